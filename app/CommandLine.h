@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLineError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What `mordane` was asked to do. Environment variables fill what the arguments leave out.
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;
+  std::optional<double> seconds;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> resourcesOverlay;
+  std::optional<std::string> script;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  bool help = false;
+};
+
+// Throws CommandLineError with a message that names the offending argument.
+Options ParseCommandLine(const std::vector<std::string>& args);
+
+// Fills unset options from MORDANE_DATA_DIR and MORDANE_RESOURCES_OVERLAY.
+void ApplyEnvironment(Options& options, const char* (*getEnv)(const char*));
+
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+  app::Options options;
+  try {
+    options = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    app::ApplyEnvironment(options, [](const char* name) -> const char* { return std::getenv(name); });
+  } catch (const app::CommandLineError& error) {
+    std::fprintf(stderr, "mordane: %s\n%s", error.what(), app::Usage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", app::Usage().c_str());
+    return 0;
+  }
+  engine::Log::Info("mordane starting");
+  return 0;
+}

@@ -1,0 +1,52 @@
+# One static library per top folder. Sources are found by globbing; files ending in _test.cpp form the
+# layer's test executable, and files under a "testing/" folder form a support library that the tests of
+# this layer and of the layers above may link.
+
+function(mordane_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+  if(MORDANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+function(mordane_register_tests target)
+  # Each test case runs in its own process under CTest, so one crash names its test.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+endfunction()
+
+function(mordane_add_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+
+  set(sources ${all_sources})
+  list(FILTER sources EXCLUDE REGEX "(_test\\.cpp$)|(/testing/)")
+  set(tests ${all_sources})
+  list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
+  set(support ${all_sources})
+  list(FILTER support INCLUDE REGEX "/testing/")
+  list(FILTER support EXCLUDE REGEX "_test\\.cpp$")
+
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_compile_definitions(${name} PUBLIC MORDANE_RESOURCES_DIR="${MORDANE_RESOURCES_DIR}")
+  mordane_warnings(${name})
+
+  if(NOT MORDANE_BUILD_TESTS)
+    return()
+  endif()
+  if(support)
+    add_library(${name}_testing STATIC ${support})
+    target_link_libraries(${name}_testing PUBLIC ${name} GTest::gmock ${ARG_TEST_DEPS})
+    mordane_warnings(${name}_testing)
+  endif()
+  if(tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} GTest::gmock GTest::gtest_main ${ARG_TEST_DEPS})
+    if(support)
+      target_link_libraries(${name}_tests PRIVATE ${name}_testing)
+    endif()
+    mordane_warnings(${name}_tests)
+    mordane_register_tests(${name}_tests)
+  endif()
+endfunction()

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: scripts/build.sh release|test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kind=${1:-release}
+case "$kind" in
+  release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  test) flags=(-DCMAKE_BUILD_TYPE=Debug -DMORDANE_SANITIZE=ON -DMORDANE_WERROR=ON) ;;
+  *) echo "usage: scripts/build.sh release|test" >&2; exit 2 ;;
+esac
+
+cmake -S . -B "build/$kind" -G Ninja "${flags[@]}"
+cmake --build "build/$kind" --parallel "$(nproc)"
