@@ -1,0 +1,1 @@
+#include "engine/loop/testing/TestEngine.h"
