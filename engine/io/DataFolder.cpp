@@ -1,6 +1,5 @@
 #include "engine/io/DataFolder.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "engine/io/Files.h"
@@ -9,8 +8,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* GetEnv(const char* name) { return std::getenv(name); }
 
 std::optional<std::string> Read(GetEnvFunction getEnv, const char* name) {
   const char* value = getEnv(name);

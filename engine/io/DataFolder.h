@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/io/Environment.h"
 
-using GetEnvFunction = const char* (*)(const char*);
+namespace engine {
 
 // Everything the data folder's location depends on; empty values count as unset.
 struct DataFolderSources {

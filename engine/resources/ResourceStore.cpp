@@ -1,15 +1,18 @@
 #include "engine/resources/ResourceStore.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* GetEnv(const char* name) { return std::getenv(name); }
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '\'').append(text).append(1, '\'');
+  return quoted;
+}
 
 bool IsHidden(const fs::path& entry) { return entry.filename().native().starts_with('.'); }
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/DataFolder.h"
+#include "engine/io/Environment.h"
 #include "engine/io/Files.h"
 
 namespace engine {
