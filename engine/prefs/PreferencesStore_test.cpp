@@ -61,7 +61,8 @@ TEST_F(PreferencesStoreTest, ValuesSurviveANewStoreWithTheirKinds) {
 
 TEST_F(PreferencesStoreTest, SaveIfDirtyWritesOnlyAfterAChange) {
   std::vector<std::string> written;
-  AsyncFileWriter recorder([&](const std::filesystem::path&, const std::string& content) { written.push_back(content); });
+  AsyncFileWriter recorder(
+      [&](const std::filesystem::path&, const std::string& content) { written.push_back(content); });
   PreferencesStore store(File(), recorder);
   // Flushing after each save, so that queued writes cannot merge and hide an extra one.
   auto saveIfDirty = [&] {

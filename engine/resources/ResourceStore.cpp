@@ -19,7 +19,8 @@ bool IsHidden(const fs::path& entry) { return entry.filename().native().starts_w
 // Throws unless `path` is a relative "/"-separated path of plain names.
 void Validate(std::string_view path, std::string_view what) {
   auto fail = [&](std::string_view why) {
-    throw ResourceError(std::string(path), "Invalid " + std::string(what) + " " + Quoted(path) + ": " + std::string(why));
+    throw ResourceError(std::string(path),
+                        "Invalid " + std::string(what) + " " + Quoted(path) + ": " + std::string(why));
   };
   if (path.starts_with('/')) fail("absolute paths are not resource paths");
   if (path.find('\\') != std::string_view::npos) fail("use '/' to separate folders");
