@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ void Notify(const Listeners& listeners, Args... args) {
   for (const auto& listener : Listeners(listeners)) {
     try {
       listener(args...);
-    } catch (const std::exception& error) {
-      Log::Exception(error);
+    } catch (...) {
+      Failures::ReportUncaught("An application event listener", std::current_exception());
     }
   }
 }
@@ -89,8 +90,8 @@ void Engine::RunHooks(FramePhase phase) {
     auto run = hooks_[i].run;
     try {
       run();
-    } catch (const std::exception& error) {
-      Log::Exception(error);
+    } catch (...) {
+      Failures::ReportUncaught("A frame hook", std::current_exception());
     }
   }
   std::erase_if(hooks_, [](const Hook& hook) { return !hook.run; });
