@@ -11,6 +11,8 @@ std::function<void()> Resumer(std::coroutine_handle<> continuation) {
   return [continuation] { detail::Resume(continuation); };
 }
 
+}  // namespace
+
 void CheckWhenDone(AsyncRuntime& runtime, std::shared_ptr<IAsyncOperation> operation,
                    std::function<void()> continuation) {
   if (operation->IsDone()) {
@@ -19,8 +21,6 @@ void CheckWhenDone(AsyncRuntime& runtime, std::shared_ptr<IAsyncOperation> opera
   }
   ContinueWhenDone(runtime, std::move(operation), std::move(continuation));
 }
-
-}  // namespace
 
 void ContinueAfter(AsyncRuntime& runtime, double seconds, MainThreadDispatcher* context,
                    std::function<void()> continuation) {

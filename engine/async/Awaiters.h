@@ -20,6 +20,9 @@ void ContinueAfter(AsyncRuntime& runtime, double seconds, MainThreadDispatcher* 
 // that finds it done.
 void ContinueWhenDone(AsyncRuntime& runtime, std::shared_ptr<IAsyncOperation> operation,
                       std::function<void()> continuation);
+// Runs the continuation at once when `operation` is done, otherwise as ContinueWhenDone.
+void CheckWhenDone(AsyncRuntime& runtime, std::shared_ptr<IAsyncOperation> operation,
+                   std::function<void()> continuation);
 
 // Waits `seconds` of real time (the time scale plays no part). Zero or less: the next frame on the main
 // thread, at once elsewhere. Longer waits started on the main thread resume on it; started elsewhere they
