@@ -12,7 +12,8 @@
 namespace engine {
 
 // The asynchronous core the frame loop drives: main-thread dispatcher, worker pool, real-time timers and
-// the next-frame queue. Created on the main thread; awaiters find it through Current().
+// the next-frame queue. Created on the main thread; awaiters find it through Current(). Work still queued
+// when it is destroyed is dropped: the coroutines waiting on it never resume.
 class AsyncRuntime {
  public:
   explicit AsyncRuntime(const IClock& clock, int workerThreads = 0);
