@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/async/TaskCanceled.h"
+#include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 
 namespace engine::detail {
@@ -17,16 +18,6 @@ bool IsCancellation(const std::exception_ptr& error) {
     return true;
   } catch (...) {
     return false;
-  }
-}
-
-std::string Describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
   }
 }
 
@@ -74,7 +65,7 @@ bool TaskOwner::IsGone() const {
 
 TaskStateBase::~TaskStateBase() {
   if (error_ && !canceled_ && !observed_.load(std::memory_order_acquire)) {
-    Log::Error("unobserved task failure: " + Describe(error_));
+    Failures::RecordUncaught("unobserved task failure: " + Failures::Describe(error_));
   }
 }
 
