@@ -1,5 +1,7 @@
 #include "engine/di/FailureCollector.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -9,7 +11,7 @@ void FailureCollector::Record(std::exception_ptr failure) {
     first_ = std::move(failure);
     return;
   }
-  Log::Error("Further failure in " + what_ + ":");
+  Log::Error("Further failure in " + std::string(what_) + ":");
   Log::Exception(failure);
 }
 
@@ -19,7 +21,7 @@ void FailureCollector::RethrowFirst() {
 
 void FailureCollector::LogFirst() {
   if (!first_) return;
-  Log::Error("Failure in " + what_ + ":");
+  Log::Error("Failure in " + std::string(what_) + ":");
   Log::Exception(std::exchange(first_, nullptr));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <exception>
-#include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -10,7 +10,9 @@ namespace engine {
 // keep the others from running: the first failure is kept for the caller, later ones are logged.
 class FailureCollector {
  public:
-  explicit FailureCollector(std::string what) : what_(std::move(what)) {}
+  // `what` names the batch in log lines; it must outlive the collector (nothing is copied, so a batch that
+  // does not fail costs no allocation).
+  explicit FailureCollector(std::string_view what) : what_(what) {}
 
   template <class F>
   void Run(F&& call) {
@@ -29,7 +31,7 @@ class FailureCollector {
  private:
   void Record(std::exception_ptr failure);
 
-  std::string what_;
+  std::string_view what_;
   std::exception_ptr first_;
 };
 
