@@ -40,12 +40,13 @@ struct InstanceSlot {
   std::shared_ptr<void> instance;
 };
 
-enum class Scope { Transient, Single };
+// Single: one instance per implementation type in the container; Cached: one instance for this binding.
+enum class Scope { Transient, Single, Cached };
 
 struct Binding {
   using Provider = std::function<CreatedObject(DiContainer&)>;
   // Converts the implementation pointer to a pointer at one contract type (multiple inheritance moves it).
-  using Upcast = std::shared_ptr<void> (*)(const std::shared_ptr<void>&);
+  using Upcast = std::shared_ptr<void> (*)(std::shared_ptr<void>&&);
   struct Contract {
     TypeId type;
     Upcast upcast = nullptr;
@@ -62,8 +63,16 @@ struct Binding {
 };
 
 template <class Impl, class Contract>
-std::shared_ptr<void> UpcastTo(const std::shared_ptr<void>& object) {
-  return std::shared_ptr<Contract>(std::static_pointer_cast<Impl>(object));
+std::shared_ptr<void> UpcastTo(std::shared_ptr<void>&& object) {
+  return std::shared_ptr<Contract>(std::static_pointer_cast<Impl>(std::move(object)));
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> CastAll(std::vector<ResolvedObject> resolved) {
+  std::vector<std::shared_ptr<T>> all;
+  all.reserve(resolved.size());
+  for (ResolvedObject& one : resolved) all.push_back(std::static_pointer_cast<T>(std::move(one.object)));
+  return all;
 }
 
 // Container entry points for code that cannot see DiContainer's definition (Lazy, the injector, binders).

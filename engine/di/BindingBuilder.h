@@ -23,7 +23,8 @@ std::string ContractNames(const Binding& binding);
 // What it makes: To<Impl>() / FromNew() (the bound type itself; the default for a creatable class),
 // FromInstance(object), FromMethod(factory). Scope: AsTransient() (the default: a new object per resolve) or
 // AsSingle() (one instance, made at the first resolve; NonLazy() makes it in InitializeAll). Singles made by
-// To/FromNew are one per implementation type in the container, whichever binding asks for them.
+// To/FromNew are one per implementation type in the container, whichever binding asks for them; AsCached()
+// keeps one instance for its own binding only.
 template <class... Contracts>
 class BindingBuilder {
   static_assert(sizeof...(Contracts) > 0, "Bind needs at least one type");
@@ -88,14 +89,20 @@ class BindingBuilder {
     binding_->scope = detail::Scope::Single;
     return *this;
   }
+  // One instance for this binding alone, even when other bindings make the same type.
+  BindingBuilder& AsCached() {
+    binding_->scope = detail::Scope::Cached;
+    return *this;
+  }
   BindingBuilder& AsTransient() {
     binding_->scope = detail::Scope::Transient;
     binding_->nonLazy = false;
     return *this;
   }
-  // A single made when the container finishes installing (InitializeAll) instead of at its first resolve.
+  // Made when the container finishes installing (InitializeAll) instead of at its first resolve; a single
+  // unless AsCached was chosen.
   BindingBuilder& NonLazy() {
-    binding_->scope = detail::Scope::Single;
+    if (binding_->scope == detail::Scope::Transient) binding_->scope = detail::Scope::Single;
     binding_->nonLazy = true;
     return *this;
   }

@@ -134,11 +134,11 @@ detail::ResolvedObject DiContainer::Serve(const Entry& entry) {
   detail::Binding& binding = *entry.binding;
   const detail::Binding::Contract& contract = binding.contracts[entry.contract];
   std::shared_ptr<void> object = Produce(binding, contract.type);
-  return {contract.upcast(object), binding.scope == detail::Scope::Single};
+  return {contract.upcast(std::move(object)), binding.scope != detail::Scope::Transient};
 }
 
 std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, TypeId requested) {
-  const bool single = binding.scope == detail::Scope::Single;
+  const bool single = binding.scope != detail::Scope::Transient;
   if (single) {
     if (!binding.slot) binding.slot = SlotFor(binding);
     if (binding.slot->instance) return binding.slot->instance;
@@ -158,7 +158,9 @@ std::shared_ptr<void> DiContainer::Produce(detail::Binding& binding, TypeId requ
 }
 
 std::shared_ptr<detail::InstanceSlot> DiContainer::SlotFor(const detail::Binding& binding) {
-  if (!binding.constructedType) return std::make_shared<detail::InstanceSlot>();
+  if (!binding.constructedType || binding.scope == detail::Scope::Cached) {
+    return std::make_shared<detail::InstanceSlot>();
+  }
   std::shared_ptr<detail::InstanceSlot>& slot = singles_[*binding.constructedType];
   if (!slot) slot = std::make_shared<detail::InstanceSlot>();
   return slot;

@@ -71,16 +71,18 @@ class DiContainer {
   // The one binding of T; DiError when there is none or more than one.
   template <class T>
   std::shared_ptr<T> Resolve(std::string_view id = {}) {
-    return std::static_pointer_cast<T>(ResolveOne(TypeId::Of<T>(), id, true).object);
+    return std::static_pointer_cast<T>(std::move(ResolveOne(TypeId::Of<T>(), id, true).object));
   }
   // Null when T is unbound; DiError when it is ambiguous.
   template <class T>
   std::shared_ptr<T> TryResolve(std::string_view id = {}) {
-    return std::static_pointer_cast<T>(ResolveOne(TypeId::Of<T>(), id, false).object);
+    return std::static_pointer_cast<T>(std::move(ResolveOne(TypeId::Of<T>(), id, false).object));
   }
   // Every binding of T with that id (none: the unidentified ones), in binding order.
   template <class T>
-  std::vector<std::shared_ptr<T>> ResolveAll(std::string_view id = {});
+  std::vector<std::shared_ptr<T>> ResolveAll(std::string_view id = {}) {
+    return detail::CastAll<T>(ResolveEvery(TypeId::Of<T>(), id));
+  }
 
   // Makes a T that need not be bound. Extra arguments fill the parameters of their exact type (T&, const T&,
   // T, or std::shared_ptr<U> for an extra std::shared_ptr<U>) before the container is asked, each at most
@@ -157,15 +159,6 @@ BindingBuilder<Contracts...> DiContainer::Bind() {
   BindingBuilder<Contracts...> builder(*this, AddBinding({TypeId::Of<Contracts>()...}));
   if constexpr (sizeof...(Contracts) == 1 && (detail::Creatable<Contracts> && ...)) builder.FromNew();
   return builder;
-}
-
-template <class T>
-std::vector<std::shared_ptr<T>> DiContainer::ResolveAll(std::string_view id) {
-  std::vector<std::shared_ptr<T>> all;
-  for (detail::ResolvedObject& resolved : ResolveEvery(TypeId::Of<T>(), id)) {
-    all.push_back(std::static_pointer_cast<T>(std::move(resolved.object)));
-  }
-  return all;
 }
 
 template <class T, class... Extra>

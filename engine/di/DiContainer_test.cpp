@@ -36,6 +36,8 @@ TEST(DiContainer, SingleIsSharedAcrossResolvesContractsAndBindingsTransientIsNot
   container.Bind<IFoo, IBar>().To<FooBar>().AsSingle();
   container.Bind<FooBar>().AsSingle();
   container.Bind<Foo>().AsTransient();
+  container.Bind<IFoo>().WithId("a").To<FooBar>().AsCached();
+  container.Bind<IFoo>().WithId("b").To<FooBar>().AsCached();
 
   std::shared_ptr<IFoo> foo = container.Resolve<IFoo>();
   std::shared_ptr<IBar> bar = container.Resolve<IBar>();
@@ -44,6 +46,9 @@ TEST(DiContainer, SingleIsSharedAcrossResolvesContractsAndBindingsTransientIsNot
   EXPECT_EQ(dynamic_cast<FooBar*>(bar.get()), dynamic_cast<FooBar*>(foo.get()));
   EXPECT_EQ(container.Resolve<FooBar>().get(), dynamic_cast<FooBar*>(foo.get()));
   EXPECT_NE(container.Resolve<Foo>(), container.Resolve<Foo>());
+  EXPECT_EQ(container.Resolve<IFoo>("a"), container.Resolve<IFoo>("a"));
+  EXPECT_NE(container.Resolve<IFoo>("a"), container.Resolve<IFoo>("b"));
+  EXPECT_NE(container.Resolve<IFoo>("a"), foo);
 }
 
 struct Consumer {

@@ -83,7 +83,8 @@ struct Param<std::shared_ptr<T>> {
     if (id.empty()) {
       if (void* extra = context.extras.Take(TypeId::Of<Stored>())) return *static_cast<Stored*>(extra);
     }
-    return std::static_pointer_cast<T>(ResolveErased(context.container, TypeId::Of<T>(), id).object);
+    return std::static_pointer_cast<T>(
+        std::move(ResolveErased(context.container, TypeId::Of<T>(), id).object));
   }
 };
 
@@ -99,11 +100,7 @@ template <class T>
 struct Param<std::vector<std::shared_ptr<T>>> {
   using Stored = std::vector<std::shared_ptr<T>>;
   static Stored Resolve(InjectContext& context, std::string_view id) {
-    Stored all;
-    for (ResolvedObject& resolved : ResolveAllErased(context.container, TypeId::Of<T>(), id)) {
-      all.push_back(std::static_pointer_cast<T>(std::move(resolved.object)));
-    }
-    return all;
+    return CastAll<T>(ResolveAllErased(context.container, TypeId::Of<T>(), id));
   }
 };
 
