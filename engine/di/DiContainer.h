@@ -86,7 +86,7 @@ class DiContainer {
 
   // Makes a T that need not be bound. Extra arguments fill the parameters of their exact type (T&, const T&,
   // T, or std::shared_ptr<U> for an extra std::shared_ptr<U>) before the container is asked, each at most
-  // once.
+  // once and in parameter order; a const extra never fills a T& parameter.
   template <class T, class... Extra>
   std::shared_ptr<T> Instantiate(Extra&&... extra);
   // Calls the object's Inject method, if it has one.

@@ -172,6 +172,11 @@ struct Command {
   int number;
   DiContainer* container;
 };
+// Takes a writable int: a const extra int must not be handed to it.
+struct TakesWritableInt {
+  using Inject = Constructor<int&>;
+  explicit TakesWritableInt(int& number) { ++number; }
+};
 struct MethodInjected {
   void Inject(const std::shared_ptr<IFoo>& injectedFoo, Lazy<IBar> injectedBar, const Signal& signal) {
     foo = injectedFoo;
@@ -199,6 +204,8 @@ TEST(DiContainer, InstantiateAndInjectTakeExtraArgumentsByTypeBeforeTheContainer
   std::shared_ptr<IFoo> extraFoo = std::make_shared<OtherFoo>();
   EXPECT_EQ(container.Instantiate<Command>(extraFoo, 0)->foo, extraFoo);
   EXPECT_EQ(container.Instantiate<Command>(0)->seen, 1);  // no extra Signal: the bound one
+  const int readOnly = 3;
+  EXPECT_EQ(container.Instantiate<Command>(readOnly, Signal{})->number, 3);
 
   MethodInjected existing;
   container.Inject(existing, Signal{5});

@@ -19,11 +19,12 @@
 //    deduces its parameters, default-constructs the class and calls Inject. DiContainer::Inject(object) calls
 //    it on an object made elsewhere.
 //
-// Parameter kinds, resolved in this order of preference:
-//    std::shared_ptr<T>              Resolve<T>()
-//    T& / const T& / T               the extra argument of type T given to Instantiate, else the container's
-//                                    shared instance of T (a copy for T by value); DiContainer& is the
-//                                    container
+// Parameter kinds. Extra arguments (given to Instantiate or Inject) are matched by exact type first.
+//    std::shared_ptr<T>              an extra std::shared_ptr<T>, else Resolve<T>()
+//    T& / const T& / T               an extra T (a const one never fills T&), else the container's instance
+//    of
+//                                    T (a copy for T by value); a reference to a transient is refused, as it
+//                                    would dangle; DiContainer& is the container itself
 //    engine::Lazy<T>                 resolved at its first use (breaks a dependency cycle)
 //    std::vector<std::shared_ptr<T>> ResolveAll<T>(), in binding order
 //    engine::Id<"name", P>           P (any of the above but a reference) from the bindings with that id

@@ -25,15 +25,16 @@ class ExtraArgs {
   struct Arg {
     TypeId type;
     void* object;
+    bool readOnly;  // given as const: never handed to a T& parameter
     bool used = false;
   };
 
   ExtraArgs() = default;
   explicit ExtraArgs(std::span<Arg> args) : args_(args) {}
 
-  void* Take(TypeId type) {
+  void* Take(TypeId type, bool writable = false) {
     for (Arg& arg : args_) {
-      if (!arg.used && arg.type == type) {
+      if (!arg.used && arg.type == type && !(writable && arg.readOnly)) {
         arg.used = true;
         return arg.object;
       }
@@ -47,8 +48,9 @@ class ExtraArgs {
 
 template <class... Extra>
 auto MakeExtraArgs(Extra&... extra) {
-  return std::array<ExtraArgs::Arg, sizeof...(Extra)>{ExtraArgs::Arg{
-      TypeId::Of<Extra>(), const_cast<void*>(static_cast<const void*>(std::addressof(extra)))}...};
+  return std::array<ExtraArgs::Arg, sizeof...(Extra)>{
+      ExtraArgs::Arg{TypeId::Of<Extra>(), const_cast<void*>(static_cast<const void*>(std::addressof(extra))),
+                     std::is_const_v<Extra>}...};
 }
 
 struct InjectContext {
@@ -66,7 +68,8 @@ struct Param {
 
   static Stored Resolve(InjectContext& context, std::string_view id) {
     if (id.empty()) {
-      if (void* extra = context.extras.Take(TypeId::Of<Type>())) return *static_cast<Type*>(extra);
+      constexpr bool writable = std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
+      if (void* extra = context.extras.Take(TypeId::Of<Type>(), writable)) return *static_cast<Type*>(extra);
     }
     ResolvedObject resolved = ResolveErased(context.container, TypeId::Of<Type>(), id);
     // A reference to a transient would dangle as soon as this call returns.
