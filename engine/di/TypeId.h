@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/TypeName.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -36,14 +38,6 @@ class TypeId {
   explicit TypeId(const Entry* info) : info_(info) {}
   const Entry* info_;
 };
-
-// The demangled name of a type_info, or its raw name when demangling fails.
-std::string DemangledName(const std::type_info& type);
-
-template <class T>
-std::string TypeName() {
-  return TypeId::Of<T>().Name();
-}
 
 }  // namespace engine
 
