@@ -17,7 +17,8 @@ void BuildField() {
     for (int cube = 0; cube < 10; ++cube) {
       const int index = piece * 10 + cube;
       GameObject& object = GameObject::Create("Cube", &root.GetTransform());
-      object.GetTransform().SetPosition({static_cast<float>(index % 40) * 1.1f, 0, static_cast<float>(index / 40) * 1.1f});
+      object.GetTransform().SetPosition(
+          {static_cast<float>(index % 40) * 1.1f, 0, static_cast<float>(index / 40) * 1.1f});
       object.AddComponent<BoxCollider>().SetLayer(index % 2);
     }
   }

@@ -8,7 +8,8 @@ namespace engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
     : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {
-  if (sampleRate_ <= 0 || channels_ <= 0) throw std::invalid_argument("audio clip '" + name_ + "' has no rate or channels");
+  if (sampleRate_ <= 0 || channels_ <= 0)
+    throw std::invalid_argument("audio clip '" + name_ + "' has no rate or channels");
   samples_.resize(Frames() * static_cast<std::size_t>(channels_));
 }
 

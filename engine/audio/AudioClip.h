@@ -32,7 +32,9 @@ class AudioClip {
   int Channels() const { return channels_; }
   std::size_t Frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
   double Length() const { return static_cast<double>(Frames()) / sampleRate_; }
-  float Sample(std::size_t frame, int channel) const { return samples_[frame * static_cast<std::size_t>(channels_) + channel]; }
+  float Sample(std::size_t frame, int channel) const {
+    return samples_[frame * static_cast<std::size_t>(channels_) + channel];
+  }
 
  private:
   std::string name_;

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/io/testing/TempDir.h"
 
@@ -60,7 +60,8 @@ std::string Pcm16(std::initializer_list<std::int16_t> samples) {
 }
 
 std::shared_ptr<const AudioClip> Decode(const std::string& bytes, std::string name = "Sounds/test") {
-  return AudioClip::FromWav(std::move(name), std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  return AudioClip::FromWav(std::move(name),
+                            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 TEST(AudioClipTest, DecodesEightAndSixteenBitPcmInMonoAndStereo) {
@@ -73,7 +74,7 @@ TEST(AudioClipTest, DecodesEightAndSixteenBitPcmInMonoAndStereo) {
   EXPECT_FLOAT_EQ(mono8->Sample(2, 0), -1);
   EXPECT_FLOAT_EQ(mono8->Sample(3, 0), -0.5f);
 
-  auto stereo16 = Decode(Wav({.channels = 2, .rate = 22050}, Pcm16({16384, -32768, 32767, 0, 1}) ));
+  auto stereo16 = Decode(Wav({.channels = 2, .rate = 22050}, Pcm16({16384, -32768, 32767, 0, 1})));
   EXPECT_EQ(stereo16->Channels(), 2);
   EXPECT_EQ(stereo16->SampleRate(), 22050);
   EXPECT_EQ(stereo16->Frames(), 2u);  // the odd trailing sample is no whole frame

@@ -1,9 +1,8 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <cmath>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace engine {
 
@@ -28,7 +27,8 @@ AudioMixer::AudioMixer() {
 std::shared_ptr<const AudioMixerGroup> AudioMixer::AddGroup(std::string name, float volumeDb, std::string_view parent) {
   if (groups_.contains(name)) throw std::invalid_argument("mixer group '" + name + "' exists already");
   auto above = FindGroup(parent);
-  if (!above) throw std::invalid_argument("mixer group '" + name + "' has unknown parent '" + std::string(parent) + "'");
+  if (!above)
+    throw std::invalid_argument("mixer group '" + name + "' has unknown parent '" + std::string(parent) + "'");
   auto group = std::make_shared<AudioMixerGroup>(name, std::move(above), volumeDb);
   groups_.emplace(std::move(name), group);
   return group;

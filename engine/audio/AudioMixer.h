@@ -2,12 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -40,7 +39,8 @@ class AudioMixer {
   AudioMixer();
 
   // A new group under `parent` (null: under the master group). Throws std::invalid_argument for a name in use.
-  std::shared_ptr<const AudioMixerGroup> AddGroup(std::string name, float volumeDb = 0, std::string_view parent = "Master");
+  std::shared_ptr<const AudioMixerGroup> AddGroup(std::string name, float volumeDb = 0,
+                                                  std::string_view parent = "Master");
   std::shared_ptr<const AudioMixerGroup> FindGroup(std::string_view name) const;
   const std::shared_ptr<const AudioMixerGroup>& Master() const { return master_; }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -11,8 +12,8 @@ TEST(AudioMixerTest, DecibelsBecomeLinearGainWithMinusEightySilent) {
     float decibels;
     float gain;
   };
-  const Case cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {6.0206f, 2},
-                        {-79.9f, 1.0116e-4f}, {-80, 0}, {-120, 0}};
+  const Case cases[] = {{0, 1},       {-6.0206f, 0.5f},     {-20, 0.1f}, {-40, 0.01f},
+                        {6.0206f, 2}, {-79.9f, 1.0116e-4f}, {-80, 0},    {-120, 0}};
   for (const Case& test : cases) {
     EXPECT_NEAR(AudioMixer::DecibelsToLinear(test.decibels), test.gain, test.gain * 1e-3f + 1e-9f) << test.decibels;
   }

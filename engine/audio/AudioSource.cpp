@@ -39,7 +39,8 @@ void AudioSource::SetOutput(std::shared_ptr<const AudioMixerGroup> group) {
   ForEachVoice([&](AudioVoice& voice, float) { voice.output = output_; });
 }
 
-std::shared_ptr<AudioVoice> AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip, float volumeScale, double delay) {
+std::shared_ptr<AudioVoice> AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip, float volumeScale,
+                                                    double delay) {
   AudioSystem* audio = AudioSystem::CurrentOrNull();
   if (!clip || audio == nullptr) {
     if (clip) Log::Warning("No audio system: '" + clip->Name() + "' on '" + GetGameObject().Name() + "' is not played");

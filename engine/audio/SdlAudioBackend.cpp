@@ -16,7 +16,8 @@ const Logger kLog("Audio");
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend(int sampleRate, int bufferFrames) : sampleRate_(sampleRate), bufferFrames_(bufferFrames) {}
+SdlAudioBackend::SdlAudioBackend(int sampleRate, int bufferFrames)
+    : sampleRate_(sampleRate), bufferFrames_(bufferFrames) {}
 
 SdlAudioBackend::~SdlAudioBackend() { Stop(); }
 

@@ -1,8 +1,8 @@
 #include "engine/audio/SdlAudioBackend.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/audio/VoiceMixer.h"
 
@@ -13,7 +13,8 @@ namespace {
 TEST(SdlAudioBackendTest, OpensFeedsAndClosesTheDevice) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   VoiceMixer mixer;
-  auto voice = std::make_shared<AudioVoice>(std::make_shared<const AudioClip>("tone", 8000, 1, std::vector<float>(80, 0.5f)));
+  auto voice =
+      std::make_shared<AudioVoice>(std::make_shared<const AudioClip>("tone", 8000, 1, std::vector<float>(80, 0.5f)));
   voice->loop.store(true);
   mixer.Add(voice);
 

@@ -92,7 +92,8 @@ void VoiceMixer::Advance(double seconds) {
   std::lock_guard lock(mutex_);
   for (const auto& voice : voices_) {
     if (!voice->IsAudible()) continue;
-    double position = voice->position.load() + ConsumeDelay(*voice, seconds) * voice->clip->SampleRate() * voice->pitch.load();
+    double position =
+        voice->position.load() + ConsumeDelay(*voice, seconds) * voice->clip->SampleRate() * voice->pitch.load();
     Settle(*voice, position);
     voice->position.store(position);
   }

@@ -1,9 +1,9 @@
 #include "engine/audio/VoiceMixer.h"
 
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace engine {
 namespace {
@@ -13,7 +13,8 @@ using ::testing::FloatNear;
 using ::testing::Pointwise;
 
 std::shared_ptr<AudioVoice> Voice(std::vector<float> samples, int rate, int channels = 1) {
-  auto voice = std::make_shared<AudioVoice>(std::make_shared<const AudioClip>("clip", rate, channels, std::move(samples)));
+  auto voice =
+      std::make_shared<AudioVoice>(std::make_shared<const AudioClip>("clip", rate, channels, std::move(samples)));
   return voice;
 }
 

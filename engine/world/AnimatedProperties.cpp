@@ -25,10 +25,12 @@ void AddAxes(Setters& setters, const std::string& prefix, Get get, Set set) {
 
 Setters BuiltIn() {
   Setters setters;
-  AddAxes(setters, "localPosition", [](const Transform& t) { return t.LocalPosition(); },
-          [](Transform& t, Vector3 v) { t.SetLocalPosition(v); });
-  AddAxes(setters, "localScale", [](const Transform& t) { return t.LocalScale(); },
-          [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
+  AddAxes(
+      setters, "localPosition", [](const Transform& t) { return t.LocalPosition(); },
+      [](Transform& t, Vector3 v) { t.SetLocalPosition(v); });
+  AddAxes(
+      setters, "localScale", [](const Transform& t) { return t.LocalScale(); },
+      [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
   setters["localEulerAngles.z"] = [](GameObject& target, float value) {
     Vector3 angles = target.GetTransform().LocalEulerAngles();
     angles.z = value;

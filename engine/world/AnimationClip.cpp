@@ -1,7 +1,6 @@
 #include "engine/world/AnimationClip.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -10,7 +9,8 @@ float AnimationTrack::Evaluate(float time) const {
   if (keys.empty()) return 0;
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   auto previous = next - 1;
   const float span = next->time - previous->time;
   const float t = span > 0 ? (time - previous->time) / span : 1;
@@ -35,7 +35,8 @@ void from_json(const nlohmann::json& json, AnimationTrack& track) {
   track.path = json.value("path", "");
   json.at("property").get_to(track.property);
   json.at("keys").get_to(track.keys);
-  std::stable_sort(track.keys.begin(), track.keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  std::stable_sort(track.keys.begin(), track.keys.end(),
+                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 void from_json(const nlohmann::json& json, AnimationClip& clip) {

@@ -140,8 +140,8 @@ void Animator::Enter(const AnimatorState* state, float normalizedTime) {
   if (clip_ == nullptr) return;
   for (const AnimationTrack& track : clip_->tracks) {
     if (!AnimatedProperties::Find(track.property)) {
-      Log::Warning("Animator on '" + GetGameObject().Name() + "': clip '" + clip_->name + "' animates unknown property '" +
-                   track.property + "'");
+      Log::Warning("Animator on '" + GetGameObject().Name() + "': clip '" + clip_->name +
+                   "' animates unknown property '" + track.property + "'");
     }
   }
 }

@@ -38,7 +38,9 @@ class Animator final : public Component {
   void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
 
   // Called with the state's name each time its clip reaches its end (each cycle when it loops).
-  void OnClipEnded(std::function<void(const std::string& state)> listener) { clipEndedListeners_.push_back(std::move(listener)); }
+  void OnClipEnded(std::function<void(const std::string& state)> listener) {
+    clipEndedListeners_.push_back(std::move(listener));
+  }
 
   // One step; Update calls it with the frame's time.
   void Advance(float seconds);

@@ -1,9 +1,8 @@
 #include "engine/world/AnimatorController.h"
 
 #include <algorithm>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -22,7 +21,8 @@ AnimatorParameterType ParameterTypeFromName(const std::string& name) {
 
 void CheckTransitions(const AnimatorController& controller, const std::vector<AnimatorTransition>& transitions) {
   for (const AnimatorTransition& transition : transitions) {
-    if (!controller.FindState(transition.to)) throw std::invalid_argument("transition to unknown state '" + transition.to + "'");
+    if (!controller.FindState(transition.to))
+      throw std::invalid_argument("transition to unknown state '" + transition.to + "'");
     for (const AnimatorCondition& condition : transition.conditions) {
       if (!controller.FindParameter(condition.parameter)) {
         throw std::invalid_argument("transition condition on unknown parameter '" + condition.parameter + "'");

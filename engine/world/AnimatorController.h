@@ -1,11 +1,10 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/world/AnimationClip.h"
 
@@ -46,7 +45,7 @@ struct AnimatorController {
   std::vector<AnimationClip> clips;
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> anyStateTransitions;  // checked before the current state's own
-  std::string defaultState;                              // empty: the first state
+  std::string defaultState;                             // empty: the first state
 
   const AnimatorState* FindState(std::string_view name) const;
   const AnimationClip* FindClip(std::string_view name) const;

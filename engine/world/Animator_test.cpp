@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/loop/testing/TestEngine.h"
@@ -44,7 +45,8 @@ class AnimatorTest : public ::testing::Test {
     lid = &GameObject::Create("Lid", &box.GetTransform()).GetTransform();
     glow = &GameObject::Create("Glow", lid);
     animator = &box.AddComponent<Animator>();
-    animator->SetController(std::make_shared<AnimatorController>(nlohmann::json::parse(kController).get<AnimatorController>()));
+    animator->SetController(
+        std::make_shared<AnimatorController>(nlohmann::json::parse(kController).get<AnimatorController>()));
     animator->OnClipEnded([this](const std::string& state) { ended.push_back(state); });
   }
 

@@ -22,7 +22,8 @@ struct BoxCollider::WorldBox {
 BoxCollider::WorldBox BoxCollider::InWorld() const {
   const Transform& transform = GetTransform();
   const Vector3 scaled = Vector3::Scale(transform.LossyScale(), size_) * 0.5f;
-  return {transform.TransformPoint(center_), transform.Rotation(),
+  return {transform.TransformPoint(center_),
+          transform.Rotation(),
           {std::fabs(scaled.x), std::fabs(scaled.y), std::fabs(scaled.z)}};
 }
 
@@ -30,8 +31,8 @@ Bounds BoxCollider::GetBounds() const {
   const WorldBox box = InWorld();
   std::array<Vector3, 8> corners;
   for (int i = 0; i < 8; ++i) {
-    corners[i] = box.ToWorld({(i & 1) ? box.half.x : -box.half.x, (i & 2) ? box.half.y : -box.half.y,
-                              (i & 4) ? box.half.z : -box.half.z});
+    corners[i] = box.ToWorld(
+        {(i & 1) ? box.half.x : -box.half.x, (i & 2) ? box.half.y : -box.half.y, (i & 4) ? box.half.z : -box.half.z});
   }
   return Bounds::Enclosing(corners);
 }

@@ -39,8 +39,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   const Axes axes = AxesOf(GetTransform());
   const float height = 2 * orthographicSize_;
-  return axes.position + axes.right * ((viewport.x - 0.5f) * height * Aspect()) + axes.up * ((viewport.y - 0.5f) * height) +
-         axes.forward * viewport.z;
+  return axes.position + axes.right * ((viewport.x - 0.5f) * height * Aspect()) +
+         axes.up * ((viewport.y - 0.5f) * height) + axes.forward * viewport.z;
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

@@ -41,10 +41,10 @@ TEST_F(CameraTest, ScreenOriginIsTopLeftAndZRunsUpTheScreen) {
     Vector3 screen;
   };
   const Case cases[] = {
-      {{2, 0, 3}, {540, 960, 10}},                        // under the camera: the centre
-      {{2 - halfWidth, 0, 8}, {0, 0, 10}},                // top left
-      {{2 + halfWidth, 0, -2}, {1080, 1920, 10}},         // bottom right
-      {{2, 4, 3 + 2.5f}, {540, 480, 6}},                  // nearer the camera, a quarter down
+      {{2, 0, 3}, {540, 960, 10}},                 // under the camera: the centre
+      {{2 - halfWidth, 0, 8}, {0, 0, 10}},         // top left
+      {{2 + halfWidth, 0, -2}, {1080, 1920, 10}},  // bottom right
+      {{2, 4, 3 + 2.5f}, {540, 480, 6}},           // nearer the camera, a quarter down
   };
   for (const Case& c : cases) {
     ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);

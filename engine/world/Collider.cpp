@@ -8,7 +8,8 @@
 namespace engine {
 
 void Collider::SetLayer(int layer) {
-  if (layer < 0 || layer >= kLayerCount) throw std::invalid_argument("collider layer out of range: " + std::to_string(layer));
+  if (layer < 0 || layer >= kLayerCount)
+    throw std::invalid_argument("collider layer out of range: " + std::to_string(layer));
   layer_ = layer;
 }
 

@@ -99,7 +99,8 @@ void ParticleSystem::Spawn() {
   const float angle = turn(random_);
   const float ring = std::sqrt(std::max(0.0f, 1 - z * z));
   const Vector3 direction{ring * std::cos(angle), ring * std::sin(angle), z};
-  particles_.push_back({GetTransform().Position(), direction * startSpeed_, 0, startLifetime_, startSize_, startColor_});
+  particles_.push_back(
+      {GetTransform().Position(), direction * startSpeed_, 0, startLifetime_, startSize_, startColor_});
 }
 
 }  // namespace engine

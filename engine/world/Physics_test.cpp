@@ -1,11 +1,11 @@
 #include "engine/world/Physics.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/loop/testing/TestEngine.h"
 #include "engine/objects/GameObject.h"
@@ -131,13 +131,13 @@ TEST_F(PhysicsTest, OverlapSphereMeetsShapesWithinTheRadiusOfTheirSurface) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {{0, 0, 7}, 1.5f, Physics::kAllLayers, {"A"}},           // A's face at z = 5.5
+      {{0, 0, 7}, 1.5f, Physics::kAllLayers, {"A"}},  // A's face at z = 5.5
       {{0, 0, 7}, 1.4f, Physics::kAllLayers, {}},
       {{0, 0, 7.5f}, 2.0f, Physics::kAllLayers, {"A", "B"}},  // in order of coming alive
       {{0, 0, 7.5f}, 2.0f, Physics::LayerMask(3), {"B"}},
-      {{0, 0, 5}, 0.1f, Physics::kAllLayers, {"A"}},          // centre inside
-      {{0, 2, 25}, 1.5f, Physics::kAllLayers, {"E"}},         // sphere: 2 from its centre, radius 0.5
-      {{0, 0, 15}, 1, Physics::kAllLayers, {}},                // C is inactive
+      {{0, 0, 5}, 0.1f, Physics::kAllLayers, {"A"}},   // centre inside
+      {{0, 2, 25}, 1.5f, Physics::kAllLayers, {"E"}},  // sphere: 2 from its centre, radius 0.5
+      {{0, 0, 15}, 1, Physics::kAllLayers, {}},        // C is inactive
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(::testing::Message() << "radius " << test.radius << " at z " << test.center.z);

@@ -26,8 +26,8 @@ std::vector<Vector3> Renderer::WorldCorners() const {
   const int layers = IsFlat() ? 1 : 2;
   for (int layer = 0; layer < layers; ++layer) {
     const float z = layer == 0 ? min.z : max.z;
-    for (Vector3 point : {Vector3{min.x, min.y, z}, Vector3{min.x, max.y, z}, Vector3{max.x, max.y, z},
-                          Vector3{max.x, min.y, z}}) {
+    for (Vector3 point :
+         {Vector3{min.x, min.y, z}, Vector3{min.x, max.y, z}, Vector3{max.x, max.y, z}, Vector3{max.x, min.y, z}}) {
       corners.push_back(transform.TransformPoint(point));
     }
   }
@@ -44,7 +44,8 @@ void Renderer::SortForDrawing(std::vector<Renderer*>& renderers, const Camera& c
   keyed.reserve(renderers.size());
   for (Renderer* renderer : renderers) {
     const float depth = Vector3::Dot(renderer->GetBounds().center - eye, forward);
-    keyed.emplace_back(Key{renderer->sortingLayer_, renderer->sortingOrder_, renderer->RenderQueue(), -depth}, renderer);
+    keyed.emplace_back(Key{renderer->sortingLayer_, renderer->sortingOrder_, renderer->RenderQueue(), -depth},
+                       renderer);
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < keyed.size(); ++i) renderers[i] = keyed[i].second;

@@ -13,8 +13,10 @@ namespace engine {
 namespace {
 
 void ExpectBounds(const Bounds& bounds, Vector3 min, Vector3 max) {
-  EXPECT_TRUE(ApproximatelyEqual(bounds.Min(), min)) << bounds.Min().x << " " << bounds.Min().y << " " << bounds.Min().z;
-  EXPECT_TRUE(ApproximatelyEqual(bounds.Max(), max)) << bounds.Max().x << " " << bounds.Max().y << " " << bounds.Max().z;
+  EXPECT_TRUE(ApproximatelyEqual(bounds.Min(), min))
+      << bounds.Min().x << " " << bounds.Min().y << " " << bounds.Min().z;
+  EXPECT_TRUE(ApproximatelyEqual(bounds.Max(), max))
+      << bounds.Max().x << " " << bounds.Max().y << " " << bounds.Max().z;
 }
 
 GameObject& Child(const char* name, Transform& parent, Vector3 localPosition) {
