@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameHost.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage().c_str());
     return 0;
   }
-  engine::Log::Info("mordane starting");
-  return 0;
+  try {
+    app::GameHost host(options);
+    return host.Run();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "mordane: %s\n", error.what());
+    return 1;
+  }
 }

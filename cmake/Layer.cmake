@@ -4,6 +4,10 @@
 
 function(mordane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 reports false overlaps inside std::string's own code at -O3.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(MORDANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -26,6 +30,13 @@ function(mordane_add_layer name)
   list(FILTER support INCLUDE REGEX "/testing/")
   list(FILTER support EXCLUDE REGEX "_test\\.cpp$")
 
+  if(NOT sources)
+    # A layer that holds no code yet still takes part in the link.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

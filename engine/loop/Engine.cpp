@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ void Notify(const Listeners& listeners, Args... args) {
   for (const auto& listener : Listeners(listeners)) {
     try {
       listener(args...);
-    } catch (const std::exception& error) {
-      Log::Exception(error);
+    } catch (...) {
+      Failures::ReportUncaught("An application event listener", std::current_exception());
     }
   }
 }
@@ -24,7 +25,11 @@ void Notify(const Listeners& listeners, Args... args) {
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : clock_(std::move(settings.clock)), worldScope_(world_), previous_(std::exchange(currentEngine, this)) {
+    : clock_(std::move(settings.clock)),
+      async_(*clock_, settings.workerThreads),
+      asyncScope_(async_),
+      worldScope_(world_),
+      previous_(std::exchange(currentEngine, this)) {
   lastFrameRealtime_ = clock_->RealtimeSeconds();
   time_.realtimeSinceStartup = lastFrameRealtime_;
 }
@@ -65,6 +70,7 @@ void Engine::Step() {
   world_.RunStart();
   world_.RunUpdate();
   world_.Routines().Step();
+  async_.RunFrameWork(time_.frameCount);
   world_.RunLateUpdate();
   RunHooks(FramePhase::EndOfFrame);
   world_.ProcessDestroyed();
@@ -89,8 +95,8 @@ void Engine::RunHooks(FramePhase phase) {
     auto run = hooks_[i].run;
     try {
       run();
-    } catch (const std::exception& error) {
-      Log::Exception(error);
+    } catch (...) {
+      Failures::ReportUncaught("A frame hook", std::current_exception());
     }
   }
   std::erase_if(hooks_, [](const Hook& hook) { return !hook.run; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
@@ -91,7 +92,7 @@ bool RoutineRunner::Resume(Running& running) {
     top.resume();
     auto& promise = top.promise();
     if (promise.error) {
-      Log::Exception(promise.error);
+      Failures::ReportUncaught("A routine", promise.error);
       return false;
     }
     if (running.stopped) return false;
@@ -134,8 +135,8 @@ void RoutineRunner::Step() {
     if (running.yieldedFrame >= frame_) continue;
     try {
       if (WaitIsOver(running.stack.back().handle_.promise().wait) && !Resume(running)) running.stopped = true;
-    } catch (const std::exception& error) {
-      Log::Exception(error);
+    } catch (...) {
+      Failures::ReportUncaught("A routine's wait", std::current_exception());
       running.stopped = true;
     }
   }

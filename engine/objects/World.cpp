@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 #include "engine/scenes/Scene.h"
 
@@ -16,8 +17,9 @@ template <class Hook>
 void RunHook(Component& component, const char* hookName, Hook&& hook) {
   try {
     hook();
-  } catch (const std::exception& error) {
-    Log::Error(std::string(hookName) + " of a component on '" + component.GetGameObject().Name() + "' failed: " + error.what());
+  } catch (...) {
+    Failures::ReportUncaught(std::string(hookName) + " of a component on '" + component.GetGameObject().Name() + "'",
+                             std::current_exception());
   }
 }
 
