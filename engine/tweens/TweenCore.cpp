@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -98,14 +99,31 @@ void TweenCore::FinishInstantly(bool fireCallbacks) {
 
 void TweenCore::Finish(bool fireCallbacks) {
   completed_ = true;
-  if (!fireCallbacks) return;
-  Invoke(callbacks_.onUpdate);
-  Invoke(callbacks_.onStepComplete);
-  Invoke(callbacks_.onComplete);
+  if (fireCallbacks) {
+    Invoke(callbacks_.onUpdate);
+    Invoke(callbacks_.onStepComplete);
+    Invoke(callbacks_.onComplete);
+  }
+  if (completed_) NotifyEnded(true);
+}
+
+void TweenCore::WhenEnded(std::function<void(bool completed)> listener) {
+  if (ended_) {
+    listener(completed_);
+    return;
+  }
+  endListeners_.push_back(std::move(listener));
+}
+
+void TweenCore::NotifyEnded(bool completed) {
+  if (ended_) return;
+  ended_ = true;
+  for (auto& listener : std::exchange(endListeners_, {})) listener(completed);
 }
 
 void TweenCore::Backward(double time) {
   completed_ = false;
+  ended_ = false;  // restarted: it can end again
   const double length = LoopDuration();
   const int lastLoop = settings_.loops < 0 ? std::numeric_limits<int>::max() : std::max(1, settings_.loops) - 1;
   completedLoops_ = length > 0 ? static_cast<int>(std::min<double>(std::floor(time / length), lastLoop)) : 0;
@@ -144,6 +162,7 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::KillSilently() {
   killed_ = true;
   playing_ = false;
+  NotifyEnded(false);
 }
 
 void TweenCore::Restart() {

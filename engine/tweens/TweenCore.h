@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/tweens/AnimationCurve.h"
@@ -88,6 +89,10 @@ class TweenCore {
   // Delay plus every loop; endless loops count as infinite.
   double FullDuration() const;
 
+  // Called once when the tween ends: true when it completed, false when it was killed first (or its target
+  // or its world went). Right away if it has already ended. For awaiting; not a user callback slot.
+  void WhenEnded(std::function<void(bool completed)> listener);
+
   // Sequences call this when the tween joins them: speed is turned into a duration now, and endless
   // loops become one, since a sequence needs to know how long its parts are.
   void NestIn(SequenceCore& parent);
@@ -116,9 +121,11 @@ class TweenCore {
   void Backward(double time);
   void FinishInstantly(bool fireCallbacks);
   void Finish(bool fireCallbacks);
+  void NotifyEnded(bool completed);
 
   TweenSettings settings_;
   TweenCallbacks callbacks_;
+  std::vector<std::function<void(bool)>> endListeners_;
   SequenceCore* parent_ = nullptr;
   double elapsed_ = 0;  // from the start, delay included
   int completedLoops_ = 0;
@@ -126,6 +133,7 @@ class TweenCore {
   bool started_ = false;
   bool completed_ = false;
   bool killed_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace engine

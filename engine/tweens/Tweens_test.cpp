@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/testing/TestEngine.h"
+#include "engine/tweens/AwaitCompletion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 
@@ -257,6 +258,24 @@ TEST_F(TweensTest, RelativeFromAndCurves) {
   FloatTween(4, 1).SetEase(AnimationCurve::EaseInOut(0, 0, 2, 1));
   engine_.Frame();
   EXPECT_FLOAT_EQ(value_, 4 * 0.15625f);
+}
+
+Task<void> WaitFor(Tween tween, std::vector<std::string>& log) {
+  const bool completed = co_await AwaitCompletion(tween);
+  log.push_back(completed ? "completed" : "killed");
+}
+
+TEST_F(TweensTest, TasksAwaitTheEndOfATween) {
+  Task<void> done = WaitFor(FloatTween(1, 0.5f).OnComplete([this] { log_.push_back("callback"); }), log_);
+  Task<void> killed = WaitFor(FloatTween(1, 0.5f).SetId("k"), log_);
+  engine_.Frame();
+  Tweens::KillById("k");
+  EXPECT_TRUE(killed.IsDone());
+  engine_.Frame();
+  EXPECT_TRUE(done.IsDone());
+  EXPECT_THAT(log_, ElementsAre("killed", "callback", "completed"));
+  Task<void> gone = WaitFor(Tween(), log_);
+  EXPECT_TRUE(gone.IsDone());
 }
 
 }  // namespace
