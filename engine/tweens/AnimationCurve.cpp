@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-float Hermite(const Keyframe& a, const Keyframe& b, float time) {
+float Hermite(const CurveKeyframe& a, const CurveKeyframe& b, float time) {
   const float span = b.time - a.time;
   if (span <= 0) return b.value;
   if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;
@@ -19,10 +19,10 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
+AnimationCurve::AnimationCurve(std::initializer_list<CurveKeyframe> keys) : AnimationCurve(std::vector<CurveKeyframe>(keys)) {}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+AnimationCurve::AnimationCurve(std::vector<CurveKeyframe> keys) : keys_(std::move(keys)) {
+  std::stable_sort(keys_.begin(), keys_.end(), [](const CurveKeyframe& a, const CurveKeyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -34,9 +34,9 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
   return AnimationCurve{{t0, v0, 0, 0}, {t1, v1, 0, 0}};
 }
 
-void AnimationCurve::AddKey(Keyframe key) {
+void AnimationCurve::AddKey(CurveKeyframe key) {
   const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                                   [](float time, const Keyframe& k) { return time < k.time; });
+                                   [](float time, const CurveKeyframe& k) { return time < k.time; });
   keys_.insert(at, key);
 }
 
@@ -45,7 +45,7 @@ float AnimationCurve::Evaluate(float time) const {
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                     [](float t, const Keyframe& k) { return t < k.time; });
+                                     [](float t, const CurveKeyframe& k) { return t < k.time; });
   return Hermite(*(next - 1), *next, time);
 }
 

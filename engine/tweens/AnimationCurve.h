@@ -6,7 +6,7 @@
 namespace engine {
 
 // One key of a curve: its value at a time and the slopes coming in and going out.
-struct Keyframe {
+struct CurveKeyframe {
   float time = 0;
   float value = 0;
   float inTangent = 0;
@@ -18,22 +18,22 @@ struct Keyframe {
 class AnimationCurve {
  public:
   AnimationCurve() = default;
-  AnimationCurve(std::initializer_list<Keyframe> keys);
-  explicit AnimationCurve(std::vector<Keyframe> keys);
+  AnimationCurve(std::initializer_list<CurveKeyframe> keys);
+  explicit AnimationCurve(std::vector<CurveKeyframe> keys);
 
   // A straight line from (t0, v0) to (t1, v1).
   static AnimationCurve Linear(float t0, float v0, float t1, float v1);
   // Flat at both ends: smooth start and stop.
   static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
-  void AddKey(Keyframe key);
-  const std::vector<Keyframe>& Keys() const { return keys_; }
+  void AddKey(CurveKeyframe key);
+  const std::vector<CurveKeyframe>& Keys() const { return keys_; }
   float Evaluate(float time) const;
   // Evaluates at the fraction t of the span from the first key to the last (how tweens use a curve).
   float EvaluateNormalized(float t) const;
 
  private:
-  std::vector<Keyframe> keys_;  // sorted by time
+  std::vector<CurveKeyframe> keys_;  // sorted by time
 };
 
 }  // namespace engine
