@@ -28,12 +28,16 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-// The in, out and in-out forms of a power curve t^n.
-float InPower(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float OutPower(float t, int n) { return 1 - std::pow(1 - t, static_cast<float>(n)); }
+// The in, out and in-out forms of a power curve t^n (multiplied out: these run for every tween each frame).
+float Power(float t, int n) {
+  float result = t;
+  for (int i = 1; i < n; ++i) result *= t;
+  return result;
+}
+float InPower(float t, int n) { return Power(t, n); }
+float OutPower(float t, int n) { return 1 - Power(1 - t, n); }
 float InOutPower(float t, int n) {
-  const float p = static_cast<float>(n);
-  return t < 0.5f ? std::pow(2.0f, p - 1) * std::pow(t, p) : 1 - std::pow(-2 * t + 2, p) / 2;
+  return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
 }
 
 float InElastic(float t) {

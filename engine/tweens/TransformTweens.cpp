@@ -8,35 +8,36 @@ float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : 
 }  // namespace
 
 Tween TransformTweens::Move(Transform& transform, Vector3 end, float duration) {
-  return Tweens::To<Vector3>([&transform] { return transform.Position(); },
-                             [&transform](Vector3 p) { transform.SetPosition(p); }, end, duration)
-      .SetTarget(transform);
+  return Tweens::To<Vector3>(
+      transform, [&transform] { return transform.Position(); }, [&transform](Vector3 p) { transform.SetPosition(p); },
+      end, duration);
 }
 
 Tween TransformTweens::LocalMove(Transform& transform, Vector3 end, float duration) {
-  return Tweens::To<Vector3>([&transform] { return transform.LocalPosition(); },
-                             [&transform](Vector3 p) { transform.SetLocalPosition(p); }, end, duration)
-      .SetTarget(transform);
+  return Tweens::To<Vector3>(
+      transform, [&transform] { return transform.LocalPosition(); },
+      [&transform](Vector3 p) { transform.SetLocalPosition(p); }, end, duration);
 }
 
 Tween TransformTweens::LocalMoveAxis(Transform& transform, int axis, float end, float duration) {
-  return Tweens::To<float>([&transform, axis] {
-                             Vector3 p = transform.LocalPosition();
-                             return Axis(p, axis);
-                           },
-                           [&transform, axis](float value) {
-                             Vector3 p = transform.LocalPosition();
-                             Axis(p, axis) = value;
-                             transform.SetLocalPosition(p);
-                           },
-                           end, duration)
-      .SetTarget(transform);
+  return Tweens::To<float>(
+      transform,
+      [&transform, axis] {
+        Vector3 p = transform.LocalPosition();
+        return Axis(p, axis);
+      },
+      [&transform, axis](float value) {
+        Vector3 p = transform.LocalPosition();
+        Axis(p, axis) = value;
+        transform.SetLocalPosition(p);
+      },
+      end, duration);
 }
 
 Tween TransformTweens::Scale(Transform& transform, Vector3 end, float duration) {
-  return Tweens::To<Vector3>([&transform] { return transform.LocalScale(); },
-                             [&transform](Vector3 s) { transform.SetLocalScale(s); }, end, duration)
-      .SetTarget(transform);
+  return Tweens::To<Vector3>(
+      transform, [&transform] { return transform.LocalScale(); },
+      [&transform](Vector3 s) { transform.SetLocalScale(s); }, end, duration);
 }
 
 Tween TransformTweens::Rotate(Transform& transform, Vector3 endDegrees, float duration, RotateMode mode) {

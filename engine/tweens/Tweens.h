@@ -28,6 +28,12 @@ class Tweens {
   static Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
     return Start(std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration));
   }
+  // The same, filed under `target`: the tween dies with it and KillByTarget(target) finds it.
+  template <class T>
+  static Tween To(const Object& target, std::function<T()> getter, std::function<void(T)> setter, T end,
+                  float duration) {
+    return To<T>(std::move(getter), std::move(setter), end, duration).SetTarget(target);
+  }
   // A rotation, as Euler angles in degrees, read and written as a quaternion.
   static Tween ToRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                           Vector3 endDegrees, float duration, RotateMode mode = RotateMode::Fast);
