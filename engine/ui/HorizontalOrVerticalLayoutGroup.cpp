@@ -17,8 +17,8 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
                                                                                            int axis) const {
   ChildSizes sizes{};
   if (controlSize_[axis]) {
-    sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
-             LayoutUtility::GetFlexibleSize(child, axis)};
+    const LayoutUtility::Sizes measured = LayoutUtility::GetSizes(child, axis);
+    sizes = {measured.min, measured.preferred, measured.flexible};
   } else {
     const float size = AxisValue(child.SizeDelta(), axis);
     sizes = {size, size, 0};

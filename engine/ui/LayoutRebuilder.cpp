@@ -19,6 +19,15 @@ std::vector<T*> Live(const RectTransform& rect) {
   return found;
 }
 
+bool HasLive(const RectTransform& rect, bool (*matches)(const Component&)) {
+  for (const auto& component : rect.GetGameObject().Components()) {
+    if (component->IsActiveAndEnabled() && matches(*component)) return true;
+  }
+  return false;
+}
+
+bool IsLayoutGroup(const Component& component) { return dynamic_cast<const ILayoutGroup*>(&component) != nullptr; }
+
 template <class F>
 void ForEachRectChild(const RectTransform& rect, F&& visit) {
   for (Transform* child : rect.Children()) {
@@ -29,7 +38,7 @@ void ForEachRectChild(const RectTransform& rect, F&& visit) {
 
 void CalculateInputs(RectTransform& rect, int axis) {
   const auto elements = Live<ILayoutElement>(rect);
-  if (elements.empty() && Live<ILayoutGroup>(rect).empty()) return;
+  if (elements.empty() && !HasLive(rect, IsLayoutGroup)) return;
   ForEachRectChild(rect, [axis](RectTransform& child) { CalculateInputs(child, axis); });
   for (ILayoutElement* element : elements) {
     if (axis == 0) element->CalculateLayoutInputHorizontal();
@@ -67,7 +76,7 @@ void LayoutRebuilder::RebuildIfRoot(const Component& controller) {
   if (rect == nullptr) return;
   const auto controllers = Live<ILayoutController>(*rect);
   if (controllers.empty() || dynamic_cast<const ILayoutController*>(&controller) != controllers.front()) return;
-  if (auto* parent = dynamic_cast<RectTransform*>(rect->Parent()); parent && !Live<ILayoutGroup>(*parent).empty()) return;
+  if (auto* parent = dynamic_cast<RectTransform*>(rect->Parent()); parent && HasLive(*parent, IsLayoutGroup)) return;
   ForceRebuildLayoutImmediate(*rect);
 }
 

@@ -9,37 +9,39 @@
 namespace engine {
 namespace {
 
-template <class Property>
-float Combined(const RectTransform& rect, Property&& property) {
+// One property's choice among the elements of an object: the highest priority with an opinion, the
+// largest value on a tie.
+struct Choice {
   float value = 0;
-  int bestPriority = -1000000;
-  for (const auto& component : rect.GetGameObject().Components()) {
-    const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-    if (element == nullptr || !component->IsActiveAndEnabled()) continue;
-    const float candidate = property(*element);
-    const int priority = element->LayoutPriority();
-    if (candidate < 0 || priority < bestPriority) continue;
-    value = priority > bestPriority ? candidate : std::max(value, candidate);
-    bestPriority = priority;
+  int priority = -1000000;
+  void Offer(float candidate, int candidatePriority) {
+    if (candidate < 0 || candidatePriority < priority) return;
+    value = candidatePriority > priority ? candidate : std::max(value, candidate);
+    priority = candidatePriority;
   }
-  return value;
-}
+};
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-  return Combined(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); });
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+  Choice min;
+  Choice preferred;
+  Choice flexible;
+  for (const auto& component : rect.GetGameObject().Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+    if (element == nullptr) continue;
+    const int priority = element->LayoutPriority();
+    min.Offer(axis == 0 ? element->MinWidth() : element->MinHeight(), priority);
+    preferred.Offer(axis == 0 ? element->PreferredWidth() : element->PreferredHeight(), priority);
+    flexible.Offer(axis == 0 ? element->FlexibleWidth() : element->FlexibleHeight(), priority);
+  }
+  return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-  const float preferred =
-      Combined(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); });
-  return std::max(GetMinSize(rect, axis), preferred);
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-  return Combined(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); });
-}
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
   for (const LayoutElement* element : rect.GetGameObject().GetComponents<LayoutElement>()) {
