@@ -11,18 +11,21 @@ namespace engine {
 
 std::vector<ClipRegion> Clipping::RegionsFor(const Transform& element) {
   std::vector<ClipRegion> regions;
-  for (const Transform* at = element.Parent(); at != nullptr; at = at->Parent()) {
-    const GameObject& object = at->GetGameObject();
-    const auto* rect = dynamic_cast<const RectTransform*>(at);
-    if (rect == nullptr) continue;
-    if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->IsActiveAndEnabled()) {
+  for (const Transform* at = element.Parent(); at != nullptr; at = at->Parent()) AppendRegionsOf(*at, regions);
+  return regions;
+}
+
+void Clipping::AppendRegionsOf(const Transform& object, std::vector<ClipRegion>& regions) {
+  const auto* rect = dynamic_cast<const RectTransform*>(&object);
+  if (rect == nullptr) return;
+  for (const auto& component : object.GetGameObject().Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* mask = dynamic_cast<const Mask*>(component.get())) {
       if (const Graphic* shape = mask->MaskGraphic()) regions.push_back({rect->ScreenRect(), mask->Inverted(), shape});
-    }
-    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+    } else if (dynamic_cast<const RectMask2D*>(component.get())) {
       regions.push_back({rect->ScreenRect(), false, nullptr});
     }
   }
-  return regions;
 }
 
 bool Clipping::Allows(const std::vector<ClipRegion>& regions, Vector2 screenPoint) {

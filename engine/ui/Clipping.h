@@ -22,6 +22,8 @@ class Clipping {
  public:
   // The rules of every active mask strictly above `element`, nearest first.
   static std::vector<ClipRegion> RegionsFor(const Transform& element);
+  // The rules that the masks on `object` itself impose on what lies below it.
+  static void AppendRegionsOf(const Transform& object, std::vector<ClipRegion>& regions);
   // Whether a screen point survives all the rules (pointer hits are tested against the rectangles).
   static bool Allows(const std::vector<ClipRegion>& regions, Vector2 screenPoint);
 };

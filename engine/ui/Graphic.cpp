@@ -32,8 +32,10 @@ Canvas* Graphic::GetCanvas() const {
 
 Rect Graphic::ScreenRect() const { return GetRectTransform().ScreenRect(); }
 
+bool Graphic::ContainsScreenPoint(Vector2 screenPoint) const { return ScreenRect().Contains(screenPoint); }
+
 bool Graphic::Raycast(Vector2 screenPoint) const {
-  return ScreenRect().Contains(screenPoint) && Clipping::Allows(Clipping::RegionsFor(GetTransform()), screenPoint);
+  return ContainsScreenPoint(screenPoint) && Clipping::Allows(Clipping::RegionsFor(GetTransform()), screenPoint);
 }
 
 }  // namespace engine

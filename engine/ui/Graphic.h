@@ -32,9 +32,10 @@ class Graphic : public Component {
   Canvas* GetCanvas() const;
   Rect ScreenRect() const;
 
-  // Whether the screen point (pixels, origin top-left) lands on this graphic: inside its rectangle and not
-  // clipped away by a mask above it.
-  virtual bool Raycast(Vector2 screenPoint) const;
+  // Whether the screen point (pixels, origin top-left) lands on this graphic's shape (its rectangle).
+  virtual bool ContainsScreenPoint(Vector2 screenPoint) const;
+  // On the shape and not clipped away by a mask above it.
+  bool Raycast(Vector2 screenPoint) const;
 
  private:
   Color color_ = Color::White();

@@ -12,8 +12,9 @@ class Image : public Graphic {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-  // Fill origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right (90: 1
-  // top-left), 2 top, 3 left, corners for Radial90 in order bottom-left, top-left, top-right, bottom-right.
+  // Fill origin: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 the corner 0 bottom-left,
+  // 1 top-left, 2 top-right, 3 bottom-right; Radial180 and Radial360 the edge 0 bottom, 1 left, 2 top,
+  // 3 right. The fill grows from there by `fillAmount` (clockwise or not for the radial ones).
 
   const std::string& Sprite() const { return sprite_; }
   void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
