@@ -2,7 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
-#include "engine/world/Viewport.h"
+#include "engine/ui/Screen.h"
 #include "engine/world/WorldRegistry.h"
 
 namespace engine {
@@ -24,9 +24,9 @@ Axes AxesOf(const Transform& transform) {
 
 float Camera::Aspect() const { return aspectOverride_ > 0 ? aspectOverride_ : PixelWidth() / PixelHeight(); }
 
-float Camera::PixelWidth() const { return Viewport::Size().x; }
+float Camera::PixelWidth() const { return Screen::Size().x; }
 
-float Camera::PixelHeight() const { return Viewport::Size().y; }
+float Camera::PixelHeight() const { return Screen::Size().y; }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Axes axes = AxesOf(GetTransform());

@@ -15,14 +15,14 @@ class World;
 //   world     the scene's units;
 //   viewport  x and y in [0, 1] across the view, origin at the BOTTOM left, y up; z = distance in front of
 //             the camera along its view direction;
-//   screen    pixels of the Viewport, origin at the TOP left, y down (as the rest of the engine and the
+//   screen    pixels of the Screen, origin at the TOP left, y down (as the rest of the engine and the
 //             headless scripts use); z = distance in front of the camera.
 class Camera final : public Component {
  public:
   // Half the view's height in world units.
   float OrthographicSize() const { return orthographicSize_; }
   void SetOrthographicSize(float size) { orthographicSize_ = size; }
-  // Width over height; follows the Viewport unless set.
+  // Width over height; follows the Screen unless set.
   float Aspect() const;
   void SetAspect(float aspect) { aspectOverride_ = aspect; }
   void ResetAspect() { aspectOverride_ = 0; }

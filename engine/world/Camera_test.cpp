@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Physics.h"
-#include "engine/world/Viewport.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -15,14 +15,14 @@ namespace {
 class CameraTest : public ::testing::Test {
  protected:
   CameraTest() {
-    Viewport::SetSize({1080, 1920});
+    Screen::SetSize(1080, 1920);
     GameObject& object = GameObject::Create("Camera");
     object.GetTransform().SetPosition({2, 10, 3});
     object.GetTransform().SetLocalEulerAngles({90, 0, 0});
     camera = &object.AddComponent<Camera>();
     camera->SetOrthographicSize(5);
   }
-  ~CameraTest() override { Viewport::SetSize(Viewport::kDefaultSize); }
+  ~CameraTest() override { Screen::Reset(); }
 
   testing::TestEngine engine;
   Camera* camera = nullptr;
