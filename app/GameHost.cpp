@@ -26,6 +26,8 @@ GameHost::GameHost(const Options& options)
 }
 
 GameHost::~GameHost() {
+  // The scenes' services (the application container among them) go while the engine services still exist.
+  engine_.GetWorld().Clear();
   preferences_.SaveIfDirty();
   preferences_.Flush();
 }
