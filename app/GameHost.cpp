@@ -33,10 +33,9 @@ GameHost::~GameHost() {
 }
 
 void GameHost::RegisterScenes() {
-  Game::Flow::RegisterGameScenes(
-      engine_.Scenes(),
-      {engine_, resources_, preferences_, templates_, components_, dataFolder_, fileWriter_},
-      Corvath::Core::Modules::ProgramModules());
+  Game::Flow::RegisterGameScenes(engine_.Scenes(),
+                                 {engine_, resources_, preferences_, templates_, components_, dataFolder_, fileWriter_},
+                                 Corvath::Core::Modules::ProgramModules());
 }
 
 int GameHost::Run() {

@@ -31,7 +31,9 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
     loaded.push_back(scene.Name());
     // The root fires in its first frame, after the scene's load: subscribe as the context appears.
     if (scene.Name() == "Loader") {
-      startSubscription = Corvath::Core::AppContext::Current()->Container().Resolve<engine::SignalBus>()
+      startSubscription = Corvath::Core::AppContext::Current()
+                              ->Container()
+                              .Resolve<engine::SignalBus>()
                               ->Subscribe<Corvath::Core::StartApp>([&] { ++started; });
     }
   });
@@ -39,7 +41,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
 
   EXPECT_EQ(host.Run(), 0);
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader"));
-  EXPECT_THAT(log.Lines(), Contains("<color=green>Active modules ordered by priority: Corvath.Core, Corvath.Utils</color>"));
+  EXPECT_THAT(log.Lines(),
+              Contains("<color=green>Active modules ordered by priority: Corvath.Core, Corvath.Utils</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

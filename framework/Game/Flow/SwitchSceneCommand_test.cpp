@@ -24,7 +24,8 @@ class SwitchSceneCommandTest : public ::testing::Test {
       scenes_.Register(name, [name](engine::Scene&) { engine::GameObject::Create(name); });
     }
     scenes_.LoadScene("Loader");
-    scenes_.OnSceneLoaded([this](engine::Scene& scene, engine::LoadSceneMode) { events_.push_back("load " + scene.Name()); });
+    scenes_.OnSceneLoaded(
+        [this](engine::Scene& scene, engine::LoadSceneMode) { events_.push_back("load " + scene.Name()); });
     scenes_.OnSceneUnloaded([this](engine::Scene& scene) { events_.push_back("unload " + scene.Name()); });
   }
 

@@ -105,7 +105,8 @@ TEST_F(AppContextTest, LogsTheActiveModulesAndInstallsThemInOrder) {
 
 TEST_F(AppContextTest, AFailingInstallationIsLoggedAndTheNextModuleStillInstalls) {
   engine::testing::LogCapture errors;
-  app_.Start({AutoInstalledModuleAttribute::Of<JournalModule<2>>(1), AutoInstalledModuleAttribute::Of<NoInstallerModule>(2),
+  app_.Start({AutoInstalledModuleAttribute::Of<JournalModule<2>>(1),
+              AutoInstalledModuleAttribute::Of<NoInstallerModule>(2),
               AutoInstalledModuleAttribute::Of<JournalModule<4>>(3)});
   EXPECT_THAT(Journal(), ElementsAre("install 2", "install 4"));
   EXPECT_THAT(errors.Lines(),
@@ -115,9 +116,10 @@ TEST_F(AppContextTest, AFailingInstallationIsLoggedAndTheNextModuleStillInstalls
 }
 
 TEST_F(AppContextTest, StartStepsAreInjectedAndPreparedInModuleOrderUntilOneFails) {
-  app_.Start({AutoInstalledModuleAttribute::Of<MarkerModule>(1), AutoInstalledModuleAttribute::Of<JournalModule<1>>(2),
-              AutoInstalledModuleAttribute::Of<JournalModule<5>>(3), AutoInstalledModuleAttribute::Of<JournalModule<4>>(4),
-              AutoInstalledModuleAttribute::Of<JournalModule<3>>(5), AutoInstalledModuleAttribute::Of<JournalModule<6>>(6)});
+  app_.Start(
+      {AutoInstalledModuleAttribute::Of<MarkerModule>(1), AutoInstalledModuleAttribute::Of<JournalModule<1>>(2),
+       AutoInstalledModuleAttribute::Of<JournalModule<5>>(3), AutoInstalledModuleAttribute::Of<JournalModule<4>>(4),
+       AutoInstalledModuleAttribute::Of<JournalModule<3>>(5), AutoInstalledModuleAttribute::Of<JournalModule<6>>(6)});
   Journal().clear();
   engine::testing::LogCapture errors;
   auto command = app_.Container().Instantiate<StartModulesCommand>();

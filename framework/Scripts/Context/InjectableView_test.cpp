@@ -32,7 +32,9 @@ class InjectableViewTest : public ::testing::Test {
  protected:
   InjectableViewTest() {
     app_.Start();
-    app_.Container().BindInterfacesAndSelfTo<Provider<AreaParent>, IProvider<AreaParent>, IRegistry<AreaParent>>().AsSingle();
+    app_.Container()
+        .BindInterfacesAndSelfTo<Provider<AreaParent>, IProvider<AreaParent>, IRegistry<AreaParent>>()
+        .AsSingle();
   }
   template <class T>
   T& Make() {

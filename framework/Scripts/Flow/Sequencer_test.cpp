@@ -31,13 +31,13 @@ std::vector<std::string>& Journal() {
 }
 
 // Commands that note their names.
-#define MORDANE_JOURNAL_STEP(Name)                 \
-  class Name final : public Command {              \
-   public:                                         \
-    engine::Task<void> Execute() override {        \
-      Journal().push_back(#Name);                  \
-      co_return;                                   \
-    }                                              \
+#define MORDANE_JOURNAL_STEP(Name)          \
+  class Name final : public Command {       \
+   public:                                  \
+    engine::Task<void> Execute() override { \
+      Journal().push_back(#Name);           \
+      co_return;                            \
+    }                                       \
   };
 MORDANE_JOURNAL_STEP(A)
 MORDANE_JOURNAL_STEP(B)

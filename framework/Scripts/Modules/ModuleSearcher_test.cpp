@@ -17,10 +17,10 @@ class TestModule : public ModuleInstaller {
   Core::PlatformType SupportedPlatformType() const override { return Platform; }
 };
 
-#define MORDANE_TEST_MODULE(Class, Text, Build, Platform, Level)                           \
+#define MORDANE_TEST_MODULE(Class, Text, Build, Platform, Level)                                     \
   class Class final : public TestModule<BuildType::Build, PlatformType::Platform, Priority::Level> { \
-   public:                                                                                    \
-    std::string Name() const override { return Text; }                                       \
+   public:                                                                                           \
+    std::string Name() const override { return Text; }                                               \
   };
 
 MORDANE_TEST_MODULE(LowModule, "Test.Low", Any, Any, Low)
@@ -63,9 +63,9 @@ std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<IModuleInstal
 TEST(ModuleSearcherTest, ProgramModulesHoldTheDeclaredModulesInDiscoveryOrder) {
   std::vector<std::string> names;
   for (const auto& registration : ProgramModules()) names.push_back(registration.Create()->Name());
-  EXPECT_THAT(names, ElementsAre("Corvath.Core", "Corvath.Utils", "Test.Low", "Test.B", "Test.A", "Test.Debug",
-                                 "Test.Release", "Test.IOS", "Test.Editor", "Test.Android", "Test.Mobile",
-                                 "Test.Highest"));
+  EXPECT_THAT(names,
+              ElementsAre("Corvath.Core", "Corvath.Utils", "Test.Low", "Test.B", "Test.A", "Test.Debug", "Test.Release",
+                          "Test.IOS", "Test.Editor", "Test.Android", "Test.Mobile", "Test.Highest"));
 }
 
 // Debug-only, iOS-only and Editor-only modules are dropped; equal priorities keep their discovery order,

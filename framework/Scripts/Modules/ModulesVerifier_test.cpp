@@ -42,7 +42,9 @@ class ModulesVerifierTest : public ::testing::Test {
   }
   std::vector<Line> Report() {
     std::vector<Line> lines;
-    engine::ScopedLogListener listener([&](const engine::LogEntry& entry) { lines.push_back({entry.level, entry.message}); });
+    engine::ScopedLogListener listener([&](const engine::LogEntry& entry) {
+      lines.push_back({entry.level, entry.message});
+    });
     verifier_.Verify(modules_);
     verifier_.PrintMessages(LogFormat::Engine);
     return lines;
@@ -55,10 +57,12 @@ class ModulesVerifierTest : public ::testing::Test {
 using engine::LogLevel;
 
 TEST_F(ModulesVerifierTest, ErrorsMakeTheModulesInvalidAndAreReportedInRed) {
-  Add("Corvath.Saves", {ModuleVerificationResult::HasError("No save settings"), ModuleVerificationResult::Log("checked")});
+  Add("Corvath.Saves",
+      {ModuleVerificationResult::HasError("No save settings"), ModuleVerificationResult::Log("checked")});
   Add("Corvath.Core");
-  EXPECT_THAT(Report(), ElementsAre(Line{LogLevel::Error, "<color=red>Some modules weren't set up correctly. See next "
-                                                          "messages to find errors:</color>"},
+  EXPECT_THAT(Report(), ElementsAre(Line{LogLevel::Error,
+                                         "<color=red>Some modules weren't set up correctly. See next "
+                                         "messages to find errors:</color>"},
                                     Line{LogLevel::Error, "<color=red>Corvath.Saves:</color>"},
                                     Line{LogLevel::Error, "<color=red>\tNo save settings</color>"},
                                     Line{LogLevel::Info, "\tchecked"}));
@@ -105,8 +109,10 @@ TEST(FormatExtensionsTest, TeamCityLinesAreEscapedServiceMessages) {
 
 TEST(FormatExtensionsTest, UnknownFormatOrSeverityIsAnArgumentError) {
   EXPECT_THROW(FormatExtensions::GetLogMethod(static_cast<LogFormat>(2), MessageSeverity::Log), std::invalid_argument);
-  EXPECT_THROW(FormatExtensions::GetLogMethod(LogFormat::Engine, static_cast<MessageSeverity>(3)), std::invalid_argument);
-  EXPECT_THROW(FormatExtensions::GetLogMethod(LogFormat::TeamCity, static_cast<MessageSeverity>(-1)), std::invalid_argument);
+  EXPECT_THROW(FormatExtensions::GetLogMethod(LogFormat::Engine, static_cast<MessageSeverity>(3)),
+               std::invalid_argument);
+  EXPECT_THROW(FormatExtensions::GetLogMethod(LogFormat::TeamCity, static_cast<MessageSeverity>(-1)),
+               std::invalid_argument);
 }
 
 }  // namespace
