@@ -26,6 +26,13 @@ function(mordane_add_layer name)
   list(FILTER support INCLUDE REGEX "/testing/")
   list(FILTER support EXCLUDE REGEX "_test\\.cpp$")
 
+  if(NOT sources)
+    # A layer that holds no code yet still takes part in the link.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 std::atomic<int> uncaught{0};
+}  // namespace
 
-std::string Describe(std::exception_ptr error) {
+std::string Failures::Describe(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
@@ -18,11 +19,14 @@ std::string Describe(std::exception_ptr error) {
     return "unknown exception";
   }
 }
-}  // namespace
 
 void Failures::ReportUncaught(std::string_view where, std::exception_ptr error) {
+  RecordUncaught(std::string(where) + " failed: " + Describe(error));
+}
+
+void Failures::RecordUncaught(std::string_view logLine) {
   uncaught.fetch_add(1);
-  Log::Error(std::string(where) + " failed: " + Describe(error));
+  Log::Error(logLine);
 }
 
 int Failures::UncaughtCount() { return uncaught.load(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -9,7 +10,11 @@ namespace engine {
 // threw. Each is logged with where it happened; the count decides the process's exit status.
 class Failures {
  public:
+  // Logs "<where> failed: <what>" and counts it.
   static void ReportUncaught(std::string_view where, std::exception_ptr error);
+  // Logs the line as it stands and counts it.
+  static void RecordUncaught(std::string_view logLine);
+  static std::string Describe(std::exception_ptr error);
   static int UncaughtCount();
   static void ResetForTests();
 };

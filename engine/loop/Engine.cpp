@@ -25,7 +25,11 @@ void Notify(const Listeners& listeners, Args... args) {
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : clock_(std::move(settings.clock)), worldScope_(world_), previous_(std::exchange(currentEngine, this)) {
+    : clock_(std::move(settings.clock)),
+      async_(*clock_, settings.workerThreads),
+      asyncScope_(async_),
+      worldScope_(world_),
+      previous_(std::exchange(currentEngine, this)) {
   lastFrameRealtime_ = clock_->RealtimeSeconds();
   time_.realtimeSinceStartup = lastFrameRealtime_;
 }
@@ -66,6 +70,7 @@ void Engine::Step() {
   world_.RunStart();
   world_.RunUpdate();
   world_.Routines().Step();
+  async_.RunFrameWork(time_.frameCount);
   world_.RunLateUpdate();
   RunHooks(FramePhase::EndOfFrame);
   world_.ProcessDestroyed();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/async/AsyncRuntime.h"
 #include "engine/core/Clock.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/World.h"
@@ -20,6 +21,7 @@ enum class FramePhase {
 
 struct EngineSettings {
   std::shared_ptr<IClock> clock = std::make_shared<SystemClock>();
+  int workerThreads = 0;  // 0: the pool's default
 };
 
 // The frame loop: time, the world and its scenes, and the hooks that the backends and services add.
@@ -35,6 +37,7 @@ class Engine {
   static Engine* CurrentOrNull();
 
   World& GetWorld() { return world_; }
+  AsyncRuntime& Async() { return async_; }
   SceneManager& Scenes() { return world_.Scenes(); }
   const IClock& Clock() const { return *clock_; }
   const TimeState& GetTime() const { return time_; }
@@ -42,7 +45,8 @@ class Engine {
 
   // Runs one frame:
   //   time -> BeginFrame hooks -> scene operations -> Start -> Update -> routines -> main-thread work
-  //   -> LateUpdate -> EndOfFrame hooks -> destroyed objects removed -> Render hooks.
+  //   (timers, posted work, next-frame jobs) -> LateUpdate -> EndOfFrame hooks -> destroyed objects
+  //   removed -> Render hooks.
   void Step();
 
   using HookId = std::uint64_t;
@@ -81,6 +85,8 @@ class Engine {
   void RunHooks(FramePhase phase);
 
   std::shared_ptr<IClock> clock_;
+  AsyncRuntime async_;
+  AsyncRuntime::Scope asyncScope_;
   TimeState time_;
   double lastFrameRealtime_ = 0;
   World world_;

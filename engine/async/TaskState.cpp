@@ -1,0 +1,100 @@
+#include "engine/async/TaskState.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/async/TaskCanceled.h"
+#include "engine/core/Failures.h"
+#include "engine/core/Log.h"
+
+namespace engine::detail {
+namespace {
+
+bool IsCancellation(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const TaskCanceled&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+struct ResumeLoop {
+  std::coroutine_handle<> next;
+};
+thread_local ResumeLoop* currentLoop = nullptr;
+
+}  // namespace
+
+void Resume(std::coroutine_handle<> coroutine) {
+  ResumeLoop loop;
+  ResumeLoop* const outer = std::exchange(currentLoop, &loop);
+  while (coroutine) {
+    coroutine.resume();
+    coroutine = std::exchange(loop.next, nullptr);
+  }
+  currentLoop = outer;
+}
+
+std::coroutine_handle<> HandOff(std::coroutine_handle<> waiter) noexcept {
+  if (!waiter) return std::noop_coroutine();
+  // A slot already taken means a coroutine was resumed directly from inside the loop's coroutine; transfer
+  // straight away rather than lose either waiter.
+  if (currentLoop == nullptr || currentLoop->next) return waiter;
+  currentLoop->next = waiter;
+  return std::noop_coroutine();
+}
+
+void TaskOwner::Bind(const LifetimeToken& token) {
+  int expected = kUnset;
+  if (!state_.compare_exchange_strong(expected, kWriting, std::memory_order_acq_rel)) return;
+  token_ = token;
+  state_.store(kSet, std::memory_order_release);
+}
+
+const LifetimeToken* TaskOwner::Get() const {
+  return state_.load(std::memory_order_acquire) == kSet ? &token_ : nullptr;
+}
+
+bool TaskOwner::IsGone() const {
+  const LifetimeToken* token = Get();
+  return token != nullptr && !token->IsAlive();
+}
+
+TaskStateBase::~TaskStateBase() {
+  if (error_ && !canceled_ && !observed_.load(std::memory_order_acquire)) {
+    Failures::RecordUncaught("unobserved task failure: " + Failures::Describe(error_));
+  }
+}
+
+bool TaskStateBase::TrySetContinuation(std::coroutine_handle<> continuation) {
+  if (phase_.load(std::memory_order_acquire) == kAwaited) {
+    throw std::logic_error("a task can have one waiter at a time");
+  }
+  continuation_ = continuation;
+  int expected = kRunning;
+  return phase_.compare_exchange_strong(expected, kAwaited, std::memory_order_acq_rel);
+}
+
+std::coroutine_handle<> TaskStateBase::Finish() {
+  if (phase_.exchange(kDone, std::memory_order_acq_rel) == kAwaited) return continuation_;
+  return nullptr;
+}
+
+void TaskStateBase::SetError(std::exception_ptr error) {
+  canceled_ = IsCancellation(error);
+  error_ = std::move(error);
+}
+
+std::exception_ptr TaskStateBase::ObserveError() {
+  observed_.store(true, std::memory_order_release);
+  return error_;
+}
+
+void TaskStateBase::RethrowIfFailed() {
+  if (error_) std::rethrow_exception(ObserveError());
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <atomic>
+#include <coroutine>
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Lifetime.h"
+
+namespace engine::detail {
+
+// The owner a task is bound to: set once (the first binding wins), read from any thread.
+class TaskOwner {
+ public:
+  void Bind(const LifetimeToken& token);
+  // True when bound to an owner whose lifetime has ended.
+  bool IsGone() const;
+  // The owner token, or null when unbound.
+  const LifetimeToken* Get() const;
+
+ private:
+  enum : int { kUnset, kWriting, kSet };
+  std::atomic<int> state_{kUnset};
+  LifetimeToken token_;
+};
+
+// What a task's producer (its coroutine or a completion source) and its Task handles share: the outcome,
+// the one waiting continuation and the owner. Kept apart from the coroutine frame so that the frame can free
+// itself when it finishes while Task handles still read the result.
+class TaskStateBase {
+ public:
+  TaskStateBase() = default;
+  TaskStateBase(const TaskStateBase&) = delete;
+  TaskStateBase& operator=(const TaskStateBase&) = delete;
+  // Logs a failure nobody observed (a cancellation excepted).
+  ~TaskStateBase();
+
+  bool IsDone() const { return phase_.load(std::memory_order_acquire) == kDone; }
+  bool IsFaulted() const { return IsDone() && error_ != nullptr; }
+  bool IsCanceled() const { return IsDone() && canceled_; }
+
+  // Registers the continuation to resume when the task finishes. False when it has already finished, in
+  // which case the caller goes on at once. One waiter at a time.
+  bool TrySetContinuation(std::coroutine_handle<> continuation);
+  // Publishes the outcome; returns the continuation to resume, or null when nobody waits yet.
+  std::coroutine_handle<> Finish();
+
+  // The producer's one chance to complete; a completion source uses it to refuse a second outcome.
+  bool TryClaim() { return !claimed_.exchange(true, std::memory_order_acq_rel); }
+
+  void SetError(std::exception_ptr error);
+  // Hands out the failure (or null) and counts it as observed.
+  std::exception_ptr ObserveError();
+  void RethrowIfFailed();
+
+  TaskOwner& Owner() { return owner_; }
+
+ private:
+  enum : int { kRunning, kAwaited, kDone };
+  std::atomic<int> phase_{kRunning};
+  std::coroutine_handle<> continuation_;
+  std::exception_ptr error_;
+  bool canceled_ = false;
+  std::atomic<bool> observed_{false};
+  std::atomic<bool> claimed_{false};
+  TaskOwner owner_;
+};
+
+template <class T>
+class TaskState : public TaskStateBase {
+ public:
+  template <class U>
+  void SetValue(U&& value) {
+    value_.emplace(std::forward<U>(value));
+  }
+  T& Value() {
+    RethrowIfFailed();
+    return *value_;
+  }
+
+ private:
+  std::optional<T> value_;
+};
+
+template <>
+class TaskState<void> : public TaskStateBase {
+ public:
+  void Value() { RethrowIfFailed(); }
+};
+
+// Resumes a suspended coroutine, then every waiter that finishing tasks hand on, one after another in a
+// loop on this frame of the stack. Compilers do not always turn symmetric transfer into a tail call (not at
+// -O0), so a long chain of finishing tasks would otherwise grow the stack by a frame per task. Every place
+// that resumes a task's waiter from outside the coroutine uses this.
+void Resume(std::coroutine_handle<> coroutine);
+// For a finishing task: the coroutine to transfer to. Inside Resume it parks `waiter` for Resume's loop and
+// transfers to nothing; elsewhere it transfers to `waiter` directly.
+std::coroutine_handle<> HandOff(std::coroutine_handle<> waiter) noexcept;
+
+}  // namespace engine::detail

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// A fixed set of worker threads taking work items in submission order.
+class WorkerPool {
+ public:
+  using Work = std::function<void()>;
+
+  // threads <= 0 picks the hardware concurrency clamped to [2, 8].
+  explicit WorkerPool(int threads = 0);
+  // Finishes the work already queued, then joins.
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // A throwing item is logged; its thread goes on with the next one.
+  void Submit(Work work);
+
+  int ThreadCount() const { return static_cast<int>(threads_.size()); }
+  // True on one of this pool's threads.
+  bool IsPoolThread() const;
+
+  static int DefaultThreadCount();
+
+ private:
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Work> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "framework/Scripts/Utils/StoredPreference.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Corvath::Utils::detail {
+
+bool ParseBool(std::string_view text, bool& out) {
+  const std::string_view trimmed = engine::detail::Trim(text);
+  auto equalsIgnoringCase = [&](std::string_view word) {
+    return trimmed.size() == word.size() &&
+           std::equal(trimmed.begin(), trimmed.end(), word.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  if (equalsIgnoringCase("true")) {
+    out = true;
+    return true;
+  }
+  if (equalsIgnoringCase("false")) {
+    out = false;
+    return true;
+  }
+  return false;
+}
+
+bool ParseInt(std::string_view text, int& out) {
+  std::string_view trimmed = engine::detail::Trim(text);
+  if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
+  if (trimmed.empty() || trimmed.front() == '+' || (trimmed.front() == '-' && text.find('+') != std::string_view::npos)) {
+    return false;
+  }
+  const char* end = trimmed.data() + trimmed.size();
+  auto [ptr, error] = std::from_chars(trimmed.data(), end, out);
+  return error == std::errc() && ptr == end;
+}
+
+}  // namespace Corvath::Utils::detail
