@@ -26,14 +26,36 @@ AxisCuts Cuts(int sourceStart, int sourceEnd, float first, float last, float des
           {destStart, destStart + destFirst, destStart + destSize - destLast, destStart + destSize}};
 }
 
-Vector2 Direction(FillOrigin origin) {
-  switch (origin) {
-    case FillOrigin::Bottom: return {0, 1};
-    case FillOrigin::Right: return {1, 0};
-    case FillOrigin::Top: return {0, -1};
-    case FillOrigin::Left: return {-1, 0};
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kQuarter = kTurn / 4;
+
+// A radial fill: the point it turns about, the screen angle where a clockwise sweep starts (atan2 with y
+// down, so growing angles turn clockwise on screen) and the angle the full sweep covers.
+struct Sweep {
+  Vector2 centre;
+  float start;
+  float range;
+};
+
+Sweep SweepOf(const PixelRect& d, const FillSpec& fill) {
+  const int origin = ((fill.origin % 4) + 4) % 4;
+  const float down = kQuarter;  // straight down on screen
+  switch (fill.method) {
+    case FillMethod::Radial90: {
+      const Vector2 corners[] = {{d.x, d.Bottom()}, {d.x, d.y}, {d.Right(), d.y}, {d.Right(), d.Bottom()}};
+      // From each corner the quadrant inside the rect starts (clockwise) pointing up, right, down, left.
+      return {corners[origin], -kQuarter + origin * kQuarter, kQuarter};
+    }
+    case FillMethod::Radial180: {
+      const Vector2 edges[] = {{d.x + d.width / 2, d.Bottom()}, {d.x, d.y + d.height / 2},
+                               {d.x + d.width / 2, d.y}, {d.Right(), d.y + d.height / 2}};
+      return {edges[origin], kTurn / 2 + origin * kQuarter, kTurn / 2};
+    }
+    default: {
+      // Bottom, right, top, left: down, then turning anticlockwise on screen by quarters.
+      return {{d.x + d.width / 2, d.y + d.height / 2}, down - origin * kQuarter, kTurn};
+    }
   }
-  return {0, 1};
 }
 
 }  // namespace
@@ -64,36 +86,42 @@ PixelRect LinearFillArea(const PixelRect& dest, const FillSpec& fill) {
   PixelRect area = dest;
   if (fill.method == FillMethod::Horizontal) {
     area.width = dest.width * amount;
-    if (fill.origin == FillOrigin::Right) area.x = dest.Right() - area.width;
+    if (fill.origin == 1) area.x = dest.Right() - area.width;
   } else {
     area.height = dest.height * amount;
-    if (fill.origin != FillOrigin::Top) area.y = dest.Bottom() - area.height;
+    if (fill.origin != 1) area.y = dest.Bottom() - area.height;
   }
   return area;
 }
 
 void ImageDrawing::Filled(const PixelRect& dest, const FillSpec& fill, const Clip& clip) {
   if (fill.amount <= 0) return;
-  if (fill.method == FillMethod::Radial360) return Radial(dest, fill, clip);
+  if (fill.method != FillMethod::Horizontal && fill.method != FillMethod::Vertical) return Radial(dest, fill, clip);
   // The image is revealed, not squeezed: draw it whole, clipped to the filled part.
   Simple(dest, clip.Narrowed(LinearFillArea(dest, fill)));
 }
 
 void ImageDrawing::Radial(const PixelRect& dest, const FillSpec& fill, const Clip& clip) {
   if (fill.amount >= 1) return Simple(dest, clip);
-  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-  const Vector2 start = Direction(fill.origin);
-  const float startAngle = std::atan2(start.y, start.x);
-  const float centreX = dest.x + dest.width / 2;
-  const float centreY = dest.y + dest.height / 2;
-  const float limit = fill.amount * kTurn;
-  // With y pointing down, a growing atan2 angle turns clockwise on screen.
+  const Sweep sweep = SweepOf(dest, fill);
+  const float shown = std::clamp(fill.amount, 0.0f, 1.0f) * sweep.range;
   target_.DrawImageWhere(source_, region_, dest, tint_, clip, [&](float x, float y) {
-    float angle = std::atan2(y - centreY, x - centreX) - startAngle;
-    angle = std::fmod(angle + 2 * kTurn, kTurn);
-    if (!fill.clockwise) angle = std::fmod(kTurn - angle, kTurn);
-    return angle < limit;
+    const float angle = std::fmod(std::atan2(y - sweep.centre.y, x - sweep.centre.x) - sweep.start + 2 * kTurn, kTurn);
+    if (angle > sweep.range) return false;
+    return fill.clockwise ? angle < shown : angle > sweep.range - shown;
   });
+}
+
+void ImageDrawing::Tiled(const PixelRect& dest, float scale, const Clip& clip) {
+  const float tileWidth = region_.Width() * scale;
+  const float tileHeight = region_.Height() * scale;
+  if (tileWidth < 1 || tileHeight < 1) return Simple(dest, clip);
+  const Clip inside = clip.Narrowed(dest);
+  for (float y = dest.y; y < dest.Bottom(); y += tileHeight) {
+    for (float x = dest.x; x < dest.Right(); x += tileWidth) {
+      target_.DrawImage(source_, region_, {x, y, tileWidth, tileHeight}, tint_, inside);
+    }
+  }
 }
 
 }  // namespace engine

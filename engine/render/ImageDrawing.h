@@ -15,15 +15,16 @@ struct SliceBorders {
   constexpr bool operator==(const SliceBorders&) const = default;
 };
 
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-// Where a fill starts: Horizontal uses Left/Right, Vertical Bottom/Top, Radial360 any of the four (the
-// direction from the centre where the sweep begins).
-enum class FillOrigin { Bottom, Right, Top, Left };
-
+// Where a fill starts, by method:
+//   Horizontal  0 left, 1 right;            Vertical   0 bottom, 1 top;
+//   Radial90    the corner it turns about: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
+//   Radial180   the edge it turns about:   0 bottom, 1 left, 2 top, 3 right;
+//   Radial360   where the sweep begins, seen from the centre: 0 bottom, 1 right, 2 top, 3 left.
 struct FillSpec {
   FillMethod method = FillMethod::Horizontal;
-  FillOrigin origin = FillOrigin::Left;
+  int origin = 0;
   float amount = 1;       // 0..1 of the image shown
   bool clockwise = true;  // radial only
 };
@@ -40,6 +41,8 @@ class ImageDrawing {
   // proportion so that opposite corners meet.
   void Sliced(const PixelRect& dest, SliceBorders borders, float scale, bool fillCenter, const Clip& clip);
   void Filled(const PixelRect& dest, const FillSpec& fill, const Clip& clip);
+  // The region repeated at `scale` screen pixels per source pixel from the top left corner of `dest`.
+  void Tiled(const PixelRect& dest, float scale, const Clip& clip);
 
  private:
   void Radial(const PixelRect& dest, const FillSpec& fill, const Clip& clip);

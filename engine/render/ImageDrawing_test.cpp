@@ -59,15 +59,19 @@ struct FillCase {
 
 TEST(ImageDrawing, FilledRevealsThePartGivenByMethodOriginAndAmount) {
   const std::vector<FillCase> cases = {
-      {"horizontal from left", {FillMethod::Horizontal, FillOrigin::Left, 0.5f, true}, {"##..", "##..", "##..", "##.."}},
-      {"horizontal from right", {FillMethod::Horizontal, FillOrigin::Right, 0.25f, true}, {"...#", "...#", "...#", "...#"}},
-      {"vertical from bottom", {FillMethod::Vertical, FillOrigin::Bottom, 0.25f, true}, {"....", "....", "....", "####"}},
-      {"vertical from top", {FillMethod::Vertical, FillOrigin::Top, 0.5f, true}, {"####", "####", "....", "...."}},
-      {"radial quarter clockwise from top", {FillMethod::Radial360, FillOrigin::Top, 0.25f, true}, {"..##", "..##", "....", "...."}},
-      {"radial quarter anticlockwise from top", {FillMethod::Radial360, FillOrigin::Top, 0.25f, false}, {"##..", "##..", "....", "...."}},
-      {"radial half clockwise from bottom", {FillMethod::Radial360, FillOrigin::Bottom, 0.5f, true}, {"##..", "##..", "##..", "##.."}},
-      {"empty", {FillMethod::Radial360, FillOrigin::Bottom, 0, true}, {"....", "....", "....", "...."}},
-      {"full", {FillMethod::Radial360, FillOrigin::Left, 1, true}, {"####", "####", "####", "####"}},
+      {"horizontal from left", {FillMethod::Horizontal, 0, 0.5f, true}, {"##..", "##..", "##..", "##.."}},
+      {"horizontal from right", {FillMethod::Horizontal, 1, 0.25f, true}, {"...#", "...#", "...#", "...#"}},
+      {"vertical from bottom", {FillMethod::Vertical, 0, 0.25f, true}, {"....", "....", "....", "####"}},
+      {"vertical from top", {FillMethod::Vertical, 1, 0.5f, true}, {"####", "####", "....", "...."}},
+      {"radial quarter clockwise from top", {FillMethod::Radial360, 2, 0.25f, true}, {"..##", "..##", "....", "...."}},
+      {"radial quarter anticlockwise from top", {FillMethod::Radial360, 2, 0.25f, false}, {"##..", "##..", "....", "...."}},
+      {"radial half clockwise from bottom", {FillMethod::Radial360, 0, 0.5f, true}, {"##..", "##..", "##..", "##.."}},
+      {"radial 90 clockwise about bottom-left", {FillMethod::Radial90, 0, 0.4f, true}, {"###.", "##..", "#...", "...."}},
+      {"radial 90 anticlockwise about bottom-left", {FillMethod::Radial90, 0, 0.4f, false}, {"....", "...#", "..##", ".###"}},
+      {"radial 180 half clockwise about bottom", {FillMethod::Radial180, 0, 0.5f, true}, {"##..", "##..", "##..", "##.."}},
+      {"radial 180 half clockwise about top", {FillMethod::Radial180, 2, 0.5f, true}, {"..##", "..##", "..##", "..##"}},
+      {"empty", {FillMethod::Radial360, 0, 0, true}, {"....", "....", "....", "...."}},
+      {"full", {FillMethod::Radial360, 3, 1, true}, {"####", "####", "####", "####"}},
   };
   const FrameBuffer source(1, 1, {255, 255, 255, 255});
   for (const FillCase& c : cases) {
