@@ -83,6 +83,11 @@ engine::Rect RectTransform::ScreenRect() const {
   return {min.x, screenHeight - max.y, max.x - min.x, max.y - min.y};
 }
 
+Vector2 RectTransform::ScreenToLocalPoint(Vector2 screenPoint) const {
+  const Vector3 world{screenPoint.x, static_cast<float>(Screen::Height()) - screenPoint.y, 0};
+  return InverseTransformPoint(world).XY();
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int a = static_cast<int>(axis);
   const engine::Rect parent = ParentRect();

@@ -55,6 +55,9 @@ class RectTransform : public Transform {
   std::array<Vector3, 4> GetWorldCorners() const;
   // The screen pixels covered (bounding box of the world corners), origin top-left.
   engine::Rect ScreenRect() const;
+  // A screen point (pixels, origin top-left) in this rectangle's local space, and whether it lies inside.
+  Vector2 ScreenToLocalPoint(Vector2 screenPoint) const;
+  bool ContainsScreenPoint(Vector2 screenPoint) const { return rect_.Contains(ScreenToLocalPoint(screenPoint)); }
 
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Anchors the rectangle to one edge of the parent, `inset` away from it, with the given size (or keeping
