@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 int ToFactor(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 256)); }
-
-// x / 255 rounded, exact for 0 <= x <= 255 * 255.
-constexpr int Div255(int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
 }  // namespace
 
@@ -39,32 +37,14 @@ void FrameBuffer::Set(int x, int y, Rgba8 pixel) {
   p[3] = pixel.a;
 }
 
-void FrameBuffer::Clear(const Color& color) { *this = FrameBuffer(width_, height_, Rgba8::From(color)); }
-
-void FrameBuffer::Blend(std::uint8_t* pixel, int r, int g, int b, int alpha) {
-  if (alpha <= 0) return;
-  const int dstAlpha = pixel[3];
-  if (alpha >= 255 || dstAlpha == 0) {
-    pixel[0] = static_cast<std::uint8_t>(r);
-    pixel[1] = static_cast<std::uint8_t>(g);
-    pixel[2] = static_cast<std::uint8_t>(b);
-    pixel[3] = static_cast<std::uint8_t>(std::min(alpha, 255));
-    return;
+void FrameBuffer::Clear(const Color& color) {
+  const Rgba8 fill = Rgba8::From(color);
+  if (pixels_.empty()) return;
+  std::memcpy(pixels_.data(), &fill, 4);
+  // Double the filled prefix until the buffer is full.
+  for (std::size_t filled = 4; filled < pixels_.size(); filled *= 2) {
+    std::memcpy(pixels_.data() + filled, pixels_.data(), std::min(filled, pixels_.size() - filled));
   }
-  if (dstAlpha == 255) {
-    const int keep = 255 - alpha;
-    pixel[0] = static_cast<std::uint8_t>(Div255(r * alpha + pixel[0] * keep));
-    pixel[1] = static_cast<std::uint8_t>(Div255(g * alpha + pixel[1] * keep));
-    pixel[2] = static_cast<std::uint8_t>(Div255(b * alpha + pixel[2] * keep));
-    return;
-  }
-  // Over a translucent pixel: weigh the destination by what shows through the source.
-  const int below = Div255(dstAlpha * (255 - alpha));
-  const int outAlpha = alpha + below;
-  pixel[0] = static_cast<std::uint8_t>((r * alpha + pixel[0] * below) / outAlpha);
-  pixel[1] = static_cast<std::uint8_t>((g * alpha + pixel[1] * below) / outAlpha);
-  pixel[2] = static_cast<std::uint8_t>((b * alpha + pixel[2] * below) / outAlpha);
-  pixel[3] = static_cast<std::uint8_t>(outAlpha);
 }
 
 void FrameBuffer::FillRect(const PixelRect& rect, const Color& color, const Clip& clip) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -51,7 +52,7 @@ class FrameBuffer {
                       const Color& tint, const Clip& clip, Covers&& covers);
 
   // Blends a straight-alpha colour over one pixel; alpha already includes any tint.
-  static void Blend(std::uint8_t* pixel, int r, int g, int b, int alpha);
+  static inline void Blend(std::uint8_t* pixel, int r, int g, int b, int alpha);
 
  private:
   struct Sampling;
@@ -74,6 +75,35 @@ struct FrameBuffer::Sampling {
   bool bilinear;
   int tint[4];  // 0..256
 };
+
+// x / 255 rounded, exact for 0 <= x <= 255 * 255.
+constexpr int Div255(int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+inline void FrameBuffer::Blend(std::uint8_t* pixel, int r, int g, int b, int alpha) {
+  if (alpha <= 0) return;
+  const int dstAlpha = pixel[3];
+  if (alpha >= 255 || dstAlpha == 0) {
+    pixel[0] = static_cast<std::uint8_t>(r);
+    pixel[1] = static_cast<std::uint8_t>(g);
+    pixel[2] = static_cast<std::uint8_t>(b);
+    pixel[3] = static_cast<std::uint8_t>(std::min(alpha, 255));
+    return;
+  }
+  if (dstAlpha == 255) {
+    const int keep = 255 - alpha;
+    pixel[0] = static_cast<std::uint8_t>(Div255(r * alpha + pixel[0] * keep));
+    pixel[1] = static_cast<std::uint8_t>(Div255(g * alpha + pixel[1] * keep));
+    pixel[2] = static_cast<std::uint8_t>(Div255(b * alpha + pixel[2] * keep));
+    return;
+  }
+  // Over a translucent pixel: weigh the destination by what shows through the source.
+  const int below = Div255(dstAlpha * (255 - alpha));
+  const int outAlpha = alpha + below;
+  pixel[0] = static_cast<std::uint8_t>((r * alpha + pixel[0] * below) / outAlpha);
+  pixel[1] = static_cast<std::uint8_t>((g * alpha + pixel[1] * below) / outAlpha);
+  pixel[2] = static_cast<std::uint8_t>((b * alpha + pixel[2] * below) / outAlpha);
+  pixel[3] = static_cast<std::uint8_t>(outAlpha);
+}
 
 template <class Covers>
 void FrameBuffer::DrawImageWhere(const FrameBuffer& source, const PixelBounds& region, const PixelRect& dest,
