@@ -6,7 +6,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/world/Viewport.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -15,14 +15,14 @@ namespace {
 class WorldRendererTest : public ::testing::Test {
  protected:
   WorldRendererTest() : resources(ResourceStore::PackagedRoot()), sprites(resources), renderer(sprites) {
-    Viewport::SetSize({100, 200});
+    Screen::SetSize(100, 200);
     GameObject& eye = GameObject::Create("Camera");
     eye.GetTransform().SetPosition({0, 0, -10});
     Camera& camera = eye.AddComponent<Camera>();
     camera.SetBackgroundColor(Color{0, 0, 1, 1});
     engine.Frame();
   }
-  ~WorldRendererTest() override { Viewport::SetSize(Viewport::kDefaultSize); }
+  ~WorldRendererTest() override { Screen::Reset(); }
 
   Rgba8 Drawn(int x, int y) {
     renderer.Draw(frame, engine.GetWorld());
