@@ -3,6 +3,7 @@
 #include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "framework/Game/Flow/GameScenes.h"
 
 namespace app {
 namespace {
@@ -25,13 +26,16 @@ GameHost::GameHost(const Options& options)
 }
 
 GameHost::~GameHost() {
+  // The scenes' services (the application container among them) go while the engine services still exist.
+  engine_.GetWorld().Clear();
   preferences_.SaveIfDirty();
   preferences_.Flush();
 }
 
 void GameHost::RegisterScenes() {
-  // The start scene; the game's own scenes replace it as they are built.
-  engine_.Scenes().Register("Splash", [](engine::Scene&) {});
+  Game::Flow::RegisterGameScenes(engine_.Scenes(),
+                                 {engine_, resources_, preferences_, templates_, components_, dataFolder_, fileWriter_},
+                                 Corvath::Core::Modules::ProgramModules());
 }
 
 int GameHost::Run() {

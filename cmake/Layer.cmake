@@ -4,6 +4,10 @@
 
 function(mordane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 reports false overlaps inside std::string's own code at -O3.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(MORDANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -34,7 +34,7 @@ std::suspend_always Routine::promise_type::yield_value(WaitForSecondsRealtime w)
 
 std::suspend_always Routine::promise_type::yield_value(Routine nested) {
   child = std::make_unique<Routine>(std::move(nested));
-  return Set(NextFrame{});
+  return Set(WaitForNextFrame{});
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -115,7 +115,7 @@ bool RoutineRunner::Resume(Running& running) {
 bool RoutineRunner::WaitIsOver(const Routine::Wait& wait) const {
   struct Visitor {
     const RoutineRunner& runner;
-    bool operator()(const NextFrame&) const { return true; }
+    bool operator()(const WaitForNextFrame&) const { return true; }
     bool operator()(const Routine::Deadline& d) const { return (d.realtime ? runner.realNow_ : runner.scaledNow_) >= d.at; }
     bool operator()(const WaitUntil& w) const { return w.predicate(); }
     bool operator()(const WaitWhile& w) const { return !w.predicate(); }

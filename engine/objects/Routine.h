@@ -15,8 +15,8 @@ namespace engine {
 
 class Component;
 
-// Waits a frame-stepped routine can yield. Yielding nullptr (or NextFrame{}) waits one frame.
-struct NextFrame {};
+// Waits a frame-stepped routine can yield. Yielding nullptr (or WaitForNextFrame{}) waits one frame.
+struct WaitForNextFrame {};
 struct WaitForSeconds {  // game time: follows the time scale
   float seconds;
 };
@@ -42,10 +42,10 @@ class Routine {
     bool realtime;
     double at;
   };
-  using Wait = std::variant<NextFrame, Deadline, WaitUntil, WaitWhile>;
+  using Wait = std::variant<WaitForNextFrame, Deadline, WaitUntil, WaitWhile>;
 
   struct promise_type {
-    Wait wait = NextFrame{};
+    Wait wait = WaitForNextFrame{};
     std::unique_ptr<Routine> child;
     std::exception_ptr error;
 
@@ -55,8 +55,8 @@ class Routine {
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    std::suspend_always yield_value(std::nullptr_t) { return Set(NextFrame{}); }
-    std::suspend_always yield_value(NextFrame) { return Set(NextFrame{}); }
+    std::suspend_always yield_value(std::nullptr_t) { return Set(WaitForNextFrame{}); }
+    std::suspend_always yield_value(WaitForNextFrame) { return Set(WaitForNextFrame{}); }
     std::suspend_always yield_value(WaitForSeconds w);
     std::suspend_always yield_value(WaitForSecondsRealtime w);
     std::suspend_always yield_value(WaitUntil w) { return Set(std::move(w)); }

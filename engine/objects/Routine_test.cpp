@@ -27,7 +27,7 @@ TEST_F(RoutineTest, RunsToItsFirstYieldAtOnceThenOncePerFrame) {
     steps.push_back("a" + std::to_string(Frame()));
     co_yield nullptr;
     steps.push_back("b" + std::to_string(Frame()));
-    co_yield NextFrame{};
+    co_yield WaitForNextFrame{};
     steps.push_back("c" + std::to_string(Frame()));
   };
   engine.Frame();

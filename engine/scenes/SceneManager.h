@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/AsyncOperation.h"
 #include "engine/scenes/Scene.h"
 
 namespace engine {
@@ -18,9 +19,9 @@ enum class LoadSceneMode { Single = 0, Additive = 1 };
 
 // A scene load or unload under way. It completes at the start of a later frame, never inside the call
 // that asked for it.
-class SceneOperation {
+class SceneOperation final : public IAsyncOperation {
  public:
-  bool IsDone() const { return done_; }
+  bool IsDone() const override { return done_; }
   float Progress() const { return done_ ? 1.0f : 0.0f; }
   // Called once when done (at once if it already is).
   void OnCompleted(std::function<void()> callback);

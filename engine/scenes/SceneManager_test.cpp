@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/async/Awaiters.h"
+#include "engine/async/Task.h"
 #include "engine/loop/testing/TestEngine.h"
 
 namespace engine {
@@ -67,6 +69,18 @@ TEST_F(SceneManagerTest, UnloadDestroysTheSceneObjectsButKeepsThoseMarkedToStay)
   EXPECT_EQ(kept.GetScene(), &scenes().DontDestroyOnLoadScene());
   engine.GetWorld().Clear();
   EXPECT_TRUE(keptDestroyed);
+}
+
+TEST_F(SceneManagerTest, ATaskCanAwaitALoad) {
+  int loadedAtFrame = 0;
+  auto load = [&]() -> Task<void> {
+    co_await WaitFor(scenes().LoadSceneAsync("Game"));
+    loadedAtFrame = engine.Get().GetTime().frameCount;
+  };
+  auto task = load();
+  engine.Frames(3);
+  EXPECT_TRUE(task.IsDone());
+  EXPECT_EQ(loadedAtFrame, 1);  // loaded as frame 1 begins, seen by that frame's check
 }
 
 TEST_F(SceneManagerTest, UnknownScenesAreRefused) {
