@@ -65,15 +65,18 @@ CsvRow CsvReader::Rows::Iterator::ParseRow(std::string_view line) const {
     std::string cell;
     if (line[position] == quote) {
       ++position;
+      bool closed = false;  // a closing quote was followed by more text: the cell ends at the delimiter
       while (position < line.size()) {
         const char current = line[position++];
-        if (current != quote) {
+        if (closed && current == delimiter) break;
+        if (current != quote || closed) {
           cell += current;
           continue;
         }
         if (position == line.size()) break;
         const char next = line[position++];
         if (next == delimiter) break;
+        closed = next != quote;
         cell += next;  // the second of a doubled pair, or text after a closing quote
       }
     } else {
