@@ -10,7 +10,6 @@ RemoteConfigClient::RemoteConfigClient(RemoteConfigSettings settings, std::share
     : http_(std::move(http)), settings_(std::move(settings)) {}
 
 HttpRequest RemoteConfigClient::FetchRequest() const {
-  std::lock_guard lock(mutex_);
   if (settings_.url.empty()) {
     throw RemoteConfigError(RemoteConfigError::NotConfigured, "no remote configuration address is configured");
   }
@@ -75,11 +74,6 @@ std::string RemoteConfigClient::GetValue(std::string_view key) const {
     if (activeKey == key) return value;
   }
   return {};
-}
-
-void RemoteConfigClient::SetFetchTimeout(double seconds) {
-  std::lock_guard lock(mutex_);
-  settings_.fetchTimeoutSeconds = seconds;
 }
 
 }  // namespace platform

@@ -48,8 +48,6 @@ class RemoteConfigClient {
   // The active value of the key; empty text when there is none.
   std::string GetValue(std::string_view key) const;
 
-  void SetFetchTimeout(double seconds);
-
  private:
   using Values = std::vector<std::pair<std::string, std::string>>;
 
@@ -57,8 +55,8 @@ class RemoteConfigClient {
   HttpRequest FetchRequest() const;
 
   std::shared_ptr<const HttpClient> http_;
+  const RemoteConfigSettings settings_;
   mutable std::mutex mutex_;
-  RemoteConfigSettings settings_;
   std::optional<Values> fetched_;
   Values active_;
 };
