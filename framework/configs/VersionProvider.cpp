@@ -20,7 +20,7 @@ void VersionProvider::Initialize() {
   preferences_.Save();
 }
 
-AppVersion VersionProvider::ParseVersionString(std::string_view text) const {
+AppVersion ParseAppVersion(std::string_view text) {
   int pieces[3] = {0, 0, 0};
   for (int index = 0; index < 3 && !text.empty(); ++index) {
     const std::size_t dot = text.find('.');

@@ -17,6 +17,9 @@ struct AppVersion {
   auto operator<=>(const AppVersion&) const = default;
 };
 
+// Dotted decimal numbers; a piece that is no number counts 0, missing pieces 0, further pieces ignored.
+AppVersion ParseAppVersion(std::string_view text);
+
 class IVersionProvider {
  public:
   virtual ~IVersionProvider() = default;
@@ -39,8 +42,7 @@ class VersionProvider final : public IVersionProvider, public engine::IInitializ
 
   AppVersion CurrentVersion() const override { return current_; }
   bool IsNewVersion() const override { return isNewVersion_; }
-  // Dotted decimal numbers; a piece that is no number counts 0, missing pieces 0, further pieces ignored.
-  AppVersion ParseVersionString(std::string_view text) const override;
+  AppVersion ParseVersionString(std::string_view text) const override { return ParseAppVersion(text); }
 
  private:
   std::string applicationVersion_;
