@@ -195,12 +195,14 @@ engine::Task<void> ConfigFetcher::WaitForEither(std::shared_ptr<ConfigFetcher> s
 }
 
 // Only a declared time-out ends the wait early: an accepted completion is waited for until its table is in.
-engine::Task<void> ConfigFetcher::WatchDelay(std::shared_ptr<ConfigFetcher> self, engine::Task<void> delayTask,
+// The delay may outlive the fetcher's users; it does not keep the fetcher alive.
+engine::Task<void> ConfigFetcher::WatchDelay(std::weak_ptr<ConfigFetcher> self, engine::Task<void> delayTask,
                                              engine::TaskCompletionSource<void> race) {
   co_await delayTask.Completion();
   delayTask.Exception();
   co_await engine::ToThreadPool();
-  if (self->DeclareTimeout()) race.TrySetResult();
+  const std::shared_ptr<ConfigFetcher> fetcher = self.lock();
+  if (fetcher && fetcher->DeclareTimeout()) race.TrySetResult();
 }
 
 engine::Task<void> ConfigFetcher::WatchFetch(engine::Task<void> fetching, engine::TaskCompletionSource<void> race) {

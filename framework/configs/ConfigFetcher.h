@@ -46,7 +46,7 @@ class ConfigFetcher final : public IConfigFetcher,
  private:
   static engine::Task<void> HandleCompletion(std::shared_ptr<ConfigFetcher> self, engine::Task<void> fetch);
   static engine::Task<void> WaitForEither(std::shared_ptr<ConfigFetcher> self, engine::Task<void> delayTask);
-  static engine::Task<void> WatchDelay(std::shared_ptr<ConfigFetcher> self, engine::Task<void> delayTask,
+  static engine::Task<void> WatchDelay(std::weak_ptr<ConfigFetcher> self, engine::Task<void> delayTask,
                                        engine::TaskCompletionSource<void> race);
   static engine::Task<void> WatchFetch(engine::Task<void> fetching, engine::TaskCompletionSource<void> race);
 
