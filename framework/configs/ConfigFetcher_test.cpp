@@ -42,6 +42,11 @@ class ConfigFetcherTest : public ::testing::Test {
  protected:
   ConfigFetcherTest() : service_(std::make_shared<ManualService>()), fetcher_(std::make_shared<ConfigFetcher>(service_)) {}
 
+  // Lets pending waits end before the runtime goes.
+  void TearDown() override {
+    for (int frame = 0; frame < 60; ++frame) driver_.RunFrame(0.1);
+  }
+
   bool FetchOver() {
     engine::Task<void> over = fetcher_->WaitFetching();
     return driver_.RunUntil([&] { return over.IsDone(); });

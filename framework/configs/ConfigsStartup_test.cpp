@@ -75,8 +75,8 @@ class ConfigsStartupTest : public ::testing::Test {
     for (int frame = 0; frame < 60; ++frame) driver_.RunFrame(0.1);
   }
 
-  void Launch(std::string url) {
-    auto store = std::make_shared<engine::ResourceStore>(resources_.Path());
+  void Launch(std::string url, std::optional<std::filesystem::path> resourcesRoot = std::nullopt) {
+    auto store = std::make_shared<engine::ResourceStore>(resourcesRoot.value_or(resources_.Path()));
     auto client = std::make_shared<platform::RemoteConfigClient>(platform::RemoteConfigSettings{.url = std::move(url)});
     ConfigsSystem::Inputs inputs{
         .providers = {std::make_shared<ResourcesConfigs>(store),
@@ -222,6 +222,28 @@ TEST_F(ConfigsStartupTest, UnreadableDefaultsFailTheLocalFetchAndPropertiesKeepT
   EXPECT_TRUE(Wallet().defaults.currencies.empty());
   EXPECT_TRUE(Wallet().items.empty());
   EXPECT_THAT(errors.Lines(), Contains(HasSubstr("Failed to fill property with key \"wallet_defaults\".")));
+}
+
+// What a headless run without a remote address does at start: the packaged defaults fill the objects and
+// "cache.dat" is written.
+TEST_F(ConfigsStartupTest, PackagedDefaultsServeWithoutARemoteAddress) {
+  Launch(std::string(), engine::ResourceStore::PackagedRoot());
+  Apply(0);
+  EXPECT_THAT(Wallet().defaults.currencies, Contains(Pair("Coin", ::testing::Gt(0))));
+  ASSERT_TRUE(CacheRefreshed());
+  EXPECT_THAT(CacheFileText(), HasSubstr("\"wallet_defaults\""));
+  EXPECT_EQ(driver_.Clock().RealtimeSeconds(), 0);
+}
+
+// Every packaged default text is a JSON value once its meta data is split off.
+TEST(PackagedConfigs, AreValidJson) {
+  const engine::ResourceStore store(engine::ResourceStore::PackagedRoot());
+  const std::vector<std::string> paths = store.List("Configs");
+  EXPECT_THAT(paths, Contains("Configs/wallet_defaults"));
+  for (const std::string& path : paths) {
+    const Config config = MetaExtractor().SplitConfig(ReplaceNewLineMarks(store.LoadText(path)));
+    EXPECT_TRUE(nlohmann::json::accept(config.value)) << path;
+  }
 }
 
 }  // namespace
