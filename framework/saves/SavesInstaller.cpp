@@ -3,6 +3,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
 #include "engine/resources/ResourceStore.h"
+#include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/SavesBindings.h"
 #include "framework/saves/Serialization.h"
 
@@ -22,3 +23,4 @@ std::vector<Core::Modules::ModuleVerificationResult> SavesInstaller::FindModuleE
 }
 
 }  // namespace Corvath::Saves
+MORDANE_AUTO_INSTALLED_MODULE(Corvath::Saves::SavesInstaller, 250)
