@@ -20,7 +20,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   engine::testing::TempDir folder;
   Options options;
   options.headless = true;
-  options.frames = 5;
+  options.seconds = 1;  // the start-up sequence ends well within it
   options.dataDir = folder.Path().string();
   GameHost host(options);
 
@@ -40,9 +40,9 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   engine::testing::LogCapture log(engine::LogLevel::Info);
 
   EXPECT_EQ(host.Run(), 0);
-  EXPECT_THAT(loaded, ElementsAre("Splash", "Loader"));
+  EXPECT_THAT(loaded, ElementsAre("Splash", "Loader", "Home"));
   EXPECT_THAT(log.Lines(),
-              Contains("<color=green>Active modules ordered by priority: Corvath.Core, Corvath.Configs, Corvath.Saves, Corvath.Ui, Corvath.Utils</color>"));
+              Contains("<color=green>Active modules ordered by priority: Corvath.Core, Corvath.Configs, Corvath.Saves, Game.Flow, Corvath.Ui, Corvath.Utils</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }
