@@ -8,14 +8,8 @@ namespace Corvath::Currencies {
 
 namespace {
 
-// Rounds halves to the even neighbour, whatever the current rounding mode.
-double RoundHalfEven(double x) {
-  const double floor = std::floor(x);
-  const double diff = x - floor;
-  if (diff > 0.5) return floor + 1.0;
-  if (diff < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-}
+// Halves to the even neighbour: the default rounding mode, which nothing in the program changes.
+double RoundHalfEven(double x) { return std::nearbyint(x); }
 
 }  // namespace
 
