@@ -1,9 +1,9 @@
 // The sort solver over every shipped sort level, its slowest level alone, and the whole level
 // generator run.
 
-#include <chrono>
-
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "tools/levelgen/ConfigTextTable.h"
@@ -14,74 +14,68 @@ namespace {
 
 using levelgen::LevelContent;
 
-const std::vector<LevelContent>& ShippedSortLevels()
-{
-    static const auto levels = [] {
-        const auto table = levelgen::ConfigTextTable::LoadFolder(std::string(MORDANE_RESOURCES_DIR) + "/Configs");
-        std::vector<LevelContent> all;
-        for (const auto& block : nlohmann::json::parse(table.GetMultiConfigOf("SortLevels_"))) {
-            for (const auto& level : levelgen::LevelsBlockFromJson(block).Levels) {
-                all.push_back(level);
-            }
-        }
-        return all;
-    }();
-    return levels;
-}
-
-double SolveSeconds(const LevelContent& level)
-{
-    const auto started = std::chrono::steady_clock::now();
-    const auto report = levelgen::CheckSortLevel(level);
-    benchmark::DoNotOptimize(report.solutionLength);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-}
-
-const LevelContent& SlowestLevel()
-{
-    static const LevelContent& slowest = [&]() -> const LevelContent& {
-        const LevelContent* worst = &ShippedSortLevels().front();
-        double worstSeconds = 0.0;
-        for (const auto& level : ShippedSortLevels()) {
-            if (const double seconds = SolveSeconds(level); seconds > worstSeconds) {
-                worstSeconds = seconds;
-                worst = &level;
-            }
-        }
-        return *worst;
-    }();
-    return slowest;
-}
-
-void BM_SolveAllSortLevels(benchmark::State& state)
-{
-    const auto& levels = ShippedSortLevels();
-    double worst = 0.0;
-    for (auto _ : state) {
-        for (const auto& level : levels) {
-            worst = std::max(worst, SolveSeconds(level));
-        }
+const std::vector<LevelContent>& ShippedSortLevels() {
+  static const auto levels = [] {
+    const auto table = levelgen::ConfigTextTable::LoadFolder(std::string(MORDANE_RESOURCES_DIR) + "/Configs");
+    std::vector<LevelContent> all;
+    for (const auto& block : nlohmann::json::parse(table.GetMultiConfigOf("SortLevels_"))) {
+      for (const auto& level : levelgen::LevelsBlockFromJson(block).Levels) {
+        all.push_back(level);
+      }
     }
-    state.counters["levels"] = static_cast<double>(levels.size());
-    state.counters["worst_level_ms"] = worst * 1000.0;
+    return all;
+  }();
+  return levels;
+}
+
+double SolveSeconds(const LevelContent& level) {
+  const auto started = std::chrono::steady_clock::now();
+  const auto report = levelgen::CheckSortLevel(level);
+  benchmark::DoNotOptimize(report.solutionLength);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+const LevelContent& SlowestLevel() {
+  static const LevelContent& slowest = [&]() -> const LevelContent& {
+    const LevelContent* worst = &ShippedSortLevels().front();
+    double worstSeconds = 0.0;
+    for (const auto& level : ShippedSortLevels()) {
+      if (const double seconds = SolveSeconds(level); seconds > worstSeconds) {
+        worstSeconds = seconds;
+        worst = &level;
+      }
+    }
+    return *worst;
+  }();
+  return slowest;
+}
+
+void BM_SolveAllSortLevels(benchmark::State& state) {
+  const auto& levels = ShippedSortLevels();
+  double worst = 0.0;
+  for (auto _ : state) {
+    for (const auto& level : levels) {
+      worst = std::max(worst, SolveSeconds(level));
+    }
+  }
+  state.counters["levels"] = static_cast<double>(levels.size());
+  state.counters["worst_level_ms"] = worst * 1000.0;
 }
 BENCHMARK(BM_SolveAllSortLevels)->Unit(benchmark::kMillisecond);
 
-void BM_SolveSlowestSortLevel(benchmark::State& state)
-{
-    const auto& level = SlowestLevel();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(levelgen::CheckSortLevel(level).solutionLength);
-    }
-    state.counters["level"] = level.Level;
+void BM_SolveSlowestSortLevel(benchmark::State& state) {
+  const auto& level = SlowestLevel();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(levelgen::CheckSortLevel(level).solutionLength);
+  }
+  state.counters["level"] = level.Level;
 }
 BENCHMARK(BM_SolveSlowestSortLevel)->Unit(benchmark::kMicrosecond);
 
-void BM_GenerateAllLevelContent(benchmark::State& state)
-{
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(levelgen::BuildContent(levelgen::ContentOptions{}).configTexts.size());
-    }
+void BM_GenerateAllLevelContent(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(levelgen::BuildContent(levelgen::ContentOptions{}).configTexts.size());
+  }
 }
 BENCHMARK(BM_GenerateAllLevelContent)->Unit(benchmark::kSecond)->Iterations(1);
 

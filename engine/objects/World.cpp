@@ -60,6 +60,7 @@ GameObject& World::CreateObject(std::string name, std::unique_ptr<Transform> tra
     object.scene_ = &scenes_.SceneForNewObjects();
     object.scene_->roots_.push_back(&own);
   }
+  own.OnChanged();  // a derived transform (a rect transform) places itself in its parent
   object.RefreshActiveInHierarchy();
   return object;
 }

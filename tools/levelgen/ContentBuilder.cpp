@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <unordered_set>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/LevelOrders.h"
@@ -28,240 +27,231 @@ constexpr const char* kSortMainArea = "SortArea_Main";
 constexpr int kSortTutorialLevels = 2;
 constexpr int kShapesTutorialLevels = 1;
 
-std::string Numbered(const std::string& stem, int number, int width = 4)
-{
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%0*d", width, number);
-    return stem + digits;
+std::string Numbered(const std::string& stem, int number, int width = 4) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%0*d", width, number);
+  return stem + digits;
 }
 
 // One element a line keeps the big level texts readable in a diff.
-std::string ArrayText(const std::vector<ordered_json>& items, const std::string& open = "[", const std::string& close = "]")
-{
-    std::string text = open + "\n";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        text += items[i].dump() + (i + 1 < items.size() ? ",\n" : "\n");
-    }
-    return text + close + "\n";
+std::string ArrayText(const std::vector<ordered_json>& items, const std::string& open = "[",
+                      const std::string& close = "]") {
+  std::string text = open + "\n";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += items[i].dump() + (i + 1 < items.size() ? ",\n" : "\n");
+  }
+  return text + close + "\n";
 }
 
 std::string RecordText(const ordered_json& value) { return value.dump(2) + "\n"; }
 
-void Report(const ContentOptions& options, const std::string& line)
-{
-    if (options.progress) {
-        options.progress(line);
-    }
+void Report(const ContentOptions& options, const std::string& line) {
+  if (options.progress) {
+    options.progress(line);
+  }
 }
 
-ModeLevelsOrder SplitOrder(const std::vector<std::string>& ids, int tutorialCount)
-{
-    ModeLevelsOrder order;
-    order.TutorialLevelsOrder.assign(ids.begin(), ids.begin() + tutorialCount);
-    order.MainLevelsOrder.assign(ids.begin() + tutorialCount, ids.end());
-    return order;
+ModeLevelsOrder SplitOrder(const std::vector<std::string>& ids, int tutorialCount) {
+  ModeLevelsOrder order;
+  order.TutorialLevelsOrder.assign(ids.begin(), ids.begin() + tutorialCount);
+  order.MainLevelsOrder.assign(ids.begin() + tutorialCount, ids.end());
+  return order;
 }
 
 template <typename Item>
 void WriteBlocks(GeneratedContent& content, const std::string& keyStem, int keyWidth, const std::vector<Item>& items,
-                 int perKey, const std::function<std::string(const std::vector<ordered_json>&)>& format)
-{
-    for (std::size_t first = 0, key = 1; first < items.size(); first += static_cast<std::size_t>(perKey), ++key) {
-        std::vector<ordered_json> part;
-        for (std::size_t i = first; i < std::min(items.size(), first + static_cast<std::size_t>(perKey)); ++i) {
-            part.push_back(ToJson(items[i]));
-        }
-        content.configTexts[Numbered(keyStem, static_cast<int>(key), keyWidth)] = format(part);
+                 int perKey, const std::function<std::string(const std::vector<ordered_json>&)>& format) {
+  for (std::size_t first = 0, key = 1; first < items.size(); first += static_cast<std::size_t>(perKey), ++key) {
+    std::vector<ordered_json> part;
+    for (std::size_t i = first; i < std::min(items.size(), first + static_cast<std::size_t>(perKey)); ++i) {
+      part.push_back(ToJson(items[i]));
     }
+    content.configTexts[Numbered(keyStem, static_cast<int>(key), keyWidth)] = format(part);
+  }
 }
 
-LevelContent TutorialLevel(int number)
-{
-    auto level = number == 1 ? SortLevelGenerator::FirstTutorialLevel() : SortLevelGenerator::SecondTutorialLevel();
-    const auto problems = number == 1 ? FirstTutorialProblems(level) : SecondTutorialProblems(level);
-    if (!problems.empty()) {
-        throw std::logic_error("sort tutorial level " + std::to_string(number) + ": " + problems.front());
-    }
-    return level;
+LevelContent TutorialLevel(int number) {
+  auto level = number == 1 ? SortLevelGenerator::FirstTutorialLevel() : SortLevelGenerator::SecondTutorialLevel();
+  const auto problems = number == 1 ? FirstTutorialProblems(level) : SecondTutorialProblems(level);
+  if (!problems.empty()) {
+    throw std::logic_error("sort tutorial level " + std::to_string(number) + ": " + problems.front());
+  }
+  return level;
 }
 
-std::vector<LevelContent> MakeSortLevels(const ContentOptions& options, GeneratedContent& content)
-{
-    const SortLevelGenerator generator;
-    std::unordered_set<std::string> used;
-    std::vector<LevelContent> levels;
-    for (int number = 1; number <= options.sortLevels; ++number) {
-        GeneratedSortLevel made;
-        if (number <= kSortTutorialLevels) {
-            made.content = TutorialLevel(number);
-            const auto solution = SolveWithFallback(SortState::FromGlasses(made.content.PlayedGlasses()), SortRules{}, 500);
-            made.solutionLength = solution.Length();
-            made.shortest = solution.shortest;
-        } else {
-            auto rng = Rng::ForItem(options.seed, kSortStream, static_cast<std::uint64_t>(number));
-            made = generator.Generate(SortDifficulty::ForLevel(number), rng, used);
-        }
-        made.content.LevelId = Numbered("SortLevel_", number);
-        made.content.Level = number;
-        SortLevelGenerator::ApplyLimits(made.content, made.solutionLength);
-
-        const auto glasses = made.content.PlayedGlasses();
-        std::set<int> colours;
-        for (const auto& glass : glasses) {
-            for (int colour : glass.Colors) {
-                if (colour >= 0) {
-                    colours.insert(colour);
-                }
-            }
-        }
-        content.sortLevels.push_back({number, static_cast<int>(colours.size()), static_cast<int>(glasses.size()),
-                                      made.solutionLength, made.shortest});
-        levels.push_back(std::move(made.content));
-        if (number % 100 == 0 || number == options.sortLevels) {
-            Report(options, "sort levels: " + std::to_string(number) + "/" + std::to_string(options.sortLevels) +
-                                " made and proven (last: " + std::to_string(content.sortLevels.back().solutionLength) + " moves)");
-        }
+std::vector<LevelContent> MakeSortLevels(const ContentOptions& options, GeneratedContent& content) {
+  const SortLevelGenerator generator;
+  std::unordered_set<std::string> used;
+  std::vector<LevelContent> levels;
+  for (int number = 1; number <= options.sortLevels; ++number) {
+    GeneratedSortLevel made;
+    if (number <= kSortTutorialLevels) {
+      made.content = TutorialLevel(number);
+      const auto solution = SolveWithFallback(SortState::FromGlasses(made.content.PlayedGlasses()), SortRules{}, 500);
+      made.solutionLength = solution.Length();
+      made.shortest = solution.shortest;
+    } else {
+      auto rng = Rng::ForItem(options.seed, kSortStream, static_cast<std::uint64_t>(number));
+      made = generator.Generate(SortDifficulty::ForLevel(number), rng, used);
     }
-    return levels;
+    made.content.LevelId = Numbered("SortLevel_", number);
+    made.content.Level = number;
+    SortLevelGenerator::ApplyLimits(made.content, made.solutionLength);
+
+    const auto glasses = made.content.PlayedGlasses();
+    std::set<int> colours;
+    for (const auto& glass : glasses) {
+      for (int colour : glass.Colors) {
+        if (colour >= 0) {
+          colours.insert(colour);
+        }
+      }
+    }
+    content.sortLevels.push_back({number, static_cast<int>(colours.size()), static_cast<int>(glasses.size()),
+                                  made.solutionLength, made.shortest});
+    levels.push_back(std::move(made.content));
+    if (number % 100 == 0 || number == options.sortLevels) {
+      Report(options, "sort levels: " + std::to_string(number) + "/" + std::to_string(options.sortLevels) +
+                          " made and proven (last: " + std::to_string(content.sortLevels.back().solutionLength) +
+                          " moves)");
+    }
+  }
+  return levels;
 }
 
 // Pieces numbered by first appearance, so that a figure coloured differently is known again.
-std::string FigureKey(const GatheredFigureConfig& figure)
-{
-    std::vector<int> seen;
-    std::string key = std::to_string(figure.Width()) + 'x' + std::to_string(figure.Height()) + ':';
-    for (const auto& column : figure.FigureMatrix) {
-        for (int cell : column) {
-            if (cell < 0) {
-                key += '.';
-                continue;
-            }
-            auto at = std::find(seen.begin(), seen.end(), cell);
-            if (at == seen.end()) {
-                seen.push_back(cell);
-                at = seen.end() - 1;
-            }
-            key += static_cast<char>('a' + (at - seen.begin()));
-        }
+std::string FigureKey(const GatheredFigureConfig& figure) {
+  std::vector<int> seen;
+  std::string key = std::to_string(figure.Width()) + 'x' + std::to_string(figure.Height()) + ':';
+  for (const auto& column : figure.FigureMatrix) {
+    for (int cell : column) {
+      if (cell < 0) {
+        key += '.';
+        continue;
+      }
+      auto at = std::find(seen.begin(), seen.end(), cell);
+      if (at == seen.end()) {
+        seen.push_back(cell);
+        at = seen.end() - 1;
+      }
+      key += static_cast<char>('a' + (at - seen.begin()));
     }
-    return key;
+  }
+  return key;
 }
 
-std::vector<GatheredFigureConfig> MakeFigures(const ContentOptions& options, GeneratedContent& content)
-{
-    const ShapesFigureGenerator generator;
-    std::unordered_set<std::string> used;
-    std::vector<GatheredFigureConfig> figures;
-    for (int number = 1; number <= options.shapesLevels; ++number) {
-        auto rng = Rng::ForItem(options.seed, kShapesStream, static_cast<std::uint64_t>(number));
-        const auto difficulty = ShapesDifficulty::ForLevel(number, options.shapesLevels);
-        std::optional<GatheredFigureConfig> figure;
-        while (!figure || used.count(FigureKey(*figure)) != 0) {
-            figure = generator.Generate(Numbered("GatheredFigure_", number), difficulty, rng);
-            if (!figure) {
-                throw std::runtime_error("no shapes figure found for level " + std::to_string(number));
-            }
-        }
-        used.insert(FigureKey(*figure));
-        const auto pieces = PiecesOf(*figure);
-        int cubes = 0;
-        for (const auto& piece : pieces) {
-            cubes += static_cast<int>(piece.cells.size());
-        }
-        content.shapesLevels.push_back({number, static_cast<int>(pieces.size()), cubes});
-        figures.push_back(std::move(*figure));
-        if (number % 100 == 0 || number == options.shapesLevels) {
-            Report(options, "shapes figures: " + std::to_string(number) + "/" + std::to_string(options.shapesLevels) + " made");
-        }
+std::vector<GatheredFigureConfig> MakeFigures(const ContentOptions& options, GeneratedContent& content) {
+  const ShapesFigureGenerator generator;
+  std::unordered_set<std::string> used;
+  std::vector<GatheredFigureConfig> figures;
+  for (int number = 1; number <= options.shapesLevels; ++number) {
+    auto rng = Rng::ForItem(options.seed, kShapesStream, static_cast<std::uint64_t>(number));
+    const auto difficulty = ShapesDifficulty::ForLevel(number, options.shapesLevels);
+    std::optional<GatheredFigureConfig> figure;
+    while (!figure || used.count(FigureKey(*figure)) != 0) {
+      figure = generator.Generate(Numbered("GatheredFigure_", number), difficulty, rng);
+      if (!figure) {
+        throw std::runtime_error("no shapes figure found for level " + std::to_string(number));
+      }
     }
-    return figures;
+    used.insert(FigureKey(*figure));
+    const auto pieces = PiecesOf(*figure);
+    int cubes = 0;
+    for (const auto& piece : pieces) {
+      cubes += static_cast<int>(piece.cells.size());
+    }
+    content.shapesLevels.push_back({number, static_cast<int>(pieces.size()), cubes});
+    figures.push_back(std::move(*figure));
+    if (number % 100 == 0 || number == options.shapesLevels) {
+      Report(options,
+             "shapes figures: " + std::to_string(number) + "/" + std::to_string(options.shapesLevels) + " made");
+    }
+  }
+  return figures;
 }
 
 std::vector<LevelConfig> ShellRecords(const std::string& stem, int count, int tutorialCount, const char* tutorialArea,
-                                      const char* mainArea, const std::vector<GatheredFigureConfig>* figures)
-{
-    std::vector<LevelConfig> records;
-    for (int number = 1; number <= count; ++number) {
-        LevelConfig record;
-        record.LevelId = Numbered(stem, number);
-        record.IsTutorial = number <= tutorialCount;
-        record.AreaId = record.IsTutorial ? tutorialArea : mainArea;
-        if (figures != nullptr) {
-            record.GatheredFigureId = (*figures)[static_cast<std::size_t>(number - 1)].GatheredFigureId;
-        }
-        records.push_back(std::move(record));
+                                      const char* mainArea, const std::vector<GatheredFigureConfig>* figures) {
+  std::vector<LevelConfig> records;
+  for (int number = 1; number <= count; ++number) {
+    LevelConfig record;
+    record.LevelId = Numbered(stem, number);
+    record.IsTutorial = number <= tutorialCount;
+    record.AreaId = record.IsTutorial ? tutorialArea : mainArea;
+    if (figures != nullptr) {
+      record.GatheredFigureId = (*figures)[static_cast<std::size_t>(number - 1)].GatheredFigureId;
     }
-    return records;
+    records.push_back(std::move(record));
+  }
+  return records;
 }
 
-std::vector<std::string> IdsOf(const std::vector<LevelConfig>& records)
-{
-    std::vector<std::string> ids;
-    for (const auto& record : records) {
-        ids.push_back(record.LevelId);
-    }
-    return ids;
+std::vector<std::string> IdsOf(const std::vector<LevelConfig>& records) {
+  std::vector<std::string> ids;
+  for (const auto& record : records) {
+    ids.push_back(record.LevelId);
+  }
+  return ids;
 }
 
-void WriteShell(const std::vector<GatheredFigureConfig>& figures, const ContentOptions& options, GeneratedContent& content)
-{
-    const auto mordane = ShellRecords("Mordane_", options.shapesLevels, kShapesTutorialLevels, kMordaneTutorialArea,
-                                      kMordaneMainArea, &figures);
-    const auto sort = ShellRecords("Sort_", options.sortLevels, kSortTutorialLevels, kSortTutorialArea, kSortMainArea, nullptr);
-    // One key per mode: "level_0001" the shapes records, "level_0002" the sort records.
-    for (const auto* records : {&mordane, &sort}) {
-        std::vector<ordered_json> items;
-        for (const auto& record : *records) {
-            items.push_back(ToJson(record));
-        }
-        content.configTexts[Numbered(ContentKeys::kLevelConfigPrefix, records == &mordane ? 1 : 2)] = ArrayText(items);
+void WriteShell(const std::vector<GatheredFigureConfig>& figures, const ContentOptions& options,
+                GeneratedContent& content) {
+  const auto mordane = ShellRecords("Mordane_", options.shapesLevels, kShapesTutorialLevels, kMordaneTutorialArea,
+                                    kMordaneMainArea, &figures);
+  const auto sort =
+      ShellRecords("Sort_", options.sortLevels, kSortTutorialLevels, kSortTutorialArea, kSortMainArea, nullptr);
+  // One key per mode: "level_0001" the shapes records, "level_0002" the sort records.
+  for (const auto* records : {&mordane, &sort}) {
+    std::vector<ordered_json> items;
+    for (const auto& record : *records) {
+      items.push_back(ToJson(record));
     }
+    content.configTexts[Numbered(ContentKeys::kLevelConfigPrefix, records == &mordane ? 1 : 2)] = ArrayText(items);
+  }
 
-    // Past the lists the shell only picks the area; cycling from the fourth main entry keeps main areas.
-    StraightLevelsOrder order;
-    order.CyclingEnabled = true;
-    order.CyclingStartNumber = 4;
-    order.Mordane = SplitOrder(IdsOf(mordane), kShapesTutorialLevels);
-    order.Vantrel = SplitOrder(IdsOf(sort), kSortTutorialLevels);
-    content.configTexts[ContentKeys::kLevelsOrder] = RecordText(ToJson(order));
-    content.configTexts[ContentKeys::kLevelsSettings] = RecordText(ToJson(LevelSettings{0.2f, 0.8f, 1.0f, 0.5f}));
-    content.levelAreasText =
-        RecordText(ToJson(LevelAreas{{kMordaneTutorialArea, kMordaneMainArea}, {kSortTutorialArea, kSortMainArea}}));
+  // Past the lists the shell only picks the area; cycling from the fourth main entry keeps main areas.
+  StraightLevelsOrder order;
+  order.CyclingEnabled = true;
+  order.CyclingStartNumber = 4;
+  order.Mordane = SplitOrder(IdsOf(mordane), kShapesTutorialLevels);
+  order.Vantrel = SplitOrder(IdsOf(sort), kSortTutorialLevels);
+  content.configTexts[ContentKeys::kLevelsOrder] = RecordText(ToJson(order));
+  content.configTexts[ContentKeys::kLevelsSettings] = RecordText(ToJson(LevelSettings{0.2f, 0.8f, 1.0f, 0.5f}));
+  content.levelAreasText =
+      RecordText(ToJson(LevelAreas{{kMordaneTutorialArea, kMordaneMainArea}, {kSortTutorialArea, kSortMainArea}}));
 }
 
 }  // namespace
 
-GeneratedContent BuildContent(const ContentOptions& options)
-{
-    GeneratedContent content;
-    const auto sortLevels = MakeSortLevels(options, content);
-    WriteBlocks(content, ContentKeys::kSortLevelsPrefix, 4, sortLevels, options.sortLevelsPerKey, [](const auto& part) {
-        return ArrayText(part, "[{\"Levels\":[", "]}]");
-    });
-    std::vector<std::string> sortIds;
-    for (const auto& level : sortLevels) {
-        sortIds.push_back(level.LevelId);
-    }
-    content.configTexts[ContentKeys::kSortLevelsOrder] =
-        RecordText(ToJson(SortLevelsOrder{SplitOrder(sortIds, kSortTutorialLevels)}));
+GeneratedContent BuildContent(const ContentOptions& options) {
+  GeneratedContent content;
+  const auto sortLevels = MakeSortLevels(options, content);
+  WriteBlocks(content, ContentKeys::kSortLevelsPrefix, 4, sortLevels, options.sortLevelsPerKey,
+              [](const auto& part) { return ArrayText(part, "[{\"Levels\":[", "]}]"); });
+  std::vector<std::string> sortIds;
+  for (const auto& level : sortLevels) {
+    sortIds.push_back(level.LevelId);
+  }
+  content.configTexts[ContentKeys::kSortLevelsOrder] =
+      RecordText(ToJson(SortLevelsOrder{SplitOrder(sortIds, kSortTutorialLevels)}));
 
-    const auto figures = MakeFigures(options, content);
-    WriteBlocks(content, std::string(ContentKeys::kGatheredFigurePrefix) + "Block_", 2, figures, options.figuresPerKey,
-                [](const auto& part) { return ArrayText(part); });
-    std::vector<std::string> figureIds;
-    for (const auto& figure : figures) {
-        figureIds.push_back(figure.GatheredFigureId);
-    }
-    // Past its list the shapes mode plays a random main figure; the flags say so, though it reads only
-    // the lists.
-    StraightLevelsOrder shapesOrder;
-    shapesOrder.CyclingEnabled = true;
-    shapesOrder.RandomEnabled = true;
-    shapesOrder.Mordane = SplitOrder(figureIds, kShapesTutorialLevels);
-    content.configTexts[ContentKeys::kMordaneLevelsOrder] = RecordText(ToJson(shapesOrder));
+  const auto figures = MakeFigures(options, content);
+  WriteBlocks(content, std::string(ContentKeys::kGatheredFigurePrefix) + "Block_", 2, figures, options.figuresPerKey,
+              [](const auto& part) { return ArrayText(part); });
+  std::vector<std::string> figureIds;
+  for (const auto& figure : figures) {
+    figureIds.push_back(figure.GatheredFigureId);
+  }
+  // Past its list the shapes mode plays a random main figure; the flags say so, though it reads only
+  // the lists.
+  StraightLevelsOrder shapesOrder;
+  shapesOrder.CyclingEnabled = true;
+  shapesOrder.RandomEnabled = true;
+  shapesOrder.Mordane = SplitOrder(figureIds, kShapesTutorialLevels);
+  content.configTexts[ContentKeys::kMordaneLevelsOrder] = RecordText(ToJson(shapesOrder));
 
-    WriteShell(figures, options, content);
-    return content;
+  WriteShell(figures, options, content);
+  return content;
 }
 
 }  // namespace levelgen

@@ -4,9 +4,8 @@
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/GatheredFigure.h"
@@ -24,429 +23,411 @@ namespace {
 constexpr int kSortTutorialLevels = 2;
 constexpr std::size_t kFirstShapesLevelMaxPieces = 3;
 
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
 }
 
 // An item read from a prefix key, with where it came from.
 template <typename Item>
 struct Located {
-    std::string key;
-    Item item;
+  std::string key;
+  Item item;
 };
 
 // The id of a record that may not read, for the message.
-std::string RawId(const json& value, const char* member, std::size_t index)
-{
-    if (const auto* id = JsonFields::Find(value, member); id != nullptr && id->is_string()) {
-        return id->get<std::string>();
-    }
-    std::string position = std::to_string(index + 1);
-    position.insert(position.begin(), '#');
-    return position;
+std::string RawId(const json& value, const char* member, std::size_t index) {
+  if (const auto* id = JsonFields::Find(value, member); id != nullptr && id->is_string()) {
+    return id->get<std::string>();
+  }
+  std::string position = std::to_string(index + 1);
+  position.insert(position.begin(), '#');
+  return position;
 }
 
 class ContentValidator {
-public:
-    ContentValidator(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas) : configs_(configs), areas_(areas) {}
+ public:
+  ContentValidator(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas)
+      : configs_(configs), areas_(areas) {}
 
-    ValidationReport Run()
-    {
-        ReadSortLevels();
-        CheckSortOrder();
-        ReadFigures();
-        CheckShapesOrder();
-        ReadLevelConfigs();
-        CheckShellOrder();
-        CheckLevelSettings();
-        CheckAreas();
-        return std::move(report_);
+  ValidationReport Run() {
+    ReadSortLevels();
+    CheckSortOrder();
+    ReadFigures();
+    CheckShapesOrder();
+    ReadLevelConfigs();
+    CheckShellOrder();
+    CheckLevelSettings();
+    CheckAreas();
+    return std::move(report_);
+  }
+
+ private:
+  void Error(const std::string& key, const std::string& id, const std::string& problem) {
+    report_.errors.push_back(key + (id.empty() ? "" : ": " + id) + ": " + problem);
+  }
+
+  std::optional<json> Parse(const std::string& key, const std::string& text) {
+    try {
+      return json::parse(text);
+    } catch (const json::exception& error) {
+      Error(key, "", std::string("does not parse: ") + error.what());
+      return std::nullopt;
     }
+  }
 
-private:
-    void Error(const std::string& key, const std::string& id, const std::string& problem)
-    {
-        report_.errors.push_back(key + (id.empty() ? "" : ": " + id) + ": " + problem);
+  std::optional<json> ParseKey(const char* key) {
+    const auto text = configs_.GetConfigOf(key);
+    if (!text) {
+      Error(key, "", "no default text");
+      return std::nullopt;
     }
+    return Parse(key, *text);
+  }
 
-    std::optional<json> Parse(const std::string& key, const std::string& text)
-    {
+  // Every element of every array under the prefix, each handed to `read` with its key; also checks
+  // that the joined array the game reads parses.
+  template <typename Read>
+  void ForEachPrefixed(const char* prefix, Read read) {
+    try {
+      const auto merged = configs_.GetMultiConfigOf(prefix);
+      if (!json::accept(merged)) {
+        Error(prefix, "", "the joined array of its keys does not parse");
+      }
+    } catch (const ContentError& error) {
+      Error(prefix, "", error.what());
+    }
+    for (const auto& [key, text] : configs_.EntriesWithPrefix(prefix)) {
+      const auto value = Parse(key, text);
+      if (!value) {
+        continue;
+      }
+      if (!value->is_array() || value->empty()) {
+        Error(key, "", "is not a non-empty JSON array");  // an empty one breaks the joined array
+        continue;
+      }
+      for (std::size_t index = 0; index < value->size(); ++index) {
+        read(key, (*value)[index], index);
+      }
+    }
+  }
+
+  std::vector<Located<LevelContent>> ReadSortBlocks(const char* prefix) {
+    std::vector<Located<LevelContent>> levels;
+    ForEachPrefixed(prefix, [&](const std::string& key, const json& block, std::size_t) {
+      const json* items = nullptr;
+      try {
+        JsonFields::RequireObject(block, "a levels block");
+        items = JsonFields::FindArray(block, "Levels");
+      } catch (const ContentError& error) {
+        Error(key, "", error.what());
+      }
+      for (std::size_t index = 0; items != nullptr && index < items->size(); ++index) {
+        const auto& raw = (*items)[index];
         try {
-            return json::parse(text);
-        } catch (const json::exception& error) {
-            Error(key, "", std::string("does not parse: ") + error.what());
-            return std::nullopt;
-        }
-    }
-
-    std::optional<json> ParseKey(const char* key)
-    {
-        const auto text = configs_.GetConfigOf(key);
-        if (!text) {
-            Error(key, "", "no default text");
-            return std::nullopt;
-        }
-        return Parse(key, *text);
-    }
-
-    // Every element of every array under the prefix, each handed to `read` with its key; also checks
-    // that the joined array the game reads parses.
-    template <typename Read>
-    void ForEachPrefixed(const char* prefix, Read read)
-    {
-        try {
-            const auto merged = configs_.GetMultiConfigOf(prefix);
-            if (!json::accept(merged)) {
-                Error(prefix, "", "the joined array of its keys does not parse");
-            }
+          levels.push_back({key, LevelContentFromJson(raw)});
         } catch (const ContentError& error) {
-            Error(prefix, "", error.what());
+          Error(key, RawId(raw, "LvlId", index), error.what());
         }
-        for (const auto& [key, text] : configs_.EntriesWithPrefix(prefix)) {
-            const auto value = Parse(key, text);
-            if (!value) {
-                continue;
-            }
-            if (!value->is_array() || value->empty()) {
-                Error(key, "", "is not a non-empty JSON array");  // an empty one breaks the joined array
-                continue;
-            }
-            for (std::size_t index = 0; index < value->size(); ++index) {
-                read(key, (*value)[index], index);
-            }
-        }
-    }
+      }
+    });
+    return levels;
+  }
 
-    std::vector<Located<LevelContent>> ReadSortBlocks(const char* prefix)
-    {
-        std::vector<Located<LevelContent>> levels;
-        ForEachPrefixed(prefix, [&](const std::string& key, const json& block, std::size_t) {
-            const json* items = nullptr;
-            try {
-                JsonFields::RequireObject(block, "a levels block");
-                items = JsonFields::FindArray(block, "Levels");
-            } catch (const ContentError& error) {
-                Error(key, "", error.what());
-            }
-            for (std::size_t index = 0; items != nullptr && index < items->size(); ++index) {
-                const auto& raw = (*items)[index];
-                try {
-                    levels.push_back({key, LevelContentFromJson(raw)});
-                } catch (const ContentError& error) {
-                    Error(key, RawId(raw, "LvlId", index), error.what());
-                }
-            }
-        });
-        return levels;
+  void ReadSortLevels() {
+    changedLevels_ = ReadSortBlocks(ContentKeys::kChangedSortLevelsPrefix);
+    sortLevels_ = ReadSortBlocks(ContentKeys::kSortLevelsPrefix);
+    for (auto* list : {&changedLevels_, &sortLevels_}) {
+      std::map<std::string, bool> seen;
+      for (const auto& [key, level] : *list) {
+        if (!seen.emplace(Lower(level.LevelId), true).second) {
+          Error(key, level.LevelId, "the id is used twice");
+        }
+      }
     }
+  }
 
-    void ReadSortLevels()
-    {
-        changedLevels_ = ReadSortBlocks(ContentKeys::kChangedSortLevelsPrefix);
-        sortLevels_ = ReadSortBlocks(ContentKeys::kSortLevelsPrefix);
-        for (auto* list : {&changedLevels_, &sortLevels_}) {
-            std::map<std::string, bool> seen;
-            for (const auto& [key, level] : *list) {
-                if (!seen.emplace(Lower(level.LevelId), true).second) {
-                    Error(key, level.LevelId, "the id is used twice");
-                }
-            }
-        }
+  // The record the game plays for an id: a changed copy first, then the ordinary blocks.
+  const Located<LevelContent>* FindSortLevel(const std::string& id) const {
+    for (const auto* list : {&changedLevels_, &sortLevels_}) {
+      const auto found = std::find_if(list->begin(), list->end(),
+                                      [&](const auto& located) { return Lower(located.item.LevelId) == Lower(id); });
+      if (found != list->end()) {
+        return &*found;
+      }
     }
+    return nullptr;
+  }
 
-    // The record the game plays for an id: a changed copy first, then the ordinary blocks.
-    const Located<LevelContent>* FindSortLevel(const std::string& id) const
-    {
-        for (const auto* list : {&changedLevels_, &sortLevels_}) {
-            const auto found = std::find_if(list->begin(), list->end(), [&](const auto& located) {
-                return Lower(located.item.LevelId) == Lower(id);
-            });
-            if (found != list->end()) {
-                return &*found;
-            }
-        }
-        return nullptr;
+  void CheckSortLevel(const Located<LevelContent>& located, int number) {
+    const auto& level = located.item;
+    if (number > 0 && level.Level != number) {
+      Error(located.key, level.LevelId,
+            "\"Lvl\" is " + std::to_string(level.Level) + " but the order plays it as level " + std::to_string(number));
     }
-
-    void CheckSortLevel(const Located<LevelContent>& located, int number)
-    {
-        const auto& level = located.item;
-        if (number > 0 && level.Level != number) {
-            Error(located.key, level.LevelId, "\"Lvl\" is " + std::to_string(level.Level) + " but the order plays it as level " +
-                                                   std::to_string(number));
-        }
-        const auto result = levelgen::CheckSortLevel(level, rules_);
-        for (const auto& problem : result.problems) {
-            Error(located.key, level.LevelId, problem);
-        }
-        if (number == 1 || number == 2) {
-            const auto tutorial = number == 1 ? FirstTutorialProblems(level, rules_) : SecondTutorialProblems(level, rules_);
-            for (const auto& problem : tutorial) {
-                Error(located.key, level.LevelId, "tutorial level " + std::to_string(number) + ": " + problem);
-            }
-        }
-        ++report_.sortLevels;
-        report_.shortestProofs += result.shortest ? 1 : 0;
-        if (number > 0) {
-            report_.sortLengths.push_back(result.solutionLength);
-        }
+    const auto result = levelgen::CheckSortLevel(level, rules_);
+    for (const auto& problem : result.problems) {
+      Error(located.key, level.LevelId, problem);
     }
-
-    void CheckSortOrder()
-    {
-        const char* key = ContentKeys::kSortLevelsOrder;
-        std::vector<std::string> played;
-        if (const auto value = ParseKey(key)) {
-            try {
-                const auto order = SortLevelsOrderFromJson(*value);
-                if (!order.Vantrel) {
-                    Error(key, "", "has no \"Vantrel\" lists");
-                } else {
-                    if (static_cast<int>(order.Vantrel->TutorialLevelsOrder.size()) != kSortTutorialLevels) {
-                        Error(key, "", "the sort mode's tutorials are levels 1 and 2, so it needs two tutorial ids");
-                    }
-                    if (order.Vantrel->MainLevelsOrder.empty()) {
-                        Error(key, "", "the main list is empty");
-                    }
-                    played = order.Vantrel->TutorialLevelsOrder;
-                    played.insert(played.end(), order.Vantrel->MainLevelsOrder.begin(), order.Vantrel->MainLevelsOrder.end());
-                }
-            } catch (const ContentError& error) {
-                Error(key, "", error.what());
-            }
-        }
-        std::map<const Located<LevelContent>*, bool> checked;
-        for (std::size_t i = 0; i < played.size(); ++i) {
-            const auto* located = FindSortLevel(played[i]);
-            if (located == nullptr) {
-                Error(key, played[i], "no sort level has this id");
-            } else if (checked.emplace(located, true).second) {
-                CheckSortLevel(*located, static_cast<int>(i) + 1);
-            }
-        }
-        for (const auto* list : {&changedLevels_, &sortLevels_}) {
-            for (const auto& located : *list) {
-                if (checked.emplace(&located, true).second) {
-                    CheckSortLevel(located, 0);
-                }
-            }
-        }
-        CheckDifficultyRises();
+    if (number == 1 || number == 2) {
+      const auto tutorial = number == 1 ? FirstTutorialProblems(level, rules_) : SecondTutorialProblems(level, rules_);
+      for (const auto& problem : tutorial) {
+        Error(located.key, level.LevelId, "tutorial level " + std::to_string(number) + ": " + problem);
+      }
     }
-
-    void CheckDifficultyRises()
-    {
-        constexpr std::size_t kGroup = 100;
-        double previous = 0.0;
-        for (std::size_t first = 0; first + kGroup <= report_.sortLengths.size(); first += kGroup) {
-            double sum = 0.0;
-            for (std::size_t i = first; i < first + kGroup; ++i) {
-                sum += report_.sortLengths[i];
-            }
-            const double average = sum / kGroup;
-            if (average < previous) {
-                Error(ContentKeys::kSortLevelsOrder, "", "solution lengths fall at levels " + std::to_string(first + 1) + " to " +
-                                                              std::to_string(first + kGroup));
-            }
-            previous = average;
-        }
+    ++report_.sortLevels;
+    report_.shortestProofs += result.shortest ? 1 : 0;
+    if (number > 0) {
+      report_.sortLengths.push_back(result.solutionLength);
     }
+  }
 
-    void ReadFigures()
-    {
-        std::map<std::string, bool> seen;
-        ForEachPrefixed(ContentKeys::kGatheredFigurePrefix, [&](const std::string& key, const json& raw, std::size_t index) {
-            try {
-                auto figure = GatheredFigureFromJson(raw);
-                if (!seen.emplace(Lower(figure.GatheredFigureId), true).second) {
-                    Error(key, figure.GatheredFigureId, "the id is used twice");
-                }
-                for (const auto& problem : FigureProblems(figure)) {
-                    Error(key, figure.GatheredFigureId, problem);
-                }
-                ++report_.shapesFigures;
-                figures_.push_back({key, std::move(figure)});
-            } catch (const ContentError& error) {
-                Error(key, RawId(raw, "GatheredFigureId", index), error.what());
-            }
-        });
+  void CheckSortOrder() {
+    const char* key = ContentKeys::kSortLevelsOrder;
+    std::vector<std::string> played;
+    if (const auto value = ParseKey(key)) {
+      try {
+        const auto order = SortLevelsOrderFromJson(*value);
+        if (!order.Vantrel) {
+          Error(key, "", "has no \"Vantrel\" lists");
+        } else {
+          if (static_cast<int>(order.Vantrel->TutorialLevelsOrder.size()) != kSortTutorialLevels) {
+            Error(key, "", "the sort mode's tutorials are levels 1 and 2, so it needs two tutorial ids");
+          }
+          if (order.Vantrel->MainLevelsOrder.empty()) {
+            Error(key, "", "the main list is empty");
+          }
+          played = order.Vantrel->TutorialLevelsOrder;
+          played.insert(played.end(), order.Vantrel->MainLevelsOrder.begin(), order.Vantrel->MainLevelsOrder.end());
+        }
+      } catch (const ContentError& error) {
+        Error(key, "", error.what());
+      }
     }
-
-    const GatheredFigureConfig* FindFigure(const std::string& id) const
-    {
-        const auto found = std::find_if(figures_.begin(), figures_.end(), [&](const auto& located) {
-            return Lower(located.item.GatheredFigureId) == Lower(id);
-        });
-        return found == figures_.end() ? nullptr : &found->item;
+    std::map<const Located<LevelContent>*, bool> checked;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+      const auto* located = FindSortLevel(played[i]);
+      if (located == nullptr) {
+        Error(key, played[i], "no sort level has this id");
+      } else if (checked.emplace(located, true).second) {
+        CheckSortLevel(*located, static_cast<int>(i) + 1);
+      }
     }
-
-    void CheckShapesOrder()
-    {
-        const char* key = ContentKeys::kMordaneLevelsOrder;
-        const auto value = ParseKey(key);
-        if (!value) {
-            return;
+    for (const auto* list : {&changedLevels_, &sortLevels_}) {
+      for (const auto& located : *list) {
+        if (checked.emplace(&located, true).second) {
+          CheckSortLevel(located, 0);
         }
-        try {
-            const auto order = StraightLevelsOrderFromJson(*value);
-            if (!order.Mordane || order.Mordane->MainLevelsOrder.empty()) {
-                Error(key, "", "has no \"Mordane\" main list");
-                return;
-            }
-            auto ids = order.Mordane->TutorialLevelsOrder;
-            ids.insert(ids.end(), order.Mordane->MainLevelsOrder.begin(), order.Mordane->MainLevelsOrder.end());
-            for (const auto& id : ids) {
-                if (FindFigure(id) == nullptr) {
-                    Error(key, id, "no gathered figure has this id");
-                }
-            }
-            if (const auto* first = FindFigure(ids.front())) {
-                const auto pieces = PiecesOf(*first);
-                if (pieces.size() > kFirstShapesLevelMaxPieces || WorstTrayRows(pieces, TrayGeometry{}) != 1) {
-                    Error(key, ids.front(), "the first level is too big for its tutorial (at most 3 pieces in one tray row)");
-                }
-            }
-        } catch (const ContentError& error) {
-            Error(key, "", error.what());
-        }
+      }
     }
+    CheckDifficultyRises();
+  }
 
-    void ReadLevelConfigs()
-    {
-        std::map<std::string, bool> seen;
-        ForEachPrefixed(ContentKeys::kLevelConfigPrefix, [&](const std::string& key, const json& raw, std::size_t index) {
-            try {
-                auto config = LevelConfigFromJson(raw);
-                if (!seen.emplace(config.LevelId, true).second) {
-                    Error(key, config.LevelId, "the id is used twice");
-                }
-                if (!config.GatheredFigureId.empty() && FindFigure(config.GatheredFigureId) == nullptr) {
-                    Error(key, config.LevelId, "names the missing gathered figure " + config.GatheredFigureId);
-                }
-                levelConfigs_.push_back({key, std::move(config)});
-            } catch (const ContentError& error) {
-                Error(key, RawId(raw, "LevelId", index), error.what());
-            }
-        });
+  void CheckDifficultyRises() {
+    constexpr std::size_t kGroup = 100;
+    double previous = 0.0;
+    for (std::size_t first = 0; first + kGroup <= report_.sortLengths.size(); first += kGroup) {
+      double sum = 0.0;
+      for (std::size_t i = first; i < first + kGroup; ++i) {
+        sum += report_.sortLengths[i];
+      }
+      const double average = sum / kGroup;
+      if (average < previous) {
+        Error(ContentKeys::kSortLevelsOrder, "",
+              "solution lengths fall at levels " + std::to_string(first + 1) + " to " + std::to_string(first + kGroup));
+      }
+      previous = average;
     }
+  }
 
-    void CheckModeOrder(const StraightLevelsOrder& order, const std::optional<ModeLevelsOrder>& lists, const char* mode,
-                        const std::vector<std::string>* areas)
-    {
-        const char* key = ContentKeys::kLevelsOrder;
-        if (!lists || lists->MainLevelsOrder.empty()) {
-            Error(key, "", std::string("has no \"") + mode + "\" main list");
-            return;
-        }
-        const int mainCount = static_cast<int>(lists->MainLevelsOrder.size());
-        const bool cyclingOutside = order.CyclingEnabled && (order.CyclingStartNumber < 1 || order.CyclingStartNumber > mainCount);
-        const bool randomOutside = order.RandomEnabled && (order.RandomStartNumber < 1 || order.RandomStartNumber > mainCount);
-        if (cyclingOutside || randomOutside) {
-            Error(key, "", std::string("a start number lies outside the \"") + mode + "\" main list");
-        }
-        auto ids = lists->TutorialLevelsOrder;
-        ids.insert(ids.end(), lists->MainLevelsOrder.begin(), lists->MainLevelsOrder.end());
-        for (const auto& id : ids) {
-            // The shell looks records up by exact id.
-            const auto found = std::find_if(levelConfigs_.begin(), levelConfigs_.end(),
-                                            [&](const auto& located) { return located.item.LevelId == id; });
-            if (found == levelConfigs_.end()) {
-                Error(key, id, "no \"level_\" record has this id");
-            } else if (areas != nullptr && std::find(areas->begin(), areas->end(), found->item.AreaId) == areas->end()) {
-                Error(found->key, id, std::string("its area ") + found->item.AreaId + " is not a " + mode + " level area");
-            }
-        }
+  void ReadFigures() {
+    std::map<std::string, bool> seen;
+    ForEachPrefixed(ContentKeys::kGatheredFigurePrefix,
+                    [&](const std::string& key, const json& raw, std::size_t index) {
+                      try {
+                        auto figure = GatheredFigureFromJson(raw);
+                        if (!seen.emplace(Lower(figure.GatheredFigureId), true).second) {
+                          Error(key, figure.GatheredFigureId, "the id is used twice");
+                        }
+                        for (const auto& problem : FigureProblems(figure)) {
+                          Error(key, figure.GatheredFigureId, problem);
+                        }
+                        ++report_.shapesFigures;
+                        figures_.push_back({key, std::move(figure)});
+                      } catch (const ContentError& error) {
+                        Error(key, RawId(raw, "GatheredFigureId", index), error.what());
+                      }
+                    });
+  }
+
+  const GatheredFigureConfig* FindFigure(const std::string& id) const {
+    const auto found = std::find_if(figures_.begin(), figures_.end(), [&](const auto& located) {
+      return Lower(located.item.GatheredFigureId) == Lower(id);
+    });
+    return found == figures_.end() ? nullptr : &found->item;
+  }
+
+  void CheckShapesOrder() {
+    const char* key = ContentKeys::kMordaneLevelsOrder;
+    const auto value = ParseKey(key);
+    if (!value) {
+      return;
     }
-
-    void CheckShellOrder()
-    {
-        const auto value = ParseKey(ContentKeys::kLevelsOrder);
-        if (!value) {
-            return;
+    try {
+      const auto order = StraightLevelsOrderFromJson(*value);
+      if (!order.Mordane || order.Mordane->MainLevelsOrder.empty()) {
+        Error(key, "", "has no \"Mordane\" main list");
+        return;
+      }
+      auto ids = order.Mordane->TutorialLevelsOrder;
+      ids.insert(ids.end(), order.Mordane->MainLevelsOrder.begin(), order.Mordane->MainLevelsOrder.end());
+      for (const auto& id : ids) {
+        if (FindFigure(id) == nullptr) {
+          Error(key, id, "no gathered figure has this id");
         }
-        try {
-            const auto order = StraightLevelsOrderFromJson(*value);
-            CheckModeOrder(order, order.Mordane, "Mordane", areas_ ? &areas_->Mordane : nullptr);
-            CheckModeOrder(order, order.Vantrel, "Vantrel", areas_ ? &areas_->Sort : nullptr);
-        } catch (const ContentError& error) {
-            Error(ContentKeys::kLevelsOrder, "", error.what());
+      }
+      if (const auto* first = FindFigure(ids.front())) {
+        const auto pieces = PiecesOf(*first);
+        if (pieces.size() > kFirstShapesLevelMaxPieces || WorstTrayRows(pieces, TrayGeometry{}) != 1) {
+          Error(key, ids.front(), "the first level is too big for its tutorial (at most 3 pieces in one tray row)");
         }
+      }
+    } catch (const ContentError& error) {
+      Error(key, "", error.what());
     }
+  }
 
-    void CheckLevelSettings()
-    {
-        const auto value = ParseKey(ContentKeys::kLevelsSettings);
-        if (!value) {
-            return;
+  void ReadLevelConfigs() {
+    std::map<std::string, bool> seen;
+    ForEachPrefixed(ContentKeys::kLevelConfigPrefix, [&](const std::string& key, const json& raw, std::size_t index) {
+      try {
+        auto config = LevelConfigFromJson(raw);
+        if (!seen.emplace(config.LevelId, true).second) {
+          Error(key, config.LevelId, "the id is used twice");
         }
-        try {
-            const auto settings = LevelSettingsFromJson(*value);
-            for (float delay : {settings.LevelLoadingDelay, settings.LevelEndDelay, settings.LevelFailDelay, settings.LevelCompleteDelay}) {
-                if (delay < 0.0f) {
-                    Error(ContentKeys::kLevelsSettings, "", "a delay is negative");
-                }
-            }
-        } catch (const ContentError& error) {
-            Error(ContentKeys::kLevelsSettings, "", error.what());
+        if (!config.GatheredFigureId.empty() && FindFigure(config.GatheredFigureId) == nullptr) {
+          Error(key, config.LevelId, "names the missing gathered figure " + config.GatheredFigureId);
         }
+        levelConfigs_.push_back({key, std::move(config)});
+      } catch (const ContentError& error) {
+        Error(key, RawId(raw, "LevelId", index), error.what());
+      }
+    });
+  }
+
+  void CheckModeOrder(const StraightLevelsOrder& order, const std::optional<ModeLevelsOrder>& lists, const char* mode,
+                      const std::vector<std::string>* areas) {
+    const char* key = ContentKeys::kLevelsOrder;
+    if (!lists || lists->MainLevelsOrder.empty()) {
+      Error(key, "", std::string("has no \"") + mode + "\" main list");
+      return;
     }
-
-    void CheckAreas()
-    {
-        if (!areas_) {
-            Error(ContentKeys::kLevelAreasPath, "", "missing or unreadable");
-            return;
-        }
-        // The area template cache is keyed by area id alone, so ids are unique across the modes.
-        std::map<std::string, bool> seen;
-        for (const auto* list : {&areas_->Mordane, &areas_->Sort}) {
-            for (const auto& id : *list) {
-                if (!seen.emplace(id, true).second) {
-                    Error(ContentKeys::kLevelAreasPath, id, "the area id is used twice");
-                }
-            }
-        }
+    const int mainCount = static_cast<int>(lists->MainLevelsOrder.size());
+    const bool cyclingOutside =
+        order.CyclingEnabled && (order.CyclingStartNumber < 1 || order.CyclingStartNumber > mainCount);
+    const bool randomOutside =
+        order.RandomEnabled && (order.RandomStartNumber < 1 || order.RandomStartNumber > mainCount);
+    if (cyclingOutside || randomOutside) {
+      Error(key, "", std::string("a start number lies outside the \"") + mode + "\" main list");
     }
+    auto ids = lists->TutorialLevelsOrder;
+    ids.insert(ids.end(), lists->MainLevelsOrder.begin(), lists->MainLevelsOrder.end());
+    for (const auto& id : ids) {
+      // The shell looks records up by exact id.
+      const auto found = std::find_if(levelConfigs_.begin(), levelConfigs_.end(),
+                                      [&](const auto& located) { return located.item.LevelId == id; });
+      if (found == levelConfigs_.end()) {
+        Error(key, id, "no \"level_\" record has this id");
+      } else if (areas != nullptr && std::find(areas->begin(), areas->end(), found->item.AreaId) == areas->end()) {
+        Error(found->key, id, std::string("its area ") + found->item.AreaId + " is not a " + mode + " level area");
+      }
+    }
+  }
 
-    const ConfigTextTable& configs_;
-    const std::optional<LevelAreas>& areas_;
-    SortRules rules_;
-    ValidationReport report_;
-    std::vector<Located<LevelContent>> changedLevels_;
-    std::vector<Located<LevelContent>> sortLevels_;
-    std::vector<Located<GatheredFigureConfig>> figures_;
-    std::vector<Located<LevelConfig>> levelConfigs_;
+  void CheckShellOrder() {
+    const auto value = ParseKey(ContentKeys::kLevelsOrder);
+    if (!value) {
+      return;
+    }
+    try {
+      const auto order = StraightLevelsOrderFromJson(*value);
+      CheckModeOrder(order, order.Mordane, "Mordane", areas_ ? &areas_->Mordane : nullptr);
+      CheckModeOrder(order, order.Vantrel, "Vantrel", areas_ ? &areas_->Sort : nullptr);
+    } catch (const ContentError& error) {
+      Error(ContentKeys::kLevelsOrder, "", error.what());
+    }
+  }
+
+  void CheckLevelSettings() {
+    const auto value = ParseKey(ContentKeys::kLevelsSettings);
+    if (!value) {
+      return;
+    }
+    try {
+      const auto settings = LevelSettingsFromJson(*value);
+      for (float delay :
+           {settings.LevelLoadingDelay, settings.LevelEndDelay, settings.LevelFailDelay, settings.LevelCompleteDelay}) {
+        if (delay < 0.0f) {
+          Error(ContentKeys::kLevelsSettings, "", "a delay is negative");
+        }
+      }
+    } catch (const ContentError& error) {
+      Error(ContentKeys::kLevelsSettings, "", error.what());
+    }
+  }
+
+  void CheckAreas() {
+    if (!areas_) {
+      Error(ContentKeys::kLevelAreasPath, "", "missing or unreadable");
+      return;
+    }
+    // The area template cache is keyed by area id alone, so ids are unique across the modes.
+    std::map<std::string, bool> seen;
+    for (const auto* list : {&areas_->Mordane, &areas_->Sort}) {
+      for (const auto& id : *list) {
+        if (!seen.emplace(id, true).second) {
+          Error(ContentKeys::kLevelAreasPath, id, "the area id is used twice");
+        }
+      }
+    }
+  }
+
+  const ConfigTextTable& configs_;
+  const std::optional<LevelAreas>& areas_;
+  SortRules rules_;
+  ValidationReport report_;
+  std::vector<Located<LevelContent>> changedLevels_;
+  std::vector<Located<LevelContent>> sortLevels_;
+  std::vector<Located<GatheredFigureConfig>> figures_;
+  std::vector<Located<LevelConfig>> levelConfigs_;
 };
 
 }  // namespace
 
-ValidationReport ValidateContent(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas)
-{
-    return ContentValidator(configs, areas).Run();
+ValidationReport ValidateContent(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas) {
+  return ContentValidator(configs, areas).Run();
 }
 
-ValidationReport ValidateResources(const std::filesystem::path& resources)
-{
-    std::optional<LevelAreas> areas;
-    std::ifstream input(resources / ContentKeys::kLevelAreasPath, std::ios::binary);
-    if (input) {
-        std::ostringstream text;
-        text << input.rdbuf();
-        try {
-            areas = LevelAreasFromJson(json::parse(text.str()));
-        } catch (const std::exception&) {
-            areas.reset();
-        }
-    }
+ValidationReport ValidateResources(const std::filesystem::path& resources) {
+  std::optional<LevelAreas> areas;
+  std::ifstream input(resources / ContentKeys::kLevelAreasPath, std::ios::binary);
+  if (input) {
+    std::ostringstream text;
+    text << input.rdbuf();
     try {
-        return ValidateContent(ConfigTextTable::LoadFolder(resources / "Configs"), areas);
-    } catch (const std::exception& error) {
-        ValidationReport report;
-        report.errors.push_back(std::string("Configs: ") + error.what());
-        return report;
+      areas = LevelAreasFromJson(json::parse(text.str()));
+    } catch (const std::exception&) {
+      areas.reset();
     }
+  }
+  try {
+    return ValidateContent(ConfigTextTable::LoadFolder(resources / "Configs"), areas);
+  } catch (const std::exception& error) {
+    ValidationReport report;
+    report.errors.push_back(std::string("Configs: ") + error.what());
+    return report;
+  }
 }
 
 }  // namespace levelgen

@@ -11,13 +11,13 @@
 namespace levelgen {
 
 struct ValidationReport {
-    std::vector<std::string> errors;  // each names the key and, where there is one, the level id
-    int sortLevels = 0;
-    int shortestProofs = 0;
-    int shapesFigures = 0;
-    std::vector<int> sortLengths;  // shortest (or proven) solution length, by sort level number
+  std::vector<std::string> errors;  // each names the key and, where there is one, the level id
+  int sortLevels = 0;
+  int shortestProofs = 0;
+  int shapesFigures = 0;
+  std::vector<int> sortLengths;  // shortest (or proven) solution length, by sort level number
 
-    bool Passed() const { return errors.empty(); }
+  bool Passed() const { return errors.empty(); }
 };
 
 // Reads the level texts through the same forms the game reads and checks them: every sort level proven

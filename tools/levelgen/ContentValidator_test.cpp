@@ -1,117 +1,115 @@
 #include "tools/levelgen/ContentValidator.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "tools/levelgen/ContentBuilder.h"
 
 namespace levelgen {
 namespace {
 
-GeneratedContent SmallContent(std::uint64_t seed = 7)
-{
-    ContentOptions options;
-    options.seed = seed;
-    options.sortLevels = 40;
-    options.shapesLevels = 12;
-    options.sortLevelsPerKey = 20;
-    options.figuresPerKey = 5;
-    return BuildContent(options);
+GeneratedContent SmallContent(std::uint64_t seed = 7) {
+  ContentOptions options;
+  options.seed = seed;
+  options.sortLevels = 40;
+  options.shapesLevels = 12;
+  options.sortLevelsPerKey = 20;
+  options.figuresPerKey = 5;
+  return BuildContent(options);
 }
 
-ValidationReport Validate(const std::map<std::string, std::string>& texts, const std::string& areasText)
-{
-    ConfigTextTable table;
-    for (const auto& [key, text] : texts) {
-        table.Add(key, text);
-    }
-    return ValidateContent(table, LevelAreasFromJson(nlohmann::json::parse(areasText)));
+ValidationReport Validate(const std::map<std::string, std::string>& texts, const std::string& areasText) {
+  ConfigTextTable table;
+  for (const auto& [key, text] : texts) {
+    table.Add(key, text);
+  }
+  return ValidateContent(table, LevelAreasFromJson(nlohmann::json::parse(areasText)));
 }
 
 // Replaces the first `from` after `anchor`.
-void Replace(std::string& text, const std::string& from, const std::string& to, const std::string& anchor = "")
-{
-    const auto at = text.find(from, text.find(anchor));
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
+void Replace(std::string& text, const std::string& from, const std::string& to, const std::string& anchor = "") {
+  const auto at = text.find(from, text.find(anchor));
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
 }
 
-TEST(ContentValidatorTest, GeneratedContentPasses)
-{
-    const auto content = SmallContent();
-    const auto report = Validate(content.configTexts, content.levelAreasText);
-    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
-    EXPECT_EQ(report.sortLevels, 40);
-    EXPECT_EQ(report.shapesFigures, 12);
+TEST(ContentValidatorTest, GeneratedContentPasses) {
+  const auto content = SmallContent();
+  const auto report = Validate(content.configTexts, content.levelAreasText);
+  EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+  EXPECT_EQ(report.sortLevels, 40);
+  EXPECT_EQ(report.shapesFigures, 12);
 }
 
-TEST(ContentValidatorTest, RegeneratingWithTheSameSeedGivesTheSameTexts)
-{
-    const auto first = SmallContent(11);
-    const auto second = SmallContent(11);
-    EXPECT_EQ(first.configTexts, second.configTexts);
-    EXPECT_EQ(first.levelAreasText, second.levelAreasText);
-    EXPECT_NE(first.configTexts.at("SortLevels_0001"), SmallContent(12).configTexts.at("SortLevels_0001"));
+TEST(ContentValidatorTest, RegeneratingWithTheSameSeedGivesTheSameTexts) {
+  const auto first = SmallContent(11);
+  const auto second = SmallContent(11);
+  EXPECT_EQ(first.configTexts, second.configTexts);
+  EXPECT_EQ(first.levelAreasText, second.levelAreasText);
+  EXPECT_NE(first.configTexts.at("SortLevels_0001"), SmallContent(12).configTexts.at("SortLevels_0001"));
 }
 
 struct BadInput {
-    const char* name;
-    std::function<void(std::map<std::string, std::string>&)> spoil;
-    const char* expected;  // the start of one error: key and level id
+  const char* name;
+  std::function<void(std::map<std::string, std::string>&)> spoil;
+  const char* expected;  // the start of one error: key and level id
 };
 
-TEST(ContentValidatorTest, BadInputNamesTheKeyAndTheLevel)
-{
-    const auto content = SmallContent();
-    const std::vector<BadInput> cases = {
-        {"text that does not parse", [](auto& texts) { texts["SortLevels_0002"] += "}"; }, "SortLevels_0002: does not parse"},
-        {"level of the wrong type",
-         [](auto& texts) { Replace(texts["SortLevels_0001"], "\"Lvl\":5,", "\"Lvl\":\"five\","); },
-         "SortLevels_0001: SortLevel_0005: member \"Lvl\" is not a 32-bit integer"},
-        {"order naming a missing level",
-         [](auto& texts) { Replace(texts["sort_levels_order"], "\"SortLevel_0030\"", "\"SortLevel_9999\""); },
-         "sort_levels_order: SortLevel_9999: no sort level has this id"},
-        {"unsolvable level",
-         [](auto& texts) {
-             // No empty bottle to pour into.
-             Replace(texts["SortLevels_0002"], "\"Em\":2", "\"Em\":0", "\"LvlId\":\"SortLevel_0031\"");
-         },
-         "SortLevels_0002: SortLevel_0031: not solvable"},
-        {"moves limit below the shortest solution",
-         [](auto& texts) { Replace(texts["SortLevels_0001"], "\"Mov\":{\"En\":1,\"Qu\":", "\"Mov\":{\"En\":1,\"Qu\":3,\"x\":"); },
-         "SortLevels_0001: SortLevel_0015: not solvable within its moves limit of 3"},
-        {"first tutorial pour that leaves bottle 2 blocked with cubes",
-         [](auto& texts) {
-             Replace(texts["SortLevels_0001"], "{\"Col\":[0,-1,-1,-1]},{\"Col\":[1,1,-1,-1]}",
-                     "{\"Col\":[1,1,-1,-1]},{\"Col\":[0,-1,-1,-1]}");
-         },
-         "SortLevels_0001: SortLevel_0001: tutorial level 1: the guided pour from bottle 2 to bottle 1 is not allowed"},
-        {"figure piece of one cube",
-         [](auto& texts) { Replace(texts["GatheredFigureBlock_01"], "[\n", "[\n{\"GatheredFigureId\":\"Lonely\",\"FigureMatrix\":[[0,1,1]]},\n"); },
-         "GatheredFigureBlock_01: Lonely: piece 0 has fewer than 2 cubes"},
-        {"shapes order naming a missing figure",
-         [](auto& texts) { Replace(texts["mordane_levels_order"], "\"GatheredFigure_0003\"", "\"Nope\""); },
-         "mordane_levels_order: Nope: no gathered figure has this id"},
-        {"shell order naming a missing record",
-         [](auto& texts) { Replace(texts["levels_order"], "\"Sort_0004\"", "\"Sort_9999\""); },
-         "levels_order: Sort_9999: no \"level_\" record has this id"},
-        {"record in an unknown area",
-         [](auto& texts) { Replace(texts["level_0002"], "SortArea_Main", "Elsewhere"); },
-         "level_0002: Sort_0003: its area Elsewhere is not a Vantrel level area"},
-        {"empty prefix key, which breaks the joined array",
-         [](auto& texts) { texts["SortLevels_0009"] = "[]"; }, "SortLevels_"},
-    };
-    for (const auto& badInput : cases) {
-        SCOPED_TRACE(badInput.name);
-        auto texts = content.configTexts;
-        badInput.spoil(texts);
-        const auto report = Validate(texts, content.levelAreasText);
-        const bool named = std::any_of(report.errors.begin(), report.errors.end(), [&](const std::string& error) {
-            return error.rfind(badInput.expected, 0) == 0;
-        });
-        EXPECT_TRUE(named) << (report.errors.empty() ? std::string("no errors") : report.errors.front());
-    }
+TEST(ContentValidatorTest, BadInputNamesTheKeyAndTheLevel) {
+  const auto content = SmallContent();
+  const std::vector<BadInput> cases = {
+      {"text that does not parse", [](auto& texts) { texts["SortLevels_0002"] += "}"; },
+       "SortLevels_0002: does not parse"},
+      {"level of the wrong type",
+       [](auto& texts) { Replace(texts["SortLevels_0001"], "\"Lvl\":5,", "\"Lvl\":\"five\","); },
+       "SortLevels_0001: SortLevel_0005: member \"Lvl\" is not a 32-bit integer"},
+      {"order naming a missing level",
+       [](auto& texts) { Replace(texts["sort_levels_order"], "\"SortLevel_0030\"", "\"SortLevel_9999\""); },
+       "sort_levels_order: SortLevel_9999: no sort level has this id"},
+      {"unsolvable level",
+       [](auto& texts) {
+         // No empty bottle to pour into.
+         Replace(texts["SortLevels_0002"], "\"Em\":2", "\"Em\":0", "\"LvlId\":\"SortLevel_0031\"");
+       },
+       "SortLevels_0002: SortLevel_0031: not solvable"},
+      {"moves limit below the shortest solution",
+       [](auto& texts) {
+         Replace(texts["SortLevels_0001"], "\"Mov\":{\"En\":1,\"Qu\":", "\"Mov\":{\"En\":1,\"Qu\":3,\"x\":");
+       },
+       "SortLevels_0001: SortLevel_0015: not solvable within its moves limit of 3"},
+      {"first tutorial pour that leaves bottle 2 blocked with cubes",
+       [](auto& texts) {
+         Replace(texts["SortLevels_0001"], "{\"Col\":[0,-1,-1,-1]},{\"Col\":[1,1,-1,-1]}",
+                 "{\"Col\":[1,1,-1,-1]},{\"Col\":[0,-1,-1,-1]}");
+       },
+       "SortLevels_0001: SortLevel_0001: tutorial level 1: the guided pour from bottle 2 to bottle 1 is not allowed"},
+      {"figure piece of one cube",
+       [](auto& texts) {
+         Replace(texts["GatheredFigureBlock_01"], "[\n",
+                 "[\n{\"GatheredFigureId\":\"Lonely\",\"FigureMatrix\":[[0,1,1]]},\n");
+       },
+       "GatheredFigureBlock_01: Lonely: piece 0 has fewer than 2 cubes"},
+      {"shapes order naming a missing figure",
+       [](auto& texts) { Replace(texts["mordane_levels_order"], "\"GatheredFigure_0003\"", "\"Nope\""); },
+       "mordane_levels_order: Nope: no gathered figure has this id"},
+      {"shell order naming a missing record",
+       [](auto& texts) { Replace(texts["levels_order"], "\"Sort_0004\"", "\"Sort_9999\""); },
+       "levels_order: Sort_9999: no \"level_\" record has this id"},
+      {"record in an unknown area", [](auto& texts) { Replace(texts["level_0002"], "SortArea_Main", "Elsewhere"); },
+       "level_0002: Sort_0003: its area Elsewhere is not a Vantrel level area"},
+      {"empty prefix key, which breaks the joined array", [](auto& texts) { texts["SortLevels_0009"] = "[]"; },
+       "SortLevels_"},
+  };
+  for (const auto& badInput : cases) {
+    SCOPED_TRACE(badInput.name);
+    auto texts = content.configTexts;
+    badInput.spoil(texts);
+    const auto report = Validate(texts, content.levelAreasText);
+    const bool named = std::any_of(report.errors.begin(), report.errors.end(),
+                                   [&](const std::string& error) { return error.rfind(badInput.expected, 0) == 0; });
+    EXPECT_TRUE(named) << (report.errors.empty() ? std::string("no errors") : report.errors.front());
+  }
 }
 
 }  // namespace

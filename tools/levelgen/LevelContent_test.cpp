@@ -7,15 +7,14 @@
 namespace levelgen {
 namespace {
 
-TEST(ShippedLevelContentTest, EveryLevelTextIsValid)
-{
-    const auto report = ValidateResources(MORDANE_RESOURCES_DIR);
-    for (std::size_t i = 0; i < report.errors.size() && i < 50; ++i) {
-        ADD_FAILURE() << report.errors[i];
-    }
-    EXPECT_TRUE(report.Passed()) << report.errors.size() << " problems";
-    EXPECT_GE(report.sortLevels, 1000);
-    EXPECT_GE(report.shapesFigures, 300);
+TEST(ShippedLevelContentTest, EveryLevelTextIsValid) {
+  const auto report = ValidateResources(MORDANE_RESOURCES_DIR);
+  for (std::size_t i = 0; i < report.errors.size() && i < 50; ++i) {
+    ADD_FAILURE() << report.errors[i];
+  }
+  EXPECT_TRUE(report.Passed()) << report.errors.size() << " problems";
+  EXPECT_GE(report.sortLevels, 1000);
+  EXPECT_GE(report.shapesFigures, 300);
 }
 
 }  // namespace

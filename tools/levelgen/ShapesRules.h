@@ -11,25 +11,25 @@ namespace levelgen {
 // pieces out as the game does: it counts rows in the build order at the two-row scale, shrinks to the
 // three-row scale when that gives more than two rows, and then fills rows in a random order.
 struct TrayGeometry {
-    float usableWidth = 9.0f;        // tray width minus its rowXOffset
-    float gap = 0.5f;                // betweenFiguresDistance
-    float height = 8.5f;             // tray height
-    float twoRowCubeSize = 0.75f;    // size of one cube at the two-row scale
-    float threeRowCubeSize = 0.55f;  // and at the three-row scale
+  float usableWidth = 9.0f;        // tray width minus its rowXOffset
+  float gap = 0.5f;                // betweenFiguresDistance
+  float height = 8.5f;             // tray height
+  float twoRowCubeSize = 0.75f;    // size of one cube at the two-row scale
+  float threeRowCubeSize = 0.55f;  // and at the three-row scale
 };
 
 struct ShapesRules {
-    int maxBoardWidth = 8;
-    int maxBoardHeight = 8;
-    int blockSkinColours = 10;  // piece numbers select block skin colours
-    int minPieceCubes = 2;
-    int maxTrayRows = 3;  // from the fourth row on rows share one place and overlap
-    TrayGeometry tray;
+  int maxBoardWidth = 8;
+  int maxBoardHeight = 8;
+  int blockSkinColours = 10;  // piece numbers select block skin colours
+  int minPieceCubes = 2;
+  int maxTrayRows = 3;  // from the fourth row on rows share one place and overlap
+  TrayGeometry tray;
 };
 
 struct RowInfo {
-    int figuresAmount = 0;
-    float figuresWidth = 0.0f;
+  int figuresAmount = 0;
+  float figuresWidth = 0.0f;
 };
 
 // Row fitting: pieces are taken from the front while the running width stays below the usable width.

@@ -9,18 +9,18 @@
 namespace levelgen {
 
 struct SortRules {
-    int cubeSkinColours = 12;  // colour ids select cube skin colours
-    int capacity = 4;
-    int maxBottles = 14;
-    // The proof: a shortest search first, and a faster weighted one when that runs out of states.
-    SolveOptions shortest{1, 1'500'000, 500};
-    SolveOptions fallback{4, 1'500'000, 500};
+  int cubeSkinColours = 12;  // colour ids select cube skin colours
+  int capacity = 4;
+  int maxBottles = 14;
+  // The proof: a shortest search first, and a faster weighted one when that runs out of states.
+  SolveOptions shortest{1, 1'500'000, 500};
+  SolveOptions fallback{4, 1'500'000, 500};
 };
 
 struct SortLevelReport {
-    std::vector<std::string> problems;  // empty when the level is fine
-    int solutionLength = -1;
-    bool shortest = false;
+  std::vector<std::string> problems;  // empty when the level is fine
+  int solutionLength = -1;
+  bool shortest = false;
 };
 
 // Checks the record's form and proves it solvable within its moves limit when it has one.
