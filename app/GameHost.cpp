@@ -3,6 +3,7 @@
 #include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "framework/Game/Flow/GameScenes.h"
 
 namespace app {
 namespace {
@@ -30,8 +31,10 @@ GameHost::~GameHost() {
 }
 
 void GameHost::RegisterScenes() {
-  // The start scene; the game's own scenes replace it as they are built.
-  engine_.Scenes().Register("Splash", [](engine::Scene&) {});
+  Game::Flow::RegisterGameScenes(
+      engine_.Scenes(),
+      {engine_, resources_, preferences_, templates_, components_, dataFolder_, fileWriter_},
+      Corvath::Core::Modules::ProgramModules());
 }
 
 int GameHost::Run() {

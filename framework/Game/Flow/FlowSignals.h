@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game::Flow {
+
+// Where a switch to the jigsaw gallery came from.
+enum class SwitchSource : std::int32_t { Undefined = 0, LevelCompletedWindow = 1, GIftBoxWindow = 2, HomeWindow = 3 };
+
+// Requests to switch the content scene, and what the flow announces.
+struct SwitchToMordane {};
+struct SwitchToSort {};
+struct SwitchToJigsawGallery {
+  SwitchSource Source = SwitchSource::Undefined;
+};
+struct SwitchToDailyChallenges {};
+struct SwitchFromDailyChallenges {};
+struct BackToDailyChallenges {};
+struct HomeOpened {};
+// A game scene has been loaded and made active.
+struct GameSceneLoaded {};
+struct SwitchOnSaves {};
+struct SwitchOffSaves {};
+struct SetContinueLevelTypeInStatistics {};
+
+}  // namespace Game::Flow

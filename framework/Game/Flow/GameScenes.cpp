@@ -1,0 +1,60 @@
+#include "framework/Game/Flow/GameScenes.h"
+
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "framework/AsyncTools/AsyncTools.h"
+#include "framework/AsyncTools/NextFrameHelper.h"
+#include "framework/Game/Flow/Fader.h"
+#include "framework/Game/Flow/GameSceneChecker.h"
+#include "framework/Game/Flow/InitialSplash.h"
+#include "framework/Game/Flow/Scenes.h"
+#include "framework/Scripts/Context/AppContext.h"
+#include "framework/Scripts/Context/AppRoot.h"
+#include "framework/Scripts/Context/SceneInjection.h"
+
+namespace Game::Flow {
+namespace {
+
+// The fader's designed mask: the whole portrait screen.
+constexpr engine::Vector2 FaderMaskSize{1080, 1920};
+constexpr float FaderFadeInTime = 0.3f;
+constexpr float FaderFadeOutTime = 0.3f;
+
+void BuildSplash() {
+  engine::GameObject::Create("InitialSplash").AddComponent<InitialSplash>();
+  // The awaiters set themselves up once the first scene is there.
+  Corvath::Utils::AsyncTools::Initialize();
+  Corvath::Utils::NextFrameHelper::Initialize();
+}
+
+void BuildLoader(const Corvath::Core::EngineServices& services,
+                 const std::vector<Corvath::Core::Modules::AutoInstalledModuleAttribute>& modules) {
+  engine::GameObject::Create("AppContext").AddComponent<Corvath::Core::AppContext>(services, modules);
+  Corvath::Core::AddInjectedComponent<Corvath::Core::AppRoot>(engine::GameObject::Create("AppRoot"));
+  engine::GameObject& fader = engine::GameObject::Create("Fader");
+  fader.AddComponent<Fader>(FaderMaskSize, FaderFadeInTime, FaderFadeOutTime);
+  engine::DontDestroyOnLoad(fader);
+}
+
+// The home screen's and the modes' components arrive with their own features.
+void BuildGameScene(std::string_view name) {
+  engine::GameObject& root = engine::GameObject::Create(std::string(name));
+  Corvath::Core::AddInjectedComponent<GameSceneChecker>(root, std::string(name));
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::SceneManager& scenes, Corvath::Core::EngineServices services,
+                        std::vector<Corvath::Core::Modules::AutoInstalledModuleAttribute> modules) {
+  scenes.Register(std::string(Scenes::Splash), [](engine::Scene&) { BuildSplash(); });
+  scenes.Register(std::string(Scenes::Loader), [services, modules = std::move(modules)](engine::Scene&) {
+    BuildLoader(services, modules);
+  });
+  scenes.Register(std::string(Scenes::Home), [](engine::Scene&) { engine::GameObject::Create("Home"); });
+  scenes.Register(std::string(Scenes::GameMordane), [](engine::Scene&) { BuildGameScene(Scenes::GameMordane); });
+  scenes.Register(std::string(Scenes::GameSort), [](engine::Scene&) { BuildGameScene(Scenes::GameSort); });
+}
+
+}  // namespace Game::Flow

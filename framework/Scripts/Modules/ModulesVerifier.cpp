@@ -1,0 +1,48 @@
+#include "framework/Scripts/Modules/ModulesVerifier.h"
+
+#include <algorithm>
+
+namespace Corvath::Core::Modules {
+
+bool ModulesVerifier::Verify(const std::vector<std::shared_ptr<IModuleInstaller>>& modules) {
+  areModulesValid_ = true;
+  for (const auto& module : modules) {
+    ModuleVerificationResult result = module->Verifier().Verify();
+    if (!result.Verified()) areModulesValid_ = false;
+    Store(module->Name(), std::move(result));
+  }
+  return areModulesValid_;
+}
+
+void ModulesVerifier::Store(std::string name, ModuleVerificationResult result) {
+  auto it = std::find_if(moduleVerification_.begin(), moduleVerification_.end(),
+                         [&](const Entry& entry) { return entry.first == name; });
+  if (it != moduleVerification_.end()) {
+    it->second = std::move(result);
+  } else {
+    moduleVerification_.emplace_back(std::move(name), std::move(result));
+  }
+}
+
+void ModulesVerifier::PrintMessages(LogFormat format) const {
+  std::size_t total = 0;
+  for (const auto& [name, result] : moduleVerification_) total += result.Messages.size();
+
+  if (!areModulesValid_) {
+    FormatExtensions::GetLogMethod(format, MessageSeverity::Error)(
+        "Some modules weren't set up correctly. See next messages to find errors:");
+  } else {
+    FormatExtensions::GetLogMethod(format, MessageSeverity::Log)(
+        std::string("Modules are valid. ") + (total > 0 ? "See next logs for additional information" : ""));
+  }
+
+  for (const auto& [name, result] : moduleVerification_) {
+    if (result.Messages.empty()) continue;
+    FormatExtensions::GetLogMethod(format, result.HighestSeverity())(name + ":");
+    for (const VerificationMessage& message : result.Messages) {
+      FormatExtensions::GetLogMethod(format, message.Severity)("\t" + message.Message);
+    }
+  }
+}
+
+}  // namespace Corvath::Core::Modules
