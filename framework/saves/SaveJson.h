@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/TypeName.h"
+#include "framework/saves/SaveDocument.h"
+#include "framework/saves/SaveFormatError.h"
+#include "framework/saves/SaveTime.h"
+
+// The JSON rules of save records: absent values are left out, enumerations go by name (numbers are read
+// too), date-times and time spans by their text forms. A record states its members once:
+//
+//   struct RateUsSave : Corvath::Saves::ISaveComponent { int shownCount = 0; std::optional<UtcTime> lastShown; };
+//   CORVATH_SAVE_FIELDS(RateUsSave, shownCount, lastShown)
+//
+// which defines the record's to_json/from_json (found by nlohmann through the record's namespace, so use it
+// in that namespace). A member missing from a document keeps the value the record is created with.
+namespace Corvath::Saves::SaveJson {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+template <class T>
+Json ToJson(const T& value);
+template <class T>
+T FromJson(const Json& json);
+
+template <class T>
+Json ToJson(const T& value) {
+  if constexpr (engine::NamedEnum<T>) {
+    return engine::EnumToName(value);
+  } else if constexpr (std::is_same_v<T, UtcTime>) {
+    return FormatUtcTime(value);
+  } else if constexpr (std::is_same_v<T, TimeSpan>) {
+    return FormatTimeSpan(value);
+  } else if constexpr (IsOptional<T>::value) {
+    return value ? ToJson(*value) : Json();
+  } else if constexpr (IsVector<T>::value) {
+    Json array = Json::array();
+    for (const auto& item : value) array.push_back(ToJson(item));
+    return array;
+  } else if constexpr (IsStringMap<T>::value) {
+    Json object = Json::object();
+    for (const auto& [key, item] : value) {
+      if (auto itemJson = ToJson(item); !itemJson.is_null()) object[key] = std::move(itemJson);
+    }
+    return object;
+  } else {
+    return Json(value);
+  }
+}
+
+template <engine::NamedEnum E>
+E EnumFromJson(const Json& json) {
+  if (json.is_number_integer()) return static_cast<E>(json.get<std::underlying_type_t<E>>());
+  if (json.is_string()) {
+    if (auto value = engine::ParseEnum<E>(json.get_ref<const std::string&>())) return *value;
+  }
+  throw SaveFormatError(json.dump() + " is not a member of " + engine::TypeName<E>());
+}
+
+template <class T>
+T FromJson(const Json& json) {
+  if constexpr (engine::NamedEnum<T>) {
+    return EnumFromJson<T>(json);
+  } else if constexpr (std::is_same_v<T, UtcTime>) {
+    return ParseUtcTime(json.get_ref<const std::string&>());
+  } else if constexpr (std::is_same_v<T, TimeSpan>) {
+    return ParseTimeSpan(json.get_ref<const std::string&>());
+  } else if constexpr (IsOptional<T>::value) {
+    if (json.is_null()) return std::nullopt;
+    return FromJson<typename T::value_type>(json);
+  } else if constexpr (IsVector<T>::value) {
+    if (!json.is_array()) throw SaveFormatError("expected a list, found " + std::string(json.type_name()));
+    T list;
+    for (const auto& item : json) list.push_back(FromJson<typename T::value_type>(item));
+    return list;
+  } else if constexpr (IsStringMap<T>::value) {
+    if (!json.is_object()) throw SaveFormatError("expected an object, found " + std::string(json.type_name()));
+    T map;
+    for (const auto& [key, item] : json.items()) map.emplace(key, FromJson<typename T::mapped_type>(item));
+    return map;
+  } else {
+    return json.get<T>();
+  }
+}
+
+// Writes the member unless its value is absent.
+template <class T>
+void Write(Json& object, std::string_view name, const T& value) {
+  if (auto json = ToJson(value); !json.is_null()) object[std::string(name)] = std::move(json);
+}
+
+// A member that is missing or null keeps its current value.
+template <class T>
+void Read(const Json& object, std::string_view name, T& value) {
+  const auto found = object.find(std::string(name));
+  if (found == object.end() || found->is_null()) return;
+  value = FromJson<T>(*found);
+}
+
+void RequireObject(const Json& json, std::string_view typeName);
+
+}  // namespace Corvath::Saves::SaveJson
+
+#define CORVATH_SAVE_WRITE_FIELD(field) ::Corvath::Saves::SaveJson::Write(json, #field, value.field);
+#define CORVATH_SAVE_READ_FIELD(field) ::Corvath::Saves::SaveJson::Read(json, #field, value.field);
+
+#define CORVATH_SAVE_FIELDS(Type, ...)                                               \
+  inline void to_json(::Corvath::Saves::Json& json, const Type& value) {                     \
+    json = ::Corvath::Saves::Json::object();                                                 \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(CORVATH_SAVE_WRITE_FIELD, __VA_ARGS__)) \
+  }                                                                                  \
+  inline void from_json(const ::Corvath::Saves::Json& json, Type& value) {                   \
+    ::Corvath::Saves::SaveJson::RequireObject(json, #Type);                          \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(CORVATH_SAVE_READ_FIELD, __VA_ARGS__))  \
+  }

@@ -1,0 +1,88 @@
+#include "framework/saves/SavePacker.h"
+
+#include "engine/core/Log.h"
+#include "framework/saves/BsonCodec.h"
+#include "framework/saves/SaveFormatError.h"
+#include "platform/crypto/AesCbc.h"
+#include "platform/crypto/Pbkdf2.h"
+#include "platform/crypto/SecureRandom.h"
+
+namespace Corvath::Saves {
+namespace {
+
+using platform::crypto::AesCbc;
+
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+}  // namespace
+
+std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() % 2 != 0) throw SaveFormatError("UTF-16 text has an odd number of bytes");
+  std::vector<char16_t> units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i < bytes.size(); i += 2) units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+  std::size_t i = !units.empty() && units[0] == 0xFEFF ? 1 : 0;
+  std::string text;
+  for (; i < units.size(); ++i) {
+    const char16_t unit = units[i];
+    if (IsHigh(unit) && i + 1 < units.size() && IsLow(units[i + 1])) {
+      AppendUtf8(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[++i] - 0xDC00));
+    } else {
+      AppendUtf8(text, IsHigh(unit) || IsLow(unit) ? char32_t{0xFFFD} : char32_t{unit});
+    }
+  }
+  return text;
+}
+
+engine::Bytes SavePacker::DeriveKey(const SaveEncryptionSettings& settings) {
+  return platform::crypto::Pbkdf2HmacSha1(settings.keyMaterial, settings.salt, KeyIterations, AesCbc::KeySize);
+}
+
+SavePacker::SavePacker(const SaveEncryptionSettings& settings) : key_(DeriveKey(settings)) {}
+
+engine::Bytes SavePacker::Pack(const Json& document) const {
+  const engine::Bytes plain = BsonCodec::Encode(document);
+  engine::Bytes file = platform::crypto::SecureRandomBytes(IvSize);
+  const engine::Bytes cipher = AesCbc::Encrypt(key_, file, plain);
+  file.insert(file.end(), cipher.begin(), cipher.end());
+  return file;
+}
+
+Json SavePacker::Decrypt(std::span<const std::uint8_t> raw) const {
+  if (raw.size() < IvSize) throw SaveFormatError("save shorter than its IV");
+  const engine::Bytes plain = AesCbc::Decrypt(key_, raw.first(IvSize), raw.subspan(IvSize));
+  return BsonCodec::Decode(plain);
+}
+
+std::optional<Json> SavePacker::Unpack(std::span<const std::uint8_t> raw) const {
+  if (raw.empty()) return std::nullopt;
+  try {
+    return Decrypt(raw);
+  } catch (const std::exception&) {
+    engine::Log::Warning("Can not decrypt save. May be, raw data is a text string");
+  }
+  Json document = Json::parse(Utf16LeToUtf8(raw));
+  if (!document.is_object()) throw SaveFormatError("the save text is not a JSON object");
+  return document;
+}
+
+}  // namespace Corvath::Saves

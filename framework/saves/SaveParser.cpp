@@ -1,0 +1,89 @@
+#include "framework/saves/SaveParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <typeindex>
+
+#include "framework/saves/SaveFormatError.h"
+#include "framework/saves/SaveJson.h"
+
+namespace Corvath::Saves {
+namespace {
+
+constexpr const char* HeaderName = "header";
+constexpr const char* SaveDateName = "saveDate";
+constexpr const char* VersionName = "serializationVersion";
+
+// Converters write the version as text ("10"); both forms are read.
+int ReadVersion(const Json& value) {
+  if (value.is_number_integer()) return value.get<int>();
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    int version = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+    if (error == std::errc() && end == text.data() + text.size()) return version;
+  }
+  throw SaveFormatError("\"serializationVersion\" is not a whole number: " + value.dump());
+}
+
+}  // namespace
+
+int SaveDocumentVersion(const Json& header) {
+  const auto found = header.find(VersionName);
+  return found == header.end() ? 0 : ReadVersion(*found);
+}
+
+SaveParser::SaveParser(std::shared_ptr<Serialization> serialization, std::shared_ptr<IUtcClock> clock,
+                       const SaveComponentTable& table)
+    : serialization_(std::move(serialization)), clock_(std::move(clock)), table_(table) {}
+
+Json SaveParser::ToJson(const SaveModel& model) const {
+  Json document = Json::object();
+  Json& header = document[HeaderName] = Json::object();
+  header[SaveDateName] = FormatUtcTime(model.header.saveTimestamp);
+  header[VersionName] = model.header.version;
+  for (const auto& component : model.components) {
+    // A record of a type without a save name has no place in the file.
+    if (const auto* type = table_.FindByType(std::type_index(typeid(*component)))) {
+      document[type->name] = type->write(*component);
+    }
+  }
+  return document;
+}
+
+SerializationHeader SaveParser::ReadHeader(const Json& json) const {
+  SaveJson::RequireObject(json, HeaderName);
+  SerializationHeader header;
+  SaveJson::Read(json, SaveDateName, header.saveTimestamp);
+  if (const auto version = json.find(VersionName); version != json.end()) header.version = ReadVersion(*version);
+  return header;
+}
+
+std::optional<SaveModel> SaveParser::FromJson(const std::optional<Json>& document) const {
+  if (!document) return std::nullopt;
+  SaveJson::RequireObject(*document, "save document");
+  SaveModel model;
+  std::optional<SerializationHeader> header;
+  std::vector<std::pair<std::type_index, SaveComponentPtr>> records;  // by type, in the order first met
+  for (const auto& [name, value] : document->items()) {
+    if (name == HeaderName) {
+      if (header) throw SaveFormatError("Duplicate header in save file");
+      header = ReadHeader(value);
+      continue;
+    }
+    const auto* type = table_.FindByName(name);
+    if (type == nullptr) continue;  // a record this build does not know
+    auto record = type->read(value);
+    const auto same = std::ranges::find(records, type->type, &decltype(records)::value_type::first);
+    if (same != records.end()) {
+      same->second = std::move(record);
+    } else {
+      records.emplace_back(type->type, std::move(record));
+    }
+  }
+  model.header = header.value_or(SerializationHeader{clock_->UtcNow(), serialization_->CurrentVersion()});
+  for (auto& [type, record] : records) model.components.push_back(std::move(record));
+  return model;
+}
+
+}  // namespace Corvath::Saves

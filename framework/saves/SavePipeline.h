@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "framework/saves/SaveConverter.h"
+#include "framework/saves/SaveIo.h"
+#include "framework/saves/SaveModel.h"
+#include "framework/saves/SavePacker.h"
+#include "framework/saves/SaveParser.h"
+
+namespace Corvath::Saves {
+
+// What reading one origin gave.
+struct SaveParsingResult {
+  std::optional<SaveModel> model;
+  bool hasErrors = false;
+
+  static SaveParsingResult Empty() { return {}; }
+  static SaveParsingResult Corrupted() { return {std::nullopt, true}; }
+  bool IsEmpty() const { return !model; }
+};
+
+// Reads one origin: its bytes, unpacked, brought to the current version and parsed.
+class SavePipeline {
+ public:
+  SavePipeline(std::shared_ptr<const ISavePacker> packer, std::shared_ptr<const ISaveConverter> converter,
+               std::shared_ptr<const ISaveParser> parser);
+
+  // The work runs on the worker pool; the answer comes back on the main thread. When the save is unreadable
+  // its backup is tried; when neither reads, the error is logged, the reader keeps the files from being
+  // overwritten unseen, and the answer is Corrupted. No save at all is Empty.
+  engine::Task<SaveParsingResult> GetSaveModelAsync(std::shared_ptr<ISaveIoReader> reader, std::string cid = {}) const;
+
+  // The same, in the calling thread.
+  SaveParsingResult GetSaveModel(ISaveIoReader& reader, std::string_view cid = {}) const;
+
+ private:
+  SaveParsingResult Parse(std::span<const std::uint8_t> bytes) const;
+
+  std::shared_ptr<const ISavePacker> packer_;
+  std::shared_ptr<const ISaveConverter> converter_;
+  std::shared_ptr<const ISaveParser> parser_;
+};
+
+}  // namespace Corvath::Saves

@@ -1,0 +1,42 @@
+#include "framework/saves/SaveScheduler.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace Corvath::Saves {
+
+SaveScheduler::SaveScheduler(engine::Engine& engine, std::shared_ptr<ISaveContext> context,
+                             std::shared_ptr<ISaveWorker> worker, std::shared_ptr<ISaver> saver)
+    : engine_(engine),
+      hook_(engine.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); })),
+      context_(std::move(context)),
+      worker_(std::move(worker)),
+      saver_(std::move(saver)) {}
+
+SaveScheduler::~SaveScheduler() { engine_.RemoveFrameHook(hook_); }
+
+void SaveScheduler::EndOfFrame() {
+  if (!frameSaveRequested_) return;
+  frameSaveRequested_ = false;
+  Perform();
+}
+
+void SaveScheduler::Perform() {
+  if (context_->IsBlocked()) {
+    std::string names;
+    for (const auto blocker : context_->SaveBlockers()) {
+      if (!names.empty()) names += ",";
+      names += engine::EnumToName(blocker);
+    }
+    engine::Log::Warning("Save was not performed - " + names);
+    return;
+  }
+  try {
+    worker_->Write(saver_->CreateSave());
+  } catch (const std::exception& error) {
+    engine::Log::Exception(error);
+  }
+}
+
+}  // namespace Corvath::Saves

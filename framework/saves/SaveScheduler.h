@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/loop/Engine.h"
+#include "framework/saves/ISaveScheduler.h"
+#include "framework/saves/SaveContext.h"
+#include "framework/saves/SaveWorker.h"
+#include "framework/saves/Saver.h"
+
+namespace Corvath::Saves {
+
+// Coalesces the requests of a frame into one save, made after the frame's updates (the engine's
+// end-of-frame phase). A request while saving is blocked is dropped with a warning, not kept for later.
+class SaveScheduler final : public ISaveScheduler {
+ public:
+  SaveScheduler(engine::Engine& engine, std::shared_ptr<ISaveContext> context, std::shared_ptr<ISaveWorker> worker,
+                std::shared_ptr<ISaver> saver);
+  ~SaveScheduler() override;
+  SaveScheduler(const SaveScheduler&) = delete;
+  SaveScheduler& operator=(const SaveScheduler&) = delete;
+
+  void ScheduleSave() override { frameSaveRequested_ = true; }
+
+ private:
+  void EndOfFrame();
+  void Perform();
+
+  engine::Engine& engine_;
+  engine::Engine::HookId hook_;
+  std::shared_ptr<ISaveContext> context_;
+  std::shared_ptr<ISaveWorker> worker_;
+  std::shared_ptr<ISaver> saver_;
+  bool frameSaveRequested_ = false;
+};
+
+}  // namespace Corvath::Saves

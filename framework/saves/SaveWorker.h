@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "engine/async/AsyncRuntime.h"
+#include "framework/saves/SaveIo.h"
+#include "framework/saves/SaveModel.h"
+#include "framework/saves/SavePacker.h"
+#include "framework/saves/SaveParser.h"
+
+namespace Corvath::Saves {
+
+class ISaveWorker {
+ public:
+  virtual ~ISaveWorker() = default;
+  // Returns at once; the save reaches the file later.
+  virtual void Write(const SaveData& saveData) = 0;
+};
+
+// Builds and packs each save on the worker pool, then commits it on the main thread: first through the
+// local worker under the process-wide lock, then through the remote one. Commits follow the order the
+// saves were made in; a save packed after a newer one was committed is dropped, so the file never goes back.
+class SaveWorker final : public ISaveWorker {
+ public:
+  SaveWorker(engine::AsyncRuntime& runtime, std::shared_ptr<ISaveIoWorker> localWorker,
+             std::shared_ptr<ISaveIoWorker> remoteWorker, std::shared_ptr<const ISavePacker> packer,
+             std::shared_ptr<const ISaveParser> parser);
+  ~SaveWorker() override;
+  SaveWorker(const SaveWorker&) = delete;
+  SaveWorker& operator=(const SaveWorker&) = delete;
+
+  void Write(const SaveData& saveData) override;
+  // Waits for the saves being packed and commits the newest; for the end of the process. Main thread.
+  void Flush();
+
+  // Guards every commit of the save file in the process.
+  static std::mutex& LockingObject();
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace Corvath::Saves

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/io/Files.h"
+#include "platform/crypto/CryptoError.h"
+
+namespace platform::crypto {
+
+// AES-128 in CBC mode with PKCS7 padding. Keys and IVs are 16 bytes; anything else is a CryptoError.
+class AesCbc {
+ public:
+  static constexpr std::size_t KeySize = 16;
+  static constexpr std::size_t BlockSize = 16;
+
+  static engine::Bytes Encrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                               std::span<const std::uint8_t> plain);
+  // Throws CryptoError when the cipher text is not whole blocks or its padding is wrong (a wrong key or
+  // damaged bytes, most of the time).
+  static engine::Bytes Decrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                               std::span<const std::uint8_t> cipher);
+};
+
+}  // namespace platform::crypto
