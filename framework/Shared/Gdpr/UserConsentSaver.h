@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/di/IInitializable.h"
 #include "engine/di/Injection.h"
 #include "framework/Scripts/Utils/StoredPreference.h"
 #include "framework/Shared/Gdpr/IUserConsentSaver.h"
@@ -11,7 +10,7 @@
 
 namespace Game::Gdpr {
 
-class UserConsentSaver final : public IUserConsentSaver, public engine::IInitializable {
+class UserConsentSaver final : public IUserConsentSaver {
  public:
   static constexpr const char* Key = "GdprUserConsent";
 
@@ -19,12 +18,11 @@ class UserConsentSaver final : public IUserConsentSaver, public engine::IInitial
   explicit UserConsentSaver(std::shared_ptr<platform::ads::IPrimaryAdNetwork> adNetwork)
       : adNetwork_(std::move(adNetwork)) {}
 
-  void Initialize() override { flag_.emplace(Key, false); }
   bool IsConsent() const override { return Flag().Value(); }
   void SaveConsent(bool tellAdNetwork) override;
 
  private:
-  // Created on first use when asked before the container's initialisation.
+  // Created on first use, so that the module installs before the run's preferences store is in scope.
   Corvath::Utils::StoredPreference<bool>& Flag() const;
 
   std::shared_ptr<platform::ads::IPrimaryAdNetwork> adNetwork_;
