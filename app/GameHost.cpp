@@ -1,5 +1,8 @@
 #include "app/GameHost.h"
 
+#include "app/UiDump.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlWindowBackend.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
@@ -20,29 +23,65 @@ GameHost::GameHost(const Options& options)
       dataFolder_(engine::DataFolder::Open(options.dataDir)),
       preferences_(dataFolder_.PathOf(engine::PreferencesStore::FileName), fileWriter_),
       resources_(engine::ResourceStore::PackagedRoot(), OverlayOf(options)),
-      templates_(resources_, components_) {
+      templates_(resources_, components_),
+      script_(options.script ? std::optional<Script>(Script::Load(*options.script)) : std::nullopt),
+      input_(engine_),
+      backend_(MakeBackend()),
+      renderer_(std::make_unique<engine::ScreenRenderer>(resources_, engine::FontFiles::Locate(), options.screenWidth,
+                                                         options.screenHeight)) {
   engine_.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { preferences_.SaveIfDirty(); });
+  if (backend_->ShowsFrames()) {
+    engine_.AddFrameHook(engine::FramePhase::Render, [this] {
+      renderer_->Render(engine_.GetWorld());
+      backend_->Present(renderer_->Frame());
+    });
+  }
   RegisterScenes();
 }
 
+std::unique_ptr<engine::Backend> GameHost::MakeBackend() {
+  if (options_.headless) return std::make_unique<engine::HeadlessBackend>(options_.screenWidth, options_.screenHeight);
+  return std::make_unique<engine::SdlWindowBackend>(options_.screenWidth, options_.screenHeight, engine_, input_.Sink());
+}
+
+std::unique_ptr<ScriptRunner> GameHost::MakeScriptRunner() {
+  if (!script_) return nullptr;
+  ScriptRunner::Commands commands{
+      .screenshot = [this](const std::filesystem::path& path, int quality) {
+        renderer_->Screenshot(engine_.GetWorld(), path, quality);
+      },
+      .dumpUi = [](const std::filesystem::path& path) { WriteUiDump(path); },
+  };
+  return std::make_unique<ScriptRunner>(*script_, engine_, input_.Sink(), std::move(commands));
+}
+
 GameHost::~GameHost() {
+  // The scenes' services (the application container among them) go while the engine services still exist.
+  engine_.GetWorld().Clear();
   preferences_.SaveIfDirty();
   preferences_.Flush();
 }
 
 void GameHost::RegisterScenes() {
-  Game::Flow::RegisterGameScenes(
-      engine_.Scenes(),
-      {engine_, resources_, preferences_, templates_, components_, dataFolder_, fileWriter_},
-      Corvath::Core::Modules::ProgramModules());
+  Game::Flow::RegisterGameScenes(engine_.Scenes(),
+                                 {engine_, resources_, preferences_, templates_, components_, dataFolder_, fileWriter_},
+                                 Corvath::Core::Modules::ProgramModules());
 }
 
 int GameHost::Run() {
   engine::Log::Info("Data folder: " + dataFolder_.Root().string());
   engine_.Scenes().LoadScene("Splash");
-  engine::FrameLoop loop(engine_, engine::SleepOn(engine_.Clock()));
+  const std::unique_ptr<ScriptRunner> runner = MakeScriptRunner();
+  engine::FrameLoop loop(engine_, engine::SleepOn(engine_.Clock()), [this, &runner] {
+    const bool backendGoesOn = backend_->PumpEvents();
+    return (runner == nullptr || runner->Pump()) && backendGoesOn;
+  });
   const int frames = loop.Run({.frames = options_.frames, .seconds = options_.seconds});
   engine::Log::Info("Ran " + std::to_string(frames) + " frames");
+  if (runner && runner->Failed()) {
+    engine::Log::Error("The script stopped: " + runner->Failure());
+    return 1;
+  }
   return engine::Failures::UncaughtCount() == 0 ? 0 : 1;
 }
 

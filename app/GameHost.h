@@ -3,17 +3,23 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+#include "engine/backend/Backend.h"
+#include "engine/input/Input.h"
 #include "engine/io/AsyncFileWriter.h"
 #include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/ScreenRenderer.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/templates/TemplateStore.h"
 
 namespace app {
 
 // The engine services of one run of the game, built from the command line: the frame loop, the data
-// folder with its preferences, and the resource store with its templates.
+// folder with its preferences, the resource store with its templates, the input, the backend (a window, or
+// none with --headless) and the renderer. A window shows every frame; a headless run renders only for
+// screenshots.
 class GameHost {
  public:
   explicit GameHost(const Options& options);
@@ -27,12 +33,18 @@ class GameHost {
   const engine::ResourceStore& Resources() const { return resources_; }
   engine::ComponentRegistry& Components() { return components_; }
   engine::TemplateStore& Templates() { return templates_; }
+  engine::Input& Input() { return input_; }
+  engine::Backend& Backend() { return *backend_; }
+  engine::ScreenRenderer& Renderer() { return *renderer_; }
 
-  // Runs the game until it quits or a limit is reached; answers the process's exit status.
+  // Runs the game until it quits, a limit is reached or a script step fails; answers the process's exit
+  // status.
   int Run();
 
  private:
   void RegisterScenes();
+  std::unique_ptr<engine::Backend> MakeBackend();
+  std::unique_ptr<ScriptRunner> MakeScriptRunner();
 
   const Options options_;
   engine::Engine engine_;
@@ -42,6 +54,10 @@ class GameHost {
   engine::ResourceStore resources_;
   engine::ComponentRegistry components_;
   engine::TemplateStore templates_;
+  std::optional<Script> script_;  // parsed first, so that a bad line stops the run before it starts
+  engine::Input input_;
+  std::unique_ptr<engine::Backend> backend_;
+  std::unique_ptr<engine::ScreenRenderer> renderer_;
 };
 
 }  // namespace app

@@ -23,6 +23,9 @@ struct WaitForSeconds {  // game time: follows the time scale
 struct WaitForSecondsRealtime {  // real time: ignores the time scale
   float seconds;
 };
+// GCC 12 destroys twice a temporary with a non-trivial destructor that is built inside a co_yield or
+// co_await expression. A predicate that captures owning state (a shared_ptr, a string) must therefore be
+// built as a named local first:   WaitUntil ready{[state] { return state->done; }};  co_yield ready;
 struct WaitUntil {
   std::function<bool()> predicate;
 };
@@ -59,8 +62,8 @@ class Routine {
     std::suspend_always yield_value(WaitForNextFrame) { return Set(WaitForNextFrame{}); }
     std::suspend_always yield_value(WaitForSeconds w);
     std::suspend_always yield_value(WaitForSecondsRealtime w);
-    std::suspend_always yield_value(WaitUntil w) { return Set(std::move(w)); }
-    std::suspend_always yield_value(WaitWhile w) { return Set(std::move(w)); }
+    std::suspend_always yield_value(const WaitUntil& w) { return Set(w); }  // copies: see WaitUntil
+    std::suspend_always yield_value(const WaitWhile& w) { return Set(w); }
     // Runs another routine to its end before going on.
     std::suspend_always yield_value(Routine nested);
 

@@ -115,3 +115,23 @@ TEST_F(RoutineTest, ARoutineMayStopItselfAndAFailureEndsOnlyThatRoutine) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RoutineTest, WaitsMayCaptureOwningState) {
+  auto flag = std::make_shared<bool>(false);
+  auto waits = [&, flag]() -> Routine {
+    WaitUntil released{[flag] { return *flag; }};
+    co_yield released;
+    steps.push_back("released");
+  };
+  owner.StartRoutine(waits());
+  engine.Frames(2);
+  *flag = true;
+  engine.Frames(2);
+  EXPECT_THAT(steps, ElementsAre("released"));
+}
+
+}  // namespace
+}  // namespace engine

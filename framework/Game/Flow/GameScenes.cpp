@@ -49,9 +49,8 @@ void BuildGameScene(std::string_view name) {
 void RegisterGameScenes(engine::SceneManager& scenes, Corvath::Core::EngineServices services,
                         std::vector<Corvath::Core::Modules::AutoInstalledModuleAttribute> modules) {
   scenes.Register(std::string(Scenes::Splash), [](engine::Scene&) { BuildSplash(); });
-  scenes.Register(std::string(Scenes::Loader), [services, modules = std::move(modules)](engine::Scene&) {
-    BuildLoader(services, modules);
-  });
+  scenes.Register(std::string(Scenes::Loader),
+                  [services, modules = std::move(modules)](engine::Scene&) { BuildLoader(services, modules); });
   scenes.Register(std::string(Scenes::Home), [](engine::Scene&) { engine::GameObject::Create("Home"); });
   scenes.Register(std::string(Scenes::GameMordane), [](engine::Scene&) { BuildGameScene(Scenes::GameMordane); });
   scenes.Register(std::string(Scenes::GameSort), [](engine::Scene&) { BuildGameScene(Scenes::GameSort); });

@@ -37,7 +37,8 @@ engine::Routine SceneRoutines::Switch(std::string scene, std::shared_ptr<engine:
     auto load = Checked(scenes.LoadSceneAsync(scene, engine::LoadSceneMode::Additive), "load " + scene);
     while (!load->IsDone()) co_yield engine::WaitForNextFrame{};
     engine::Scene* loaded = scenes.GetSceneByName(scene);
-    if (loaded == nullptr || !scenes.SetActiveScene(*loaded)) throw std::runtime_error("Scene " + scene + " did not load");
+    if (loaded == nullptr || !scenes.SetActiveScene(*loaded))
+      throw std::runtime_error("Scene " + scene + " did not load");
   } catch (...) {
     done->TrySetException(std::current_exception());
     co_return;

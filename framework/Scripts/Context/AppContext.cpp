@@ -39,7 +39,8 @@ std::string JoinNames(const std::vector<std::shared_ptr<Modules::IModuleInstalle
 }  // namespace
 
 AppContext::AppContext(EngineServices services, std::vector<Modules::AutoInstalledModuleAttribute> registrations)
-    : services_(services), registrations_(std::move(registrations)),
+    : services_(services),
+      registrations_(std::move(registrations)),
       container_(std::make_shared<engine::DiContainer>()) {}
 
 AppContext::~AppContext() {

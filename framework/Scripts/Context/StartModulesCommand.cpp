@@ -16,7 +16,8 @@ void StartModulesCommand::PrepareAll() {
       initializer->Prepare();
     }
   } catch (...) {
-    engine::Log::Error("<color=red>Error occured while starting game modules :( See the next error log for details</color>");
+    engine::Log::Error(
+        "<color=red>Error occured while starting game modules :( See the next error log for details</color>");
     throw;
   }
 }

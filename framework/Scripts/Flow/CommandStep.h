@@ -23,8 +23,7 @@ struct SignalBindInfo {
 
   template <class TSignal>
   static SignalBindInfo Of() {
-    return {engine::TypeId::Of<TSignal>(), engine::TypeName<TSignal>(),
-            [](const void* signal) -> SignalObject {
+    return {engine::TypeId::Of<TSignal>(), engine::TypeName<TSignal>(), [](const void* signal) -> SignalObject {
               return std::make_shared<const TSignal>(*static_cast<const TSignal*>(signal));
             }};
   }
@@ -39,8 +38,7 @@ struct CommandStep {
   static CommandStep Of() {
     static_assert(std::is_base_of_v<ICommand, TCommand>, "a command implements ICommand");
     return {engine::TypeName<TCommand>(), [](engine::DiContainer& container, const void* signal) {
-              return std::shared_ptr<ICommand>(
-                  container.Instantiate<TCommand>(*static_cast<const TSignal*>(signal)));
+              return std::shared_ptr<ICommand>(container.Instantiate<TCommand>(*static_cast<const TSignal*>(signal)));
             }};
   }
 };

@@ -6,9 +6,11 @@
 
 namespace Corvath::Commands {
 
-Sequencer::Sequencer(engine::DiContainer& container, std::shared_ptr<const CommandList> commands,
-                     SignalObject signal, std::string signalName)
-    : container_(&container), commands_(std::move(commands)), signal_(std::move(signal)),
+Sequencer::Sequencer(engine::DiContainer& container, std::shared_ptr<const CommandList> commands, SignalObject signal,
+                     std::string signalName)
+    : container_(&container),
+      commands_(std::move(commands)),
+      signal_(std::move(signal)),
       signalName_(std::move(signalName)) {}
 
 void Sequencer::Execute(Sequencer sequencer) {

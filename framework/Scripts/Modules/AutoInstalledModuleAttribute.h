@@ -28,9 +28,8 @@ struct AutoInstalledModuleAttribute {
   static AutoInstalledModuleAttribute Of(int discoveryOrder) {
     static_assert(std::is_base_of_v<IModuleInstaller, T>, "a module's installer implements IModuleInstaller");
     static_assert(std::is_default_constructible_v<T>, "a module's installer has a constructor without arguments");
-    return {discoveryOrder, engine::TypeName<T>(), []() -> std::unique_ptr<IModuleInstaller> {
-              return std::make_unique<T>();
-            }};
+    return {discoveryOrder, engine::TypeName<T>(),
+            []() -> std::unique_ptr<IModuleInstaller> { return std::make_unique<T>(); }};
   }
 };
 
@@ -42,8 +41,8 @@ std::vector<AutoInstalledModuleAttribute> ProgramModules();
 
 // At namespace scope in the module's .cpp, after the class is defined:
 //   MORDANE_AUTO_INSTALLED_MODULE(Corvath::Core::CoreInstaller, 20)
-#define MORDANE_AUTO_INSTALLED_MODULE(InstallerClass, Order)                                  \
-  ::Corvath::Core::Modules::AutoInstalledModuleAttribute MordaneAutoInstalledModule_##Order(); \
+#define MORDANE_AUTO_INSTALLED_MODULE(InstallerClass, Order)                                    \
+  ::Corvath::Core::Modules::AutoInstalledModuleAttribute MordaneAutoInstalledModule_##Order();  \
   ::Corvath::Core::Modules::AutoInstalledModuleAttribute MordaneAutoInstalledModule_##Order() { \
     return ::Corvath::Core::Modules::AutoInstalledModuleAttribute::Of<InstallerClass>(Order);   \
   }

@@ -8,7 +8,9 @@
 namespace Corvath::Core::Modules {
 namespace {
 
-[[noreturn]] void ThrowBadFormat() { throw std::invalid_argument("Invalid log format or severity (Parameter 'format')"); }
+[[noreturn]] void ThrowBadFormat() {
+  throw std::invalid_argument("Invalid log format or severity (Parameter 'format')");
+}
 
 LogMethod EngineMethod(MessageSeverity severity) {
   switch (severity) {
@@ -59,13 +61,26 @@ std::string FormatExtensions::EscapeTeamCity(std::string_view text) {
   escaped.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-      case '|': escaped += "||"; break;
-      case '\'': escaped += "|'"; break;
-      case '\n': escaped += "|n"; break;
-      case '\r': escaped += "|r"; break;
-      case '[': escaped += "|["; break;
-      case ']': escaped += "|]"; break;
-      default: escaped += c;
+      case '|':
+        escaped += "||";
+        break;
+      case '\'':
+        escaped += "|'";
+        break;
+      case '\n':
+        escaped += "|n";
+        break;
+      case '\r':
+        escaped += "|r";
+        break;
+      case '[':
+        escaped += "|[";
+        break;
+      case ']':
+        escaped += "|]";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;

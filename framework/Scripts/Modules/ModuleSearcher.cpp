@@ -9,9 +9,9 @@ namespace {
 void SortByDiscoveryOrder(std::vector<AutoInstalledModuleAttribute>& registrations) {
   std::sort(registrations.begin(), registrations.end(),
             [](const auto& a, const auto& b) { return a.DiscoveryOrder < b.DiscoveryOrder; });
-  const auto duplicate = std::adjacent_find(registrations.begin(), registrations.end(), [](const auto& a, const auto& b) {
-    return a.DiscoveryOrder == b.DiscoveryOrder;
-  });
+  const auto duplicate =
+      std::adjacent_find(registrations.begin(), registrations.end(),
+                         [](const auto& a, const auto& b) { return a.DiscoveryOrder == b.DiscoveryOrder; });
   if (duplicate != registrations.end()) {
     throw std::invalid_argument("Modules " + duplicate->TypeName + " and " + std::next(duplicate)->TypeName +
                                 " share the discovery order " + std::to_string(duplicate->DiscoveryOrder));

@@ -29,8 +29,8 @@ void ModulesVerifier::PrintMessages(LogFormat format) const {
   for (const auto& [name, result] : moduleVerification_) total += result.Messages.size();
 
   if (!areModulesValid_) {
-    FormatExtensions::GetLogMethod(format, MessageSeverity::Error)(
-        "Some modules weren't set up correctly. See next messages to find errors:");
+    FormatExtensions::GetLogMethod(
+        format, MessageSeverity::Error)("Some modules weren't set up correctly. See next messages to find errors:");
   } else {
     FormatExtensions::GetLogMethod(format, MessageSeverity::Log)(
         std::string("Modules are valid. ") + (total > 0 ? "See next logs for additional information" : ""));

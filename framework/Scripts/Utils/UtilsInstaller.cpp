@@ -24,12 +24,16 @@ std::shared_ptr<TInterface> NewKeptComponent(const std::string& name) {
 }  // namespace
 
 void UtilsInstaller::InstallBindings() {
-  Container().Bind<IRoutineProvider>().FromMethod([] {
-    return NewKeptComponent<RoutineProvider, IRoutineProvider>("RoutineProvider");
-  }).AsSingle();
-  Container().Bind<IApplicationEventsTracker>().FromMethod([] {
-    return NewKeptComponent<ApplicationEventsTracker, IApplicationEventsTracker>("ApplicationEventsTracker");
-  }).AsSingle();
+  Container()
+      .Bind<IRoutineProvider>()
+      .FromMethod([] { return NewKeptComponent<RoutineProvider, IRoutineProvider>("RoutineProvider"); })
+      .AsSingle();
+  Container()
+      .Bind<IApplicationEventsTracker>()
+      .FromMethod([] {
+        return NewKeptComponent<ApplicationEventsTracker, IApplicationEventsTracker>("ApplicationEventsTracker");
+      })
+      .AsSingle();
 }
 
 }  // namespace Corvath::Utils

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace app {
+
+// A script line that cannot be understood; the message starts with "<source>:<line>: ".
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(const std::string& message, int line) : std::runtime_error(message), line_(line) {}
+  int Line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+struct ScriptStep {
+  enum class Verb { Tap, Drag, Hold, Key, Screenshot, DumpUi, Quit };
+
+  int line = 0;
+  double time = 0;  // seconds since the run started
+  Verb verb = Verb::Quit;
+  engine::Vector2 from;  // tap, drag, hold
+  engine::Vector2 to;    // drag (the same as `from` for the others)
+  double duration = 0;   // drag, hold
+  std::vector<std::string> modifiers;  // key: held while the key is pressed and released
+  std::string key;
+  std::string path;      // screenshot, dump-ui
+  int jpegQuality = 90;  // screenshot
+};
+
+// The headless runner's script: one step a line, "TIME VERB ARGUMENTS", '#' starting a comment:
+//   TIME tap X Y
+//   TIME drag X1 Y1 X2 Y2 DURATION
+//   TIME hold X Y DURATION
+//   TIME key COMBO                 e.g. ctrl+alt+c: modifiers held, the last key pressed and released
+//   TIME screenshot PATH [QUALITY] PNG, or JPEG at QUALITY (1..100, default 90) when PATH ends in .jpg
+//   TIME dump-ui PATH
+//   TIME quit
+// Times are seconds since start and may not go backwards; coordinates are screen pixels from the top left.
+class Script {
+ public:
+  // Throws ScriptError for the first bad line.
+  static Script Parse(std::string_view text, const std::string& source = "script");
+  // Throws ScriptError (line 0) when the file cannot be read.
+  static Script Load(const std::filesystem::path& path);
+
+  const std::vector<ScriptStep>& Steps() const { return steps_; }
+
+ private:
+  std::vector<ScriptStep> steps_;
+};
+
+}  // namespace app

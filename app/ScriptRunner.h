@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "engine/input/InputSink.h"
+#include "engine/loop/Engine.h"
+
+namespace app {
+
+// Plays a script into a running engine. Between frames (Pump, the frame loop's event pump) it feeds the
+// input of the steps whose time has come, so the next frame sees them; drags move the pointer across the
+// frames of their duration and holds release when theirs is over. Screenshots, UI dumps and quit run in that
+// frame's Render phase, after its updates. A command that fails ends the run with a message.
+class ScriptRunner {
+ public:
+  struct Commands {
+    std::function<void(const std::filesystem::path& path, int jpegQuality)> screenshot;
+    std::function<void(const std::filesystem::path& path)> dumpUi;
+  };
+
+  // Times count from the engine clock's reading now.
+  ScriptRunner(Script script, engine::Engine& engine, engine::InputSink& input, Commands commands);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  // False once the run has to stop (a command failed).
+  bool Pump();
+  bool Failed() const { return !failure_.empty(); }
+  const std::string& Failure() const { return failure_; }
+  // Every step has run and no gesture is under way.
+  bool Finished() const { return next_ >= steps_.size() && gestures_.empty() && commands_.empty(); }
+
+ private:
+  struct Gesture {
+    engine::Vector2 from;
+    engine::Vector2 to;
+    double start;
+    double end;
+  };
+
+  void Start(const ScriptStep& step, double now);
+  void AdvanceGestures(double now);
+  void RunCommands();
+  void RunCommand(const ScriptStep& step);
+
+  std::vector<ScriptStep> steps_;
+  engine::Engine& engine_;
+  engine::InputSink& input_;
+  Commands run_;
+  double startedAt_;
+  std::size_t next_ = 0;
+  std::vector<Gesture> gestures_;
+  std::vector<ScriptStep> commands_;  // due in this frame's Render phase
+  std::string failure_;
+  engine::Engine::HookId hook_;
+};
+
+}  // namespace app

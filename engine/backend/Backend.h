@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/FrameBuffer.h"
+
+namespace engine {
+
+// Where the game runs: a window, or nothing (headless). A backend sets the screen size the UI and the
+// cameras see, polls the platform's events between frames, and shows rendered frames.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+  // Polls the platform's events into the input and the engine; false when the platform asks to stop.
+  virtual bool PumpEvents() = 0;
+  // True when every frame is shown (so it must be rendered); false when frames render only on request.
+  virtual bool ShowsFrames() const = 0;
+  virtual void Present(const FrameBuffer& frame) = 0;
+
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
+
+ protected:
+  // Tells the UI screen and the world viewport the size.
+  static void ApplyScreenSize(int width, int height);
+};
+
+}  // namespace engine

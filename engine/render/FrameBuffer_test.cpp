@@ -1,0 +1,74 @@
+#include "engine/render/FrameBuffer.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255};
+
+TEST(FrameBuffer, BlendsStraightAlphaOverOpaqueAndTranslucentPixels) {
+  FrameBuffer buffer(3, 1, kBlack);
+  buffer.Set(1, 0, {0, 0, 255, 128});
+  buffer.Set(2, 0, {0, 0, 0, 0});
+  buffer.FillRect({0, 0, 3, 1}, Color{1, 1, 1, 0.5f}, buffer.WholeClip());
+  EXPECT_EQ(buffer.At(0, 0), (Rgba8{128, 128, 128, 255}));
+  // Half white over half blue: more white than blue shows, and coverage grows to 3/4.
+  const Rgba8 mixed = buffer.At(1, 0);
+  EXPECT_NEAR(mixed.a, 192, 1);
+  EXPECT_NEAR(mixed.r, 170, 1);
+  EXPECT_NEAR(mixed.b, 255, 1);
+  EXPECT_EQ(buffer.At(2, 0), (Rgba8{255, 255, 255, 128}));
+}
+
+TEST(FrameBuffer, FillCoversPixelCentresInsideTheRectOnly) {
+  FrameBuffer buffer(6, 6, kBlack);
+  buffer.FillRect({1.4f, 1.6f, 2.2f, 2.0f}, Color{1, 0, 0, 1}, buffer.WholeClip());
+  // Centres 1.5 .. 3.5 horizontally (1.4 .. 3.6), 2.5 .. 3.5 vertically (1.6 .. 3.6).
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const bool inside = x >= 1 && x <= 3 && y >= 2 && y <= 3;
+      EXPECT_EQ(buffer.At(x, y), inside ? kRed : kBlack) << x << "," << y;
+    }
+  }
+}
+
+TEST(FrameBuffer, ClipBoundsAndHolesLimitEveryPrimitive) {
+  FrameBuffer source(1, 1, kRed);
+  FrameBuffer buffer(8, 3, kBlack);
+  const Clip clip = buffer.WholeClip().Narrowed({1, 0, 6, 3}).WithHole({3, 1, 2, 1});
+  buffer.DrawImage(source, source.Bounds(), {-10, -10, 100, 100}, Color::White(), clip);
+  const char* expected[] = {".RRRRRR.", ".RR..RR.", ".RRRRRR."};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_EQ(buffer.At(x, y), expected[y][x] == 'R' ? kRed : kBlack) << x << "," << y;
+    }
+  }
+}
+
+TEST(FrameBuffer, DrawImageScalesRegionAndTints) {
+  FrameBuffer source(4, 1);
+  source.Set(0, 0, {255, 255, 255, 255});
+  source.Set(1, 0, {255, 255, 255, 255});
+  source.Set(2, 0, {0, 255, 0, 255});
+  source.Set(3, 0, {0, 0, 255, 255});
+  FrameBuffer buffer(4, 2, kBlack);
+  // Region [1, 3) stretched 2x horizontally and 2x vertically, tinted half red.
+  buffer.DrawImage(source, {1, 0, 3, 1}, {0, 0, 4, 2}, Color{1, 0.5f, 1, 1}, buffer.WholeClip());
+  EXPECT_NEAR(buffer.At(0, 0).g, 128, 1);
+  EXPECT_EQ(buffer.At(0, 0).r, 255);
+  EXPECT_EQ(buffer.At(3, 1).r, 0);
+  EXPECT_NEAR(buffer.At(3, 1).g, 128, 1);
+  EXPECT_EQ(buffer.At(3, 1).b, 0);
+}
+
+TEST(FrameBuffer, TransparentTintDrawsNothing) {
+  FrameBuffer source(2, 2, kRed);
+  FrameBuffer buffer(2, 2, kBlack);
+  buffer.DrawImage(source, source.Bounds(), {0, 0, 2, 2}, Color::White().WithAlpha(0), buffer.WholeClip());
+  EXPECT_EQ(buffer.At(1, 1), kBlack);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+// A rectangle in pixels of a frame buffer: origin top left, y down.
+struct PixelRect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  constexpr float Right() const { return x + width; }
+  constexpr float Bottom() const { return y + height; }
+  constexpr bool Contains(float px, float py) const { return px >= x && px < Right() && py >= y && py < Bottom(); }
+  constexpr bool operator==(const PixelRect&) const = default;
+};
+
+// A span of whole pixels [x0, x1) x [y0, y1).
+struct PixelBounds {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+
+  constexpr bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  constexpr int Width() const { return x1 - x0; }
+  constexpr int Height() const { return y1 - y0; }
+  constexpr PixelBounds Intersect(const PixelBounds& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+  constexpr bool operator==(const PixelBounds&) const = default;
+
+  // The pixels whose centres lie inside the rectangle.
+  static PixelBounds Covering(const PixelRect& rect) {
+    return {static_cast<int>(std::ceil(rect.x - 0.5f)), static_cast<int>(std::ceil(rect.y - 0.5f)),
+            static_cast<int>(std::ceil(rect.Right() - 0.5f)), static_cast<int>(std::ceil(rect.Bottom() - 0.5f))};
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/ScreenRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/testing/UiTestScene.h"
+
+namespace engine {
+namespace {
+
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+
+// A 540 x 960 screen: the canvas scales its 1080 x 1920 units by one half.
+class UiRendererTest : public ::testing::Test {
+ protected:
+  UiRendererTest() : resources(ResourceStore::PackagedRoot()), renderer(resources, FontFiles::Locate(), 540, 960) {
+    scene.AddWith<Image>("Back", {0, 0, 1080, 1920}).SetColor(Color{0, 0, 1, 1});
+  }
+
+  Image& AddImage(const std::string& name, Rect rect, Color color, RectTransform* parent = nullptr) {
+    Image& image = scene.AddWith<Image>(name, rect, parent);
+    image.SetSprite("white");
+    image.SetColor(color);
+    return image;
+  }
+
+  Rgba8 Drawn(int x, int y) {
+    renderer.Render(scene.Engine().GetWorld());
+    return renderer.Frame().At(x, y);
+  }
+
+  testing::UiTestScene scene{540, 960};
+  ResourceStore resources;
+  ScreenRenderer renderer;
+};
+
+TEST_F(UiRendererTest, MasksClipChildrenToTheirRect) {
+  Image& panel = AddImage("Panel", {100, 100, 400, 400}, Color{0, 1, 0, 1});
+  panel.GetGameObject().AddComponent<Mask>();
+  AddImage("Overflow", {200, 200, 600, 600}, Color{1, 0, 0, 1}, &panel.GetRectTransform());
+  EXPECT_EQ(Drawn(100, 100), kGreen);
+  EXPECT_EQ(Drawn(200, 200), kRed);
+  EXPECT_EQ(Drawn(300, 300), kBlue);  // the child's part outside the panel
+}
+
+TEST_F(UiRendererTest, InvertedMaskShowsChildrenOnlyOutsideItsShape) {
+  Image& spot = AddImage("Spot", {100, 1200, 400, 400}, Color{0, 1, 0, 1});
+  Mask& mask = spot.GetGameObject().AddComponent<Mask>();
+  mask.SetInverted(true);
+  mask.SetShowMaskGraphic(false);
+  AddImage("Dim", {-100, -100, 600, 600}, Color{0, 0, 0, 1}, &spot.GetRectTransform());
+  EXPECT_EQ(Drawn(150, 700), kBlue);   // inside the hole: neither the dim layer nor the hidden mask graphic
+  EXPECT_EQ(Drawn(20, 700), kBlack);   // outside it
+}
+
+TEST_F(UiRendererTest, CanvasGroupAlphaAndHierarchyOrderDecideWhatShows) {
+  RectTransform& group = scene.Add("Group", {600, 1000, 200, 200});
+  group.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  AddImage("Faded", {0, 0, 200, 200}, Color::White(), &group);
+  AddImage("Under", {0, 0, 100, 100}, Color{1, 0, 0, 1});
+  AddImage("Over", {0, 0, 50, 50}, Color{0, 1, 0, 1});
+  const Rgba8 faded = Drawn(350, 550);
+  EXPECT_NEAR(faded.r, 128, 1);
+  EXPECT_NEAR(faded.g, 128, 1);
+  EXPECT_EQ(faded.b, 255);
+  EXPECT_EQ(Drawn(10, 10), kGreen);
+  EXPECT_EQ(Drawn(40, 40), kRed);
+
+  group.GetGameObject().SetActive(false);
+  EXPECT_EQ(Drawn(350, 550), kBlue);
+}
+
+TEST_F(UiRendererTest, HigherSortingOrderCanvasDrawsOnTop) {
+  GameObject& top = RectTransform::CreateObject("Top");
+  top.AddComponent<CanvasScaler>();
+  Canvas& topCanvas = top.AddComponent<Canvas>();
+  topCanvas.SetSortingOrder(5);
+  AddImage("Cover", {0, 0, 1080, 1920}, Color{1, 0, 0, 1}, &topCanvas.GetRectTransform());
+  scene.GetCanvas().SetSortingOrder(1);
+  EXPECT_EQ(Drawn(270, 480), kRed);
+  scene.GetCanvas().SetSortingOrder(9);
+  EXPECT_EQ(Drawn(270, 480), kBlue);
+}
+
+TEST_F(UiRendererTest, FilledImageAndLabelDrawInsideTheirRects) {
+  Image& bar = AddImage("Bar", {0, 0, 400, 100}, Color{0, 1, 0, 1});
+  bar.SetType(Image::Type::Filled);
+  bar.SetFillMethod(Image::FillMethod::Horizontal);
+  bar.SetFillAmount(0.5f);
+  Text& label = scene.AddWith<Text>("Label", {0, 400, 1080, 200});
+  label.SetText("<color=#FF0000>Hello</color>");
+  label.SetFontSize(80);
+  label.SetAlignment(TextAnchor::MiddleCenter);
+  EXPECT_EQ(Drawn(50, 25), kGreen);
+  EXPECT_EQ(Drawn(150, 25), kBlue);
+  int red = 0;
+  for (int y = 200; y < 300; ++y) {
+    for (int x = 0; x < 540; ++x) red += renderer.Frame().At(x, y).r > 200 ? 1 : 0;
+  }
+  EXPECT_GT(red, 200);
+  for (int x = 0; x < 540; ++x) EXPECT_LT(renderer.Frame().At(x, 190).r, 10) << x;  // above the label's rect
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "framework/configs/CacheIoWorker.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Files.h"
+#include "framework/configs/Utf16.h"
+
+namespace Corvath::Configs {
+
+std::filesystem::path CacheIoWorker::Sibling(std::string_view suffix) const {
+  std::filesystem::path path = filename_;
+  path += std::string(suffix);
+  return path;
+}
+
+std::optional<CacheSave> CacheIoWorker::Read() const {
+  std::lock_guard lock(mutex_);
+  const std::optional<engine::Bytes> bytes = engine::files::TryReadAllBytes(filename_);
+  if (!bytes) return std::nullopt;
+  return nlohmann::json::parse(DecodeUtf16(*bytes)).get<CacheSave>();
+}
+
+void CacheIoWorker::Write(const CacheSave& save) const {
+  const engine::Bytes bytes = EncodeUtf16Le(ToJson(save).dump(2));
+  std::lock_guard lock(mutex_);
+  if (engine::files::Exists(filename_)) engine::files::Copy(filename_, Sibling(".bak"));
+  engine::files::WriteAtomic(filename_, bytes);
+}
+
+std::filesystem::path CacheIoWorker::KeepAside() const {
+  std::lock_guard lock(mutex_);
+  return engine::files::KeepAside(filename_, ".corrupt");
+}
+
+}  // namespace Corvath::Configs

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/di/DiContainer.h"
+#include "engine/di/TypeId.h"
+#include "framework/configs/ConfigProperty.h"
+#include "framework/configs/IPostProcessable.h"
+#include "framework/configs/Parser.h"
+
+namespace Corvath::Configs {
+
+// Everything the configuration system knows of one configuration class: its bound properties in declaration
+// order, how to make an object, how to bind it in the container and how to post-process it.
+struct ConfigClassDescription {
+  std::string name;
+  engine::TypeId type = engine::TypeId::Of<void>();
+  std::vector<ConfigPropertyDescriptor> properties;
+  std::function<std::shared_ptr<void>()> create;
+  std::function<void(engine::DiContainer&, const std::shared_ptr<void>&)> bind;
+  // Set when the class is IPostProcessable.
+  std::function<void(void*)> postProcess;
+};
+
+// One configuration object with the description of its class.
+class ConfigObject {
+ public:
+  ConfigObject(std::shared_ptr<void> instance, std::shared_ptr<const ConfigClassDescription> description)
+      : instance_(std::move(instance)), description_(std::move(description)) {}
+
+  void* Get() const { return instance_.get(); }
+  const std::shared_ptr<void>& Instance() const { return instance_; }
+  const ConfigClassDescription& Description() const { return *description_; }
+  engine::TypeId Type() const { return description_->type; }
+
+  // The object as its class; std::logic_error for another class.
+  template <class T>
+  T& As() const {
+    if (!(Type() == engine::TypeId::Of<T>())) {
+      throw std::logic_error("configuration object is no " + engine::TypeName<T>());
+    }
+    return *static_cast<T*>(instance_.get());
+  }
+
+ private:
+  std::shared_ptr<void> instance_;
+  std::shared_ptr<const ConfigClassDescription> description_;
+};
+
+// Collects the bound properties of a configuration class T, in the order they are declared. T declares
+//   static void DescribeConfig(Corvath::Configs::ConfigDescriber<T>& config) {
+//     config.Json("Defaults", &T::Defaults, {.key = "wallet_defaults"});
+//     config.Json("Figures", &T::Figures, {.key = "GatheredFigure", .isMultiConfig = true});
+//   }
+// Members of a base class may be listed too (&Base::Member); a derived class lists them first to keep the
+// order its base declares.
+template <class T>
+class ConfigDescriber {
+ public:
+  explicit ConfigDescriber(std::vector<ConfigPropertyDescriptor>& properties) : properties_(properties) {}
+
+  template <class Value, class Owner>
+  ConfigDescriber& Json(std::string name, Value Owner::*member, ConfigPropertyOptions options = {}) {
+    static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the configuration class");
+    properties_.push_back(
+        {engine::TypeName<T>(), std::move(name), std::move(options),
+         [member](void* object, const IConfigParser& parser, std::string_view text) {
+           static_cast<T*>(object)->*member = parser.ParseJson<Value>(text);
+         }});
+    return *this;
+  }
+
+ private:
+  std::vector<ConfigPropertyDescriptor>& properties_;
+};
+
+template <class T>
+concept DescribedConfig = std::is_default_constructible_v<T> && requires(ConfigDescriber<T>& describer) {
+  T::DescribeConfig(describer);
+};
+
+// The description of T, bound in the container under T and the listed interfaces.
+template <DescribedConfig T, class... Interfaces>
+std::shared_ptr<const ConfigClassDescription> DescribeConfigClass() {
+  auto description = std::make_shared<ConfigClassDescription>();
+  description->name = engine::TypeName<T>();
+  description->type = engine::TypeId::Of<T>();
+  ConfigDescriber<T> describer(description->properties);
+  T::DescribeConfig(describer);
+  description->create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+  // One shared instance, injected before it is first handed out.
+  description->bind = [](engine::DiContainer& container, const std::shared_ptr<void>& instance) {
+    container.Bind<T, Interfaces...>()
+        .FromMethod([object = std::static_pointer_cast<T>(instance)](engine::DiContainer& owner) {
+          owner.Inject(*object);
+          return object;
+        })
+        .AsSingle();
+  };
+  if constexpr (std::is_base_of_v<IPostProcessable, T>) {
+    description->postProcess = [](void* object) { static_cast<T*>(object)->PostProcess(); };
+  }
+  return description;
+}
+
+}  // namespace Corvath::Configs

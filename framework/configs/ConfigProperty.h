@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/configs/IConfigPostProcessor.h"
+
+namespace Corvath::Configs {
+
+class IConfigParser;
+
+inline constexpr std::int32_t DefaultPriority = 1;
+
+// What a configuration property's binding says (the attribute of the property): its key, or with
+// isMultiConfig the prefix of the keys merged into one array; the order of post-processing (higher first);
+// the post-processor.
+struct ConfigPropertyOptions {
+  // Empty: the property's own name is the key.
+  std::string key{};
+  bool isMultiConfig = false;
+  std::int32_t priority = DefaultPriority;
+  PostProcessorType postProcessor = PostProcessorType::Of<EmptyPostProcessor>();
+};
+
+// One bound property of a configuration class: its name, binding and the operation that parses a JSON
+// text and stores the value into an object of the class.
+struct ConfigPropertyDescriptor {
+  using ParseAndStore = std::function<void(void* object, const IConfigParser& parser, std::string_view text)>;
+
+  std::string className;
+  std::string name;
+  ConfigPropertyOptions options;
+  ParseAndStore parseAndStore;
+
+  const std::string& Key() const { return options.key.empty() ? name : options.key; }
+  std::string Description() const { return className + "." + name; }
+};
+
+}  // namespace Corvath::Configs

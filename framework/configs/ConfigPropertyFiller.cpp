@@ -1,0 +1,38 @@
+#include "framework/configs/ConfigPropertyFiller.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "framework/configs/ConfigErrors.h"
+
+namespace Corvath::Configs {
+
+const IConfigParser& ConfigPropertyFiller::Parser() const {
+  if (!parser_) throw std::logic_error("Parser is null. Property filler wasn't initialized properly");
+  return *parser_;
+}
+
+void ConfigPropertyFiller::Fill(const ConfigObject& object, const ConfigPropertyDescriptor& property,
+                                std::string_view key, bool useMultiConfig) {
+  if (object.Get() == nullptr) throw std::invalid_argument("obj");
+  if (!property.parseAndStore) throw std::invalid_argument("propertyInfo");
+  ThrowIfTypeOfPropertyIsNotCorrect(property);
+  const std::string keyText(key);
+  try {
+    applier_->ApplyConfigOf(
+        key, [&](const std::string& text) { ParseAndStore(object, property, text); }, useMultiConfig);
+  } catch (const MissingConfigKeyError&) {
+    std::throw_with_nested(
+        MissingConfigKeyError("No such key in ConfigFetcher: " + keyText + ". The property will be unassigned."));
+  } catch (...) {
+    std::throw_with_nested(
+        std::runtime_error("Failed to fill property with key \"" + keyText + "\". The property will be unassigned."));
+  }
+}
+
+void JsonConfigPropertyFiller::ParseAndStore(const ConfigObject& object, const ConfigPropertyDescriptor& property,
+                                             const std::string& text) const {
+  property.parseAndStore(object.Get(), Parser(), text);
+}
+
+}  // namespace Corvath::Configs

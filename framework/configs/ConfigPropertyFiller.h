@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/configs/BackedUpConfigApplier.h"
+#include "framework/configs/ConfigClass.h"
+#include "framework/configs/Parser.h"
+
+namespace Corvath::Configs {
+
+// Fills one bound property of an object with the value its key's text gives.
+class ConfigPropertyFiller {
+ public:
+  ConfigPropertyFiller(std::shared_ptr<const IConfigParser> parser, std::shared_ptr<BackedUpConfigApplier> applier)
+      : parser_(std::move(parser)), applier_(std::move(applier)) {}
+  virtual ~ConfigPropertyFiller() = default;
+
+  // Throws MissingConfigKeyError "No such key in ConfigFetcher: ..." when no source has the key, and a
+  // std::runtime_error "Failed to fill property with key ..." for any other failure; both carry the cause.
+  void Fill(const ConfigObject& object, const ConfigPropertyDescriptor& property, std::string_view key,
+            bool useMultiConfig);
+
+ protected:
+  virtual void ThrowIfTypeOfPropertyIsNotCorrect(const ConfigPropertyDescriptor& property) const = 0;
+  virtual void ParseAndStore(const ConfigObject& object, const ConfigPropertyDescriptor& property,
+                             const std::string& text) const = 0;
+
+  const IConfigParser& Parser() const;
+
+ private:
+  std::shared_ptr<const IConfigParser> parser_;
+  std::shared_ptr<BackedUpConfigApplier> applier_;
+};
+
+// Reads the text as JSON of the property's declared type; every type is accepted.
+class JsonConfigPropertyFiller final : public ConfigPropertyFiller {
+ public:
+  using ConfigPropertyFiller::ConfigPropertyFiller;
+
+ protected:
+  void ThrowIfTypeOfPropertyIsNotCorrect(const ConfigPropertyDescriptor&) const override {}
+  void ParseAndStore(const ConfigObject& object, const ConfigPropertyDescriptor& property,
+                     const std::string& text) const override;
+};
+
+class ConfigPropertyFillerFactory {
+ public:
+  ConfigPropertyFillerFactory(std::shared_ptr<BackedUpConfigApplier> applier, std::shared_ptr<const IConfigParser> parser)
+      : applier_(std::move(applier)), parser_(std::move(parser)) {}
+  virtual ~ConfigPropertyFillerFactory() = default;
+
+  // Every property a configuration class can describe is a JSON property.
+  virtual std::unique_ptr<ConfigPropertyFiller> CreateFillerFor(const ConfigPropertyDescriptor&) const {
+    return std::make_unique<JsonConfigPropertyFiller>(parser_, applier_);
+  }
+
+ private:
+  std::shared_ptr<BackedUpConfigApplier> applier_;
+  std::shared_ptr<const IConfigParser> parser_;
+};
+
+}  // namespace Corvath::Configs

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "framework/saves/BsonCodec.h"
+#include "framework/saves/SaveFormatError.h"
+#include "framework/saves/SaveTime.h"
+
+namespace Corvath::Saves {
+namespace {
+
+TEST(BsonCodecTest, EveryValueKindRoundTripsInOrder) {
+  const Json document = Json::parse(R"({
+    "z": "text", "a": 1, "big": 5000000000, "neg": -7, "pi": 3.5, "yes": true, "none": null,
+    "when": "2024-05-01T12:30:00.250Z", "notQuiteADate": "2024-05-01T12:30:00Z",
+    "inner": {"list": [1, "two", {"three": 3}], "empty": {}}
+  })");
+  const auto bytes = BsonCodec::Encode(document);
+  EXPECT_EQ(BsonCodec::Decode(bytes), document);
+  EXPECT_EQ(BsonCodec::Decode(bytes).begin().key(), "z");
+}
+
+TEST(BsonCodecTest, RefusesWhatIsNoSingleWellFormedDocument) {
+  const auto good = BsonCodec::Encode(Json::parse(R"({"a": "text", "b": {"c": 1}})"));
+  auto truncated = good;
+  truncated.resize(good.size() - 3);
+  auto trailing = good;
+  trailing.push_back(0);
+  auto badLength = good;
+  badLength[0] = 200;
+  auto badType = good;
+  badType[4] = 0x7F;
+  for (const auto& bytes : {truncated, trailing, badLength, badType, engine::Bytes{1, 2}}) {
+    EXPECT_THROW(BsonCodec::Decode(bytes), SaveFormatError);
+  }
+  EXPECT_THROW(BsonCodec::Encode(Json::array()), SaveFormatError);
+  EXPECT_THROW(BsonCodec::Encode(Json{{"huge", 18446744073709551615ull}}), SaveFormatError);
+}
+
+TEST(SaveTimeTest, DateTimesAndTimeSpansInTheirTextForms) {
+  EXPECT_EQ(FormatUtcTime(ParseUtcTime("2024-02-29T23:59:59.9999999+01:30")), "2024-02-29T22:29:59.999Z");
+  EXPECT_EQ(FormatUtcTime(ParseUtcTime("1970-01-01T00:00:00")), "1970-01-01T00:00:00.000Z");
+  for (const char* bad : {"2024-02-30T00:00:00Z", "2024-01-01 00:00:00Z", "2024-01-01T00:00:00.Z", "2024-01-01T24:00:00Z"}) {
+    EXPECT_THROW(ParseUtcTime(bad), std::invalid_argument) << bad;
+  }
+  EXPECT_TRUE(IsCanonicalUtcTime("2024-05-01T12:30:00.250Z"));
+  EXPECT_FALSE(IsCanonicalUtcTime("2024-05-01T12:30:00.25Z"));
+
+  const std::pair<TimeSpan, const char*> spans[] = {
+      {TimeSpan::zero(), "00:00:00"},
+      {std::chrono::seconds(90061), "1.01:01:01"},
+      {std::chrono::milliseconds(1500), "00:00:01.5000000"},
+      {-std::chrono::minutes(2), "-00:02:00"},
+  };
+  for (const auto& [span, text] : spans) {
+    EXPECT_EQ(FormatTimeSpan(span), text);
+    EXPECT_EQ(ParseTimeSpan(text), span) << text;
+  }
+  EXPECT_EQ(ParseTimeSpan("00:00:00.5"), std::chrono::milliseconds(500));
+  EXPECT_THROW(ParseTimeSpan("1:00:00"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Corvath::Saves

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "framework/saves/PolymorphicSave.h"
+#include "framework/saves/SaveParser.h"
+#include "framework/saves/testing/SaveTestRecords.h"
+
+namespace Corvath::Saves::testing {
+namespace {
+
+struct Reward {
+  virtual ~Reward() = default;
+  virtual int Value() const = 0;
+};
+struct CoinReward : Reward {
+  int coins = 0;
+  int Value() const override { return coins; }
+};
+CORVATH_SAVE_FIELDS(CoinReward, coins)
+struct SkinReward : Reward {
+  std::string skin;
+  int Value() const override { return 100; }
+};
+CORVATH_SAVE_FIELDS(SkinReward, skin)
+
+const bool rewardsRegistered = SaveTypeTable<Reward>::Global().Add<CoinReward>("Game.CoinReward, Game") &&
+                               SaveTypeTable<Reward>::Global().Add<SkinReward>("Game.SkinReward, Game");
+
+struct GiftSave {
+  Polymorphic<Reward> reward;
+};
+CORVATH_SAVE_FIELDS(GiftSave, reward)
+
+class SaveParserTest : public ::testing::Test {
+ protected:
+  SaveParserTest() : parser_(std::make_shared<Serialization>(resources_), clock_) {}
+
+  engine::ResourceStore resources_{engine::ResourceStore::PackagedRoot()};
+  std::shared_ptr<ManualUtcClock> clock_ = std::make_shared<ManualUtcClock>();
+  SaveParser parser_;
+};
+
+TEST_F(SaveParserTest, TheDocumentIsTheHeaderThenTheRecordsInOrderWithAbsentMembersLeftOut) {
+  SaveModel model;
+  model.header = {ParseUtcTime("2024-05-01T12:30:00Z"), 10};
+  CoinsSave coins;
+  coins.coins = 5;
+  CounterSave counter;
+  counter.mood = Mood::Eager;
+  counter.played = std::chrono::seconds(90061);
+  model.components = {std::make_shared<const CoinsSave>(coins), std::make_shared<const CounterSave>(counter)};
+
+  const Json document = parser_.ToJson(model);
+  EXPECT_EQ(document.dump(),
+            R"({"header":{"saveDate":"2024-05-01T12:30:00.000Z","serializationVersion":10},)"
+            R"("CoinsSave":{"coins":5},)"
+            R"("CounterSave":{"count":0,"mood":"Eager","played":"1.01:01:01","history":[]}})");
+
+  const auto read = parser_.FromJson(document);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->header.saveTimestamp, model.header.saveTimestamp);
+  ASSERT_EQ(read->components.size(), 2u);
+  const auto* counterRead = read->Get<CounterSave>();
+  ASSERT_NE(counterRead, nullptr);
+  EXPECT_EQ(counterRead->mood, Mood::Eager);
+  EXPECT_EQ(counterRead->note, std::nullopt);
+  EXPECT_EQ(counterRead->played, counter.played);
+}
+
+TEST_F(SaveParserTest, ReadingKeepsDefaultsIgnoresUnknownNamesAndMakesAMissingHeader) {
+  const Json document = Json::parse(R"({"Stranger":{"x":1},"CounterSave":{"mood":1,"note":null},"header":{"serializationVersion":"9"}})");
+  const auto read = parser_.FromJson(document);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->header.version, 9);  // a version converted to text reads as its number
+  ASSERT_EQ(read->components.size(), 1u);
+  EXPECT_EQ(read->Get<CounterSave>()->mood, Mood::Eager);  // numbers are read too
+  EXPECT_EQ(read->Get<CounterSave>()->count, 0);
+
+  const auto headless = parser_.FromJson(Json::parse(R"({"CoinsSave":{"coins":2}})"));
+  EXPECT_EQ(headless->header.saveTimestamp, clock_->UtcNow());
+  EXPECT_EQ(headless->header.version, 10);
+  EXPECT_EQ(parser_.FromJson(std::nullopt), std::nullopt);
+}
+
+TEST_F(SaveParserTest, DocumentsThatDoNotFitTheirRecordsAreRefused) {
+  for (const char* text : {
+           R"({"CounterSave":{"mood":"Sleepy"}})",  // a renamed or unknown member
+           R"({"CounterSave":{"count":"three"}})",
+           R"({"CounterSave":[1,2]})",
+           R"({"header":{"serializationVersion":"ten"}})",
+           R"([1])",
+       }) {
+    EXPECT_ANY_THROW(parser_.FromJson(Json::parse(text))) << text;
+  }
+}
+
+TEST(PolymorphicSaveTest, TypeNamesComeOnlyFromTheClosedTableAndCopiesAreDeep) {
+  ASSERT_TRUE(rewardsRegistered);
+  GiftSave gift;
+  CoinReward coins;
+  coins.coins = 30;
+  gift.reward = coins;
+  const Json json = gift;
+  EXPECT_EQ(json.dump(), R"({"reward":{"$type":"Game.CoinReward, Game","coins":30}})");
+  EXPECT_EQ(json.get<GiftSave>().reward.Get()->Value(), 30);
+
+  GiftSave copy = gift;
+  static_cast<CoinReward*>(gift.reward.Get())->coins = 1;
+  EXPECT_EQ(copy.reward.Get()->Value(), 30);
+
+  for (const char* text : {R"({"reward":{"$type":"System.Diagnostics.Process, System","coins":1}})",
+                           R"({"reward":{"coins":1}})"}) {
+    EXPECT_THROW(Json::parse(text).get<GiftSave>(), SaveFormatError) << text;
+  }
+  EXPECT_FALSE(Json(GiftSave{}).contains("reward"));
+}
+
+}  // namespace
+}  // namespace Corvath::Saves::testing

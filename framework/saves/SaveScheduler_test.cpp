@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/async/testing/LogCapture.h"
+#include "engine/loop/testing/TestEngine.h"
+#include "framework/saves/SaveScheduler.h"
+
+namespace Corvath::Saves {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+class CountingWorker final : public ISaveWorker {
+ public:
+  void Write(const SaveData&) override { ++writes; }
+  int writes = 0;
+};
+
+class EmptySaver final : public ISaver {
+ public:
+  bool LoadFromSave(const SaveData&) override { return true; }
+  SaveData CreateSave() override { return SaveData::Local(SaveModel{}); }
+};
+
+class SaveSchedulerTest : public ::testing::Test {
+ protected:
+  engine::testing::TestEngine engine_;
+  std::shared_ptr<SaveContext> context_ = std::make_shared<SaveContext>();
+  std::shared_ptr<CountingWorker> worker_ = std::make_shared<CountingWorker>();
+  SaveScheduler scheduler_{engine_.Get(), context_, worker_, std::make_shared<EmptySaver>()};
+};
+
+TEST_F(SaveSchedulerTest, TheRequestsOfOneFrameMakeOneSaveAfterItsUpdates) {
+  context_->ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Initial);
+  for (int i = 0; i < 10; ++i) scheduler_.ScheduleSave();
+  engine_.Frame();
+  EXPECT_EQ(worker_->writes, 1);
+  engine_.Frame();
+  EXPECT_EQ(worker_->writes, 1);
+  scheduler_.ScheduleSave();
+  engine_.Frame();
+  EXPECT_EQ(worker_->writes, 2);
+}
+
+TEST_F(SaveSchedulerTest, ABlockedRequestIsDroppedWithTheBlockersNamed) {
+  context_->ApplyBehaviour(SaveBehaviour::SaveDisabled, SaveBlockingContext::Debug);
+  engine::testing::LogCapture warnings(engine::LogLevel::Warning);
+  scheduler_.ScheduleSave();
+  engine_.Frame();
+  EXPECT_THAT(warnings.Lines(), ElementsAre("Save was not performed - Initial,Debug"));
+  context_->ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Initial);
+  context_->ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Debug);
+  engine_.Frames(3);
+  EXPECT_EQ(worker_->writes, 0);  // not retried on its own
+}
+
+TEST(SaveContextTest, EachDisableNeedsItsOwnEnableAndEnablingANonBlockerOnlyLogs) {
+  SaveContext context;
+  EXPECT_TRUE(context.IsBlocked());
+  context.ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Initial);
+  EXPECT_FALSE(context.IsBlocked());
+  context.ApplyBehaviour(SaveBehaviour::SaveDisabled, SaveBlockingContext::Debug);
+  context.ApplyBehaviour(SaveBehaviour::SaveDisabled, SaveBlockingContext::Debug);
+  context.ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Debug);
+  EXPECT_TRUE(context.IsBlocked());
+
+  engine::testing::LogCapture errors;
+  context.ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Tutorial);
+  EXPECT_THAT(errors.Lines(), ElementsAre("trying to remove Tutorial blocking context when it wasn't blocking!"));
+  EXPECT_THAT(context.SaveBlockers(), ElementsAre(SaveBlockingContext::Debug));
+}
+
+}  // namespace
+}  // namespace Corvath::Saves

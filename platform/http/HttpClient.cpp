@@ -1,0 +1,192 @@
+#include "platform/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "engine/async/AsyncRuntime.h"
+#include "engine/async/Awaiters.h"
+
+namespace platform {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+[[noreturn]] void Invalid(const std::string& message) { throw HttpError(HttpErrorKind::InvalidRequest, message); }
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+void Validate(const HttpRequest& request) {
+  if (request.method.empty() || !std::all_of(request.method.begin(), request.method.end(), [](char c) {
+        return std::isupper(static_cast<unsigned char>(c)) != 0;
+      })) {
+    Invalid("HTTP method must be upper-case letters: '" + request.method + "'");
+  }
+  if (!StartsWithIgnoringCase(request.url, "http://") && !StartsWithIgnoringCase(request.url, "https://")) {
+    Invalid("only http and https addresses are allowed: '" + request.url + "'");
+  }
+  if (HasLineBreak(request.url)) Invalid("line break in the address");
+  for (const HttpHeader& header : request.headers) {
+    if (header.name.empty() || header.name.find(':') != std::string::npos || HasLineBreak(header.name) ||
+        HasLineBreak(header.value)) {
+      Invalid("malformed header '" + header.name + "'");
+    }
+  }
+  if (!(request.timeoutSeconds > 0) || !std::isfinite(request.timeoutSeconds)) Invalid("time-out must be positive");
+}
+
+HttpErrorKind KindOf(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpErrorKind::Timeout;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return HttpErrorKind::Connection;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+      return HttpErrorKind::InvalidRequest;
+    default:
+      return HttpErrorKind::Transport;
+  }
+}
+
+struct CurlHandle {
+  CurlHandle() {
+    static std::once_flag globalInit;
+    std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    curl = curl_easy_init();
+    if (curl == nullptr) throw HttpError(HttpErrorKind::Transport, "cannot open an HTTP handle");
+  }
+  ~CurlHandle() {
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
+  }
+  CurlHandle(const CurlHandle&) = delete;
+  CurlHandle& operator=(const CurlHandle&) = delete;
+
+  CURL* curl = nullptr;
+  curl_slist* headers = nullptr;
+};
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+std::string_view TrimLine(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// Header lines arrive one per call; a status line starts a new response (after a redirect).
+std::size_t AppendHeader(char* data, std::size_t size, std::size_t count, void* target) {
+  auto* headers = static_cast<std::vector<HttpHeader>*>(target);
+  const std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) {
+    headers->clear();
+  } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+    headers->push_back({std::string(TrimLine(line.substr(0, colon))), std::string(TrimLine(line.substr(colon + 1)))});
+  }
+  return size * count;
+}
+
+class Setup {
+ public:
+  explicit Setup(CurlHandle& handle) : handle_(handle) {}
+  template <class Value>
+  void Option(CURLoption option, Value value) {
+    const CURLcode code = curl_easy_setopt(handle_.curl, option, value);
+    if (code != CURLE_OK) throw HttpError(HttpErrorKind::Transport, curl_easy_strerror(code));
+  }
+
+ private:
+  CurlHandle& handle_;
+};
+
+void Configure(CurlHandle& handle, const HttpRequest& request, HttpResponse& response) {
+  Setup setup(handle);
+  setup.Option(CURLOPT_URL, request.url.c_str());
+  setup.Option(CURLOPT_PROTOCOLS_STR, "http,https");
+  setup.Option(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  setup.Option(CURLOPT_FOLLOWLOCATION, 1L);
+  setup.Option(CURLOPT_MAXREDIRS, 5L);
+  setup.Option(CURLOPT_NOSIGNAL, 1L);
+  const long timeoutMs = std::max(1L, std::lround(request.timeoutSeconds * 1000.0));
+  setup.Option(CURLOPT_TIMEOUT_MS, timeoutMs);
+  setup.Option(CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  if (request.method == "HEAD") {
+    setup.Option(CURLOPT_NOBODY, 1L);
+  } else if (request.method != "GET" || !request.body.empty()) {
+    setup.Option(CURLOPT_POSTFIELDS, request.body.data());
+    setup.Option(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  }
+  setup.Option(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  for (const HttpHeader& header : request.headers) {
+    const std::string line = header.name + ": " + header.value;
+    curl_slist* grown = curl_slist_append(handle.headers, line.c_str());
+    if (grown == nullptr) throw HttpError(HttpErrorKind::Transport, "cannot add a header");
+    handle.headers = grown;
+  }
+  setup.Option(CURLOPT_HTTPHEADER, handle.headers);
+  setup.Option(CURLOPT_WRITEFUNCTION, &AppendBody);
+  setup.Option(CURLOPT_WRITEDATA, &response.body);
+  setup.Option(CURLOPT_HEADERFUNCTION, &AppendHeader);
+  setup.Option(CURLOPT_HEADERDATA, &response.headers);
+}
+
+}  // namespace
+
+std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+  for (const HttpHeader& header : headers) {
+    if (EqualsIgnoringCase(header.name, name)) return header.value;
+  }
+  return std::nullopt;
+}
+
+HttpResponse HttpClient::Send(const HttpRequest& request) const {
+  if (const engine::AsyncRuntime* runtime = engine::AsyncRuntime::Current(); runtime && runtime->IsMainThread()) {
+    throw std::logic_error("HttpClient::Send blocks: call SendAsync on the main thread");
+  }
+  Validate(request);
+  CurlHandle handle;
+  HttpResponse response;
+  Configure(handle, request, response);
+  if (const CURLcode code = curl_easy_perform(handle.curl); code != CURLE_OK) {
+    throw HttpError(KindOf(code), request.method + " " + request.url + " failed: " + curl_easy_strerror(code));
+  }
+  curl_easy_getinfo(handle.curl, CURLINFO_RESPONSE_CODE, &response.status);
+  return response;
+}
+
+engine::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request) const {
+  const bool startedOnMain = engine::AsyncRuntime::RequireCurrent().IsMainThread();
+  co_await engine::ToThreadPool();
+  std::optional<HttpResponse> response;
+  std::exception_ptr failure;
+  try {
+    response = Send(request);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (startedOnMain) co_await engine::ToMainThread();
+  if (failure) std::rethrow_exception(failure);
+  co_return std::move(*response);
+}
+
+}  // namespace platform
