@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/configs/ConfigClass.h"
+
 namespace Corvath::Wallet {
 
 // First-run balances by currency name, in the configuration's order.
@@ -27,6 +29,10 @@ void from_json(const Json& json, WalletDefaults& defaults) {
 struct WalletConfig {
   static constexpr const char* DefaultsKey = "wallet_defaults";
   WalletDefaults Defaults;
+
+  static void DescribeConfig(Configs::ConfigDescriber<WalletConfig>& config) {
+    config.Json("Defaults", &WalletConfig::Defaults, {.key = DefaultsKey});
+  }
 };
 
 }  // namespace Corvath::Wallet

@@ -7,6 +7,7 @@
 #include "framework/Shared/Wallet/Backpack.h"
 #include "framework/Shared/Wallet/StrangeAccountFactory.h"
 #include "framework/Shared/Wallet/testing/TestCoin.h"
+#include "framework/configs/Parser.h"
 #include "framework/saves/SaveablesRegistry.h"
 #include "framework/saves/testing/TestSaveSystem.h"
 
@@ -28,7 +29,7 @@ class CountingScheduler final : public Saves::ISaveScheduler {
 std::shared_ptr<WalletConfig> DefaultConfig() {
   auto config = std::make_shared<WalletConfig>();
   const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
-  config->Defaults = resources.LoadJson("Configs/wallet_defaults").get<WalletDefaults>();
+  config->Defaults = Configs::Parser().ParseJson<WalletDefaults>(resources.LoadText("Configs/wallet_defaults"));
   return config;
 }
 
