@@ -9,6 +9,7 @@
 #include "engine/io/AsyncFileWriter.h"
 #include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/resources/ResourceStore.h"
@@ -51,6 +52,7 @@ class GameHost {
   engine::DataFolder dataFolder_;
   engine::AsyncFileWriter fileWriter_;
   engine::PreferencesStore preferences_;
+  engine::Preferences::Scope preferencesScope_{preferences_};  // the run's store for StoredPreference
   engine::ResourceStore resources_;
   engine::ComponentRegistry components_;
   engine::TemplateStore templates_;

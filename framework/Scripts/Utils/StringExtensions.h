@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace Corvath::Utils {
+
+struct StringExtensions {
+  // "levelStarted" -> "LEVEL_STARTED".
+  static std::string CamelCaseToUnderscoredUpper(std::string_view text);
+  // "LevelStartedOK" -> "Level Started OK"; letters are ASCII.
+  static std::string CamelCaseToReadable(std::string_view text);
+  // "2d 05h", "3h 07m", "4m 09s", "05s": the two largest units, whole parts.
+  static std::string TimeString(std::chrono::duration<double> span);
+};
+
+}  // namespace Corvath::Utils
