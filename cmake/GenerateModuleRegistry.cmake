@@ -2,6 +2,7 @@
 # MORDANE_AUTO_INSTALLED_MODULE(<Class>, <order>) declaration and writes the registry to OUTPUT (only when
 # its text changes). Two declarations with the same order stop the build, naming both.
 
+cmake_policy(VERSION 3.25)
 file(STRINGS "${SOURCES_FILE}" sources)
 set(regex "^[ \t]*MORDANE_AUTO_INSTALLED_MODULE\\([ \t]*([A-Za-z_:][A-Za-z0-9_:]*)[ \t]*,[ \t]*([0-9]+)[ \t]*\\)")
 set(orders)
