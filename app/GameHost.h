@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/Backend.h"
 #include "engine/input/Input.h"
 #include "engine/io/AsyncFileWriter.h"
@@ -18,7 +19,7 @@ namespace app {
 
 // The engine services of one run of the game, built from the command line: the frame loop, the data
 // folder with its preferences, the resource store with its templates, the input, the backend (a window, or
-// none with --headless) and the renderer. A window shows every frame; a headless run renders only for
+// none with --headless), the sound output (silent when headless) and the renderer. A window shows every frame; a headless run renders only for
 // screenshots.
 class GameHost {
  public:
@@ -44,6 +45,7 @@ class GameHost {
  private:
   void RegisterScenes();
   std::unique_ptr<engine::Backend> MakeBackend();
+  std::unique_ptr<engine::IAudioBackend> MakeAudioBackend() const;
   std::unique_ptr<ScriptRunner> MakeScriptRunner();
 
   const Options options_;
@@ -57,6 +59,7 @@ class GameHost {
   std::optional<Script> script_;  // parsed first, so that a bad line stops the run before it starts
   engine::Input input_;
   std::unique_ptr<engine::Backend> backend_;
+  engine::AudioSystem audio_;
   std::unique_ptr<engine::ScreenRenderer> renderer_;
 };
 

@@ -64,7 +64,7 @@ TEST(ModuleSearcherTest, ProgramModulesHoldTheDeclaredModulesInDiscoveryOrder) {
   std::vector<std::string> names;
   for (const auto& registration : ProgramModules()) names.push_back(registration.Create()->Name());
   EXPECT_THAT(names,
-              ElementsAre("Corvath.Core", "Corvath.Utils", "Test.Low", "Test.B", "Test.A", "Test.Debug", "Test.Release",
+              ElementsAre("Corvath.Core", "VelloricGames.Input", "Corvath.Utils", "Corvath.Sound", "Test.Low", "Test.B", "Test.A", "Test.Debug", "Test.Release",
                           "Test.IOS", "Test.Editor", "Test.Android", "Test.Mobile", "Test.Highest"));
 }
 
@@ -72,7 +72,7 @@ TEST(ModuleSearcherTest, ProgramModulesHoldTheDeclaredModulesInDiscoveryOrder) {
 // never the alphabetical one.
 TEST(ModuleSearcherTest, KeepsTheShippedBuildsModulesOrderedStablyByPriority) {
   EXPECT_THAT(NamesOf(ModuleSearcher(ProgramModules()).FindActiveModules()),
-              ElementsAre("Corvath.Core", "Test.Highest", "Corvath.Utils", "Test.B", "Test.A", "Test.Release",
+              ElementsAre("Corvath.Core", "Test.Highest", "VelloricGames.Input", "Corvath.Utils", "Corvath.Sound", "Test.B", "Test.A", "Test.Release",
                           "Test.Android", "Test.Mobile", "Test.Low"));
 }
 
