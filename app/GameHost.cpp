@@ -44,7 +44,8 @@ GameHost::GameHost(const Options& options)
 
 std::unique_ptr<engine::Backend> GameHost::MakeBackend() {
   if (options_.headless) return std::make_unique<engine::HeadlessBackend>(options_.screenWidth, options_.screenHeight);
-  return std::make_unique<engine::SdlWindowBackend>(options_.screenWidth, options_.screenHeight, engine_, input_.Sink());
+  return std::make_unique<engine::SdlWindowBackend>(options_.screenWidth, options_.screenHeight, engine_,
+                                                    input_.Sink());
 }
 
 std::unique_ptr<engine::IAudioBackend> GameHost::MakeAudioBackend() const {
@@ -55,9 +56,8 @@ std::unique_ptr<engine::IAudioBackend> GameHost::MakeAudioBackend() const {
 std::unique_ptr<ScriptRunner> GameHost::MakeScriptRunner() {
   if (!script_) return nullptr;
   ScriptRunner::Commands commands{
-      .screenshot = [this](const std::filesystem::path& path, int quality) {
-        renderer_->Screenshot(engine_.GetWorld(), path, quality);
-      },
+      .screenshot = [this](const std::filesystem::path& path,
+                           int quality) { renderer_->Screenshot(engine_.GetWorld(), path, quality); },
       .dumpUi = [](const std::filesystem::path& path) { WriteUiDump(path); },
   };
   return std::make_unique<ScriptRunner>(*script_, engine_, input_.Sink(), std::move(commands));

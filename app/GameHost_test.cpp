@@ -41,8 +41,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
 
   EXPECT_EQ(host.Run(), 0);
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader"));
-  EXPECT_THAT(log.Lines(),
-              Contains("<color=green>Active modules ordered by priority: Corvath.Core, VelloricGames.Input, Corvath.Utils, Corvath.Sound</color>"));
+  EXPECT_THAT(log.Lines(), Contains("<color=green>Active modules ordered by priority: Corvath.Core, "
+                                    "VelloricGames.Input, Corvath.Utils, Corvath.Sound</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

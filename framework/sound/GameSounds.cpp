@@ -16,7 +16,9 @@ void GameSounds::Tap(const Audio* overrideSound) {
 
 void GameSounds::Play(const Audio& audio) { sounds_->PlaySound(audio.clip, audio.volume, audio.Pitch(), 0, -1); }
 
-void GameSounds::Play(std::shared_ptr<const engine::AudioClip> clip) { sounds_->PlaySound(std::move(clip), 1, 1, 0, -1); }
+void GameSounds::Play(std::shared_ptr<const engine::AudioClip> clip) {
+  sounds_->PlaySound(std::move(clip), 1, 1, 0, -1);
+}
 
 void GameSounds::Play(const Music& music) { sounds_->PlayTheme(music.clip, music.volume); }
 

@@ -14,7 +14,8 @@ namespace Corvath::Sound {
 // overrides Initialize, calling this one first.
 class GameSounds : public engine::IInitializable {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<ISounds>, std::shared_ptr<IVibrations>, std::shared_ptr<SoundSettings>>;
+  using Inject =
+      engine::Constructor<std::shared_ptr<ISounds>, std::shared_ptr<IVibrations>, std::shared_ptr<SoundSettings>>;
   GameSounds(std::shared_ptr<ISounds> sounds, std::shared_ptr<IVibrations> vibrations,
              std::shared_ptr<SoundSettings> settings)
       : sounds_(std::move(sounds)), vibrations_(std::move(vibrations)), settings_(std::move(settings)) {}

@@ -36,9 +36,10 @@ void ConfigureView(SoundsView& view, const json& properties, const engine::Templ
 
 template <class TToggle>
 void RegisterToggle(engine::ComponentRegistry& registry, std::string name) {
-  registry.Register<TToggle>(std::move(name), [](TToggle& toggle, const json& properties, const engine::TemplateContext&) {
-    toggle.inverted = properties.value("inverted", true);
-  });
+  registry.Register<TToggle>(std::move(name),
+                             [](TToggle& toggle, const json& properties, const engine::TemplateContext&) {
+                               toggle.inverted = properties.value("inverted", true);
+                             });
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void RegisterSoundComponents(engine::ComponentRegistry& registry) {
   registry.Register<TapSoundButton>("TapSoundButton");
   registry.Register<TapSoundToggle>("TapSoundToggle");
   registry.Register<PresetVibrationButton>(
-      "PresetVibrationButton", [](PresetVibrationButton& button, const json& properties, const engine::TemplateContext&) {
+      "PresetVibrationButton",
+      [](PresetVibrationButton& button, const json& properties, const engine::TemplateContext&) {
         const auto preset = engine::ParseEnum<platform::HapticPreset>(properties.value("vibrationType", std::string()));
         if (preset) button.vibrationType = *preset;
       });

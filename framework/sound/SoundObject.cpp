@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/objects/GameObject.h"
 #include "engine/loop/Time.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 
 namespace Corvath::Sound {

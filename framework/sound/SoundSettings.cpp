@@ -1,7 +1,6 @@
 #include "framework/sound/SoundSettings.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -23,7 +22,8 @@ void SoundSettings::LoadClips(const engine::ResourceStore& resources) {
   tap.clip = LoadClipOrNull(resources, tap.clipPath);
 }
 
-std::shared_ptr<const engine::AudioClip> LoadClipOrNull(const engine::ResourceStore& resources, const std::string& path) {
+std::shared_ptr<const engine::AudioClip> LoadClipOrNull(const engine::ResourceStore& resources,
+                                                        const std::string& path) {
   if (path.empty() || !resources.Exists(path)) return nullptr;
   return engine::AudioClip::Load(resources, path);
 }

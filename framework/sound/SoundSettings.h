@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/ResourceStore.h"
@@ -66,7 +65,8 @@ struct SoundSettings {
 };
 
 // A clip by resource path; null for an empty path or a missing resource.
-std::shared_ptr<const engine::AudioClip> LoadClipOrNull(const engine::ResourceStore& resources, const std::string& path);
+std::shared_ptr<const engine::AudioClip> LoadClipOrNull(const engine::ResourceStore& resources,
+                                                        const std::string& path);
 
 void from_json(const nlohmann::json& json, Audio& value);
 void from_json(const nlohmann::json& json, Music& value);

@@ -32,8 +32,10 @@ bool Sounds::MusicEnabled() const { return Made(musicEnabled_, "music").Value();
 void Sounds::SetMusicEnabled(bool enabled) { Made(musicEnabled_, "music").SetValue(enabled); }
 
 void Sounds::ApplySettings(bool music, bool sound) {
-  musicEnabled_.emplace("music", [this](const bool& on) { ApplyMusicLevel(on); }, music);
-  soundsEnabled_.emplace("sound", [this](const bool& on) { ApplySoundLevel(on); }, sound);
+  musicEnabled_.emplace(
+      "music", [this](const bool& on) { ApplyMusicLevel(on); }, music);
+  soundsEnabled_.emplace(
+      "sound", [this](const bool& on) { ApplySoundLevel(on); }, sound);
 }
 
 void Sounds::SetMasterVolume(float musicVolume, float soundsVolume) {

@@ -21,12 +21,10 @@ enum class HapticPreset {
 }  // namespace platform
 
 MORDANE_ENUM_NAMES(platform::HapticPreset, {platform::HapticPreset::None, "None"},
-                                           {platform::HapticPreset::Selection, "Selection"},
-                                           {platform::HapticPreset::Success, "Success"},
-                                           {platform::HapticPreset::Warning, "Warning"},
-                                           {platform::HapticPreset::Failure, "Failure"},
-                                           {platform::HapticPreset::LightImpact, "LightImpact"},
-                                           {platform::HapticPreset::MediumImpact, "MediumImpact"},
-                                           {platform::HapticPreset::HeavyImpact, "HeavyImpact"},
-                                           {platform::HapticPreset::RigidImpact, "RigidImpact"},
-                                           {platform::HapticPreset::SoftImpact, "SoftImpact"});
+                   {platform::HapticPreset::Selection, "Selection"}, {platform::HapticPreset::Success, "Success"},
+                   {platform::HapticPreset::Warning, "Warning"}, {platform::HapticPreset::Failure, "Failure"},
+                   {platform::HapticPreset::LightImpact, "LightImpact"},
+                   {platform::HapticPreset::MediumImpact, "MediumImpact"},
+                   {platform::HapticPreset::HeavyImpact, "HeavyImpact"},
+                   {platform::HapticPreset::RigidImpact, "RigidImpact"},
+                   {platform::HapticPreset::SoftImpact, "SoftImpact"});

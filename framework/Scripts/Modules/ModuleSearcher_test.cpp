@@ -63,17 +63,17 @@ std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<IModuleInstal
 TEST(ModuleSearcherTest, ProgramModulesHoldTheDeclaredModulesInDiscoveryOrder) {
   std::vector<std::string> names;
   for (const auto& registration : ProgramModules()) names.push_back(registration.Create()->Name());
-  EXPECT_THAT(names,
-              ElementsAre("Corvath.Core", "VelloricGames.Input", "Corvath.Utils", "Corvath.Sound", "Test.Low", "Test.B", "Test.A", "Test.Debug", "Test.Release",
-                          "Test.IOS", "Test.Editor", "Test.Android", "Test.Mobile", "Test.Highest"));
+  EXPECT_THAT(names, ElementsAre("Corvath.Core", "VelloricGames.Input", "Corvath.Utils", "Corvath.Sound", "Test.Low",
+                                 "Test.B", "Test.A", "Test.Debug", "Test.Release", "Test.IOS", "Test.Editor",
+                                 "Test.Android", "Test.Mobile", "Test.Highest"));
 }
 
 // Debug-only, iOS-only and Editor-only modules are dropped; equal priorities keep their discovery order,
 // never the alphabetical one.
 TEST(ModuleSearcherTest, KeepsTheShippedBuildsModulesOrderedStablyByPriority) {
   EXPECT_THAT(NamesOf(ModuleSearcher(ProgramModules()).FindActiveModules()),
-              ElementsAre("Corvath.Core", "Test.Highest", "VelloricGames.Input", "Corvath.Utils", "Corvath.Sound", "Test.B", "Test.A", "Test.Release",
-                          "Test.Android", "Test.Mobile", "Test.Low"));
+              ElementsAre("Corvath.Core", "Test.Highest", "VelloricGames.Input", "Corvath.Utils", "Corvath.Sound",
+                          "Test.B", "Test.A", "Test.Release", "Test.Android", "Test.Mobile", "Test.Low"));
 }
 
 TEST(ModuleSearcherTest, DiscoveryOrderComesFromTheRegistrationNotTheListPosition) {

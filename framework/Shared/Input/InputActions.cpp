@@ -1,9 +1,8 @@
 #include "framework/Shared/Input/InputActions.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace VelloricGames::Input {
 namespace {

@@ -32,7 +32,8 @@ void InputLogger::OnDestroy() {
 }
 
 void InputLogger::LogPositions(PointerEvent& event, const char* what) {
-  const auto id = event.Add([what](engine::Vector2 position) { engine::Log::Info(kPrefix + what + VectorText(position)); });
+  const auto id =
+      event.Add([what](engine::Vector2 position) { engine::Log::Info(kPrefix + what + VectorText(position)); });
   unsubscribers_.push_back([&event, id] { event.Remove(id); });
 }
 

@@ -63,7 +63,8 @@ void InputProvider::EndDrag(const Context& context) {
 
 void InputProvider::CheckLongTap(const Context& context) {
   const engine::Vector2 moved = context.position - pressPosition_;
-  if (std::abs(moved.x) < 0.01f && std::abs(moved.y) < 0.01f) longTap_.Invoke(DragInfo::CreateInitialDrag(pressPosition_));
+  if (std::abs(moved.x) < 0.01f && std::abs(moved.y) < 0.01f)
+    longTap_.Invoke(DragInfo::CreateInitialDrag(pressPosition_));
 }
 
 void InputProvider::ContinueDrag(const Context& context) {

@@ -41,7 +41,8 @@ class InputProvider final : public IInputProvider, public engine::IInitializable
 
  private:
   using Context = engine::InputActionContext;
-  void Listen(engine::InputAction& action, engine::InputActionPhase phase, void (InputProvider::*handler)(const Context&));
+  void Listen(engine::InputAction& action, engine::InputActionPhase phase,
+              void (InputProvider::*handler)(const Context&));
 
   void RaiseTap(const Context& context) { tap_.Invoke(context.position); }
   void RaisePointerDown(const Context& context) { pointerDown_.Invoke(context.position); }

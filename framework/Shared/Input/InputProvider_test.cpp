@@ -15,7 +15,9 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string Text(engine::Vector2 v) { return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y)); }
+std::string Text(engine::Vector2 v) {
+  return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y));
+}
 
 // Every play event as one line, in the order they came.
 struct Recorder {
@@ -34,7 +36,8 @@ struct Recorder {
   }
   void Drags(DragEvent& event, std::string name) {
     event.Add([this, name](const DragInfo& drag) {
-      lines.push_back(name + " " + Text(drag.StartPosition()) + " d" + Text(drag.Delta()) + " o" + Text(drag.OverallDelta()));
+      lines.push_back(name + " " + Text(drag.StartPosition()) + " d" + Text(drag.Delta()) + " o" +
+                      Text(drag.OverallDelta()));
     });
   }
   std::vector<std::string> Take() { return std::exchange(lines, {}); }
