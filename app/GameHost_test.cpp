@@ -41,10 +41,9 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
 
   EXPECT_EQ(host.Run(), 0);
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader"));
-  EXPECT_THAT(log.Lines(),
               Contains("<color=green>Active modules ordered by priority: Corvath.Core, Game.Gdpr, Corvath.Configs, "
-                       "Corvath.Saves, Corvath.Utils, Corvath.Wallet, VelloricGames.PlatformSpecific, "
-                       "Corvath.Notifications.Android</color>"));
+                       "Corvath.Saves, VelloricGames.Input, Corvath.Utils, Corvath.Wallet, Corvath.Sound, "
+                       "VelloricGames.PlatformSpecific, Corvath.Notifications.Android</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }
