@@ -41,6 +41,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
 
   EXPECT_EQ(host.Run(), 0);
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader"));
+  EXPECT_THAT(log.Lines(),
               Contains("<color=green>Active modules ordered by priority: Corvath.Core, Game.Gdpr, Corvath.Configs, "
                        "Corvath.Saves, VelloricGames.Input, Corvath.Utils, Corvath.Wallet, Corvath.Sound, "
                        "VelloricGames.PlatformSpecific, Corvath.Notifications.Android</color>"));
