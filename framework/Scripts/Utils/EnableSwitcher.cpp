@@ -4,7 +4,9 @@
 
 namespace Corvath::Utils {
 
-void EnableSwitcher::Awake() { button_ = &SceneObjectExtensions::AddOrGetComponent<engine::Button>(GetGameObject()); }
+void EnableSwitcher::Awake() {
+  button_ = engine::MakeWeak(&SceneObjectExtensions::AddOrGetComponent<engine::Button>(GetGameObject()));
+}
 
 void EnableSwitcher::Start() {
   if (onlyInDebug) {
@@ -14,14 +16,14 @@ void EnableSwitcher::Start() {
     GetGameObject().SetActive(false);
     return;
   }
-  if (listToSwitch.empty()) return;
+  if (listToSwitch.empty() || !button_) return;
   isEnabled_.emplace(KeyPrefix + id, true);
   listener_ = button_->OnClick().AddListener([this] { ToggleObjects(); });
   SwitchTo(isEnabled_->Value());
 }
 
 void EnableSwitcher::OnDestroy() {
-  if (listener_ != 0) button_->OnClick().RemoveListener(listener_);
+  if (auto* button = button_.Get(); button != nullptr && listener_ != 0) button->OnClick().RemoveListener(listener_);
 }
 
 void EnableSwitcher::SwitchTo(bool value) {

@@ -33,7 +33,7 @@ class EnableSwitcher final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Button* button_ = nullptr;
+  engine::WeakRef<engine::Button> button_;
   engine::UiEvent<>::ListenerId listener_ = 0;
   std::optional<StoredPreference<bool>> isEnabled_;
 };

@@ -1,5 +1,7 @@
 #include "framework/Shared/Wallet/CurrencyIndicator.h"
 
+#include <stdexcept>
+
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/Scripts/Utils/StringExtensions.h"
@@ -20,6 +22,7 @@ void CurrencyIndicator::Awake() {
 }
 
 void CurrencyIndicator::Start() {
+  if (!signals_ || !wallet_ || !money_) throw std::logic_error("CurrencyIndicator started without its services");
   currency_ = &money_->TypeOf(currencyName);
   transactions_ = signals_->Subscribe<TransactionCompleted>(
       [this](const TransactionCompleted& signal) { OnTransaction(signal); }, Token());
