@@ -1,6 +1,8 @@
 #include "app/GameHost.h"
 
 #include "app/UiDump.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlWindowBackend.h"
 #include "engine/core/Failures.h"
@@ -27,6 +29,7 @@ GameHost::GameHost(const Options& options)
       script_(options.script ? std::optional<Script>(Script::Load(*options.script)) : std::nullopt),
       input_(engine_),
       backend_(MakeBackend()),
+      audio_(engine_, MakeAudioBackend()),
       renderer_(std::make_unique<engine::ScreenRenderer>(resources_, engine::FontFiles::Locate(), options.screenWidth,
                                                          options.screenHeight)) {
   engine_.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { preferences_.SaveIfDirty(); });
@@ -41,15 +44,20 @@ GameHost::GameHost(const Options& options)
 
 std::unique_ptr<engine::Backend> GameHost::MakeBackend() {
   if (options_.headless) return std::make_unique<engine::HeadlessBackend>(options_.screenWidth, options_.screenHeight);
-  return std::make_unique<engine::SdlWindowBackend>(options_.screenWidth, options_.screenHeight, engine_, input_.Sink());
+  return std::make_unique<engine::SdlWindowBackend>(options_.screenWidth, options_.screenHeight, engine_,
+                                                    input_.Sink());
+}
+
+std::unique_ptr<engine::IAudioBackend> GameHost::MakeAudioBackend() const {
+  if (options_.headless) return std::make_unique<engine::SilentAudioBackend>();
+  return std::make_unique<engine::SdlAudioBackend>();
 }
 
 std::unique_ptr<ScriptRunner> GameHost::MakeScriptRunner() {
   if (!script_) return nullptr;
   ScriptRunner::Commands commands{
-      .screenshot = [this](const std::filesystem::path& path, int quality) {
-        renderer_->Screenshot(engine_.GetWorld(), path, quality);
-      },
+      .screenshot = [this](const std::filesystem::path& path,
+                           int quality) { renderer_->Screenshot(engine_.GetWorld(), path, quality); },
       .dumpUi = [](const std::filesystem::path& path) { WriteUiDump(path); },
   };
   return std::make_unique<ScriptRunner>(*script_, engine_, input_.Sink(), std::move(commands));

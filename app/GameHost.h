@@ -4,11 +4,13 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/Backend.h"
 #include "engine/input/Input.h"
 #include "engine/io/AsyncFileWriter.h"
 #include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/resources/ResourceStore.h"
@@ -18,8 +20,8 @@ namespace app {
 
 // The engine services of one run of the game, built from the command line: the frame loop, the data
 // folder with its preferences, the resource store with its templates, the input, the backend (a window, or
-// none with --headless) and the renderer. A window shows every frame; a headless run renders only for
-// screenshots.
+// none with --headless), the sound output (silent when headless) and the renderer. A window shows every frame; a
+// headless run renders only for screenshots.
 class GameHost {
  public:
   explicit GameHost(const Options& options);
@@ -44,6 +46,7 @@ class GameHost {
  private:
   void RegisterScenes();
   std::unique_ptr<engine::Backend> MakeBackend();
+  std::unique_ptr<engine::IAudioBackend> MakeAudioBackend() const;
   std::unique_ptr<ScriptRunner> MakeScriptRunner();
 
   const Options options_;
@@ -51,12 +54,14 @@ class GameHost {
   engine::DataFolder dataFolder_;
   engine::AsyncFileWriter fileWriter_;
   engine::PreferencesStore preferences_;
+  engine::Preferences::Scope preferencesScope_{preferences_};  // the run's store for StoredPreference
   engine::ResourceStore resources_;
   engine::ComponentRegistry components_;
   engine::TemplateStore templates_;
   std::optional<Script> script_;  // parsed first, so that a bad line stops the run before it starts
   engine::Input input_;
   std::unique_ptr<engine::Backend> backend_;
+  engine::AudioSystem audio_;
   std::unique_ptr<engine::ScreenRenderer> renderer_;
 };
 

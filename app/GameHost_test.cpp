@@ -42,7 +42,10 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   EXPECT_EQ(host.Run(), 0);
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader", "Home"));
   EXPECT_THAT(log.Lines(),
-              Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Corvath.Device.Identification, Corvath.Configs, Corvath.Saves, Game.Flow, Corvath.Ui, Corvath.Utils</color>"));
+              Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
+                       "Corvath.Device.Identification, Corvath.Configs, Corvath.Saves, Game.Flow, VelloricGames.Input, "
+                       "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
+                       "Corvath.Notifications.Android</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

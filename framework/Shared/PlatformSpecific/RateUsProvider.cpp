@@ -1,0 +1,46 @@
+#include "framework/Shared/PlatformSpecific/RateUsProvider.h"
+
+#include "framework/Shared/PlatformSpecific/SessionShowingProvider.h"
+
+namespace VelloricGames::PlatformSpecific {
+
+void RateUsProvider::Initialize() {
+  SaveableComponent::Initialize();
+  ratedSubscription_ = signals_->Subscribe<GameRated>([this] {
+    rated_ = true;
+    ScheduleSave();
+  });
+}
+
+engine::Task<std::optional<bool>> RateUsProvider::TryShow() {
+  if (!CanBeShown()) co_return false;
+  ++showCounter_;
+  ScheduleSave();
+  SaveShowPlayerSession();
+  co_return co_await ShowWindow();
+}
+
+void RateUsProvider::UpdateAskAbility(bool ability) {
+  canAsk_ = ability;
+  ScheduleSave();
+}
+
+RateSaveData RateUsProvider::Serialize() {
+  RateSaveData save;
+  save.Rated = rated_;
+  save.CanAsk = canAsk_;
+  save.ShowCounter = showCounter_;
+  save.LastShowSession = lastShowSession_;
+  return save;
+}
+
+void RateUsProvider::Deserialize(const RateSaveData& save, Corvath::Saves::UtcTime) {
+  rated_ = save.Rated;
+  canAsk_ = save.CanAsk;
+  showCounter_ = save.ShowCounter;
+  lastShowSession_ = save.LastShowSession;
+}
+
+engine::Task<bool> RateUsProvider::ShowWindow() { co_return true; }
+
+}  // namespace VelloricGames::PlatformSpecific

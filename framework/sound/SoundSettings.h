@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/ResourceStore.h"
+#include "platform/haptics/IHaptics.h"
+
+namespace Corvath::Sound {
+
+// A sound effect: its clip (a resource path, loaded with the settings), a pitch range and a volume.
+struct Audio {
+  std::string clipPath;
+  std::shared_ptr<const engine::AudioClip> clip;
+  float minPitch = 1;
+  float maxPitch = 1;
+  float volume = 1;
+
+  // A random pitch between minPitch and maxPitch.
+  float Pitch() const;
+};
+
+struct Music {
+  std::string clipPath;
+  std::shared_ptr<const engine::AudioClip> clip;
+  float volume = 1;
+};
+
+struct Vibration {
+  float amplitude = 0;
+  float frequency = 0;
+};
+
+struct ContinuousVibration : Vibration {
+  float duration = 0.001f;
+};
+
+// The switches' values on first start.
+struct SoundsAvailabilitySettings {
+  bool musicEnabled = true;
+  bool soundEnabled = true;
+  bool vibrationEnabled = true;
+};
+
+// The settings asset "Settings/SoundSettings". The game's own settings derive from it.
+struct SoundSettings {
+  SoundsAvailabilitySettings iosDefaultSettings;
+  SoundsAvailabilitySettings androidDefaultSettings;
+  float masterMusicVolume = 1;
+  float masterSoundsVolume = 1;
+  Music music;
+  Audio tap;
+  platform::HapticPreset tapVibro = platform::HapticPreset::None;
+
+  // The build is Android's.
+  const SoundsAvailabilitySettings& CurrentPlatformDefaultSettings() const { return androidDefaultSettings; }
+  bool MusicEnabled() const { return CurrentPlatformDefaultSettings().musicEnabled; }
+  bool SoundsEnabled() const { return CurrentPlatformDefaultSettings().soundEnabled; }
+  bool VibrationsEnabled() const { return CurrentPlatformDefaultSettings().vibrationEnabled; }
+
+  // Loads the clips the paths name; a missing clip stays empty, and playing it is skipped.
+  void LoadClips(const engine::ResourceStore& resources);
+};
+
+// A clip by resource path; null for an empty path or a missing resource.
+std::shared_ptr<const engine::AudioClip> LoadClipOrNull(const engine::ResourceStore& resources,
+                                                        const std::string& path);
+
+void from_json(const nlohmann::json& json, Audio& value);
+void from_json(const nlohmann::json& json, Music& value);
+void from_json(const nlohmann::json& json, Vibration& value);
+void from_json(const nlohmann::json& json, ContinuousVibration& value);
+void from_json(const nlohmann::json& json, SoundsAvailabilitySettings& value);
+void from_json(const nlohmann::json& json, SoundSettings& value);
+
+}  // namespace Corvath::Sound

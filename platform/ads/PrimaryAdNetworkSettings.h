@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/ResourceStore.h"
+#include "platform/ads/AdNetworkConsent.h"
+
+namespace platform::ads {
+
+// How the simulated first ad network behaves.
+struct PrimaryAdNetworkSettings {
+  static constexpr std::string_view Path = "Settings/PrimaryAdNetworkSettings";
+
+  double initializationDelaySeconds = 1.0;
+  ConsentFlowUserGeography userGeography = ConsentFlowUserGeography::Other;
+  ConsentDialogState consentDialogState = ConsentDialogState::DoesNotApply;
+  // The answer the simulated consent flow gives.
+  bool consentFlowGrantsConsent = true;
+
+  // The settings asset when there is one, the defaults above otherwise.
+  static PrimaryAdNetworkSettings Load(const engine::ResourceStore& resources);
+};
+
+// Enumerations by member name; a bad name throws std::invalid_argument.
+void from_json(const nlohmann::json& json, PrimaryAdNetworkSettings& settings);
+
+}  // namespace platform::ads
