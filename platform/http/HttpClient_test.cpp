@@ -40,6 +40,8 @@ class HttpClientTest : public ::testing::Test {
     return HttpErrorKind::Transport;
   }
 
+  // Outlives the server, whose handler threads may still be waking from it when a test ends.
+  testing::ReleaseGate gate_;
   LocalHttpServer server_;
   HttpClient client_;
 };
@@ -86,13 +88,12 @@ TEST_F(HttpClientTest, ServerDownIsAConnectionFailure) {
 }
 
 TEST_F(HttpClientTest, SlowAnswerTimesOut) {
-  testing::ReleaseGate gate;
-  server_.Server().Get("/slow", [&gate](const httplib::Request&, httplib::Response& response) {
-    gate.Wait();
+  server_.Server().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+    gate_.Wait();
     response.set_content("late", "text/plain");
   });
   EXPECT_EQ(FailureKind({.url = server_.Url("/slow"), .timeoutSeconds = 0.2}), HttpErrorKind::Timeout);
-  gate.Release();
+  gate_.Release();
 }
 
 TEST_F(HttpClientTest, SendAsyncRunsOffTheMainThreadAndResumesOnIt) {

@@ -147,8 +147,8 @@ class CheckGameVersionTest : public ::testing::Test {
     return text != nullptr && text->GetGameObject().ActiveSelf();
   }
 
+  platform::testing::ReleaseGate gate_;  // outlives the server's handler threads
   platform::testing::LocalHttpServer server_;
-  platform::testing::ReleaseGate gate_;
   bool hold_ = false;
   int status_ = 200;
   std::string answer_;
