@@ -43,7 +43,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader"));
   EXPECT_THAT(log.Lines(),
               Contains("<color=green>Active modules ordered by priority: Corvath.Core, Game.Gdpr, Corvath.Configs, "
-                       "Corvath.Saves, VelloricGames.Input, Corvath.Utils, Corvath.Wallet, Corvath.Sound, "
+                       "Corvath.Saves, VelloricGames.Input, Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, "
                        "VelloricGames.PlatformSpecific, Corvath.Notifications.Android</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);

@@ -14,13 +14,18 @@ std::filesystem::path Made(const std::filesystem::path& folder) {
   return folder;
 }
 
+std::filesystem::path Written(const engine::testing::TempDir& folder, const TestApp::ResourceFiles& files) {
+  for (const auto& [path, content] : files) folder.Write("resources/" + path, content);
+  return Made(folder / "resources");
+}
+
 }  // namespace
 
-TestApp::TestApp()
+TestApp::TestApp(const ResourceFiles& resources)
     : dataFolder_(Made(folder_ / "data")),
       preferences_(dataFolder_.PathOf(engine::PreferencesStore::FileName), fileWriter_),
       preferencesScope_(preferences_),
-      resources_(Made(folder_ / "resources")),
+      resources_(Written(folder_, resources)),
       templates_(resources_, components_) {
   Utils::AsyncTools::Initialize();
   Utils::NextFrameHelper::Initialize();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/io/AsyncFileWriter.h"
@@ -20,7 +22,10 @@ namespace Corvath::Core::testing {
 // application context with the given modules (it installs them at once).
 class TestApp {
  public:
-  TestApp();
+  // Resource files by path below the resource folder ("UI/Popup.json"): the store indexes its folder once.
+  using ResourceFiles = std::map<std::string, std::string>;
+
+  explicit TestApp(const ResourceFiles& resources = {});
   ~TestApp();
 
   EngineServices Services();

@@ -1,0 +1,19 @@
+#include "framework/Shared/Ui/UiInstaller.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/Shared/Ui/UiBuilder.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+
+namespace Corvath::Ui {
+
+void UiInstaller::InstallBindings() {
+  engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
+  UiTemplateTypes::RegisterEngineTypes(registry);
+  UiTemplateTypes::RegisterFrameworkTypes(registry);
+  Container().Bind<UiBuilder, IWindowsChecker>().To<UiBuilder>().AsSingle();
+}
+
+}  // namespace Corvath::Ui
+
+MORDANE_AUTO_INSTALLED_MODULE(Corvath::Ui::UiInstaller, 290)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/TemplateInstantiator.h"
+#include "framework/Scripts/Context/AppContext.h"
+#include "framework/Shared/Ui/Window.h"
+
+namespace Corvath::Ui {
+
+// The component types that UI templates name, with their JSON properties.
+class UiTemplateTypes {
+ public:
+  // The engine's UI toolkit: RectTransform (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale,
+  // "stretch": true for full-parent anchors), Canvas (sortingOrder), CanvasScaler (referenceResolution,
+  // match), Image (color, sprite, imageType, raycastTarget), Text (text, fontSize, fontStyle, alignment,
+  // color, bestFit, raycastTarget), Button (interactable), CanvasGroup (alpha, interactable, blocksRaycasts).
+  static void RegisterEngineTypes(engine::ComponentRegistry& registry);
+  // The window framework's roots, background, faders and the info pop-up.
+  static void RegisterFrameworkTypes(engine::ComponentRegistry& registry);
+
+  // A component that the application container injects as the template is built (before it wakes).
+  template <class T>
+  static void RegisterInjected(engine::ComponentRegistry& registry, std::string typeName,
+                               engine::ComponentRegistry::Configure<T> configure = {}) {
+    registry.Register<T>(std::move(typeName), [configure = std::move(configure)](
+                                                  T& component, const nlohmann::json& properties,
+                                                  const engine::TemplateContext& context) {
+      if (configure) configure(component, properties, context);
+      if (Core::AppContext* app = Core::AppContext::Current()) app->Container().Inject(component);
+    });
+  }
+
+  // A window type: "showBackground" and then its own properties.
+  template <class T>
+  static void RegisterWindow(engine::ComponentRegistry& registry, std::string typeName,
+                             engine::ComponentRegistry::Configure<T> configure = {}) {
+    RegisterInjected<T>(registry, std::move(typeName), [configure = std::move(configure)](
+                                                           T& window, const nlohmann::json& properties,
+                                                           const engine::TemplateContext& context) {
+      window.SetShowBackground(properties.value("showBackground", false));
+      if (configure) configure(window, properties, context);
+    });
+  }
+};
+
+}  // namespace Corvath::Ui
