@@ -20,7 +20,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   engine::testing::TempDir folder;
   Options options;
   options.headless = true;
-  options.frames = 5;
+  options.seconds = 1;  // the start-up sequence ends well within it
   options.dataDir = folder.Path().string();
   GameHost host(options);
 
@@ -40,11 +40,12 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   engine::testing::LogCapture log(engine::LogLevel::Info);
 
   EXPECT_EQ(host.Run(), 0);
-  EXPECT_THAT(loaded, ElementsAre("Splash", "Loader"));
+  EXPECT_THAT(loaded, ElementsAre("Splash", "Loader", "Home"));
   EXPECT_THAT(log.Lines(),
-              Contains("<color=green>Active modules ordered by priority: Corvath.Core, Game.Gdpr, Corvath.Configs, "
-                       "Corvath.Saves, VelloricGames.Input, Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, "
-                       "VelloricGames.PlatformSpecific, Corvath.Notifications.Android</color>"));
+              Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
+                       "Corvath.Device.Identification, Corvath.Configs, Corvath.Saves, Game.Flow, VelloricGames.Input, "
+                       "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
+                       "Corvath.Notifications.Android</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

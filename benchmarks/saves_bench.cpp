@@ -84,20 +84,31 @@ void BM_PackAndEncrypt100KbDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_PackAndEncrypt100KbDocument)->Unit(benchmark::kMicrosecond);
 
+// What one save costs the main thread: collecting the records and copying them for the pool.
 void BM_MainThreadShareOfOneSave(benchmark::State& state) {
+  Fixture fixture;
+  for (auto _ : state) {
+    auto save = fixture.saver->CreateSave();
+    auto copyForThePool = *save.Result();
+    benchmark::DoNotOptimize(copyForThePool);
+  }
+}
+BENCHMARK(BM_MainThreadShareOfOneSave)->Unit(benchmark::kMicrosecond);
+
+// The commit that follows on the pool: both workers write the file with its backup.
+void BM_CommitOfOneSave(benchmark::State& state) {
   Fixture fixture;
   engine::testing::TempDir folder;
   LocalSaveWorker local(folder / LocalSaveWorker::FileName);
   LocalSaveWorker remote(folder / LocalSaveWorker::FileName);
   const auto bytes = fixture.packer.Pack(fixture.parser.ToJson(*fixture.saver->CreateSave().Result()));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fixture.saver->CreateSave());
     local.Write(bytes, {});
     remote.Write(bytes, {});
   }
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_MainThreadShareOfOneSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommitOfOneSave)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordCollectionOnly(benchmark::State& state) {
   Fixture fixture;

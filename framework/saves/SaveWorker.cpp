@@ -13,6 +13,9 @@ struct SaveWorker::State {
   std::shared_ptr<const ISaveParser> parser;
 
   std::uint64_t nextSequence = 0;
+
+  // One commit at a time; never one older than the last.
+  std::mutex commitMutex;
   std::uint64_t lastCommitted = 0;
 
   // Pool side: packed saves waiting for their commit, by sequence.
@@ -34,9 +37,11 @@ struct SaveWorker::State {
     packed.notify_all();
   }
 
-  // Main thread: commits the newest packed save. Each commit replaces the whole file, so older ones packed
-  // meanwhile have nothing left to add, and none older than the last commit may replace it.
+  // Commits the newest packed save, on the thread that finished packing it (the main thread never waits for
+  // the disk). Each commit replaces the whole file, so older ones packed meanwhile have nothing left to add,
+  // and none older than the last commit may replace it.
   void CommitReady() {
+    std::lock_guard commitLock(commitMutex);
     std::map<std::uint64_t, std::optional<engine::Bytes>> taken;
     {
       std::lock_guard lock(mutex);
@@ -83,7 +88,7 @@ void SaveWorker::Write(const SaveData& saveData) {
   // The model holds copies of the records taken on the main thread; the pool reads nothing else.
   state_->runtime.Pool().Submit([state = state_, sequence, model = *saveData.Result()] {
     state->Pack(sequence, model);
-    state->runtime.Dispatcher().Post([state] { state->CommitReady(); });
+    state->CommitReady();
   });
 }
 

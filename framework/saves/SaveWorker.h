@@ -23,8 +23,9 @@ class ISaveWorker {
   virtual void Write(const SaveData& saveData) = 0;
 };
 
-// Builds and packs each save on the worker pool, then commits it on the main thread: first through the
-// local worker under the process-wide lock, then through the remote one. Commits follow the order the
+// Builds and packs each save on the worker pool, then commits it there too, one commit at a time, so the
+// main thread never waits for the disk: first through the local worker under the process-wide lock, then
+// through the remote one. Commits follow the order the
 // saves were made in; a save packed after a newer one was committed is dropped, so the file never goes back.
 class SaveWorker final : public ISaveWorker {
  public:

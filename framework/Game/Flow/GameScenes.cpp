@@ -4,6 +4,8 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/templates/TemplateStore.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/AsyncTools/AsyncTools.h"
 #include "framework/AsyncTools/NextFrameHelper.h"
 #include "framework/Game/Flow/Fader.h"
@@ -36,6 +38,15 @@ void BuildLoader(const Corvath::Core::EngineServices& services,
   engine::GameObject& fader = engine::GameObject::Create("Fader");
   fader.AddComponent<Fader>(FaderMaskSize, FaderFadeInTime, FaderFadeOutTime);
   engine::DontDestroyOnLoad(fader);
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  services.Templates.Instantiate("UI/GlobalUiRoot");
+  services.Templates.Instantiate("UI/Splash");
+}
+
+// The home window arrives with its feature; until then the home screen is its UI root's backdrop.
+void BuildHome(const Corvath::Core::EngineServices& services) {
+  engine::GameObject::Create("Home");
+  services.Templates.Instantiate("UI/LocalUiRoot");
 }
 
 // The home screen's and the modes' components arrive with their own features.
@@ -51,7 +62,7 @@ void RegisterGameScenes(engine::SceneManager& scenes, Corvath::Core::EngineServi
   scenes.Register(std::string(Scenes::Splash), [](engine::Scene&) { BuildSplash(); });
   scenes.Register(std::string(Scenes::Loader),
                   [services, modules = std::move(modules)](engine::Scene&) { BuildLoader(services, modules); });
-  scenes.Register(std::string(Scenes::Home), [](engine::Scene&) { engine::GameObject::Create("Home"); });
+  scenes.Register(std::string(Scenes::Home), [services](engine::Scene&) { BuildHome(services); });
   scenes.Register(std::string(Scenes::GameMordane), [](engine::Scene&) { BuildGameScene(Scenes::GameMordane); });
   scenes.Register(std::string(Scenes::GameSort), [](engine::Scene&) { BuildGameScene(Scenes::GameSort); });
 }

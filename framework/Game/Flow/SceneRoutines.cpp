@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/objects/World.h"
 #include "framework/Game/Flow/Scenes.h"
 
@@ -39,6 +40,7 @@ engine::Routine SceneRoutines::Switch(std::string scene, std::shared_ptr<engine:
     engine::Scene* loaded = scenes.GetSceneByName(scene);
     if (loaded == nullptr || !scenes.SetActiveScene(*loaded))
       throw std::runtime_error("Scene " + scene + " did not load");
+    engine::Log::Info("Active scene: " + scene);
   } catch (...) {
     done->TrySetException(std::current_exception());
     co_return;

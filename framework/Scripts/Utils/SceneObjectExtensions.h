@@ -4,11 +4,17 @@
 #include <string>
 
 #include "engine/objects/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Corvath::Utils {
 
 // Component look-ups and small routines on scene objects.
 struct SceneObjectExtensions {
+  // The UI rectangle of the component's object; null when the object has none.
+  static engine::RectTransform* rectTransform(const engine::Component& component) {
+    return engine::RectTransform::Of(component.GetGameObject());
+  }
+
   template <class T>
   static T& AddOrGetComponent(engine::GameObject& object) {
     if (T* existing = object.GetComponent<T>()) return *existing;

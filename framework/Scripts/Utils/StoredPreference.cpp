@@ -1,18 +1,12 @@
 #include "framework/Scripts/Utils/StoredPreference.h"
 
-#include <algorithm>
-#include <cctype>
+#include "framework/Scripts/Utils/StringExtensions.h"
 
 namespace Corvath::Utils::detail {
 
 bool ParseBool(std::string_view text, bool& out) {
   const std::string_view trimmed = engine::detail::Trim(text);
-  auto equalsIgnoringCase = [&](std::string_view word) {
-    return trimmed.size() == word.size() &&
-           std::equal(trimmed.begin(), trimmed.end(), word.begin(), [](char a, char b) {
-             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-  };
+  auto equalsIgnoringCase = [&](std::string_view word) { return StringExtensions::EqualsIgnoreCase(trimmed, word); };
   if (equalsIgnoringCase("true")) {
     out = true;
     return true;

@@ -1,5 +1,6 @@
 #include "framework/Scripts/Utils/StringExtensions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <regex>
@@ -15,6 +16,12 @@ std::string TwoParts(long long major, const char* majorUnit, long long minor, co
 }
 
 }  // namespace
+
+bool StringExtensions::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 std::string StringExtensions::CamelCaseToUnderscoredUpper(std::string_view text) {
   std::string result;

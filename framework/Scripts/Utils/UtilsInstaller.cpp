@@ -5,9 +5,12 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Scripts/Utils/ApplicationEventsTracker.h"
 #include "framework/Scripts/Utils/RoutineProvider.h"
+#include "framework/Scripts/Utils/UtilsComponentTypes.h"
+#include "framework/Shared/Tools/ToolsComponentTypes.h"
 
 namespace Corvath::Utils {
 namespace {
@@ -34,6 +37,9 @@ void UtilsInstaller::InstallBindings() {
         return NewKeptComponent<ApplicationEventsTracker, IApplicationEventsTracker>("ApplicationEventsTracker");
       })
       .AsSingle();
+  engine::ComponentRegistry& components = *Container().Resolve<engine::ComponentRegistry>();
+  UtilsComponentTypes::Register(components);
+  Tools::ToolsComponentTypes::Register(components);
 }
 
 }  // namespace Corvath::Utils

@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include "engine/resources/ResourceStore.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "framework/Currencies/MoneyFactory.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/Shared/Ui/Icons.h"
 #include "framework/Shared/Wallet/Backpack.h"
 #include "framework/Shared/Wallet/StrangeAccountFactory.h"
 #include "framework/Shared/Wallet/Wallet.h"
+#include "framework/Shared/Wallet/WalletIcons.h"
+#include "framework/Shared/Wallet/WalletViewTypes.h"
 #include "framework/configs/AutoConfigurableRegistry.h"
 
 namespace Corvath::Wallet {
@@ -20,6 +25,8 @@ void WalletInstaller::InstallBindings() {
   auto money = std::make_shared<Currencies::MoneyFactory>();
   Container().Bind<Currencies::MoneyFactory>().FromInstance(money);
   Currencies::MoneyExt::SetFactory(money);
+  WalletViewTypes::Register(*Container().Resolve<engine::ComponentRegistry>());
+  Ui::Icons::Register<WalletIcons>(*Container().Resolve<engine::ResourceStore>());
 }
 
 }  // namespace Corvath::Wallet

@@ -4,7 +4,8 @@
 
 namespace Corvath::Wallet {
 
-// The wallet module: the wallet, its accounts, the backpack and the process-wide money factory.
+// The wallet module: the wallet, its accounts, the backpack, the process-wide money factory, and the wallet's
+// view types and icon set.
 class WalletInstaller final : public Core::Modules::ModuleInstaller {
  public:
   void InstallBindings() override;

@@ -3,12 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/testing/TempDir.h"
-#include "engine/resources/ResourceStore.h"
 #include "framework/Shared/Wallet/Backpack.h"
-#include "framework/Shared/Wallet/StrangeAccountFactory.h"
-#include "framework/Shared/Wallet/testing/TestCoin.h"
-#include "framework/configs/Parser.h"
-#include "framework/saves/SaveablesRegistry.h"
+#include "framework/Shared/Wallet/testing/TestWallet.h"
 #include "framework/saves/testing/TestSaveSystem.h"
 
 namespace Corvath::Wallet {
@@ -18,44 +14,13 @@ using Currencies::Amount;
 using Currencies::Money;
 using testing::TestCoin;
 using testing::TestGem;
-
-class CountingScheduler final : public Saves::ISaveScheduler {
- public:
-  void ScheduleSave() override { ++requests; }
-  int requests = 0;
-};
-
-// The configuration as the configuration system reads the packaged default text.
-std::shared_ptr<WalletConfig> DefaultConfig() {
-  auto config = std::make_shared<WalletConfig>();
-  const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
-  config->Defaults = Configs::Parser().ParseJson<WalletDefaults>(resources.LoadText("Configs/wallet_defaults"));
-  return config;
-}
-
-struct WalletParts {
-  std::shared_ptr<engine::SignalBus> signals = std::make_shared<engine::SignalBus>();
-  std::shared_ptr<Currencies::MoneyFactory> money = std::make_shared<Currencies::MoneyFactory>();
-
-  WalletParts() {
-    signals->DeclareSignal<TransactionCompleted>();
-    money->Register<TestCoin>();
-    money->Register<TestGem>();
-  }
-  std::shared_ptr<Wallet> Make(std::shared_ptr<Saves::SaveableServices> saves,
-                               std::shared_ptr<WalletConfig> config = DefaultConfig()) {
-    return std::make_shared<Wallet>(std::move(saves), std::make_shared<StrangeAccountFactory>(signals, money),
-                                    std::move(config), money);
-  }
-};
+using testing::CountingScheduler;
+using testing::WalletParts;
 
 class WalletTest : public ::testing::Test {
  protected:
   WalletTest() {
-    services_->scheduler = scheduler_;
-    services_->registry = std::make_shared<Saves::SaveablesRegistry>();
-    services_->clock = std::make_shared<Saves::testing::ManualUtcClock>();
-    wallet_ = parts_.Make(services_);
+    wallet_ = parts_.Make(testing::DetachedServices(scheduler_));
     wallet_->Initialize();
     subscription_ = parts_.signals->Subscribe<TransactionCompleted>([this](const TransactionCompleted& signal) {
       fired_.push_back(signal);
@@ -65,7 +30,6 @@ class WalletTest : public ::testing::Test {
 
   WalletParts parts_;
   std::shared_ptr<CountingScheduler> scheduler_ = std::make_shared<CountingScheduler>();
-  std::shared_ptr<Saves::SaveableServices> services_ = std::make_shared<Saves::SaveableServices>();
   std::shared_ptr<Wallet> wallet_;
   std::vector<TransactionCompleted> fired_;
   engine::Subscription subscription_;

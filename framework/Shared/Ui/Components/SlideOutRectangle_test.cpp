@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/testing/TempDir.h"
 #include "engine/loop/Time.h"
+#include "engine/templates/TemplateStore.h"
+#include "framework/Shared/Ui/Components/UiComponents.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/testing/UiTestScene.h"
 
@@ -111,6 +115,27 @@ TEST_F(SlideOutRectangleTest, APanelOutAtStartSlidesInByItsFullWayAndDestruction
   scene_.Engine().Frame();
   EXPECT_TRUE(done);
   EXPECT_FLOAT_EQ(Moved().y, -100);
+}
+
+TEST(SlideOutRectangleTemplateTest, ATemplateSetsTheBodyDirectionAndEase) {
+  engine::testing::UiTestScene scene;
+  engine::testing::TempDir folder;
+  folder.Write("UI/Panel.json", R"({"name": "Panel", "transform": {"type": "RectTransform"},
+    "components": [{"type": "SlideOutRectangle", "slidingBody": "Body", "slidingDirection": "Left",
+                    "slidingEaseType": "Linear", "normalizedSlidingPart": 2}],
+    "children": [{"name": "Body", "transform": {"type": "RectTransform", "sizeDelta": [300, 50]}}]})");
+  const engine::ResourceStore resources(folder.Path());
+  engine::ComponentRegistry registry;
+  UiTemplateTypes::RegisterEngineTypes(registry);
+  RegisterUiComponents(registry);
+  engine::TemplateStore templates(resources, registry);
+  auto& slider = *templates.Instantiate("UI/Panel", &scene.Root()).GetComponent<SlideOutRectangle>();
+  EXPECT_EQ(slider.slidingDirection, SlidingDirection::Left);
+  EXPECT_EQ(slider.slidingEaseType, engine::Ease::Linear);
+  EXPECT_EQ(slider.normalizedSlidingPart, 1);  // clamped
+  slider.SetSliderState(true, 0.1f);
+  scene.Engine().Seconds(0.2);
+  EXPECT_FLOAT_EQ(slider.slidingBody->AnchoredPosition().x, -300);  // its whole width to the left
 }
 
 }  // namespace

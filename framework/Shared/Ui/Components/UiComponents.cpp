@@ -5,6 +5,7 @@
 #include "engine/templates/JsonMath.h"
 #include "engine/templates/TemplateInstantiator.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Scripts/Utils/TemplateProperties.h"
 #include "framework/Shared/Ui/Components/AnimatedValue.h"
 #include "framework/Shared/Ui/Components/ConfettiEffectGUI.h"
 #include "framework/Shared/Ui/Components/CustomGridLayoutGroup.h"
@@ -32,20 +33,15 @@ E NamedOr(const json& properties, const char* key, E fallback) {
   return *value;
 }
 
-// A reference to an object of the same template, by its path; absent when the key is.
-template <class T>
-engine::WeakRef<T> Reference(const json& properties, const char* key, const engine::TemplateContext& context) {
+// The transform (of type T) of an object of the same template, by its path; none when the property is absent.
+template <class T = engine::Transform>
+engine::WeakRef<T> TransformAt(const json& properties, const char* key, const engine::TemplateContext& context) {
   if (!properties.contains(key)) return {};
   const std::string path = properties[key].get<std::string>();
   engine::GameObject* object = context.FindObject(path);
-  if (object == nullptr) throw engine::TemplateError(context.Describe("no object at '" + path + "'"));
-  if constexpr (std::is_same_v<T, engine::GameObject>) {
-    return engine::MakeWeak(object);
-  } else if constexpr (std::is_same_v<T, engine::RectTransform>) {
-    return engine::MakeWeak(&context.RequireComponent<engine::RectTransform>(path));
-  } else {
-    return engine::MakeWeak(&object->GetTransform());
-  }
+  T* transform = object != nullptr ? dynamic_cast<T*>(&object->GetTransform()) : nullptr;
+  if (transform == nullptr) throw engine::TemplateError(context.Describe("no such transform at '" + path + "'"));
+  return engine::MakeWeak(transform);
 }
 
 void ConfigureGrid(CustomGridLayoutGroup& grid, const json& p, const engine::TemplateContext&) {
@@ -65,7 +61,7 @@ void ConfigureGrid(CustomGridLayoutGroup& grid, const json& p, const engine::Tem
 }
 
 void ConfigureSlider(SlideOutRectangle& slider, const json& p, const engine::TemplateContext& context) {
-  slider.slidingBody = Reference<engine::RectTransform>(p, "slidingBody", context);
+  slider.slidingBody = TransformAt<engine::RectTransform>(p, "slidingBody", context);
   slider.slidingDirection = NamedOr(p, "slidingDirection", slider.slidingDirection);
   Read(p, "isActiveAtStartup", slider.isActiveAtStartup);
   Read(p, "defaultSlidingDuration", slider.defaultSlidingDuration);
@@ -73,18 +69,14 @@ void ConfigureSlider(SlideOutRectangle& slider, const json& p, const engine::Tem
   Read(p, "normalizedSlidingPart", slider.normalizedSlidingPart);
   slider.normalizedSlidingPart = std::clamp(slider.normalizedSlidingPart, 0.0f, 1.0f);
   Read(p, "additionalSlideValue", slider.additionalSlideValue);
-  if (p.contains("slidingEaseType")) {
-    const auto ease = engine::ParseEase(p["slidingEaseType"].get<std::string>());
-    if (!ease) throw std::invalid_argument("unknown slidingEaseType");
-    slider.slidingEaseType = *ease;
-  }
+  slider.slidingEaseType = Utils::TemplateProperties::Ease(p, "slidingEaseType", slider.slidingEaseType);
 }
 
 void ConfigureConfetti(ConfettiEffectGUI& effect, const json& p, const engine::TemplateContext& context) {
   Read(p, "confettiCount", effect.confettiCount);
-  effect.canvasGUI = Reference<engine::Transform>(p, "canvasGUI", context);
+  effect.canvasGUI = TransformAt(p, "canvasGUI", context);
   Read(p, "confettiTemplate", effect.confettiTemplate);
-  effect.referenceObject = Reference<engine::Transform>(p, "referenceObject", context);
+  effect.referenceObject = TransformAt(p, "referenceObject", context);
   Read(p, "isMouseClick", effect.isMouseClick);
   Read(p, "gravityConfettiMin", effect.gravityConfettiMin);
   Read(p, "gravityConfettiMax", effect.gravityConfettiMax);

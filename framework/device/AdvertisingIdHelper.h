@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/core/EnumNames.h"
+#include "platform/device/DeviceBridge.h"
+
+namespace Corvath::Device {
+
+enum class IdType : std::int32_t { IDFA = 0, GAID = 1, IDFV = 2, AppSetId = 3, Editor = 4 };
+
+struct AdvertisingIdResult {
+  std::optional<std::string> id;
+  IdType idType = IdType::Editor;
+};
+
+// The platform's app-set id; none when the platform's service fails (a warning is logged).
+class AppSetIdHelper {
+ public:
+  static engine::Task<std::optional<std::string>> GetAppSetId(std::shared_ptr<platform::IDeviceBridge> bridge);
+};
+
+// The app-set id, or the advertising id when the app-set id is missing or all zeros. The platform's
+// advertising-id request has no deadline of its own: an answer later than `timeLimitSeconds` counts as none.
+class AdvertisingIdHelper {
+ public:
+  static constexpr double AdvertisingIdTimeLimitSeconds = 5;
+
+  static engine::Task<AdvertisingIdResult> GetUniqueId(std::shared_ptr<platform::IDeviceBridge> bridge,
+                                                        double timeLimitSeconds = AdvertisingIdTimeLimitSeconds);
+
+ private:
+  static engine::Task<std::optional<std::string>> GetAdvertisingId(std::shared_ptr<platform::IDeviceBridge> bridge,
+                                                                   double timeLimitSeconds);
+};
+
+}  // namespace Corvath::Device
+
+MORDANE_ENUM_NAMES(Corvath::Device::IdType, {Corvath::Device::IdType::IDFA, "IDFA"},
+                   {Corvath::Device::IdType::GAID, "GAID"}, {Corvath::Device::IdType::IDFV, "IDFV"},
+                   {Corvath::Device::IdType::AppSetId, "AppSetId"}, {Corvath::Device::IdType::Editor, "Editor"});
