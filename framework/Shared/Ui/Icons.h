@@ -32,6 +32,9 @@ class Icons {
     return std::static_pointer_cast<const T>(found->second);
   }
 
+  // The registered DefaultIcons' null icon (a sprite name); std::out_of_range before they are registered.
+  static std::string NullImage();
+
   // "Ui/Icons/" + the last part of a qualified type name.
   static std::string PathOf(const std::string& typeName);
 

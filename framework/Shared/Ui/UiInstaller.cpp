@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/Shared/Ui/Components/UiComponents.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 
@@ -11,6 +12,7 @@ void UiInstaller::InstallBindings() {
   engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
   UiTemplateTypes::RegisterEngineTypes(registry);
   UiTemplateTypes::RegisterFrameworkTypes(registry);
+  RegisterUiComponents(registry);
   Container().Bind<UiBuilder, IWindowsChecker>().To<UiBuilder>().AsSingle();
 }
 
