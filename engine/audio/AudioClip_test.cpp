@@ -36,14 +36,14 @@ void PutChunk(std::string& out, const char* tag, const std::string& body, std::u
 }
 
 // A WAV file with an odd-sized chunk between the format and the data, as editors write them.
-std::string Wav(const WavSpec& spec, const std::string& data, std::uint32_t declaredDataSize = 0) {
+std::string Wav(const WavSpec& layout, const std::string& data, std::uint32_t declaredDataSize = 0) {
   std::string format;
-  PutU16(format, spec.format);
-  PutU16(format, spec.channels);
-  PutU32(format, spec.rate);
-  PutU32(format, spec.rate * spec.channels * spec.bits / 8);
-  PutU16(format, static_cast<std::uint16_t>(spec.channels * spec.bits / 8));
-  PutU16(format, spec.bits);
+  PutU16(format, layout.format);
+  PutU16(format, layout.channels);
+  PutU32(format, layout.rate);
+  PutU32(format, layout.rate * layout.channels * layout.bits / 8);
+  PutU16(format, static_cast<std::uint16_t>(layout.channels * layout.bits / 8));
+  PutU16(format, layout.bits);
   std::string chunks;
   PutChunk(chunks, "fmt ", format);
   PutChunk(chunks, "LIST", "odd");
