@@ -4,7 +4,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateInstantiator.h"
-#include "framework/Scripts/Context/AppContext.h"
+#include "framework/Scripts/Utils/TemplateProperties.h"
 #include "framework/Shared/Ui/Window.h"
 
 namespace Corvath::Ui {
@@ -28,7 +28,7 @@ class UiTemplateTypes {
                                                   T& component, const nlohmann::json& properties,
                                                   const engine::TemplateContext& context) {
       if (configure) configure(component, properties, context);
-      if (Core::AppContext* app = Core::AppContext::Current()) app->Container().Inject(component);
+      Utils::TemplateProperties::InjectFromApplication(component);
     });
   }
 
