@@ -60,10 +60,8 @@ void ConfigsModuleInstaller::InstallBindings() {
 }
 
 std::vector<Core::Modules::ModuleVerificationResult> ConfigsModuleInstaller::FindModuleErrors() {
-  // Verification runs before installation, so it reads the packaged store.
-  const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
   try {
-    if (TryLoadCacheSettings(resources)) return {Core::Modules::ModuleVerificationResult::Valid()};
+    if (TryLoadCacheSettings(*Container().Resolve<engine::ResourceStore>())) return {Core::Modules::ModuleVerificationResult::Valid()};
   } catch (const std::exception&) {
   }
   return {Core::Modules::ModuleVerificationResult::HasError(

@@ -16,8 +16,7 @@ void SavesInstaller::InstallBindings() {
 }
 
 std::vector<Core::Modules::ModuleVerificationResult> SavesInstaller::FindModuleErrors() {
-  // Verification runs before installation, so it reads the packaged store.
-  const auto problems = Serialization::Verify(engine::ResourceStore(engine::ResourceStore::PackagedRoot()));
+  const auto problems = Serialization::Verify(*Container().Resolve<engine::ResourceStore>());
   if (problems.empty()) return {Core::Modules::ModuleVerificationResult::Valid()};
   return {Core::Modules::ModuleVerificationResult::HasErrors(problems)};
 }

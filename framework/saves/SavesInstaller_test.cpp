@@ -26,6 +26,7 @@ TEST(SavesInstallerTest, BindsTheSaveSystemOverTheRunsServicesAndVerifiesThePack
   container.Bind<engine::DataFolder>().FromInstance(Borrowed(dataFolder));
 
   SavesInstaller installer;
+  installer.AttachTo(container);
   EXPECT_TRUE(installer.Verify().Verified());
   installer.InstallInto(container);
   EXPECT_EQ(installer.Name(), "Corvath.Saves");

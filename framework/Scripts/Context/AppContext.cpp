@@ -90,6 +90,10 @@ void AppContext::FindModules() {
 }
 
 void AppContext::VerifyModules() {
+  // Verification reads the run's services (the resource store with its overlay), bound just before.
+  for (const auto& module : modules_) {
+    if (Installer* installer = module->ContextInstaller()) installer->AttachTo(*container_);
+  }
   Modules::ModulesVerifier verifier;
   verifier.Verify(modules_);
   verifier.PrintMessages(Modules::LogFormat::Engine);

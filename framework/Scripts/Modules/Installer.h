@@ -11,8 +11,11 @@ class Installer {
  public:
   virtual ~Installer() = default;
 
+  // The container the installer will bind into; verification may already read the run's services from it.
+  void AttachTo(engine::DiContainer& container) { container_ = &container; }
+
   void InstallInto(engine::DiContainer& container) {
-    container_ = &container;
+    AttachTo(container);
     InjectMembers(container);
     InstallBindings();
   }
@@ -21,7 +24,7 @@ class Installer {
 
  protected:
   engine::DiContainer& Container() const {
-    if (container_ == nullptr) throw std::logic_error("the installer is not being installed");
+    if (container_ == nullptr) throw std::logic_error("the installer is not attached to a container");
     return *container_;
   }
   // An installer with injected members overrides this as `container.Inject(*this);`, which calls its own
