@@ -10,5 +10,10 @@ case "$kind" in
   *) echo "usage: scripts/build.sh release|test" >&2; exit 2 ;;
 esac
 
+# Rebuilds of other checkouts reuse objects when ccache is installed.
+if command -v ccache >/dev/null 2>&1; then
+  flags+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 cmake -S . -B "build/$kind" -G Ninja "${flags[@]}"
-cmake --build "build/$kind" --parallel "$(nproc)"
+cmake --build "build/$kind" --parallel "${MORDANE_JOBS:-$(nproc)}"
