@@ -23,14 +23,10 @@ using testing::TestLevelBuilder;
 class LevelProviderTest : public ::testing::Test {
  protected:
   LevelProviderTest() {
-    signals_->DeclareSignal<Flow::SwitchToMordane>();
-    signals_->DeclareSignal<Flow::SwitchToSort>();
-    signals_->DeclareSignal<LevelCompleted>();
     signals_->DeclareSignal<LevelStarted>();
     signals_->DeclareSignal<LevelCompleting>();
     signals_->DeclareSignal<LevelFailing>();
     signals_->DeclareSignal<GameStatusChanged>().OptionalSubscriber();
-    provider_->Initialize();
     playerData_->Initialize();
   }
 
@@ -48,13 +44,13 @@ class LevelProviderTest : public ::testing::Test {
     return {provider_->CurrentMordaneLevelNumber().Get(), provider_->CurrentSortLevelNumber().Get()};
   }
 
-  std::shared_ptr<engine::SignalBus> signals_ = std::make_shared<engine::SignalBus>();
+  testing::LevelProviderParts parts_;
+  std::shared_ptr<engine::SignalBus> signals_ = parts_.signals;
+  std::shared_ptr<TestLevelBuilder> builder_ = parts_.builder;
+  std::shared_ptr<TestChallenges> challenges_ = parts_.challenges;
   std::shared_ptr<Corvath::Saves::testing::CountingScheduler> scheduler_ =
       std::make_shared<Corvath::Saves::testing::CountingScheduler>();
-  std::shared_ptr<TestLevelBuilder> builder_ = std::make_shared<TestLevelBuilder>();
-  std::shared_ptr<TestChallenges> challenges_ = std::make_shared<TestChallenges>();
-  std::shared_ptr<LevelProvider> provider_ = std::make_shared<LevelProvider>(
-      Corvath::Saves::testing::DetachedServices(scheduler_), builder_, signals_, challenges_, challenges_);
+  std::shared_ptr<LevelProvider> provider_ = parts_.Make(Corvath::Saves::testing::DetachedServices(scheduler_));
   engine::DiContainer container_;
   std::shared_ptr<GameStatusProvider> status_ = std::make_shared<GameStatusProvider>(container_, signals_);
   std::shared_ptr<InGamePlayerData> playerData_ =

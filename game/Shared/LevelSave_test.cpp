@@ -4,11 +4,8 @@
 
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
-#include "framework/Game/Flow/FlowSignals.h"
 #include "framework/saves/SavePipeline.h"
 #include "framework/saves/testing/TestSaveSystem.h"
-#include "game/Shared/LevelProvider.h"
-#include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
 
 namespace Game {
@@ -20,18 +17,13 @@ namespace Saves = Corvath::Saves;
 class LevelSaveRun {
  public:
   LevelSaveRun(const std::filesystem::path& folder, std::set<std::int32_t> unbuildable = {}) : saves_(folder) {
-    signals_->DeclareSignal<Flow::SwitchToMordane>();
-    signals_->DeclareSignal<Flow::SwitchToSort>();
-    signals_->DeclareSignal<LevelCompleted>();
-    builder_->unbuildable = std::move(unbuildable);
-    provider_ = std::make_shared<LevelProvider>(saves_.Resolve<Saves::SaveableServices>(), builder_, signals_,
-                                                challenges_, challenges_);
-    provider_->Initialize();
+    parts_.builder->unbuildable = std::move(unbuildable);
+    provider_ = parts_.Make(saves_.Resolve<Saves::SaveableServices>());
     saves_.StartUp();
   }
 
   LevelProvider& Provider() { return *provider_; }
-  engine::SignalBus& Signals() { return *signals_; }
+  engine::SignalBus& Signals() { return *parts_.signals; }
   void SaveNow() { saves_.SaveNow(); }
   // The record as the save file holds it.
   std::string StoredRecord() {
@@ -43,9 +35,7 @@ class LevelSaveRun {
 
  private:
   Saves::testing::TestSaveSystem saves_;
-  std::shared_ptr<engine::SignalBus> signals_ = std::make_shared<engine::SignalBus>();
-  std::shared_ptr<testing::TestLevelBuilder> builder_ = std::make_shared<testing::TestLevelBuilder>();
-  std::shared_ptr<testing::TestChallenges> challenges_ = std::make_shared<testing::TestChallenges>();
+  testing::LevelProviderParts parts_;
   std::shared_ptr<LevelProvider> provider_;
 };
 
@@ -91,6 +81,14 @@ TEST(LevelSaveTest, ASavedLevelThatCannotBeBuiltKeepsItsNumbers) {
   }
   LevelSaveRun run(folder.Path());
   EXPECT_EQ(run.Provider().CurrentLevel()->LevelNumber(), 8);
+}
+
+TEST(LevelSaveTest, ReadsTheModeByNameAndIgnoresTheConvertersNewLevel) {
+  const auto save = Saves::Json::parse(R"({"NewLevel": 1, "MordaneLevel": 4, "SortLevel": 9, "Mode": "Sort"})").get<LevelSave>();
+  EXPECT_EQ(save.MordaneLevel, 4);
+  EXPECT_EQ(save.SortLevel, 9);
+  EXPECT_EQ(save.SortAttemptsCount, 0);
+  EXPECT_EQ(save.Mode, GameMode::Sort);
 }
 
 }  // namespace

@@ -3,11 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "framework/Game/Flow/FlowSignals.h"
 #include "framework/configs/Parser.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
-#include "game/Shared/LevelProvider.h"
-#include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
 
 namespace Game {
@@ -54,11 +51,6 @@ TEST(GiftBoxSystemConfigTest, ASourceWithoutAnEntryTakesTheUndefinedOne) {
 
 class TryAnotherModeConfigTest : public ::testing::Test {
  protected:
-  TryAnotherModeConfigTest() {
-    signals_->DeclareSignal<Flow::SwitchToMordane>();
-    signals_->DeclareSignal<Flow::SwitchToSort>();
-    signals_->DeclareSignal<LevelCompleted>();
-  }
   // The provider after the level-completed window opened: it has moved on to the next level.
   LevelProvider& At(GameMode mode, int shapesLevel, int sortLevel) {
     LevelSave save;
@@ -69,11 +61,9 @@ class TryAnotherModeConfigTest : public ::testing::Test {
     return *provider_;
   }
 
-  std::shared_ptr<engine::SignalBus> signals_ = std::make_shared<engine::SignalBus>();
-  std::shared_ptr<testing::TestChallenges> challenges_ = std::make_shared<testing::TestChallenges>();
-  std::shared_ptr<LevelProvider> provider_ = std::make_shared<LevelProvider>(
-      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()),
-      std::make_shared<testing::TestLevelBuilder>(), signals_, challenges_, challenges_);
+  testing::LevelProviderParts parts_;
+  std::shared_ptr<LevelProvider> provider_ =
+      parts_.Make(Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
 };
 
 TEST_F(TryAnotherModeConfigTest, TheSortListHoldsCompletedLevelsAndTheShapesListTheNextOnes) {

@@ -9,8 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/signals/SignalBus.h"
+#include "framework/Game/Flow/FlowSignals.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelBuilder.h"
+#include "game/Shared/LevelProvider.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::testing {
 
@@ -45,6 +49,26 @@ class TestChallenges final : public IChallengesLevelProvider, public ITimeAttack
   bool active = false;
   std::optional<ChallengeLevelInfo> challenge;
   std::int32_t timeAttackLevel = 1;
+};
+
+// What a level provider needs besides its saves: the signal bus with the signals it follows, a test
+// builder and a test challenge feature.
+struct LevelProviderParts {
+  std::shared_ptr<engine::SignalBus> signals = std::make_shared<engine::SignalBus>();
+  std::shared_ptr<TestLevelBuilder> builder = std::make_shared<TestLevelBuilder>();
+  std::shared_ptr<TestChallenges> challenges = std::make_shared<TestChallenges>();
+
+  LevelProviderParts() {
+    signals->DeclareSignal<Flow::SwitchToMordane>();
+    signals->DeclareSignal<Flow::SwitchToSort>();
+    signals->DeclareSignal<LevelCompleted>();
+  }
+  // Initialised, so enrolled with the saves and following its signals.
+  std::shared_ptr<LevelProvider> Make(std::shared_ptr<Corvath::Saves::SaveableServices> saves) {
+    auto provider = std::make_shared<LevelProvider>(std::move(saves), builder, signals, challenges, challenges);
+    provider->Initialize();
+    return provider;
+  }
 };
 
 }  // namespace Game::testing
