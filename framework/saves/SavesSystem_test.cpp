@@ -9,6 +9,7 @@
 #include "framework/saves/SaveContext.h"
 #include "framework/saves/SavePacker.h"
 #include "framework/saves/SaveParser.h"
+#include "framework/saves/testing/SaveTestRecords.h"
 #include "framework/saves/testing/TestSaveSystem.h"
 
 namespace Corvath::Saves::testing {

@@ -9,6 +9,7 @@
 #include "framework/saves/SaveComponentTable.h"
 #include "framework/saves/SaveJson.h"
 #include "framework/saves/SaveableComponent.h"
+#include "framework/saves/testing/ManualUtcClock.h"
 
 // Record types and services that exist only in tests.
 namespace Corvath::Saves::testing {
@@ -34,17 +35,6 @@ struct LevelSave : ISaveComponent {
   int level = 1;
 };
 CORVATH_SAVE_FIELDS(LevelSave, level)
-
-class ManualUtcClock final : public IUtcClock {
- public:
-  explicit ManualUtcClock(UtcTime now = UtcTime(std::chrono::hours(24 * 365 * 54))) : now_(now) {}
-  UtcTime UtcNow() const override { return now_.load(); }
-  void Set(UtcTime now) { now_.store(now); }
-  void Advance(std::chrono::milliseconds by) { now_.store(now_.load() + by); }
-
- private:
-  std::atomic<UtcTime> now_;
-};
 
 // A persistent service that counts what the save system does with it and fails on request.
 template <class Record>

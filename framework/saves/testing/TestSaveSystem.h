@@ -10,9 +10,11 @@
 #include "engine/loop/testing/TestEngine.h"
 #include "engine/resources/ResourceStore.h"
 #include "framework/saves/SavesBindings.h"
+#include "framework/saves/ISaveScheduler.h"
 #include "framework/saves/SaveWorker.h"
+#include "framework/saves/SaveableComponent.h"
 #include "framework/saves/SavesStartup.h"
-#include "framework/saves/testing/SaveTestRecords.h"
+#include "framework/saves/testing/ManualUtcClock.h"
 
 namespace Corvath::Saves::testing {
 

@@ -10,8 +10,7 @@
 #include "framework/Shared/Wallet/Wallet.h"
 #include "framework/Shared/Wallet/testing/TestCoin.h"
 #include "framework/configs/Parser.h"
-#include "framework/saves/SaveablesRegistry.h"
-#include "framework/saves/testing/SaveTestRecords.h"
+#include "framework/saves/testing/DetachedSaveServices.h"
 
 namespace Corvath::Wallet::testing {
 
@@ -23,20 +22,8 @@ inline std::shared_ptr<WalletConfig> DefaultConfig() {
   return config;
 }
 
-class CountingScheduler final : public Saves::ISaveScheduler {
- public:
-  void ScheduleSave() override { ++requests; }
-  int requests = 0;
-};
-
-// Saveable services outside a save system: save requests are only counted.
-inline std::shared_ptr<Saves::SaveableServices> DetachedServices(std::shared_ptr<CountingScheduler> scheduler) {
-  auto services = std::make_shared<Saves::SaveableServices>();
-  services->scheduler = std::move(scheduler);
-  services->registry = std::make_shared<Saves::SaveablesRegistry>();
-  services->clock = std::make_shared<Saves::testing::ManualUtcClock>();
-  return services;
-}
+using Saves::testing::CountingScheduler;
+using Saves::testing::DetachedServices;
 
 // What a wallet needs besides its saves: the signal bus with the wallet's signals and a money factory with
 // the test currencies.

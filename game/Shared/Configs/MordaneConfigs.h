@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/configs/ConfigClass.h"
+#include "game/Shared/Configs/AnalyticsConfig.h"
+#include "game/Shared/Configs/CheckConnectionConfig.h"
+#include "game/Shared/Configs/GiftBoxSystemConfig.h"
+#include "game/Shared/Configs/NoAdsOfferConfigs.h"
+#include "game/Shared/Configs/RankSystemConfig.h"
+#include "game/Shared/Configs/RateUsConfig.h"
+#include "game/Shared/Configs/ScoreSystemConfig.h"
+#include "game/Shared/Configs/StagedProgressConfig.h"
+#include "game/Shared/Configs/TryAnotherModeConfig.h"
+#include "game/Shared/Configs/TutorialsConfig.h"
+
+namespace Game {
+
+// The game's live-tuned configuration, filled once at start from one key per property. The shapes level
+// order and grids, the sort field layout and the ad backgrounds join it with their features.
+struct MordaneConfigs {
+  Game::ScoreSystemConfig ScoreSystemConfig;
+  Game::RankSystemConfig RankSystemConfig;
+  Game::GiftBoxSystemConfig GiftBoxSystemConfig;
+  Game::TryAnotherModeConfig TryAnotherModeConfig;
+  Game::StagedProgressConfig StagedProgressConfig;
+  Game::CheckConnectionConfig CheckConnectionConfig;
+  Game::AnalyticsConfig AnalyticsConfig;
+  Game::RateUsConfig RateUsConfig;
+  Game::TutorialsConfig TutorialsConfig;
+  Game::NoAdsOfferConfigs NoAdsOfferConfigs;
+
+  static void DescribeConfig(Corvath::Configs::ConfigDescriber<MordaneConfigs>& config) {
+    config.Json("ScoreSystemConfig", &MordaneConfigs::ScoreSystemConfig, {.key = "score_system"})
+        .Json("RankSystemConfig", &MordaneConfigs::RankSystemConfig, {.key = "rank_system"})
+        .Json("GiftBoxSystemConfig", &MordaneConfigs::GiftBoxSystemConfig, {.key = "giftbox_system_ver1"})
+        .Json("TryAnotherModeConfig", &MordaneConfigs::TryAnotherModeConfig, {.key = "try_another_mode_config"})
+        .Json("StagedProgressConfig", &MordaneConfigs::StagedProgressConfig, {.key = "staged_progress"})
+        .Json("CheckConnectionConfig", &MordaneConfigs::CheckConnectionConfig, {.key = "check_connection"})
+        .Json("AnalyticsConfig", &MordaneConfigs::AnalyticsConfig, {.key = "analytics"})
+        .Json("RateUsConfig", &MordaneConfigs::RateUsConfig, {.key = "rate_us"})
+        .Json("TutorialsConfig", &MordaneConfigs::TutorialsConfig, {.key = "tutorials_config"})
+        .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"});
+  }
+};
+
+}  // namespace Game

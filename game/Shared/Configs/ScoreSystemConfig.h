@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/configs/ConfigJson.h"
+
+namespace Game {
+
+// "score_system": whether levels earn score points, and how many.
+struct ScoreSystemConfig {
+  bool IsEnabled = false;
+  // For every cube of a shapes level's pieces.
+  std::int32_t MordanePointsPerBlock = 0;
+  // For each cube of a sorted bottle.
+  std::int32_t SortPointsPerBlock = 0;
+  // For each sorted bottle.
+  std::int32_t SortPointPerCompleteBottle = 0;
+};
+MORDANE_CONFIG_RECORD(ScoreSystemConfig, IsEnabled, MordanePointsPerBlock, SortPointsPerBlock, SortPointPerCompleteBottle)
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/Shared/GameMode.h"
+#include "game/Shared/GiftBox/GiftType.h"
+
+namespace Game {
+
+// One gift of a box.
+struct GiftModel {
+  GiftType Type = GiftType::ShapesHint;
+  Game::GameMode GameMode = Game::GameMode::Mordane;
+  std::int32_t Count = 0;
+
+  bool operator==(const GiftModel&) const = default;
+};
+
+// A drawn gift box waiting to be opened.
+struct GiftBoxModel {
+  Game::GiftSource GiftSource = Game::GiftSource::Undefined;
+  std::vector<GiftModel> Gifts;
+
+  bool operator==(const GiftBoxModel&) const = default;
+};
+
+}  // namespace Game

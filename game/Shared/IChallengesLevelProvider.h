@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace Game {
+
+// What the shell reads of the challenge being played.
+struct ChallengeLevelInfo {
+  // The challenge's own number, from 1.
+  std::int32_t LevelNumber = 0;
+  // The level of its mode that the challenge replays.
+  std::int32_t ModeLevelNumber = 0;
+  bool IsTimeAttack = false;
+};
+
+// Whether a challenge (or a time-attack run) is being played, and which; the challenges feature answers.
+class IChallengesLevelProvider {
+ public:
+  virtual ~IChallengesLevelProvider() = default;
+  virtual bool Active() const = 0;
+  // Set once a challenge has started, and kept afterwards.
+  virtual std::optional<ChallengeLevelInfo> CurrentChallenge() const = 0;
+};
+
+// The time-attack level number (from 1, 1 for a new player); the time-attack feature answers.
+class ITimeAttackLevelProvider {
+ public:
+  virtual ~ITimeAttackLevelProvider() = default;
+  virtual std::int32_t CurrentLevel() const = 0;
+};
+
+// The answers of a game without challenges: none is active and the time attack is at its first level, so
+// the level formulas read as for a new time-attack player.
+class NoChallengesLevelProvider final : public IChallengesLevelProvider, public ITimeAttackLevelProvider {
+ public:
+  bool Active() const override { return false; }
+  std::optional<ChallengeLevelInfo> CurrentChallenge() const override { return std::nullopt; }
+  std::int32_t CurrentLevel() const override { return 1; }
+};
+
+}  // namespace Game
