@@ -1,11 +1,41 @@
 #include "framework/Shared/PlatformSpecific/PlatformSpecificInstaller.h"
 
 #include "engine/resources/ResourceStore.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/Shared/PlatformSpecific/DontAskButton.h"
 #include "framework/Shared/PlatformSpecific/Platform.h"
+#include "framework/Shared/PlatformSpecific/RateUsWindow.h"
 #include "framework/Shared/PlatformSpecific/SessionShowingProvider.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
 
 namespace VelloricGames::PlatformSpecific {
+namespace {
+
+void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
+  Corvath::Ui::UiTemplateTypes::RegisterWindow<RateUsWindow>(
+      registry, "RateUsWindow",
+      [](RateUsWindow& window, const nlohmann::json& properties, const engine::TemplateContext& context) {
+        auto& rate = context.RequireComponent<engine::Button>(properties.value("rateButton", ""));
+        rate.OnClick().AddListener([self = engine::MakeWeak(&window)] {
+          if (!self) return;
+          self->RequestReview();
+          self->Close();
+        });
+        auto& later = context.RequireComponent<engine::Button>(properties.value("closeButton", ""));
+        later.OnClick().AddListener([self = engine::MakeWeak(&window)] {
+          if (self) self->Close();
+        });
+      });
+  Corvath::Ui::UiTemplateTypes::RegisterInjected<DontAskButton>(
+      registry, "DontAskButton",
+      [](DontAskButton& button, const nlohmann::json& properties, const engine::TemplateContext& context) {
+        button.SetRateUsWindow(&context.RequireComponent<RateUsWindow>(properties.value("rateUsWindow", "")));
+      });
+}
+
+}  // namespace
 
 void PlatformSpecificInstaller::InstallBindings() {
   DeclareSignal<GameRated>();
@@ -20,6 +50,7 @@ void PlatformSpecificInstaller::InstallBindings() {
       .AsSingle();
   Container().BindInterfacesAndSelfTo<AndroidPlatform, IStoreOpener, IReviewOpener>().AsSingle();
   Container().Bind<ISessionShowingProvider>().To<SessionShowingProvider>().AsSingle();
+  if (auto registry = Container().TryResolve<engine::ComponentRegistry>()) RegisterTemplateTypes(*registry);
 }
 
 }  // namespace VelloricGames::PlatformSpecific
