@@ -112,6 +112,8 @@ TEST(AdvertisingIdHelperTest, AMissingOrZeroAppSetIdFallsBackToTheAdvertisingIdW
     EXPECT_EQ(result.id, c.id);
     EXPECT_EQ(result.idType, c.type);
   }
+  // The time limits of answered requests still run; let them end before the engine goes.
+  driver.RunUntil([] { return false; }, 30, 0.1);
 }
 
 TEST(DeviceIdIndicatorTest, ALabelShowsThePrefixAndTheIdentifierWithoutALabelNothingChanges) {
