@@ -13,6 +13,7 @@
 #include "framework/Shared/Ui/UiInstaller.h"
 #include "framework/Shared/Ui/UiRoot.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/testing/PackagedFiles.h"
 
 namespace Corvath::Ui {
 namespace {
@@ -101,16 +102,7 @@ class FailingWindow final : public TypedWindow<NumberOptions> {
 class UiBuilderTest : public ::testing::Test {
  protected:
   UiBuilderTest()
-      : app_({{"UI/GlobalUiRoot.json", ReadPackaged("UI/GlobalUiRoot")},
-              {"UI/LocalUiRoot.json", ReadPackaged("UI/LocalUiRoot")},
-              {"UI/UiBackground.json", ReadPackaged("UI/UiBackground")},
-              {"UI/InfoPopUp.json", ReadPackaged("UI/InfoPopUp")},
-              {"UI/PlainWindow.json", TemplateOf("PlainWindow")},
-              {"UI/PopWindow.json", TemplateOf("PopWindow", true)},
-              {"UI/NumberWindow.json", TemplateOf("NumberWindow")},
-              {"UI/ClosingOnBackWindow.json", TemplateOf("ClosingOnBackWindow")},
-              {"UI/SlidingWindow.json", SlidingTemplate},
-              {"UI/FailingWindow.json", TemplateOf("FailingWindow", true)}}) {
+      : app_(Resources()) {
     app_.Start({Core::Modules::AutoInstalledModuleAttribute::Of<UiInstaller>(1)});
     engine::ComponentRegistry& registry = app_.Services().Components;
     UiTemplateTypes::RegisterWindow<PlainWindow>(registry, "PlainWindow");
@@ -122,8 +114,15 @@ class UiBuilderTest : public ::testing::Test {
     builder_ = app_.Container().Resolve<UiBuilder>();
   }
 
-  static std::string ReadPackaged(const char* path) {
-    return engine::ResourceStore(engine::ResourceStore::PackagedRoot()).LoadText(path);
+  static Core::testing::TestApp::ResourceFiles Resources() {
+    auto files = testing::PackagedFiles({"UI/GlobalUiRoot", "UI/LocalUiRoot", "UI/UiBackground", "UI/InfoPopUp"});
+    files.insert({{"UI/PlainWindow.json", TemplateOf("PlainWindow")},
+                  {"UI/PopWindow.json", TemplateOf("PopWindow", true)},
+                  {"UI/NumberWindow.json", TemplateOf("NumberWindow")},
+                  {"UI/ClosingOnBackWindow.json", TemplateOf("ClosingOnBackWindow")},
+                  {"UI/SlidingWindow.json", SlidingTemplate},
+                  {"UI/FailingWindow.json", TemplateOf("FailingWindow", true)}});
+    return files;
   }
   PlainWindow& Plain(bool withBackground = false) {
     PlainWindow& window = builder_->CreateWindow<PlainWindow>(UiRootType::Global, nullptr, withBackground);
