@@ -2,7 +2,6 @@
 
 #include "engine/resources/ResourceStore.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/ui/Button.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/Gdpr/ApplyConsentCommand.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
@@ -12,6 +11,7 @@
 #include "framework/Shared/Gdpr/ShowGdprWindowCommand.h"
 #include "framework/Shared/Gdpr/UserConsentProvider.h"
 #include "framework/Shared/Gdpr/UserConsentSaver.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "platform/ads/ISecondaryAdNetwork.h"
 #include "platform/ads/SimulatedPrimaryAdNetwork.h"
@@ -23,10 +23,8 @@ namespace {
 void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   Corvath::Ui::UiTemplateTypes::RegisterWindow<GdprWindow>(
       registry, "GdprWindow", [](GdprWindow& window, const nlohmann::json& properties, const engine::TemplateContext& context) {
-        auto& accept = context.RequireComponent<engine::Button>(properties.value("acceptButton", ""));
-        accept.OnClick().AddListener([self = engine::MakeWeak(&window)] {
-          if (self) self->Accept();
-        });
+        Corvath::Ui::OnTemplateButtonClick(context, properties, "acceptButton", window,
+                                           [](GdprWindow& self) { self.Accept(); });
       });
   Corvath::Ui::UiTemplateTypes::RegisterInjected<LinkButton>(
       registry, "LinkButton",

@@ -2,12 +2,12 @@
 
 #include "engine/resources/ResourceStore.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/ui/Button.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/PlatformSpecific/DontAskButton.h"
 #include "framework/Shared/PlatformSpecific/Platform.h"
 #include "framework/Shared/PlatformSpecific/RateUsWindow.h"
 #include "framework/Shared/PlatformSpecific/SessionShowingProvider.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 
 namespace VelloricGames::PlatformSpecific {
@@ -17,16 +17,12 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   Corvath::Ui::UiTemplateTypes::RegisterWindow<RateUsWindow>(
       registry, "RateUsWindow",
       [](RateUsWindow& window, const nlohmann::json& properties, const engine::TemplateContext& context) {
-        auto& rate = context.RequireComponent<engine::Button>(properties.value("rateButton", ""));
-        rate.OnClick().AddListener([self = engine::MakeWeak(&window)] {
-          if (!self) return;
-          self->RequestReview();
-          self->Close();
+        Corvath::Ui::OnTemplateButtonClick(context, properties, "rateButton", window, [](RateUsWindow& self) {
+          self.RequestReview();
+          self.Close();
         });
-        auto& later = context.RequireComponent<engine::Button>(properties.value("closeButton", ""));
-        later.OnClick().AddListener([self = engine::MakeWeak(&window)] {
-          if (self) self->Close();
-        });
+        Corvath::Ui::OnTemplateButtonClick(context, properties, "closeButton", window,
+                                           [](RateUsWindow& self) { self.Close(); });
       });
   Corvath::Ui::UiTemplateTypes::RegisterInjected<DontAskButton>(
       registry, "DontAskButton",
