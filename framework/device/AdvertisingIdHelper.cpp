@@ -13,20 +13,23 @@ bool IsUsable(const std::optional<std::string>& id) {
   return id && !id->empty() && *id != "00000000-0000-0000-0000-000000000000" && *id != "0000-0000";
 }
 
-engine::Task<void> AnswerNoneAfter(std::shared_ptr<Answer> answer, double seconds) {
+// `late`, when given, is logged if the time limit gave the answer.
+engine::Task<void> AnswerNoneAfter(std::shared_ptr<Answer> answer, double seconds, std::string late = {}) {
   co_await engine::Delay(seconds);
-  answer->TrySetResult(std::nullopt);
+  if (answer->TrySetResult(std::nullopt) && !late.empty()) engine::Log::Warning(late);
 }
 
 }  // namespace
 
-engine::Task<std::optional<std::string>> AppSetIdHelper::GetAppSetId(std::shared_ptr<platform::IDeviceBridge> bridge) {
+engine::Task<std::optional<std::string>> AppSetIdHelper::GetAppSetId(std::shared_ptr<platform::IDeviceBridge> bridge,
+                                                                     double timeLimitSeconds) {
   auto answer = std::make_shared<Answer>();
   bridge->RequestAppSetId([answer](const std::string& id) { answer->TrySetResult(id); },
                           [answer](const std::string& error) {
                             engine::Log::Warning("Failed to get AppSetId: " + error);
                             answer->TrySetResult(std::nullopt);
                           });
+  AnswerNoneAfter(answer, timeLimitSeconds, "Failed to get AppSetId: no answer within the time limit");
   std::optional<std::string> id = co_await answer->Task();
   co_await engine::ToMainThread();
   co_return id;
@@ -47,7 +50,7 @@ engine::Task<std::optional<std::string>> AdvertisingIdHelper::GetAdvertisingId(
 engine::Task<AdvertisingIdResult> AdvertisingIdHelper::GetUniqueId(std::shared_ptr<platform::IDeviceBridge> bridge,
                                                                      double timeLimitSeconds) {
   AdvertisingIdResult result;
-  engine::Task<std::optional<std::string>> appSet = AppSetIdHelper::GetAppSetId(bridge);
+  engine::Task<std::optional<std::string>> appSet = AppSetIdHelper::GetAppSetId(bridge, timeLimitSeconds);
   result.id = co_await appSet;
   result.idType = IdType::AppSetId;
   if (!IsUsable(result.id)) {

@@ -18,14 +18,16 @@ struct AdvertisingIdResult {
   IdType idType = IdType::Editor;
 };
 
-// The platform's app-set id; none when the platform's service fails (a warning is logged).
+// The platform's app-set id; none when the platform's service fails or has not answered within
+// `timeLimitSeconds` (a warning is logged either way).
 class AppSetIdHelper {
  public:
-  static engine::Task<std::optional<std::string>> GetAppSetId(std::shared_ptr<platform::IDeviceBridge> bridge);
+  static engine::Task<std::optional<std::string>> GetAppSetId(std::shared_ptr<platform::IDeviceBridge> bridge,
+                                                              double timeLimitSeconds);
 };
 
-// The app-set id, or the advertising id when the app-set id is missing or all zeros. The platform's
-// advertising-id request has no deadline of its own: an answer later than `timeLimitSeconds` counts as none.
+// The app-set id, or the advertising id when the app-set id is missing or all zeros. Neither platform
+// request has a deadline of its own: an answer later than `timeLimitSeconds`, for each, counts as none.
 class AdvertisingIdHelper {
  public:
   static constexpr double AdvertisingIdTimeLimitSeconds = 5;

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/device/DeviceIdIndicator.h"
 #include "framework/device/ResettableDeviceId.h"
 #include "platform/device/DeviceBridge.h"
 
@@ -32,6 +33,7 @@ void DeviceIdentificationInstaller::InstallBindings() {
         return std::make_shared<platform::DeviceBridge>(*c.Resolve<engine::PreferencesStore>());
       })
       .AsSingle();
+  if (auto registry = container.TryResolve<engine::ComponentRegistry>()) DeviceIdIndicator::RegisterTemplateType(*registry);
 }
 
 }  // namespace Corvath::Device

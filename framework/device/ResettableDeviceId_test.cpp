@@ -7,7 +7,12 @@
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/AsyncFileWriter.h"
 #include "engine/io/testing/TempDir.h"
+#include "engine/loop/testing/TestEngine.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/device/AdvertisingIdHelper.h"
+#include "framework/device/DeviceIdIndicator.h"
 
 namespace Corvath::Device {
 namespace {
@@ -58,14 +63,17 @@ TEST_F(DeviceIdTest, BlankOrMarkedValuesAreRenewedAndSavedOthersKept) {
   }
 }
 
-// A bridge whose answers the test chooses; an advertising id of nullopt never answers.
+// A bridge whose answers the test chooses; an advertising id of nullopt never answers, an app-set id of
+// nullopt fails unless the app-set service is silent.
 class ScriptedBridge final : public platform::IDeviceBridge {
  public:
   std::optional<std::string> appSetId;
   std::optional<std::string> advertisingId;
+  bool appSetSilent = false;
 
   void RequestAppSetId(std::function<void(const std::string&)> onSuccess,
                        std::function<void(const std::string&)> onFailure) override {
+    if (appSetSilent) return;
     if (appSetId) {
       onSuccess(*appSetId);
     } else {
@@ -86,13 +94,16 @@ TEST(AdvertisingIdHelperTest, AMissingOrZeroAppSetIdFallsBackToTheAdvertisingIdW
     std::optional<std::string> advertising;
     std::optional<std::string> id;
     IdType type;
+    bool appSetSilent = false;
   };
   for (const Case& c : {Case{"app-set-1", "gaid-1", "app-set-1", IdType::AppSetId},
                         Case{"0000-0000", "gaid-1", "gaid-1", IdType::GAID},
                         Case{"00000000-0000-0000-0000-000000000000", "", std::nullopt, IdType::GAID},
                         Case{std::nullopt, "gaid-2", "gaid-2", IdType::GAID},
-                        Case{"", std::nullopt, std::nullopt, IdType::GAID}}) {
+                        Case{"", std::nullopt, std::nullopt, IdType::GAID},
+                        Case{std::nullopt, "gaid-3", "gaid-3", IdType::GAID, true}}) {
     auto bridge = std::make_shared<ScriptedBridge>();
+    bridge->appSetSilent = c.appSetSilent;
     bridge->appSetId = c.appSet;
     bridge->advertisingId = c.advertising;
     engine::Task<AdvertisingIdResult> asking = AdvertisingIdHelper::GetUniqueId(bridge, 2);
@@ -101,6 +112,25 @@ TEST(AdvertisingIdHelperTest, AMissingOrZeroAppSetIdFallsBackToTheAdvertisingIdW
     EXPECT_EQ(result.id, c.id);
     EXPECT_EQ(result.idType, c.type);
   }
+  // The time limits of answered requests still run; let them end before the engine goes.
+  driver.RunUntil([] { return false; }, 30, 0.1);
+}
+
+TEST(DeviceIdIndicatorTest, ALabelShowsThePrefixAndTheIdentifierWithoutALabelNothingChanges) {
+  engine::testing::TestEngine engine;
+  auto id = std::make_shared<ResettableDeviceId>(engine::Lazy<IDeviceIdCreator>());
+  id->Set("ab-0123");
+  // Injected before it wakes, as a template builds it.
+  auto wake = [&](bool withLabel) -> engine::GameObject& {
+    engine::GameObject& object = engine::RectTransform::CreateObject("Label");
+    object.SetActive(false);
+    if (withLabel) object.AddComponent<engine::Text>();
+    object.AddComponent<DeviceIdIndicator>().Inject(id);
+    object.SetActive(true);
+    return object;
+  };
+  EXPECT_EQ(wake(true).GetComponent<engine::Text>()->GetText(), "Player ID : ab-0123");
+  EXPECT_EQ(wake(false).GetComponent<engine::Text>(), nullptr);
 }
 
 }  // namespace

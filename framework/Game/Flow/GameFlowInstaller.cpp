@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/AppOpeningTimer.h"
 #include "framework/Game/Flow/CustomCrashReporterController.h"
+#include "framework/Game/Flow/Fader.h"
 #include "framework/Game/Flow/GameStartedAwaiter.h"
 #include "framework/Game/Flow/SceneController.h"
 #include "framework/Game/Flow/SignalWrapper.h"
@@ -37,6 +38,7 @@ void GameFlowInstaller::InstallBindings() {
   engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
   registry.Register<SimpleSplash>("SimpleSplash");
   registry.Register<LoadingTextAnimation>("LoadingTextAnimation");
+  Fader::RegisterTemplateType(registry);
   DeclareSignals();
   BindServices();
   BindStartApp();

@@ -8,7 +8,6 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/AsyncTools/AsyncTools.h"
 #include "framework/AsyncTools/NextFrameHelper.h"
-#include "framework/Game/Flow/Fader.h"
 #include "framework/Game/Flow/GameSceneChecker.h"
 #include "framework/Game/Flow/InitialSplash.h"
 #include "framework/Game/Flow/Scenes.h"
@@ -18,11 +17,6 @@
 
 namespace Game::Flow {
 namespace {
-
-// The fader's designed mask: the whole portrait screen.
-constexpr engine::Vector2 FaderMaskSize{1080, 1920};
-constexpr float FaderFadeInTime = 0.3f;
-constexpr float FaderFadeOutTime = 0.3f;
 
 void BuildSplash() {
   engine::GameObject::Create("InitialSplash").AddComponent<InitialSplash>();
@@ -35,9 +29,7 @@ void BuildLoader(const Corvath::Core::EngineServices& services,
                  const std::vector<Corvath::Core::Modules::AutoInstalledModuleAttribute>& modules) {
   engine::GameObject::Create("AppContext").AddComponent<Corvath::Core::AppContext>(services, modules);
   Corvath::Core::AddInjectedComponent<Corvath::Core::AppRoot>(engine::GameObject::Create("AppRoot"));
-  engine::GameObject& fader = engine::GameObject::Create("Fader");
-  fader.AddComponent<Fader>(FaderMaskSize, FaderFadeInTime, FaderFadeOutTime);
-  engine::DontDestroyOnLoad(fader);
+  engine::DontDestroyOnLoad(services.Templates.Instantiate("UI/Fader"));
   engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   services.Templates.Instantiate("UI/GlobalUiRoot");
   services.Templates.Instantiate("UI/Splash");

@@ -1,13 +1,18 @@
 #include "framework/Shared/Gdpr/GdprInstaller.h"
 
-#include "engine/core/Log.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/Gdpr/ApplyConsentCommand.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
+#include "framework/Shared/Gdpr/GdprWindow.h"
+#include "framework/Shared/Gdpr/LinkButton.h"
+#include "framework/Shared/Gdpr/ShowGDRPWindowButton.h"
 #include "framework/Shared/Gdpr/ShowGdprWindowCommand.h"
 #include "framework/Shared/Gdpr/UserConsentProvider.h"
 #include "framework/Shared/Gdpr/UserConsentSaver.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "platform/ads/ISecondaryAdNetwork.h"
 #include "platform/ads/SimulatedPrimaryAdNetwork.h"
 
@@ -15,11 +20,19 @@ namespace Game::Gdpr {
 
 namespace {
 
-// Stands in until the window framework binds the real opener.
-class UnavailableGdprWindowOpener final : public IGdprWindowOpener {
- public:
-  void OpenGdprWindow() override { engine::Log::Warning("[Custom GDPR] GdprWindow cannot open: no window framework"); }
-};
+void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
+  Corvath::Ui::UiTemplateTypes::RegisterWindow<GdprWindow>(
+      registry, "GdprWindow", [](GdprWindow& window, const nlohmann::json& properties, const engine::TemplateContext& context) {
+        Corvath::Ui::OnTemplateButtonClick(context, properties, "acceptButton", window,
+                                           [](GdprWindow& self) { self.Accept(); });
+      });
+  Corvath::Ui::UiTemplateTypes::RegisterInjected<LinkButton>(
+      registry, "LinkButton",
+      [](LinkButton& button, const nlohmann::json& properties, const engine::TemplateContext&) {
+        button.url = properties.value("url", "");
+      });
+  Corvath::Ui::UiTemplateTypes::RegisterInjected<ShowGDRPWindowButton>(registry, "ShowGDRPWindowButton");
+}
 
 // Consent is the first user of the ad networks, so the desktop stand-ins are bound here unless the ad
 // layer has bound them already.
@@ -46,15 +59,13 @@ void GdprInstaller::InstallBindings() {
   DeclareSignal<ShowGDRPWindow>();
 
   BindAdNetworks(Container());
-  if (!Container().HasBinding<IGdprWindowOpener>()) {
-    Container().Bind<IGdprWindowOpener>().To<UnavailableGdprWindowOpener>().AsSingle();
-  }
   Container().BindInterfacesAndSelfTo<UserConsentSaver, IUserConsentSaver>().AsSingle().NonLazy();
   Container().BindInterfacesAndSelfTo<UserConsentProvider, IUserConsentProvider>().AsSingle().NonLazy();
 
   BindSignalToCommand<InGameConsentFlowStarting>().To<ShowGdprWindowCommand>();
   BindSignalToCommand<ShowGDRPWindow>().To<ShowGdprWindowCommand>();
   BindSignalToCommand<ConsentFlowCompleted>().To<ApplyConsentCommand>();
+  if (auto registry = Container().TryResolve<engine::ComponentRegistry>()) RegisterTemplateTypes(*registry);
 }
 
 }  // namespace Game::Gdpr

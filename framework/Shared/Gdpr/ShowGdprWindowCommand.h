@@ -4,27 +4,22 @@
 
 #include "engine/di/Injection.h"
 #include "framework/Scripts/Flow/LockableCommand.h"
+#include "framework/Shared/Gdpr/GdprWindow.h"
+#include "framework/Shared/Ui/UiBuilder.h"
 
 namespace Game::Gdpr {
 
-// Opens the game's own consent window. The window needs the window framework, which is bound apart: its
-// opener is the one seam between this module and the windows.
-class IGdprWindowOpener {
- public:
-  virtual ~IGdprWindowOpener() = default;
-  virtual void OpenGdprWindow() = 0;
-};
-
+// Opens the game's own consent window on the global root.
 class ShowGdprWindowCommand final : public Corvath::Commands::LockableCommand {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<IGdprWindowOpener>>;
-  explicit ShowGdprWindowCommand(std::shared_ptr<IGdprWindowOpener> opener) : opener_(std::move(opener)) {}
+  using Inject = engine::Constructor<std::shared_ptr<Corvath::Ui::UiBuilder>>;
+  explicit ShowGdprWindowCommand(std::shared_ptr<Corvath::Ui::UiBuilder> builder) : builder_(std::move(builder)) {}
 
  protected:
-  void Perform() override { opener_->OpenGdprWindow(); }
+  void Perform() override { builder_->CreateWindow<GdprWindow>(Corvath::Ui::UiRootType::Global); }
 
  private:
-  std::shared_ptr<IGdprWindowOpener> opener_;
+  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
 };
 
 }  // namespace Game::Gdpr

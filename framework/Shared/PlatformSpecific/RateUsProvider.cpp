@@ -1,5 +1,6 @@
 #include "framework/Shared/PlatformSpecific/RateUsProvider.h"
 
+#include "framework/Shared/PlatformSpecific/RateUsWindow.h"
 #include "framework/Shared/PlatformSpecific/SessionShowingProvider.h"
 
 namespace VelloricGames::PlatformSpecific {
@@ -41,6 +42,9 @@ void RateUsProvider::Deserialize(const RateSaveData& save, Corvath::Saves::UtcTi
   lastShowSession_ = save.LastShowSession;
 }
 
-engine::Task<bool> RateUsProvider::ShowWindow() { co_return true; }
+engine::Task<bool> RateUsProvider::ShowWindow() {
+  uiBuilder_->CreateWindow<RateUsWindow>(Corvath::Ui::UiRootType::Local);
+  co_return true;
+}
 
 }  // namespace VelloricGames::PlatformSpecific

@@ -6,6 +6,7 @@
 #include "engine/async/Task.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Shared/PlatformSpecific/RateSaveData.h"
+#include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/saves/SaveableComponent.h"
 
 namespace VelloricGames::PlatformSpecific {
@@ -22,8 +23,9 @@ class IRateUsProvider {
 // the window was opened. The game's provider adds its own show rules and opens its own windows.
 class RateUsProvider : public Corvath::Saves::SaveableComponent<RateSaveData>, public IRateUsProvider {
  public:
-  RateUsProvider(std::shared_ptr<Corvath::Saves::SaveableServices> saves, std::shared_ptr<engine::SignalBus> signals)
-      : SaveableComponent(std::move(saves)), signals_(std::move(signals)) {}
+  RateUsProvider(std::shared_ptr<Corvath::Saves::SaveableServices> saves, std::shared_ptr<Corvath::Ui::UiBuilder> uiBuilder,
+                 std::shared_ptr<engine::SignalBus> signals)
+      : SaveableComponent(std::move(saves)), uiBuilder_(std::move(uiBuilder)), signals_(std::move(signals)) {}
 
   // Enrols the record and follows GameRated.
   void Initialize() override;
@@ -35,8 +37,8 @@ class RateUsProvider : public Corvath::Saves::SaveableComponent<RateSaveData>, p
   void Deserialize(const RateSaveData& save, Corvath::Saves::UtcTime) override;
 
  protected:
-  // Opens the rate-us window; true when it was shown. The framework has no window of its own to open yet
-  // (the window framework opens RateUsWindow), so the base reports it shown at once.
+  // Opens the rate-us window; true when it was shown. The base opens a RateUsWindow on the local root and
+  // answers at once; the game's provider opens its own and answers when its flow ends.
   virtual engine::Task<bool> ShowWindow();
   virtual void SaveShowPlayerSession() = 0;
   virtual bool CanBeShown() const { return !rated_ && canAsk_; }
@@ -45,6 +47,7 @@ class RateUsProvider : public Corvath::Saves::SaveableComponent<RateSaveData>, p
   bool canAsk_ = true;
   int showCounter_ = 0;
   int lastShowSession_ = 0;
+  std::shared_ptr<Corvath::Ui::UiBuilder> uiBuilder_;
 
  private:
   std::shared_ptr<engine::SignalBus> signals_;

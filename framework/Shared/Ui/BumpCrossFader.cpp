@@ -18,21 +18,33 @@ engine::CanvasGroup& BumpCrossFader::Group() {
 }
 
 void BumpCrossFader::FadeIn(std::function<void()> onFinished) {
+  StopRunning();
   engine::Transform& transform = GetGameObject().GetTransform();
   const engine::Vector3 rest = transform.LocalScale();
   transform.SetLocalScale({scale_, scale_, scale_});
-  engine::TransformTweens::Scale(transform, rest, time_)
-      .SetEase(engine::Ease::OutBack)
-      .OnComplete([onFinished = std::move(onFinished)] { Finish(onFinished); });
-  UiTweenExtensions::FadeIn(Group(), FadeInSeconds);
+  engine::Tween grow = engine::TransformTweens::Scale(transform, rest, time_)
+                           .SetEase(engine::Ease::OutBack)
+                           .OnComplete([onFinished = std::move(onFinished)] { Finish(onFinished); });
+  engine::Tween fade = UiTweenExtensions::FadeIn(Group(), FadeInSeconds);
+  Track({grow, fade}, RestoreTo(rest));
 }
 
 void BumpCrossFader::FadeOut(std::function<void()> onFinished) {
   if (IsBeingDestroyed() || GetGameObject().IsBeingDestroyed()) return;
-  engine::TransformTweens::Scale(GetGameObject().GetTransform(), ClosedScale, FadeOutSeconds);
-  UiTweenExtensions::FadeOut(Group(), FadeOutSeconds).OnComplete([onFinished = std::move(onFinished)] {
-    Finish(onFinished);
-  });
+  StopRunning();
+  engine::Transform& transform = GetGameObject().GetTransform();
+  const engine::Vector3 rest = transform.LocalScale();
+  engine::Tween shrink = engine::TransformTweens::Scale(transform, ClosedScale, FadeOutSeconds);
+  engine::Tween fade = UiTweenExtensions::FadeOut(Group(), FadeOutSeconds).OnComplete(
+      [onFinished = std::move(onFinished)] { Finish(onFinished); });
+  Track({shrink, fade}, RestoreTo(rest));
+}
+
+std::function<void()> BumpCrossFader::RestoreTo(engine::Vector3 scale) {
+  return [transform = engine::MakeWeak(&GetGameObject().GetTransform()), group = engine::MakeWeak(&Group()), scale] {
+    if (transform) transform->SetLocalScale(scale);
+    if (group) group->SetAlpha(1);
+  };
 }
 
 }  // namespace Corvath::Ui

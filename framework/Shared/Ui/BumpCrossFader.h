@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/Shared/Ui/UiFader.h"
 
@@ -25,6 +26,8 @@ class BumpCrossFader final : public UiFader {
 
  private:
   engine::CanvasGroup& Group();
+  // Puts the object back at `scale`, fully visible.
+  std::function<void()> RestoreTo(engine::Vector3 scale);
 
   float scale_ = 0.8f;
   float time_ = 0.2f;

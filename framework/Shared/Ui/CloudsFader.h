@@ -19,7 +19,8 @@ class CloudsFader final : public UiFader {
   void Awake() override;
 
  private:
-  void Cover(std::function<void()> whenCovered);
+  // `restore` undoes what the transition changed on the window, should a new one stop it.
+  void Cover(std::function<void()> whenCovered, std::function<void()> restore);
 
   float duration_ = 1;
   engine::WeakRef<CloudsTransition> clouds_;

@@ -25,23 +25,31 @@ void SlideFader::Awake() {
 }
 
 void SlideFader::FadeIn(std::function<void()> onFinished) {
+  StopRunning();
   engine::Transform& transform = GetGameObject().GetTransform();
   const engine::Vector3 rest = transform.LocalPosition();
   transform.SetLocalPosition(WithAxis(rest, axis_, AxisOf(rest, axis_) + static_cast<float>(delta_)));
-  MoveAxis(transform, axis_, AxisOf(rest, axis_), duration_).OnComplete([onFinished = std::move(onFinished)] {
-    Finish(onFinished);
+  engine::Tween slide = MoveAxis(transform, axis_, AxisOf(rest, axis_), duration_).OnComplete(
+      [onFinished = std::move(onFinished)] { Finish(onFinished); });
+  Track({slide}, [transform = engine::MakeWeak(&transform), rest] {
+    if (transform) transform->SetLocalPosition(rest);
   });
 }
 
 void SlideFader::FadeOut(std::function<void()> onFinished) {
+  StopRunning();
   engine::Transform& transform = GetGameObject().GetTransform();
   const engine::Vector3 rest = transform.Position();
-  MoveAxis(transform, axis_, static_cast<float>(delta_), duration_)
-      .SetRelative()
-      .OnComplete([transform = engine::MakeWeak(&transform), rest, onFinished = std::move(onFinished)] {
-        if (transform) transform->SetPosition(rest);
-        Finish(onFinished);
-      });
+  auto putBack = [transform = engine::MakeWeak(&transform), rest] {
+    if (transform) transform->SetPosition(rest);
+  };
+  engine::Tween slide = MoveAxis(transform, axis_, static_cast<float>(delta_), duration_)
+                            .SetRelative()
+                            .OnComplete([putBack, onFinished = std::move(onFinished)] {
+                              putBack();
+                              Finish(onFinished);
+                            });
+  Track({slide}, putBack);
 }
 
 }  // namespace Corvath::Ui

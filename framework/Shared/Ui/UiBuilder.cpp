@@ -18,11 +18,19 @@ Window& UiBuilder::Create(UiRootType rootType, const std::string& className, std
   UiRoot& root = FindRoot(rootType);
   RequireTemplate(className);
   Window& window = Instantiate(root, className, pick);
-  if (withBackground || window.ShowBack()) AddBackground(root, window);
-  if (options) {
-    window.ShowWithOptions(std::move(options));
-  } else {
-    window.Show();
+  engine::GameObject* background = nullptr;
+  try {
+    if (withBackground || window.ShowBack()) background = &AddBackground(root, window);
+    if (options) {
+      window.ShowWithOptions(std::move(options));
+    } else {
+      window.Show();
+    }
+  } catch (...) {
+    // Never listed, so nothing would ever close it.
+    if (background != nullptr) engine::Destroy(*background);
+    engine::Destroy(window.GetGameObject());
+    throw;
   }
   window.Closing().AddListener([this, alive = lifetime_.Token(), self = engine::MakeWeak(&window)] {
     if (alive) Forget(self.Get());
@@ -39,15 +47,13 @@ UiRoot& UiBuilder::FindRoot(UiRootType rootType) {
 }
 
 void UiBuilder::RequireTemplate(const std::string& className) {
-  auto cached = cache_.find(className);
-  if (cached == cache_.end()) {
-    const std::string path = std::string(TemplateFolder) + className;
-    engine::Log::Info("loading " + path);
-    const bool exists = templates_.Exists(path);
-    if (exists) templates_.Load(path);  // a malformed template fails here, naming its path
-    cached = cache_.emplace(className, exists).first;
-  }
-  if (!cached->second) throw WindowNotFoundException("No window template for " + className);
+  if (found_.contains(className)) return;
+  const std::string path = std::string(TemplateFolder) + className;
+  engine::Log::Info("loading " + path);
+  // A missing template is looked up again next time: an overlay may bring it.
+  if (!templates_.Exists(path)) throw WindowNotFoundException("No window template for " + className);
+  templates_.Load(path);  // a malformed template fails here, naming its path
+  found_.insert(className);
 }
 
 Window& UiBuilder::Instantiate(const UiRoot& root, const std::string& className, const Picker& pick) {
@@ -67,7 +73,7 @@ Window& UiBuilder::Instantiate(const UiRoot& root, const std::string& className,
   return *window;
 }
 
-void UiBuilder::AddBackground(const UiRoot& root, Window& window) {
+engine::GameObject& UiBuilder::AddBackground(const UiRoot& root, Window& window) {
   engine::Transform& windowTransform = window.GetGameObject().GetTransform();
   UiBackground& background = root.SpawnBackground(*windowTransform.Parent(), templates_);
   // Directly below the window in drawing order.
@@ -83,6 +89,7 @@ void UiBuilder::AddBackground(const UiRoot& root, Window& window) {
   window.Closing().AddListener([back = engine::MakeWeak(&background.GetGameObject())] {
     if (back) engine::Destroy(*back.Get());
   });
+  return background.GetGameObject();
 }
 
 void UiBuilder::Forget(const Window* window) {

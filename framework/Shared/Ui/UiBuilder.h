@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,12 +64,12 @@ class UiBuilder final : public IWindowsChecker {
   static UiRoot& FindRoot(UiRootType rootType);
   void RequireTemplate(const std::string& className);
   Window& Instantiate(const UiRoot& root, const std::string& className, const Picker& pick);
-  void AddBackground(const UiRoot& root, Window& window);
+  engine::GameObject& AddBackground(const UiRoot& root, Window& window);
   void Forget(const Window* window);
 
   engine::TemplateStore& templates_;
-  // Whether each class's template exists; each is looked up once.
-  std::map<std::string, bool, std::less<>> cache_;
+  // The classes whose template was found; a found template is looked up once.
+  std::set<std::string, std::less<>> found_;
   std::vector<engine::WeakRef<Window>> currentWindows_;
   engine::Lifetime lifetime_;  // windows may close after the builder is gone
 };

@@ -8,9 +8,12 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Context/testing/TestApp.h"
 #include "framework/Shared/Ui/InfoPopUp.h"
+#include "framework/Scripts/Context/LoadedScenes.h"
 #include "framework/Shared/Ui/UiBackground.h"
 #include "framework/Shared/Ui/UiInstaller.h"
+#include "framework/Shared/Ui/UiRoot.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/testing/PackagedFiles.h"
 
 namespace Corvath::Ui {
 namespace {
@@ -83,28 +86,43 @@ UiBackground* BackgroundBelow(const Window& window) {
   return transform.Parent()->GetChild(index - 1)->GetGameObject().GetComponent<UiBackground>();
 }
 
+// Slides up from 400 units below over 0.2 s and rests 200 units above its parent's centre.
+constexpr const char* SlidingTemplate = R"({"name": "SlidingWindow",
+  "transform": {"type": "RectTransform", "sizeDelta": [600, 400], "anchoredPosition": [0, 200]},
+  "components": [{"type": "BottomUpFader", "delta": 400, "duration": 0.2}, {"type": "SlidingWindow"}]})";
+
+class SlidingWindow final : public PlainWindow {};
+
+// Its filling fails, as a window with a broken template or bad options may.
+class FailingWindow final : public TypedWindow<NumberOptions> {
+ protected:
+  void Prepare() override { throw std::runtime_error("cannot fill"); }
+};
+
 class UiBuilderTest : public ::testing::Test {
  protected:
   UiBuilderTest()
-      : app_({{"UI/GlobalUiRoot.json", ReadPackaged("UI/GlobalUiRoot")},
-              {"UI/LocalUiRoot.json", ReadPackaged("UI/LocalUiRoot")},
-              {"UI/UiBackground.json", ReadPackaged("UI/UiBackground")},
-              {"UI/InfoPopUp.json", ReadPackaged("UI/InfoPopUp")},
-              {"UI/PlainWindow.json", TemplateOf("PlainWindow")},
-              {"UI/PopWindow.json", TemplateOf("PopWindow", true)},
-              {"UI/NumberWindow.json", TemplateOf("NumberWindow")},
-              {"UI/ClosingOnBackWindow.json", TemplateOf("ClosingOnBackWindow")}}) {
+      : app_(Resources()) {
     app_.Start({Core::Modules::AutoInstalledModuleAttribute::Of<UiInstaller>(1)});
     engine::ComponentRegistry& registry = app_.Services().Components;
     UiTemplateTypes::RegisterWindow<PlainWindow>(registry, "PlainWindow");
     UiTemplateTypes::RegisterWindow<PopWindow>(registry, "PopWindow");
     UiTemplateTypes::RegisterWindow<NumberWindow>(registry, "NumberWindow");
+    UiTemplateTypes::RegisterWindow<SlidingWindow>(registry, "SlidingWindow");
+    UiTemplateTypes::RegisterWindow<FailingWindow>(registry, "FailingWindow");
     app_.Services().Templates.Instantiate("UI/GlobalUiRoot");
     builder_ = app_.Container().Resolve<UiBuilder>();
   }
 
-  static std::string ReadPackaged(const char* path) {
-    return engine::ResourceStore(engine::ResourceStore::PackagedRoot()).LoadText(path);
+  static Core::testing::TestApp::ResourceFiles Resources() {
+    auto files = testing::PackagedFiles({"UI/GlobalUiRoot", "UI/LocalUiRoot", "UI/UiBackground", "UI/InfoPopUp"});
+    files.insert({{"UI/PlainWindow.json", TemplateOf("PlainWindow")},
+                  {"UI/PopWindow.json", TemplateOf("PopWindow", true)},
+                  {"UI/NumberWindow.json", TemplateOf("NumberWindow")},
+                  {"UI/ClosingOnBackWindow.json", TemplateOf("ClosingOnBackWindow")},
+                  {"UI/SlidingWindow.json", SlidingTemplate},
+                  {"UI/FailingWindow.json", TemplateOf("FailingWindow", true)}});
+    return files;
   }
   PlainWindow& Plain(bool withBackground = false) {
     PlainWindow& window = builder_->CreateWindow<PlainWindow>(UiRootType::Global, nullptr, withBackground);
@@ -152,6 +170,56 @@ TEST_F(UiBuilderTest, AnInstantWindowOpensBeforeItIsListedAndClosesInsideClose) 
   EXPECT_THAT(events_, ElementsAre("beforeClosing", "closing", "closed"));
   EXPECT_TRUE(builder_->CurrentWindows().empty());
   EXPECT_FALSE(builder_->IsAnyWindowsOpened());
+}
+
+TEST_F(UiBuilderTest, AWindowShownAgainWhileItsSlideRunsEndsShownAtItsPlace) {
+  SlidingWindow& window = builder_->CreateWindow<SlidingWindow>(UiRootType::Global);
+  window.events = &events_;
+  app_.Engine().Seconds(0.5);
+  const engine::Vector3 place = window.GetGameObject().GetTransform().LocalPosition();
+  EXPECT_FLOAT_EQ(place.y, 200);
+
+  events_.clear();
+  window.Hide();
+  app_.Engine().Seconds(0.1);  // halfway down
+  window.Show();
+  app_.Engine().Seconds(0.5);
+  EXPECT_THAT(events_, ElementsAre("opening", "opened", "onWindowOpened"));
+  EXPECT_TRUE(window.GetGameObject().ActiveSelf());
+  EXPECT_FALSE(window.IsHidden());
+  EXPECT_EQ(window.GetGameObject().GetTransform().LocalPosition(), place);
+}
+
+TEST_F(UiBuilderTest, AClosingWindowIsNotBroughtBackByShowOrHide) {
+  SlidingWindow& window = builder_->CreateWindow<SlidingWindow>(UiRootType::Global);
+  window.events = &events_;
+  app_.Engine().Seconds(0.5);
+  events_.clear();
+  const engine::WeakRef<SlidingWindow> weak = engine::MakeWeak(&window);
+  window.Close();
+  window.Show();
+  window.Hide();
+  app_.Engine().Seconds(0.5);
+  EXPECT_THAT(events_, ElementsAre("beforeClosing", "closing", "closed"));
+  EXPECT_FALSE(weak);
+}
+
+TEST_F(UiBuilderTest, AWindowThatFailsToShowLeavesNeitherWindowNorBackground) {
+  auto options = std::make_shared<NumberOptions>();
+  EXPECT_THROW(builder_->CreateWindow<FailingWindow>(UiRootType::Global, options, true), std::runtime_error);
+  app_.Engine().Frame();
+  const UiRoot* root = Core::LoadedScenes::FindFirst<UiRoot>();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->WindowsParent()->ChildCount(), 0);
+  EXPECT_TRUE(builder_->CurrentWindows().empty());
+}
+
+TEST_F(UiBuilderTest, AMissingTemplateIsLookedUpAgainNextTime) {
+  class Unknown final : public Window {};
+  engine::testing::LogCapture log(engine::LogLevel::Info);
+  EXPECT_THROW(builder_->CreateWindow<Unknown>(UiRootType::Global), WindowNotFoundException);
+  EXPECT_THROW(builder_->CreateWindow<Unknown>(UiRootType::Global), WindowNotFoundException);
+  EXPECT_THAT(log.Lines(), ElementsAre("loading UI/Unknown", "loading UI/Unknown"));
 }
 
 TEST_F(UiBuilderTest, AStaticWindowIsNeverClosed) {

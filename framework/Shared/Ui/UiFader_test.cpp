@@ -70,6 +70,42 @@ TEST_F(UiFaderTest, SlidingFadersFinishAfterTheirDurationAndPutTheObjectBack) {
   }
 }
 
+TEST_F(UiFaderTest, ANewTransitionStopsTheRunningOneAndStartsFromRest) {
+  for (int kind : {0, 1, 2}) {
+    engine::GameObject& object = Object();
+    UiFader* fader = nullptr;
+    if (kind == 2) {
+      fader = &object.AddComponent<BumpCrossFader>();
+    } else {
+      auto& slide = kind == 0 ? static_cast<SlideFader&>(object.AddComponent<RightLeftFader>())
+                              : static_cast<SlideFader&>(object.AddComponent<BottomUpFader>());
+      slide.SetDelta(-300);
+      slide.SetDuration(0.5f);
+      fader = &slide;
+    }
+    int outs = 0;
+    int ins = 0;
+    fader->FadeOut([&] { ++outs; });
+    engine_.Seconds(0.1);
+    fader->FadeIn([&] { ++ins; });
+    engine_.Seconds(0.1);
+    fader->FadeOut([&] { ++outs; });
+    engine_.Seconds(0.05);
+    bool in = false;
+    fader->FadeIn([&] { in = true; });
+    EXPECT_GT(SecondsUntil(in), 0) << kind;
+    engine_.Seconds(1);
+    EXPECT_EQ(outs, 0) << kind;
+    EXPECT_EQ(ins, 0) << kind;
+    EXPECT_EQ(object.GetTransform().LocalPosition(), (engine::Vector3{100, 200, 0})) << kind;
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 1.0f) << kind;
+    if (auto* group = object.GetComponent<engine::CanvasGroup>()) {
+      EXPECT_FLOAT_EQ(group->Alpha(), 1) << kind;
+    }
+    EXPECT_TRUE(object.ActiveSelf()) << kind;
+  }
+}
+
 TEST_F(UiFaderTest, AZeroDeltaStillTakesTheDuration) {
   auto& fader = Object().AddComponent<BottomUpFader>();
   fader.SetDuration(0.3f);

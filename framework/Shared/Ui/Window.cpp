@@ -21,6 +21,7 @@ std::string Window::Describe() const {
 }
 
 void Window::Show() {
+  if (closing_) return;  // a closing window's fade-out must run to its end
   if (!GetGameObject().ActiveSelf()) GetGameObject().SetActive(true);
   opening_.Invoke();
   // The window may be destroyed while its transition runs: the callback then finds nothing to do.
@@ -33,6 +34,7 @@ void Window::Show() {
 }
 
 void Window::Hide() {
+  if (closing_) return;
   SetHidden(true);
   Fader().FadeOut([self = engine::MakeWeak(this)] {
     if (self) self->GetGameObject().SetActive(false);

@@ -26,9 +26,11 @@ class Window : public UiElement {
   virtual bool IsStatic() const { return false; }
   virtual bool IsPopup() const { return false; }
 
-  // Activates the object, raises Opening and fades in; Opened follows when the fade-in ends.
+  // Activates the object, raises Opening and fades in; Opened follows when the fade-in ends. A fade still
+  // running is stopped. Does nothing once the window is closing.
   void Show();
-  // Fades out and deactivates the object; the window stays listed and raises no event.
+  // Fades out and deactivates the object; the window stays listed and raises no event. Does nothing once the
+  // window is closing.
   virtual void Hide();
   // Raises Closing, fades out, raises Closed and destroys the object. Does nothing for a static window, a
   // window already closing, or one whose object is going.

@@ -8,6 +8,7 @@
 #include "framework/Shared/Ui/Components/WindowOpener.h"
 #include "framework/Shared/Ui/UiInstaller.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/testing/PackagedFiles.h"
 
 namespace Corvath::Ui {
 namespace {
@@ -33,17 +34,16 @@ std::string WindowTemplate(const std::string& type) {
   return R"({"name": ")" + type + R"(", "transform": {"type": "RectTransform", "stretch": true},
     "components": [{"type": ")" + type + R"("}]})";
 }
-std::string Packaged(const char* path) {
-  return engine::ResourceStore(engine::ResourceStore::PackagedRoot()).LoadText(path);
+Core::testing::TestApp::ResourceFiles Resources() {
+  auto files = testing::PackagedFiles({"UI/LocalUiRoot", "UI/UiBackground"});
+  files.insert({{"UI/PinWindow.json", WindowTemplate("PinWindow")}, {"UI/PinPopUp.json", WindowTemplate("PinPopUp")}});
+  return files;
 }
 
 class WindowComponentsTest : public ::testing::Test {
  protected:
   WindowComponentsTest()
-      : app_({{"UI/LocalUiRoot.json", Packaged("UI/LocalUiRoot")},
-              {"UI/UiBackground.json", Packaged("UI/UiBackground")},
-              {"UI/PinWindow.json", WindowTemplate("PinWindow")},
-              {"UI/PinPopUp.json", WindowTemplate("PinPopUp")}}) {
+      : app_(Resources()) {
     app_.Start({Core::Modules::AutoInstalledModuleAttribute::Of<UiInstaller>(1)});
     engine::ComponentRegistry& registry = app_.Services().Components;
     UiTemplateTypes::RegisterWindow<PinWindow>(registry, "PinWindow");
