@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/JsonMember.h"
 #include "engine/core/TypeName.h"
-#include "framework/configs/ConfigKeys.h"
 
 namespace Corvath::Configs {
 
@@ -32,15 +32,6 @@ T ReadJson(const nlohmann::json& json) {
 }
 
 namespace detail {
-
-inline const nlohmann::json* FindMember(const nlohmann::json& object, std::string_view name) {
-  if (!object.is_object()) return nullptr;
-  if (const auto exact = object.find(name); exact != object.end()) return &*exact;
-  for (const auto& [memberName, value] : object.items()) {
-    if (EqualsIgnoringCase(memberName, name)) return &value;
-  }
-  return nullptr;
-}
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -139,7 +130,7 @@ void ReadJsonInto(const nlohmann::json& json, T& target) {
 // One member of a record: absent or null leaves the target as it is.
 template <class T>
 void ReadMember(const nlohmann::json& object, std::string_view name, T& target) {
-  if (const nlohmann::json* value = detail::FindMember(object, name)) ReadJsonInto(*value, target);
+  if (const nlohmann::json* value = engine::FindMemberIgnoringCase(object, name)) ReadJsonInto(*value, target);
 }
 
 }  // namespace Corvath::Configs
