@@ -49,6 +49,32 @@ if(failed)
   message(FATAL_ERROR "a start-up step failed:\n${log}")
 endif()
 
+# Every error a first run logs in this setup, each as the start of its line. Any other ERROR line fails.
+set(expected_errors
+    # The test build has no remote configuration address: the fetch fails and the packaged defaults apply.
+    "Remote config loading error: canceled = False, faulted = True, timedOut = False"
+    "Firebase remote configs error code 1. See next error for exception details."
+    "no remote configuration address is configured"
+    # No currency is registered yet, so the wallet's first-run record has nothing to hold; drop this entry
+    # once the composition root registers the coin.
+    "Could not prepare the initial record of Corvath::Wallet::Wallet: No such currency found.")
+# Semicolons in a message would split the list of matches.
+string(REPLACE ";" "," flat "${log}")
+string(REGEX MATCHALL "(^|\n)ERROR +[^\n]*" errors "${flat}")
+foreach(error IN LISTS errors)
+  string(REGEX REPLACE "^\n?ERROR +" "" error "${error}")
+  set(known FALSE)
+  foreach(allowed IN LISTS expected_errors)
+    string(FIND "${error}" "${allowed}" at)
+    if(at EQUAL 0)
+      set(known TRUE)
+    endif()
+  endforeach()
+  if(NOT known)
+    message(FATAL_ERROR "unexpected error logged: '${error}'\n${log}")
+  endif()
+endforeach()
+
 foreach(file cache.dat preferences.json)
   if(NOT EXISTS "${DATA_DIR}/${file}")
     message(FATAL_ERROR "${file} was not written to ${DATA_DIR}")

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: scripts/build.sh release|test
+# Configures and builds one build folder, all of it or the named targets with what they link:
+#   scripts/build.sh release|test [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind=${1:-release}
+shift || true
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   test) flags=(-DCMAKE_BUILD_TYPE=Debug -DMORDANE_SANITIZE=ON -DMORDANE_WERROR=ON) ;;
-  *) echo "usage: scripts/build.sh release|test" >&2; exit 2 ;;
+  *) echo "usage: scripts/build.sh release|test [TARGET...]" >&2; exit 2 ;;
 esac
 
 # Rebuilds of other checkouts reuse objects when ccache is installed.
@@ -16,4 +18,6 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 
 cmake -S . -B "build/$kind" -G Ninja "${flags[@]}"
-cmake --build "build/$kind" --parallel "${MORDANE_JOBS:-$(nproc)}"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "build/$kind" --parallel "${MORDANE_JOBS:-$(nproc)}" "${targets[@]}"

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3
 )
 
 missing=()

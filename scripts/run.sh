@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh release
+# Only the game and what it links: the tests and benchmarks are built by scripts/test.sh.
+scripts/build.sh release mordane
 exec build/release/app/mordane "$@"

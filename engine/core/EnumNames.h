@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Text.h"
+
 namespace engine {
 
 // Names of an enumeration's members, for the text forms that stored files use (members are written by
@@ -35,21 +37,12 @@ std::string EnumToName(E value) {
   return std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 
-namespace detail {
-inline std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-}  // namespace detail
-
 // Reads an exact (case-sensitive) member name, a comma-separated list of names (their values combined), or
 // a decimal number.
 template <NamedEnum E>
 std::optional<E> ParseEnum(std::string_view text) {
   using Underlying = std::underlying_type_t<E>;
-  const std::string_view trimmed = detail::Trim(text);
+  const std::string_view trimmed = Trim(text);
   if (trimmed.empty()) return std::nullopt;
   Underlying number{};
   const char* end = trimmed.data() + trimmed.size();
@@ -60,7 +53,7 @@ std::optional<E> ParseEnum(std::string_view text) {
   std::string_view rest = trimmed;
   while (true) {
     const auto comma = rest.find(',');
-    const auto member = EnumFromName<E>(detail::Trim(rest.substr(0, comma)));
+    const auto member = EnumFromName<E>(Trim(rest.substr(0, comma)));
     if (!member) return std::nullopt;
     combined = static_cast<Underlying>(combined | static_cast<Underlying>(*member));
     if (comma == std::string_view::npos) return static_cast<E>(combined);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CurrentScope.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 #include "engine/objects/Component.h"
@@ -12,15 +13,6 @@ namespace {
 
 // The runner that is resuming a routine on this thread; yields measure their deadlines against it.
 thread_local const RoutineRunner* activeRunner = nullptr;
-
-class ActiveRunnerScope {
- public:
-  explicit ActiveRunnerScope(const RoutineRunner& runner) : previous_(std::exchange(activeRunner, &runner)) {}
-  ~ActiveRunnerScope() { activeRunner = previous_; }
-
- private:
-  const RoutineRunner* previous_;
-};
 
 }  // namespace
 
@@ -81,7 +73,7 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
 }
 
 bool RoutineRunner::Resume(Running& running) {
-  ActiveRunnerScope scope(*this);
+  CurrentScope<const RoutineRunner> scope(activeRunner, *this);
   ++stepping_;
   struct Leave {
     int& depth;

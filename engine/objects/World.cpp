@@ -44,8 +44,7 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return currentWorld; }
 
-World::Scope::Scope(World& world) : previous_(std::exchange(currentWorld, &world)) {}
-World::Scope::~Scope() { currentWorld = previous_; }
+World::Scope::Scope(World& world) : scope_(currentWorld, world) {}
 
 GameObject& World::CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform)));

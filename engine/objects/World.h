@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CurrentScope.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Routine.h"
 #include "engine/scenes/SceneManager.h"
@@ -28,12 +29,9 @@ class World {
   class Scope {
    public:
     explicit Scope(World& world);
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
 
    private:
-    World* previous_;
+    CurrentScope<World> scope_;
   };
 
   SceneManager& Scenes() { return scenes_; }

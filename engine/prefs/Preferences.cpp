@@ -1,7 +1,6 @@
 #include "engine/prefs/Preferences.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -13,7 +12,6 @@ PreferencesStore& Preferences::Current() {
   return *current;
 }
 
-Preferences::Scope::Scope(PreferencesStore& store) : previous_(std::exchange(current, &store)) {}
-Preferences::Scope::~Scope() { current = previous_; }
+Preferences::Scope::Scope(PreferencesStore& store) : scope_(current, store) {}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CurrentScope.h"
 #include "engine/prefs/PreferencesStore.h"
 
 namespace engine {
@@ -13,12 +14,9 @@ class Preferences {
   class Scope {
    public:
     explicit Scope(PreferencesStore& store);
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
 
    private:
-    PreferencesStore* previous_;
+    CurrentScope<PreferencesStore> scope_;
   };
 };
 

@@ -8,6 +8,7 @@
 #include "engine/async/AsyncRuntime.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/configs/ConfigErrors.h"
 #include "framework/configs/ConfigKeys.h"
 
@@ -26,12 +27,6 @@ constexpr const char* NotOver =
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 void LogLoaded(bool loaded) { engine::Log::Info(std::string("Setting Fetcher IsLoaded to ") + TrueFalse(loaded)); }
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n\f\v") - first + 1);
-}
 
 engine::Task<void> Completed() {
   engine::TaskCompletionSource<void> done;
@@ -255,14 +250,14 @@ std::string ConfigFetcher::GetMultiConfigOf(std::string_view prefix) {
     ThrowIfCannotAnswer();
     for (const auto& [key, value] : configs_.Pairs()) {
       if (!key.starts_with(lower)) continue;
-      const std::string_view trimmed = Trim(value);
+      const std::string_view trimmed = engine::Trim(value);
       if (trimmed.empty()) continue;
       const nlohmann::json parsed = nlohmann::json::parse(trimmed, nullptr, false);
       if (parsed.is_discarded() || !parsed.is_array()) {
         notArrays.push_back(key);
         continue;
       }
-      const std::string_view elements = Trim(trimmed.substr(1, trimmed.size() - 2));
+      const std::string_view elements = engine::Trim(trimmed.substr(1, trimmed.size() - 2));
       if (elements.empty()) continue;
       merged += (merged.empty() ? "" : ",") + std::string(elements);
     }

@@ -1,22 +1,26 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/JsonMember.h"
 #include "engine/core/TypeName.h"
-#include "framework/configs/ConfigKeys.h"
 
 namespace Corvath::Configs {
 
 // Reading of configuration values: null leaves a member at its constructor value (null at the top gives
-// an empty value), enumerations are read by member name or number, record members are matched by name
-// exactly first and then ignoring letter case, and JSON members the record lacks are ignored.
+// an empty value), enumerations are read by member name or number (in lists and maps too, and as map
+// keys), record members are matched by name exactly first and then ignoring letter case, and JSON members
+// the record lacks are ignored.
 template <class T>
 void ReadJsonInto(const nlohmann::json& json, T& target);
 
@@ -29,19 +33,60 @@ T ReadJson(const nlohmann::json& json) {
 
 namespace detail {
 
-inline const nlohmann::json* FindMember(const nlohmann::json& object, std::string_view name) {
-  if (!object.is_object()) return nullptr;
-  if (const auto exact = object.find(name); exact != object.end()) return &*exact;
-  for (const auto& [memberName, value] : object.items()) {
-    if (EqualsIgnoringCase(memberName, name)) return &value;
-  }
-  return nullptr;
-}
-
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T, class Allocator>
+struct IsList<std::vector<T, Allocator>> : std::true_type {};
+
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class Compare, class Allocator>
+struct IsMap<std::map<K, V, Compare, Allocator>> : std::true_type {};
+template <class K, class V, class Hash, class Equal, class Allocator>
+struct IsMap<std::unordered_map<K, V, Hash, Equal, Allocator>> : std::true_type {};
+
+// Maps are JSON objects: their keys are texts or enumeration names (or numbers written as text).
+template <class Map>
+struct HasTextKeys : std::bool_constant<engine::NamedEnum<typename Map::key_type> ||
+                                        std::is_constructible_v<typename Map::key_type, const std::string&>> {};
+
+template <class E>
+E ReadEnum(const std::string& text) {
+  const std::optional<E> value = engine::ParseEnum<E>(text);
+  if (!value) throw std::invalid_argument("'" + text + "' is no " + engine::TypeName<E>());
+  return *value;
+}
+
+template <class K>
+K ReadKey(const std::string& text) {
+  if constexpr (engine::NamedEnum<K>) {
+    return ReadEnum<K>(text);
+  } else {
+    return K(text);
+  }
+}
+
+[[noreturn]] inline void WrongKind(const nlohmann::json& json, const std::string& expected) {
+  throw nlohmann::json::type_error::create(302, "type must be " + expected + ", but is " + json.type_name(), &json);
+}
+
+// A null element has no constructor value to keep: the JSON library answers it (an error for numbers and
+// enumerations, an empty record for records).
+template <class T>
+void ReadElement(const nlohmann::json& json, T& target) {
+  if constexpr (!IsOptional<T>::value) {
+    if (json.is_null()) {
+      json.get_to(target);
+      return;
+    }
+  }
+  ReadJsonInto(json, target);
+}
 
 }  // namespace detail
 
@@ -56,12 +101,27 @@ void ReadJsonInto(const nlohmann::json& json, T& target) {
       target = static_cast<T>(json.get<std::underlying_type_t<T>>());
       return;
     }
-    const std::optional<T> value = engine::ParseEnum<T>(json.get<std::string>());
-    if (!value) throw std::invalid_argument("'" + json.get<std::string>() + "' is no " + engine::TypeName<T>());
-    target = *value;
+    target = detail::ReadEnum<T>(json.get<std::string>());
   } else if constexpr (detail::IsOptional<T>::value) {
     target.emplace();
     ReadJsonInto(json, *target);
+  } else if constexpr (detail::IsList<T>::value) {
+    if (!json.is_array()) detail::WrongKind(json, "array");
+    T list;
+    list.reserve(json.size());
+    for (const nlohmann::json& element : json) {
+      typename T::value_type value{};
+      detail::ReadElement(element, value);
+      list.push_back(std::move(value));
+    }
+    target = std::move(list);
+  } else if constexpr (std::conjunction_v<detail::IsMap<T>, detail::HasTextKeys<T>>) {
+    if (!json.is_object()) detail::WrongKind(json, "object");
+    T map;
+    for (const auto& [key, value] : json.items()) {
+      detail::ReadElement(value, map[detail::ReadKey<typename T::key_type>(key)]);
+    }
+    target = std::move(map);
   } else {
     json.get_to(target);
   }
@@ -70,7 +130,7 @@ void ReadJsonInto(const nlohmann::json& json, T& target) {
 // One member of a record: absent or null leaves the target as it is.
 template <class T>
 void ReadMember(const nlohmann::json& object, std::string_view name, T& target) {
-  if (const nlohmann::json* value = detail::FindMember(object, name)) ReadJsonInto(*value, target);
+  if (const nlohmann::json* value = engine::FindMemberIgnoringCase(object, name)) ReadJsonInto(*value, target);
 }
 
 }  // namespace Corvath::Configs

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Text.h"
+
 namespace Corvath::Configs {
 
 // Configuration keys are compared ignoring letter case by folding ASCII letters; other bytes (UTF-8
@@ -15,8 +17,6 @@ inline std::string ToLowerKey(std::string_view key) {
   return lower;
 }
 
-inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && ToLowerKey(a) == ToLowerKey(b);
-}
+using engine::EqualsIgnoringCase;
 
 }  // namespace Corvath::Configs

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Text.h"
 #include "tools/levelgen/JsonFields.h"
 
 namespace levelgen {
@@ -26,15 +27,6 @@ std::string ReadValue(const std::string& text) {
     value.replace(at, kMarker.size(), "\r\n");
   }
   return value;
-}
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  const auto last = text.find_last_not_of(" \t\r\n\f\v");
-  return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -90,7 +82,7 @@ std::vector<std::pair<std::string, std::string>> ConfigTextTable::EntriesWithPre
 std::string ConfigTextTable::GetMultiConfigOf(std::string_view prefix) const {
   std::string joined;
   for (const auto& [name, text] : EntriesWithPrefix(prefix)) {
-    const auto trimmed = Trim(text);
+    const auto trimmed = engine::Trim(text);
     if (trimmed.empty()) {
       continue;
     }

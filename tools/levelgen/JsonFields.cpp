@@ -1,19 +1,13 @@
 #include "tools/levelgen/JsonFields.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/core/JsonMember.h"
+
 #include <cmath>
 #include <limits>
 
 namespace levelgen::JsonFields {
 
 namespace {
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 [[noreturn]] void WrongType(std::string_view name, std::string_view expected) {
   throw ContentError("member \"" + std::string(name) + "\" is not " + std::string(expected));
@@ -22,20 +16,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 const nlohmann::json* Find(const nlohmann::json& object, std::string_view name) {
-  if (!object.is_object()) {
-    return nullptr;
-  }
-  const nlohmann::json* match = nullptr;
-  if (auto exact = object.find(std::string(name)); exact != object.end()) {
-    match = &*exact;
-  } else {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-      if (EqualIgnoringCase(it.key(), name)) {
-        match = &it.value();
-        break;
-      }
-    }
-  }
+  const nlohmann::json* match = engine::FindMemberIgnoringCase(object, name);
   return match != nullptr && match->is_null() ? nullptr : match;
 }
 

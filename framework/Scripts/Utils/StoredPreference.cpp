@@ -1,11 +1,12 @@
 #include "framework/Scripts/Utils/StoredPreference.h"
 
+#include "engine/core/Text.h"
 #include "framework/Scripts/Utils/StringExtensions.h"
 
 namespace Corvath::Utils::detail {
 
 bool ParseBool(std::string_view text, bool& out) {
-  const std::string_view trimmed = engine::detail::Trim(text);
+  const std::string_view trimmed = engine::Trim(text);
   auto equalsIgnoringCase = [&](std::string_view word) { return StringExtensions::EqualsIgnoreCase(trimmed, word); };
   if (equalsIgnoringCase("true")) {
     out = true;
@@ -19,7 +20,7 @@ bool ParseBool(std::string_view text, bool& out) {
 }
 
 bool ParseInt(std::string_view text, int& out) {
-  std::string_view trimmed = engine::detail::Trim(text);
+  std::string_view trimmed = engine::Trim(text);
   if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
   if (trimmed.empty() || trimmed.front() == '+' || (trimmed.front() == '-' && text.find('+') != std::string_view::npos)) {
     return false;

@@ -1,6 +1,7 @@
 #include "framework/Shared/Ui/UiInstaller.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/Ui/Components/UiComponents.h"
 #include "framework/Shared/Ui/UiBuilder.h"
@@ -10,7 +11,7 @@ namespace Corvath::Ui {
 
 void UiInstaller::InstallBindings() {
   engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
-  UiTemplateTypes::RegisterEngineTypes(registry);
+  engine::UiTemplateTypes::Register(registry);
   UiTemplateTypes::RegisterFrameworkTypes(registry);
   RegisterUiComponents(registry);
   Container().Bind<UiBuilder, IWindowsChecker>().To<UiBuilder>().AsSingle();

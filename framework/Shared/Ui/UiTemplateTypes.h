@@ -9,14 +9,10 @@
 
 namespace Corvath::Ui {
 
-// The component types that UI templates name, with their JSON properties.
+// The framework's component types that UI templates name, with their JSON properties (the engine's own
+// register in engine::UiTemplateTypes).
 class UiTemplateTypes {
  public:
-  // The engine's UI toolkit: RectTransform (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale,
-  // "stretch": true for full-parent anchors), Canvas (sortingOrder), CanvasScaler (referenceResolution,
-  // match), Image (color, sprite, imageType, raycastTarget), Text (text, fontSize, fontStyle, alignment,
-  // color, bestFit, raycastTarget), Button (interactable), CanvasGroup (alpha, interactable, blocksRaycasts).
-  static void RegisterEngineTypes(engine::ComponentRegistry& registry);
   // The window framework's roots, background, faders and the info pop-up.
   static void RegisterFrameworkTypes(engine::ComponentRegistry& registry);
 

@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/ui/testing/UiTestScene.h"
 #include "framework/Shared/Ui/Components/UiComponents.h"
-#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "engine/ui/UiTemplateTypes.h"
 
 namespace Corvath::Ui {
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* EffectTemplate = R"({"name": "Confetti", "transform": {"ty
 class ConfettiEffectGUITest : public ::testing::Test {
  protected:
   ConfettiEffectGUITest() {
-    UiTemplateTypes::RegisterEngineTypes(registry_);
+    engine::UiTemplateTypes::Register(registry_);
     RegisterUiComponents(registry_);
     effect_ = templates_.Instantiate("UI/Confetti", &scene_.Root()).GetComponent<ConfettiEffectGUI>();
     effect_->Inject(templates_);

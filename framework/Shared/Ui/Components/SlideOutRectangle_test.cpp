@@ -6,7 +6,7 @@
 #include "engine/loop/Time.h"
 #include "engine/templates/TemplateStore.h"
 #include "framework/Shared/Ui/Components/UiComponents.h"
-#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/testing/UiTestScene.h"
 
@@ -126,7 +126,7 @@ TEST(SlideOutRectangleTemplateTest, ATemplateSetsTheBodyDirectionAndEase) {
     "children": [{"name": "Body", "transform": {"type": "RectTransform", "sizeDelta": [300, 50]}}]})");
   const engine::ResourceStore resources(folder.Path());
   engine::ComponentRegistry registry;
-  UiTemplateTypes::RegisterEngineTypes(registry);
+  engine::UiTemplateTypes::Register(registry);
   RegisterUiComponents(registry);
   engine::TemplateStore templates(resources, registry);
   auto& slider = *templates.Instantiate("UI/Panel", &scene.Root()).GetComponent<SlideOutRectangle>();
