@@ -11,15 +11,15 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
+  void SetSpacing(float spacing) { LayoutRebuilder::SetProperty(*this, spacing_, spacing); }
   bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-  void SetChildForceExpandWidth(bool expand) { forceExpand_[0] = expand; }
+  void SetChildForceExpandWidth(bool expand) { LayoutRebuilder::SetProperty(*this, forceExpand_[0], expand); }
   bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-  void SetChildForceExpandHeight(bool expand) { forceExpand_[1] = expand; }
+  void SetChildForceExpandHeight(bool expand) { LayoutRebuilder::SetProperty(*this, forceExpand_[1], expand); }
   bool ChildControlWidth() const { return controlSize_[0]; }
-  void SetChildControlWidth(bool control) { controlSize_[0] = control; }
+  void SetChildControlWidth(bool control) { LayoutRebuilder::SetProperty(*this, controlSize_[0], control); }
   bool ChildControlHeight() const { return controlSize_[1]; }
-  void SetChildControlHeight(bool control) { controlSize_[1] = control; }
+  void SetChildControlHeight(bool control) { LayoutRebuilder::SetProperty(*this, controlSize_[1], control); }
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
