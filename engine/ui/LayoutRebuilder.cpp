@@ -11,16 +11,6 @@
 namespace engine {
 namespace {
 
-template <class T>
-std::vector<T*> Live(const RectTransform& rect) {
-  std::vector<T*> found;
-  for (const auto& component : rect.GetGameObject().Components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-  }
-  return found;
-}
-
 bool HasLive(const RectTransform& rect, bool (*matches)(const Component&)) {
   for (const auto& component : rect.GetGameObject().Components()) {
     if (component->IsActiveAndEnabled() && matches(*component)) return true;
@@ -73,39 +63,85 @@ std::vector<WeakRef<RectTransform>> TakeQueued() {
   return taken;
 }
 
-template <class F>
-void ForEachRectChild(const RectTransform& rect, F&& visit) {
-  for (Transform* child : rect.Children()) {
-    auto* rectChild = dynamic_cast<RectTransform*>(child);
-    if (rectChild && rectChild->GetGameObject().ActiveInHierarchy()) visit(*rectChild);
-  }
-}
+// One layout pass over a subtree. Its objects and their live layout components are found once, depth
+// first, and both axes then run over that list: the inputs children first, the controllers parents first.
+// An object's children take part in the inputs only while it and every object above it (within the
+// subtree) have layout elements or a group, and in the controllers only while they all have controllers.
+class LayoutPass {
+ public:
+  explicit LayoutPass(RectTransform& root) { Collect(root, true, true); }
 
-void CalculateInputs(RectTransform& rect, int axis) {
-  const auto elements = Live<ILayoutElement>(rect);
-  if (elements.empty() && !HasLive(rect, IsLayoutGroup)) return;
-  ForEachRectChild(rect, [axis](RectTransform& child) { CalculateInputs(child, axis); });
-  for (ILayoutElement* element : elements) {
-    if (axis == 0) element->CalculateLayoutInputHorizontal();
-    else element->CalculateLayoutInputVertical();
+  void Run() {
+    for (int axis = 0; axis < 2; ++axis) {
+      CalculateInputs(axis);
+      Control(axis);
+    }
   }
-}
 
-void Control(RectTransform& rect, int axis) {
-  const auto controllers = Live<ILayoutController>(rect);
-  if (controllers.empty()) return;
-  auto set = [axis](ILayoutController& controller) {
-    if (axis == 0) controller.SetLayoutHorizontal();
-    else controller.SetLayoutVertical();
+ private:
+  struct Node {
+    bool inputs = false;
+    bool controls = false;
+    std::size_t firstElement = 0;
+    std::size_t endElement = 0;
+    std::size_t firstController = 0;  // the self-sizing ones first
+    std::size_t endController = 0;
   };
-  for (ILayoutController* controller : controllers) {
-    if (dynamic_cast<ILayoutSelfController*>(controller)) set(*controller);
+
+  void Collect(RectTransform& rect, bool parentInputs, bool parentControls) {
+    Node node;
+    node.firstElement = elements_.size();
+    node.firstController = controllers_.size();
+    auto selfControllersEnd = static_cast<std::ptrdiff_t>(controllers_.size());
+    bool group = false;
+    for (const auto& component : rect.GetGameObject().Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      if (auto* element = dynamic_cast<ILayoutElement*>(component.get())) elements_.push_back(element);
+      auto* controller = dynamic_cast<ILayoutController*>(component.get());
+      if (controller == nullptr) continue;
+      group = group || dynamic_cast<ILayoutGroup*>(controller) != nullptr;
+      if (dynamic_cast<ILayoutSelfController*>(controller)) {
+        controllers_.insert(controllers_.begin() + selfControllersEnd++, controller);
+      } else {
+        controllers_.push_back(controller);
+      }
+    }
+    node.endElement = elements_.size();
+    node.endController = controllers_.size();
+    node.inputs = parentInputs && (node.endElement > node.firstElement || group);
+    node.controls = parentControls && node.endController > node.firstController;
+    nodes_.push_back(node);
+    if (!node.inputs && !node.controls) return;
+    for (Transform* child : rect.Children()) {
+      auto* rectChild = dynamic_cast<RectTransform*>(child);
+      if (rectChild && rectChild->GetGameObject().ActiveInHierarchy()) Collect(*rectChild, node.inputs, node.controls);
+    }
   }
-  for (ILayoutController* controller : controllers) {
-    if (!dynamic_cast<ILayoutSelfController*>(controller)) set(*controller);
+
+  void CalculateInputs(int axis) {
+    for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
+      if (!node->inputs) continue;
+      for (std::size_t i = node->firstElement; i < node->endElement; ++i) {
+        if (axis == 0) elements_[i]->CalculateLayoutInputHorizontal();
+        else elements_[i]->CalculateLayoutInputVertical();
+      }
+    }
   }
-  ForEachRectChild(rect, [axis](RectTransform& child) { Control(child, axis); });
-}
+
+  void Control(int axis) {
+    for (const Node& node : nodes_) {
+      if (!node.controls) continue;
+      for (std::size_t i = node.firstController; i < node.endController; ++i) {
+        if (axis == 0) controllers_[i]->SetLayoutHorizontal();
+        else controllers_[i]->SetLayoutVertical();
+      }
+    }
+  }
+
+  std::vector<Node> nodes_;
+  std::vector<ILayoutElement*> elements_;
+  std::vector<ILayoutController*> controllers_;
+};
 
 }  // namespace
 
@@ -115,10 +151,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     const RectTransform* outer;
     ~Rebuilding() { Dirty().rebuilding = outer; }
   } rebuilding{std::exchange(dirty.rebuilding, &root)};
-  for (int axis = 0; axis < 2; ++axis) {
-    CalculateInputs(root, axis);
-    Control(root, axis);
-  }
+  LayoutPass(root).Run();
   ++dirty.rebuilds;
   if (dirty.listener) dirty.listener(root);
 }
