@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -42,6 +44,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis);
 
   bool vertical_;
+  // Each child's sizes along each axis as the inputs found them; placing the children on that axis reuses them.
+  std::vector<ChildSizes> childSizes_[2];
   float spacing_ = 0;
   bool forceExpand_[2] = {true, true};
   bool controlSize_[2] = {true, true};
