@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -135,7 +135,8 @@ class HomeLikeScreen {
     auto& scroll = view.GetGameObject().AddComponent<ScrollRect>();
     RectTransform& content = Add("pages", {0, 0, 1080, 600}, &view);
     content.GetGameObject().AddComponent<HorizontalLayoutGroup>();
-    content.GetGameObject().AddComponent<ContentSizeFitter>().SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    content.GetGameObject().AddComponent<ContentSizeFitter>().SetHorizontalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     scroll.SetContent(&content);
     scroll.SetVertical(false);
     for (int page = 0; page < 3; ++page) {
@@ -188,7 +189,8 @@ class HomeLikeScreen {
     AddLabel("Come back tomorrow for more coins", panel);
     RectTransform& buttons = Add("buttons", {0, 0, 900, 200}, &panel);
     buttons.GetGameObject().AddComponent<HorizontalLayoutGroup>().SetSpacing(20);
-    for (const char* name : {"Claim", "Later"}) AddLabel(name, Add<Image>(name, {0, 0, 10, 10}, &buttons).GetRectTransform());
+    for (const char* name : {"Claim", "Later"})
+      AddLabel(name, Add<Image>(name, {0, 0, 10, 10}, &buttons).GetRectTransform());
     Add<Image>("close", {820, 0, 80, 80}, &panel).GetGameObject().AddComponent<LayoutElement>().SetIgnoreLayout(true);
   }
 

@@ -56,10 +56,10 @@ DirtyLayouts& Dirty() {
 // The queued layouts still alive and shown, outer ones first; the queue is left empty.
 std::vector<WeakRef<RectTransform>> TakeQueued() {
   std::vector<WeakRef<RectTransform>> taken = std::exchange(Dirty().queued, {});
-  std::erase_if(taken, [](const WeakRef<RectTransform>& root) {
-    return !root || !root->GetGameObject().ActiveInHierarchy();
-  });
-  std::stable_sort(taken.begin(), taken.end(), [](const auto& a, const auto& b) { return Depth(*a.Get()) < Depth(*b.Get()); });
+  std::erase_if(taken,
+                [](const WeakRef<RectTransform>& root) { return !root || !root->GetGameObject().ActiveInHierarchy(); });
+  std::stable_sort(taken.begin(), taken.end(),
+                   [](const auto& a, const auto& b) { return Depth(*a.Get()) < Depth(*b.Get()); });
   return taken;
 }
 

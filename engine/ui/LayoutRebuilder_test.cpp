@@ -39,7 +39,8 @@ class LayoutRebuilderTest : public ::testing::Test {
     bar->GetGameObject().AddComponent<HorizontalLayoutGroup>().SetSpacing(10);
     for (const char* name : {"left", "right"}) scene.Add(name, {0, 0, 10, 10}, bar);
 
-    LayoutRebuilder::SetRebuildListener([this](const RectTransform& root) { rebuilt.push_back(root.GetGameObject().Name()); });
+    LayoutRebuilder::SetRebuildListener(
+        [this](const RectTransform& root) { rebuilt.push_back(root.GetGameObject().Name()); });
     scene.Engine().Frame();
   }
   ~LayoutRebuilderTest() override { LayoutRebuilder::SetRebuildListener(nullptr); }
@@ -87,10 +88,21 @@ TEST_F(LayoutRebuilderTest, EachChangeRebuildsExactlyTheLayoutsThatDependOnIt) {
   };
   const Case cases[] = {
       {"nothing", [] {}, {}},
-      {"the list widened: its rows and the panel in one", [&] { list->SetSizeDelta({500, list->SizeDelta().y}); },
+      {"the list widened: its rows and the panel in one",
+       [&] {
+         list->SetSizeDelta({500, list->SizeDelta().y});
+       },
        {"list", "panel"}},
-      {"the list scrolled", [&] { list->SetAnchoredPosition(list->AnchoredPosition() + Vector2{0, 50}); }, {}},
-      {"the bar's anchors", [&] { bar->SetAnchors({0.5f, 1}, {0.5f, 1}); }, {"bar"}},
+      {"the list scrolled",
+       [&] {
+         list->SetAnchoredPosition(list->AnchoredPosition() + Vector2{0, 50});
+       },
+       {}},
+      {"the bar's anchors",
+       [&] {
+         bar->SetAnchors({0.5f, 1}, {0.5f, 1});
+       },
+       {"bar"}},
       {"a row added", [&] { rows.push_back(&AddRow("row3")); }, {"list"}},
       {"a row moved first", [&] { rows[3]->SetAsFirstSibling(); }, {"list"}},
       {"a row hidden", [&] { rows[1]->GetGameObject().SetActive(false); }, {"list"}},
@@ -101,9 +113,16 @@ TEST_F(LayoutRebuilderTest, EachChangeRebuildsExactlyTheLayoutsThatDependOnIt) {
       {"the same text again", [&] { label->SetText("one\ntwo"); }, {}},
       {"the label's font size", [&] { label->SetFontSize(label->FontSize() + 4); }, {"list"}},
       {"a row's layout element: the row and the panel in it grow",
-       [&] { rows[0]->GetGameObject().GetComponent<LayoutElement>()->SetPreferredHeight(80); }, {"list", "panel"}},
-      {"a cell of the panel resized", [&] { cell->SetSizeDelta({30, 30}); }, {"panel"}},
-      {"the bar's spacing", [&] { bar->GetGameObject().GetComponent<HorizontalLayoutGroup>()->SetSpacing(20); }, {"bar"}},
+       [&] { rows[0]->GetGameObject().GetComponent<LayoutElement>()->SetPreferredHeight(80); },
+       {"list", "panel"}},
+      {"a cell of the panel resized",
+       [&] {
+         cell->SetSizeDelta({30, 30});
+       },
+       {"panel"}},
+      {"the bar's spacing",
+       [&] { bar->GetGameObject().GetComponent<HorizontalLayoutGroup>()->SetSpacing(20); },
+       {"bar"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
