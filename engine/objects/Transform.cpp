@@ -58,6 +58,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Quaternion rotation = Rotation();
   const Vector3 scale = LossyScale();
   Scene* scene = parent ? parent->GetGameObject().GetScene() : GetGameObject().GetScene();
+  Transform* previousParent = parent_;
 
   DetachFromParent();
   parent_ = parent;
@@ -71,6 +72,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   OnChanged();
   GetGameObject().RefreshActiveInHierarchy();
+  if (previousParent) previousParent->OnChildrenChanged();
+  if (parent) parent->OnChildrenChanged();
 }
 
 Transform& Transform::Root() {
@@ -116,6 +119,7 @@ void Transform::SetSiblingIndex(int index) {
   const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
   OnChanged();
+  if (parent_) parent_->OnChildrenChanged();
 }
 
 void Transform::SetSceneOfSubtree(Transform& transform, Scene* scene) {

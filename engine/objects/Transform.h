@@ -58,6 +58,8 @@ class Transform : public Component {
  protected:
   // Called after any local value or the parent changed; derived transforms refresh what depends on them.
   virtual void OnChanged() {}
+  // Called after a child was added, taken away or moved among its siblings.
+  virtual void OnChildrenChanged() {}
 
  private:
   friend class World;

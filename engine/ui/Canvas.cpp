@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -45,12 +47,20 @@ void Canvas::Awake() { GetRectTransform(); }
 void Canvas::OnEnable() {
   EnabledCanvases().push_back(this);
   screenListener_ = Screen::AddChangedListener([this] { Refresh(); });
+  // Every canvas asks for the update; after the first, a frame's queue is empty. The hook holds nothing of
+  // the canvas, so it is harmless should it outlive it.
+  updateEngine_ = Engine::CurrentOrNull();
+  if (updateEngine_) {
+    updateHook_ = updateEngine_->AddFrameHook(FramePhase::EndOfFrame, [] { LayoutRebuilder::RebuildDirtyLayouts(); });
+  }
   Refresh();
 }
 
 void Canvas::OnDisable() {
   std::erase(EnabledCanvases(), this);
   Screen::RemoveChangedListener(screenListener_);
+  if (updateEngine_ && updateEngine_ == Engine::CurrentOrNull()) updateEngine_->RemoveFrameHook(updateHook_);
+  updateEngine_ = nullptr;
 }
 
 void Canvas::Refresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/objects/Component.h"
@@ -7,13 +8,15 @@
 
 namespace engine {
 
+class Engine;
 class RectTransform;
 
 // The root of a UI tree drawn over the world (overlay mode: the only one). A root canvas covers the screen:
 // its rectangle is the screen size divided by the scale factor of the CanvasScaler on the same object, and
 // its scale is that factor, so its world space is the screen in pixels (origin bottom-left). Canvases nested
 // under another canvas draw as part of it. Root canvases draw in ascending sorting order (ties: the one
-// enabled first below), and the topmost takes pointer hits first.
+// enabled first below), and the topmost takes pointer hits first. While canvases are enabled the canvas
+// update rebuilds the layouts marked dirty, once a frame after LateUpdate.
 class Canvas : public Component {
  public:
   int SortingOrder() const { return sortingOrder_; }
@@ -39,6 +42,8 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
   float scaleFactor_ = 1;
   Screen::ListenerId screenListener_ = 0;
+  Engine* updateEngine_ = nullptr;
+  std::uint64_t updateHook_ = 0;
 };
 
 }  // namespace engine

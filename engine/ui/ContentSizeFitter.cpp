@@ -1,13 +1,10 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/objects/GameObject.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-void ContentSizeFitter::LateUpdate() { LayoutRebuilder::RebuildIfRoot(*this); }
 
 void ContentSizeFitter::Fit(int axis) {
   RectTransform* rect = RectTransform::Of(GetGameObject());

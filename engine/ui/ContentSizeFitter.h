@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/ui/LayoutElementInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -12,15 +13,16 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
   FitMode HorizontalFit() const { return fit_[0]; }
-  void SetHorizontalFit(FitMode fit) { fit_[0] = fit; }
+  void SetHorizontalFit(FitMode fit) { LayoutRebuilder::SetProperty(*this, fit_[0], fit); }
   FitMode VerticalFit() const { return fit_[1]; }
-  void SetVerticalFit(FitMode fit) { fit_[1] = fit; }
+  void SetVerticalFit(FitMode fit) { LayoutRebuilder::SetProperty(*this, fit_[1], fit); }
 
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }
 
  protected:
-  void LateUpdate() override;
+  void OnEnable() override { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+  void OnDisable() override { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
  private:
   void Fit(int axis);

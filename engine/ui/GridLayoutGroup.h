@@ -14,17 +14,17 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
   Vector2 CellSize() const { return cellSize_; }
-  void SetCellSize(Vector2 size) { cellSize_ = size; }
+  void SetCellSize(Vector2 size) { LayoutRebuilder::SetProperty(*this, cellSize_, size); }
   Vector2 Spacing() const { return spacing_; }
-  void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+  void SetSpacing(Vector2 spacing) { LayoutRebuilder::SetProperty(*this, spacing_, spacing); }
   Corner StartCorner() const { return startCorner_; }
-  void SetStartCorner(Corner corner) { startCorner_ = corner; }
+  void SetStartCorner(Corner corner) { LayoutRebuilder::SetProperty(*this, startCorner_, corner); }
   Axis StartAxis() const { return startAxis_; }
-  void SetStartAxis(Axis axis) { startAxis_ = axis; }
+  void SetStartAxis(Axis axis) { LayoutRebuilder::SetProperty(*this, startAxis_, axis); }
   Constraint GetConstraint() const { return constraint_; }
-  void SetConstraint(Constraint constraint) { constraint_ = constraint; }
+  void SetConstraint(Constraint constraint) { LayoutRebuilder::SetProperty(*this, constraint_, constraint); }
   int ConstraintCount() const { return constraintCount_; }
-  void SetConstraintCount(int count) { constraintCount_ = count < 1 ? 1 : count; }
+  void SetConstraintCount(int count) { LayoutRebuilder::SetProperty(*this, constraintCount_, count < 1 ? 1 : count); }
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;

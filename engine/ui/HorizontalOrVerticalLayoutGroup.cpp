@@ -33,8 +33,10 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis) {
   float totalPreferred = padding;
   float totalFlexible = 0;
   const bool cross = IsCrossAxis(axis);
+  std::vector<ChildSizes>& childSizes = childSizes_[axis];
+  childSizes.clear();
   for (const RectTransform* child : RectChildren()) {
-    const ChildSizes sizes = GetChildSizes(*child, axis);
+    const ChildSizes sizes = childSizes.emplace_back(GetChildSizes(*child, axis));
     if (cross) {
       totalMin = std::max(sizes.min + padding, totalMin);
       totalPreferred = std::max(sizes.preferred + padding, totalPreferred);
@@ -65,10 +67,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
   };
 
+  const auto& children = RectChildren();
+  auto sizesOf = [&](std::size_t i) {
+    const auto& found = childSizes_[axis];
+    return found.size() == children.size() ? found[i] : GetChildSizes(*children[i], axis);
+  };
   if (IsCrossAxis(axis)) {
     const float inner = size - padding;
-    for (RectTransform* child : RectChildren()) {
-      const ChildSizes sizes = GetChildSizes(*child, axis);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      RectTransform* child = children[i];
+      const ChildSizes sizes = sizesOf(i);
       const float space = std::clamp(inner, sizes.min, sizes.flexible > 0 ? std::max(sizes.min, size) : sizes.preferred);
       place(*child, StartOffset(axis, space), space);
     }
@@ -86,8 +94,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   if (TotalMin(axis) != TotalPreferred(axis)) {
     minToPreferred = std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.0f, 1.0f);
   }
-  for (RectTransform* child : RectChildren()) {
-    const ChildSizes sizes = GetChildSizes(*child, axis);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    RectTransform* child = children[i];
+    const ChildSizes sizes = sizesOf(i);
     const float childSize = sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleMultiplier;
     place(*child, position, childSize);
     position += childSize + spacing_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -11,15 +13,15 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
+  void SetSpacing(float spacing) { LayoutRebuilder::SetProperty(*this, spacing_, spacing); }
   bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-  void SetChildForceExpandWidth(bool expand) { forceExpand_[0] = expand; }
+  void SetChildForceExpandWidth(bool expand) { LayoutRebuilder::SetProperty(*this, forceExpand_[0], expand); }
   bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-  void SetChildForceExpandHeight(bool expand) { forceExpand_[1] = expand; }
+  void SetChildForceExpandHeight(bool expand) { LayoutRebuilder::SetProperty(*this, forceExpand_[1], expand); }
   bool ChildControlWidth() const { return controlSize_[0]; }
-  void SetChildControlWidth(bool control) { controlSize_[0] = control; }
+  void SetChildControlWidth(bool control) { LayoutRebuilder::SetProperty(*this, controlSize_[0], control); }
   bool ChildControlHeight() const { return controlSize_[1]; }
-  void SetChildControlHeight(bool control) { controlSize_[1] = control; }
+  void SetChildControlHeight(bool control) { LayoutRebuilder::SetProperty(*this, controlSize_[1], control); }
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -42,6 +44,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis);
 
   bool vertical_;
+  // Each child's sizes along each axis as the inputs found them; placing the children on that axis reuses them.
+  std::vector<ChildSizes> childSizes_[2];
   float spacing_ = 0;
   bool forceExpand_[2] = {true, true};
   bool controlSize_[2] = {true, true};

@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/ui/LayoutElementInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -10,14 +11,14 @@ namespace engine {
 class LayoutElement : public Component, public ILayoutElement {
  public:
   bool IgnoreLayout() const { return ignoreLayout_; }
-  void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
-  void SetMinWidth(float value) { minWidth_ = value; }
-  void SetMinHeight(float value) { minHeight_ = value; }
-  void SetPreferredWidth(float value) { preferredWidth_ = value; }
-  void SetPreferredHeight(float value) { preferredHeight_ = value; }
-  void SetFlexibleWidth(float value) { flexibleWidth_ = value; }
-  void SetFlexibleHeight(float value) { flexibleHeight_ = value; }
-  void SetLayoutPriority(int priority) { layoutPriority_ = priority; }
+  void SetIgnoreLayout(bool ignore) { LayoutRebuilder::SetProperty(*this, ignoreLayout_, ignore); }
+  void SetMinWidth(float value) { LayoutRebuilder::SetProperty(*this, minWidth_, value); }
+  void SetMinHeight(float value) { LayoutRebuilder::SetProperty(*this, minHeight_, value); }
+  void SetPreferredWidth(float value) { LayoutRebuilder::SetProperty(*this, preferredWidth_, value); }
+  void SetPreferredHeight(float value) { LayoutRebuilder::SetProperty(*this, preferredHeight_, value); }
+  void SetFlexibleWidth(float value) { LayoutRebuilder::SetProperty(*this, flexibleWidth_, value); }
+  void SetFlexibleHeight(float value) { LayoutRebuilder::SetProperty(*this, flexibleHeight_, value); }
+  void SetLayoutPriority(int priority) { LayoutRebuilder::SetProperty(*this, layoutPriority_, priority); }
 
   float MinWidth() const override { return minWidth_; }
   float MinHeight() const override { return minHeight_; }
@@ -26,6 +27,10 @@ class LayoutElement : public Component, public ILayoutElement {
   float FlexibleWidth() const override { return flexibleWidth_; }
   float FlexibleHeight() const override { return flexibleHeight_; }
   int LayoutPriority() const override { return layoutPriority_; }
+
+ protected:
+  void OnEnable() override { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+  void OnDisable() override { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
  private:
   bool ignoreLayout_ = false;

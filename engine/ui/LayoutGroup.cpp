@@ -4,7 +4,6 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/ui/AxisValue.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,8 +16,6 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     if (rect && rect->GetGameObject().ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
   }
 }
-
-void LayoutGroup::LateUpdate() { LayoutRebuilder::RebuildIfRoot(*this); }
 
 RectTransform& LayoutGroup::Rect() const {
   auto* rect = RectTransform::Of(GetGameObject());

@@ -4,6 +4,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/ui/LayoutElementInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct RectOffset {
   float bottom = 0;
   float Horizontal() const { return left + right; }
   float Vertical() const { return top + bottom; }
+  bool operator==(const RectOffset&) const = default;
 };
 
 // Base of the groups that place their active children (those not ignoring layout) inside their own
@@ -25,9 +27,9 @@ struct RectOffset {
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
  public:
   const RectOffset& Padding() const { return padding_; }
-  void SetPadding(const RectOffset& padding) { padding_ = padding; }
+  void SetPadding(const RectOffset& padding) { LayoutRebuilder::SetProperty(*this, padding_, padding); }
   TextAnchor ChildAlignment() const { return childAlignment_; }
-  void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+  void SetChildAlignment(TextAnchor alignment) { LayoutRebuilder::SetProperty(*this, childAlignment_, alignment); }
 
   void CalculateLayoutInputHorizontal() override;
   float MinWidth() const override { return totals_[0].min; }
@@ -38,7 +40,8 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   float FlexibleHeight() const override { return totals_[1].flexible; }
 
  protected:
-  void LateUpdate() override;
+  void OnEnable() override { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+  void OnDisable() override { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
   RectTransform& Rect() const;
   const std::vector<RectTransform*>& RectChildren() const { return children_; }

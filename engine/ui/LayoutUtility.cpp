@@ -44,10 +44,11 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { ret
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-  for (const LayoutElement* element : rect.GetGameObject().GetComponents<LayoutElement>()) {
-    if (element->IsActiveAndEnabled() && element->IgnoreLayout()) return true;
-  }
-  return false;
+  return std::any_of(rect.GetGameObject().Components().begin(), rect.GetGameObject().Components().end(),
+                     [](const auto& component) {
+                       const auto* element = dynamic_cast<const LayoutElement*>(component.get());
+                       return element && element->IsActiveAndEnabled() && element->IgnoreLayout();
+                     });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/ui/AxisValue.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -15,20 +16,16 @@ RectTransform* RectTransform::Of(const GameObject& object) {
   return dynamic_cast<RectTransform*>(&object.GetTransform());
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
-  anchorMin_ = anchor;
-  Refresh();
-}
+void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, anchorMax_); }
 
-void RectTransform::SetAnchorMax(Vector2 anchor) {
-  anchorMax_ = anchor;
-  Refresh();
-}
+void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(anchorMin_, anchor); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  const bool changed = min != anchorMin_ || max != anchorMax_;
   anchorMin_ = min;
   anchorMax_ = max;
   Refresh();
+  if (changed) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
@@ -136,10 +133,15 @@ void RectTransform::Refresh() {
   appliedLocal_ = local;
 
   if (rect_ == previous) return;
+  LayoutRebuilder::MarkLayoutForRebuild(*this);
   for (Transform* child : Children()) {
     if (auto* rectChild = dynamic_cast<RectTransform*>(child)) rectChild->Refresh();
   }
 }
+
+void RectTransform::OnChildrenChanged() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+void RectTransform::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+void RectTransform::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
 
 void RectTransform::OnChanged() {
   if (refreshing_) return;

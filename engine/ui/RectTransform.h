@@ -19,6 +19,8 @@ namespace engine {
 //
 // The anchored values are authoritative: when the parent's rectangle changes the local position follows;
 // when someone sets the local position directly the anchored position follows.
+//
+// A change of its rectangle, anchors, children or active state marks the layout it takes part in.
 class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -71,6 +73,9 @@ class RectTransform : public Transform {
 
  protected:
   void OnChanged() override;
+  void OnChildrenChanged() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   engine::Rect ParentRect() const;

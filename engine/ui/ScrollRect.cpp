@@ -39,6 +39,7 @@ float RubberDelta(float overStretching, float viewSize) {
 
 void ScrollRect::SetContent(RectTransform* content) {
   content_ = MakeWeak(content);
+  restingAt_.reset();
   if (content) previousPosition_ = content->AnchoredPosition();
 }
 
@@ -49,7 +50,17 @@ RectTransform& ScrollRect::Viewport() const {
   return *own;
 }
 
-void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = MakeWeak(viewport); }
+void ScrollRect::SetViewport(RectTransform* viewport) {
+  viewport_ = MakeWeak(viewport);
+  restingAt_.reset();
+}
+
+std::optional<ScrollRect::Placement> ScrollRect::PlacementOf(const RectTransform& content) const {
+  const RectTransform& view = Viewport();
+  if (content.Parent() != &view) return std::nullopt;
+  return Placement{content.LocalPosition(), content.LocalRotation(), content.LocalScale(), content.GetRect(),
+                   view.GetRect(), movementType_, horizontal_, vertical_};
+}
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
   const Rect& rect = Viewport().GetRect();
@@ -192,6 +203,8 @@ void ScrollRect::Glide(RectTransform& content, float deltaTime) {
 void ScrollRect::LateUpdate() {
   RectTransform* content = content_.Get();
   if (content == nullptr) return;
+  const bool still = !dragging_ && velocity_ == Vector2{};
+  if (still && restingAt_ && restingAt_ == PlacementOf(*content)) return;
   const float deltaTime = Time::UnscaledDeltaTime();
   if (deltaTime > 0) {
     if (!dragging_) Glide(*content, deltaTime);
@@ -208,6 +221,8 @@ void ScrollRect::LateUpdate() {
     previousPosition_ = content->AnchoredPosition();
     onValueChanged_.Invoke(NormalizedPosition());
   }
+  const bool atRest = !dragging_ && velocity_ == Vector2{} && CalculateOffset({}) == Vector2{};
+  restingAt_ = atRest ? PlacementOf(*content) : std::nullopt;
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Lifetime.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
 #include "engine/ui/EventHandlers.h"
@@ -13,7 +17,8 @@ class RectTransform;
 // Scrolls its content (a child of the viewport, by default the scroll rect's own rectangle) by dragging.
 // Released, the content glides on with a velocity that decays by `decelerationRate` per second; past its
 // ends it springs back (elastic, over about `elasticity` seconds, with rubber-band resistance while
-// dragged), stops hard (clamped) or goes anywhere (unrestricted). Runs on unscaled time.
+// dragged), stops hard (clamped) or goes anywhere (unrestricted). Runs on unscaled time. At rest within its
+// limits it does nothing until the content or the viewport changes.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -69,6 +74,19 @@ class ScrollRect : public Component,
     Vector2 Size() const { return max - min; }
     bool operator==(const Bounds&) const = default;
   };
+  // What the bounds depend on, when the content sits directly in the viewport.
+  struct Placement {
+    Vector3 contentPosition;
+    Quaternion contentRotation;
+    Vector3 contentScale;
+    engine::Rect contentRect;
+    engine::Rect viewRect;
+    MovementType movementType;
+    bool horizontal;
+    bool vertical;
+    bool operator==(const Placement&) const = default;
+  };
+  std::optional<Placement> PlacementOf(const RectTransform& content) const;
   Bounds ViewBounds() const;
   Bounds ContentBounds() const;
   // How far the content must move to be back within its limits after moving by `delta`.
@@ -93,6 +111,7 @@ class ScrollRect : public Component,
   Vector2 previousPosition_;
   Bounds previousContentBounds_;
   Bounds previousViewBounds_;
+  std::optional<Placement> restingAt_;  // set while at rest within the limits
   UiEvent<Vector2> onValueChanged_;
 };
 

@@ -72,5 +72,23 @@ TEST_F(ScrollRectTest, PastTheEndElasticSpringsBackAndClampedStops) {
   EXPECT_FLOAT_EQ(ContentY(), 400);
 }
 
+TEST_F(ScrollRectTest, AtRestItStillAnswersChangesOfTheContent) {
+  int changes = 0;
+  scroll->OnValueChanged().AddListener([&](Vector2) { ++changes; });
+  scroll->SetVerticalNormalizedPosition(0);
+  scene.Engine().Seconds(1);
+  ASSERT_FLOAT_EQ(ContentY(), 800);
+  changes = 0;
+
+  content->SetSizeDelta({400, 300});  // now shorter than the view: it springs back to the top
+  scene.Engine().Seconds(2);
+  EXPECT_NEAR(ContentY(), 0, 0.5f);
+  EXPECT_GT(changes, 0);
+
+  content->SetAnchoredPosition({0, -120});  // moved by code past the top
+  scene.Engine().Seconds(2);
+  EXPECT_NEAR(ContentY(), 0, 0.5f);
+}
+
 }  // namespace
 }  // namespace engine

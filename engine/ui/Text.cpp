@@ -38,6 +38,9 @@ std::vector<LineMetrics> MeasureLines(const std::vector<TextRun>& runs, float ba
 
 }  // namespace
 
+void Text::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+void Text::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+
 void Text::SetResizeTextRange(int minSize, int maxSize) {
   bestFitMin_ = std::min(minSize, maxSize);
   bestFitMax_ = std::max(minSize, maxSize);
@@ -64,17 +67,17 @@ std::vector<TextRun> Text::Runs() const {
 
 std::string Text::DisplayedText() const { return richText_ ? RichText::StripTags(text_) : text_; }
 
-float Text::PreferredWidth() const {
-  float width = 0;
-  for (const LineMetrics& line : MeasureLines(Runs(), static_cast<float>(fontSize_))) width = std::max(width, line.width);
-  return width;
+const Text::Measured& Text::Measure() const {
+  if (measured_ && measured_->measurer == TextMeasurer::Generation()) return *measured_;
+  const auto lines = MeasureLines(Runs(), static_cast<float>(fontSize_));
+  Measured measured{TextMeasurer::Generation(), 0, lines.front().height};
+  for (const LineMetrics& line : lines) measured.width = std::max(measured.width, line.width);
+  for (std::size_t i = 1; i < lines.size(); ++i) measured.height += lines[i].height * lineSpacing_;
+  return measured_.emplace(measured);
 }
 
-float Text::PreferredHeight() const {
-  const auto lines = MeasureLines(Runs(), static_cast<float>(fontSize_));
-  float height = lines.front().height;
-  for (std::size_t i = 1; i < lines.size(); ++i) height += lines[i].height * lineSpacing_;
-  return height;
-}
+float Text::PreferredWidth() const { return Measure().width; }
+
+float Text::PreferredHeight() const { return Measure().height; }
 
 }  // namespace engine

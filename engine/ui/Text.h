@@ -1,17 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElementInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
 // A label. With rich text on (the default) the markup of RichText styles parts of it. Its preferred size
-// comes from the installed text measurer, so layouts and size fitters can follow the content.
+// comes from the installed text measurer, so layouts and size fitters can follow the content; it is
+// measured once for each change of what it depends on, and such a change marks the label's layout.
 class Text : public Graphic, public ILayoutElement {
  public:
   enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -19,20 +23,20 @@ class Text : public Graphic, public ILayoutElement {
   enum class VerticalOverflow { Truncate, Overflow };
 
   const std::string& GetText() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) { SetMeasuredProperty(text_, std::move(text)); }
   bool SupportRichText() const { return richText_; }
-  void SetSupportRichText(bool rich) { richText_ = rich; }
+  void SetSupportRichText(bool rich) { SetMeasuredProperty(richText_, rich); }
   // Empty: the renderer's default font.
   const std::string& Font() const { return font_; }
-  void SetFont(std::string font) { font_ = std::move(font); }
+  void SetFont(std::string font) { SetMeasuredProperty(font_, std::move(font)); }
   int FontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size; }
+  void SetFontSize(int size) { SetMeasuredProperty(fontSize_, size); }
   FontStyle GetFontStyle() const { return fontStyle_; }
-  void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+  void SetFontStyle(FontStyle style) { SetMeasuredProperty(fontStyle_, style); }
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
   float LineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  void SetLineSpacing(float spacing) { SetMeasuredProperty(lineSpacing_, spacing); }
   HorizontalOverflow GetHorizontalOverflow() const { return horizontalOverflow_; }
   void SetHorizontalOverflow(HorizontalOverflow overflow) { horizontalOverflow_ = overflow; }
   VerticalOverflow GetVerticalOverflow() const { return verticalOverflow_; }
@@ -55,7 +59,20 @@ class Text : public Graphic, public ILayoutElement {
   float MinWidth() const override { return 0; }
   float MinHeight() const override { return 0; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  struct Measured {
+    std::uint64_t measurer = 0;  // the generation of the text measurer that measured it
+    float width = 0;
+    float height = 0;
+  };
+  const Measured& Measure() const;
+  template <class T, class V>
+  void SetMeasuredProperty(T& field, V&& value);
+
   std::string text_;
   std::string font_;
   bool richText_ = true;
@@ -68,6 +85,12 @@ class Text : public Graphic, public ILayoutElement {
   bool bestFit_ = false;
   int bestFitMin_ = 10;
   int bestFitMax_ = 40;
+  mutable std::optional<Measured> measured_;
 };
+
+template <class T, class V>
+void Text::SetMeasuredProperty(T& field, V&& value) {
+  if (LayoutRebuilder::SetProperty(*this, field, std::forward<V>(value))) measured_.reset();
+}
 
 }  // namespace engine

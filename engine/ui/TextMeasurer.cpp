@@ -10,6 +10,11 @@ std::shared_ptr<const ITextMeasurer>& Installed() {
   return measurer;
 }
 
+std::uint64_t& InstalledGeneration() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
+
 std::size_t CodePoints(std::string_view text) {
   std::size_t count = 0;
   for (const char c : text) {
@@ -30,6 +35,9 @@ const ITextMeasurer& TextMeasurer::Get() { return *Installed(); }
 
 void TextMeasurer::Set(std::shared_ptr<const ITextMeasurer> measurer) {
   Installed() = measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>();
+  ++InstalledGeneration();
 }
+
+std::uint64_t TextMeasurer::Generation() { return InstalledGeneration(); }
 
 }  // namespace engine

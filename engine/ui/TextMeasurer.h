@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -27,6 +28,8 @@ class TextMeasurer {
   static const ITextMeasurer& Get();
   // Null puts the approximate measurer back.
   static void Set(std::shared_ptr<const ITextMeasurer> measurer);
+  // Changes with every Set, so that sizes measured by an earlier measurer are known to be stale.
+  static std::uint64_t Generation();
 };
 
 }  // namespace engine
