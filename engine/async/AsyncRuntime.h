@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/NextFrameQueue.h"
 #include "engine/async/TimerService.h"
@@ -12,13 +13,25 @@
 namespace engine {
 
 // The asynchronous core the frame loop drives: main-thread dispatcher, worker pool, real-time timers and
-// the next-frame queue. Created on the main thread; awaiters find it through Current(). Work still queued
-// when it is destroyed is dropped: the coroutines waiting on it never resume.
+// the next-frame queue. Created on the main thread; awaiters find it through Current().
 class AsyncRuntime {
  public:
   explicit AsyncRuntime(const IClock& clock, int workerThreads = 0);
+  // Shutdown().
+  ~AsyncRuntime();
   AsyncRuntime(const AsyncRuntime&) = delete;
   AsyncRuntime& operator=(const AsyncRuntime&) = delete;
+
+  // Ends the runtime's work, once, on the main thread; call it while the runtime is still current:
+  //  1. the shutdown token is canceled, which cuts off blocking exchanges on the pool;
+  //  2. the pool finishes the work it holds and joins;
+  //  3. what still waits in the timers, the dispatcher and the next-frame queue is dropped: the coroutines
+  //     suspended there are destroyed, never resumed, and the tasks waiting for them are abandoned in turn
+  //     (TaskStateBase::Abandon). Work queued after this is dropped at once.
+  void Shutdown();
+  bool IsShutDown() const { return shutdown_.IsCancellationRequested(); }
+  // Canceled when Shutdown begins; for blocking work on the pool that must not hold up the end.
+  CancellationToken ShutdownToken() const { return shutdown_.Token(); }
 
   // Called by the loop once per frame on the main thread, in this order:
   //  1. poll the timers: a due main-thread wait posts its continuation to the dispatcher, so it resumes in
@@ -33,7 +46,7 @@ class AsyncRuntime {
   bool IsMainThread() const { return dispatcher_.IsMainThread(); }
 
   // Queues a job for the next frame's drain. From another thread the job is first posted to the main thread
-  // and queued there, since the queue itself has no lock.
+  // and queued there, since the queue itself has no lock. After Shutdown the job is dropped.
   void EnqueueNextFrame(std::function<void()> action);
 
   MainThreadDispatcher& Dispatcher() { return dispatcher_; }
@@ -62,6 +75,7 @@ class AsyncRuntime {
  private:
   const IClock& clock_;
   std::atomic<int> frameCount_{0};
+  CancellationSource shutdown_;
   MainThreadDispatcher dispatcher_;
   TimerService timers_;
   NextFrameQueue nextFrame_;

@@ -87,6 +87,14 @@ struct FinalAwaiter {
 template <class T>
 class TaskPromiseBase {
  public:
+  TaskPromiseBase() = default;
+  TaskPromiseBase(const TaskPromiseBase&) = delete;
+  TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+  // A frame destroyed before it finished (dropped while suspended) abandons its task.
+  ~TaskPromiseBase() {
+    if (!state_->IsDone()) state_->Abandon();
+  }
+
   std::suspend_never initial_suspend() noexcept { return {}; }
   FinalAwaiter final_suspend() noexcept { return {}; }
   void unhandled_exception() noexcept { state_->SetError(std::current_exception()); }

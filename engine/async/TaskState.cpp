@@ -38,6 +38,16 @@ void Resume(std::coroutine_handle<> coroutine) {
   currentLoop = outer;
 }
 
+SuspendedCoroutine::~SuspendedCoroutine() {
+  if (coroutine_) coroutine_.destroy();
+}
+
+void SuspendedCoroutine::Resume() { detail::Resume(std::exchange(coroutine_, nullptr)); }
+
+std::function<void()> ResumeLater(std::coroutine_handle<> coroutine) {
+  return [owner = std::make_shared<SuspendedCoroutine>(coroutine)] { owner->Resume(); };
+}
+
 std::coroutine_handle<> HandOff(std::coroutine_handle<> waiter) noexcept {
   if (!waiter) return std::noop_coroutine();
   // A slot already taken means a coroutine was resumed directly from inside the loop's coroutine; transfer
@@ -81,6 +91,11 @@ bool TaskStateBase::TrySetContinuation(std::coroutine_handle<> continuation) {
 std::coroutine_handle<> TaskStateBase::Finish() {
   if (phase_.exchange(kDone, std::memory_order_acq_rel) == kAwaited) return continuation_;
   return nullptr;
+}
+
+void TaskStateBase::Abandon() {
+  SetError(std::make_exception_ptr(TaskCanceled()));
+  if (const std::coroutine_handle<> waiter = Finish()) waiter.destroy();
 }
 
 void TaskStateBase::SetError(std::exception_ptr error) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <coroutine>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -46,6 +48,10 @@ class TaskStateBase {
   bool TrySetContinuation(std::coroutine_handle<> continuation);
   // Publishes the outcome; returns the continuation to resume, or null when nobody waits yet.
   std::coroutine_handle<> Finish();
+  // For a producer that goes without an outcome (its coroutine destroyed while suspended, its last
+  // completion source dropped): the task ends canceled, and its waiter, which nothing can resume any more,
+  // is destroyed, which abandons the waiter's own task in turn.
+  void Abandon();
 
   // The producer's one chance to complete; a completion source uses it to refuse a second outcome.
   bool TryClaim() { return !claimed_.exchange(true, std::memory_order_acq_rel); }
@@ -89,6 +95,24 @@ class TaskState<void> : public TaskStateBase {
  public:
   void Value() { RethrowIfFailed(); }
 };
+
+// A suspended coroutine and the one right to resume it, for work queues that hold plain callbacks. Dropped
+// without having resumed it (work thrown away at shutdown), it destroys the coroutine instead.
+class SuspendedCoroutine {
+ public:
+  explicit SuspendedCoroutine(std::coroutine_handle<> coroutine) : coroutine_(coroutine) {}
+  ~SuspendedCoroutine();
+  SuspendedCoroutine(const SuspendedCoroutine&) = delete;
+  SuspendedCoroutine& operator=(const SuspendedCoroutine&) = delete;
+
+  void Resume();
+
+ private:
+  std::coroutine_handle<> coroutine_;
+};
+
+// A callback that resumes the coroutine once (see Resume), or destroys it when dropped without running.
+std::function<void()> ResumeLater(std::coroutine_handle<> coroutine);
 
 // Resumes a suspended coroutine, then every waiter that finishing tasks hand on, one after another in a
 // loop on this frame of the stack. Compilers do not always turn symmetric transfer into a tail call (not at
