@@ -17,7 +17,8 @@ HttpRequest RemoteConfigClient::FetchRequest() const {
                      .url = settings_.url,
                      .headers = {{"Accept", "application/json"}},
                      .body = {},
-                     .timeoutSeconds = settings_.fetchTimeoutSeconds};
+                     .timeoutSeconds = settings_.fetchTimeoutSeconds,
+                     .maxAnswerBytes = settings_.maxAnswerBytes};
 }
 
 engine::Task<void> RemoteConfigClient::FetchAsync(double /*cacheExpirationSeconds*/) {
