@@ -19,6 +19,7 @@ void AsyncRuntime::Shutdown() {
   timers_.Close();
   dispatcher_.Close();
   nextFrame_.Clear();
+  taskWaits_.ReleaseAll();
 }
 
 void AsyncRuntime::RunFrameWork(int frameCount) {

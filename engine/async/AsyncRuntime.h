@@ -6,6 +6,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/NextFrameQueue.h"
+#include "engine/async/TaskState.h"
 #include "engine/async/TimerService.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Clock.h"
@@ -27,7 +28,9 @@ class AsyncRuntime {
   //  2. the pool finishes the work it holds and joins;
   //  3. what still waits in the timers, the dispatcher and the next-frame queue is dropped: the coroutines
   //     suspended there are destroyed, never resumed, and the tasks waiting for them are abandoned in turn
-  //     (TaskStateBase::Abandon). Work queued after this is dropped at once.
+  //     (TaskStateBase::Abandon). Work queued after this is dropped at once;
+  //  4. the tasks still waiting for another task's outcome, which nothing can end any more (a coroutine
+  //     holding the completion source it waits for), are destroyed.
   void Shutdown();
   bool IsShutDown() const { return shutdown_.IsCancellationRequested(); }
   // Canceled when Shutdown begins; for blocking work on the pool that must not hold up the end.
@@ -53,6 +56,7 @@ class AsyncRuntime {
   WorkerPool& Pool() { return pool_; }
   TimerService& Timers() { return timers_; }
   NextFrameQueue& NextFrame() { return nextFrame_; }
+  detail::TaskWaits& TaskWaits() { return taskWaits_; }
   const IClock& Clock() const { return clock_; }
 
   // The runtime set by the innermost live Scope, or null.
@@ -79,6 +83,7 @@ class AsyncRuntime {
   MainThreadDispatcher dispatcher_;
   TimerService timers_;
   NextFrameQueue nextFrame_;
+  detail::TaskWaits taskWaits_;
   // Last: its threads may still post to the members above while it joins.
   WorkerPool pool_;
 };

@@ -72,6 +72,11 @@ std::vector<ShutdownCase> Cases(AsyncRuntime& runtime) {
          runtime.Timers().Schedule(60, [later]() mutable { later.SetResult(); });
          return later.Task();
        }},
+      {"completion source held by the task that waits for it",
+       []() -> Task<void> {
+         TaskCompletionSource<void> own;
+         co_await own.Task();
+       }},
       {"race of two timers",
        [] {
          std::vector<Task<void>> racers;

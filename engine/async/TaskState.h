@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -43,6 +44,9 @@ class TaskStateBase {
   bool IsFaulted() const { return IsDone() && error_ != nullptr; }
   bool IsCanceled() const { return IsDone() && canceled_; }
 
+  // Takes back a continuation that was registered and has not been handed out (its coroutine is being
+  // destroyed while it waits). False when the task has finished meanwhile.
+  bool TryDetachContinuation();
   // Registers the continuation to resume when the task finishes. False when it has already finished, in
   // which case the caller goes on at once. One waiter at a time.
   bool TrySetContinuation(std::coroutine_handle<> continuation);
@@ -94,6 +98,50 @@ template <>
 class TaskState<void> : public TaskStateBase {
  public:
   void Value() { RethrowIfFailed(); }
+};
+
+// The coroutines of one runtime that wait for a task's outcome. At shutdown the runtime releases those that
+// nothing released before: a coroutine that holds the completion source it waits for keeps itself alive.
+class TaskWaits {
+ public:
+  // The waits of the current runtime, or null (no runtime, or one that is shut down).
+  static TaskWaits* Current();
+
+  struct Node {
+    Node* prev = nullptr;
+    Node* next = nullptr;
+    std::atomic<TaskWaits*> owner{nullptr};
+    std::coroutine_handle<> waiter;
+    TaskStateBase* awaited = nullptr;
+  };
+  void Add(Node& node);
+  // False when the node is not in (any more).
+  bool Remove(Node& node);
+  // Refuses new waits, then destroys the waiting coroutines one by one (destroying one may end others).
+  void ReleaseAll();
+
+ private:
+  std::mutex mutex_;
+  Node* head_ = nullptr;
+  bool closed_ = false;
+};
+
+// The registration of one suspended wait, kept in the awaiter, which lives in the waiting frame.
+class WaitRegistration {
+ public:
+  WaitRegistration() = default;
+  // Awaiters are made before they wait; a copy is never registered.
+  WaitRegistration(const WaitRegistration&) {}
+  WaitRegistration& operator=(const WaitRegistration&) = delete;
+  // Destroyed while still registered: the frame goes while it waits, so the awaited task must not keep it.
+  ~WaitRegistration();
+
+  void Enter(std::coroutine_handle<> waiter, TaskStateBase& awaited);
+  // The wait is over (the waiter resumes).
+  void Leave();
+
+ private:
+  TaskWaits::Node node_;
 };
 
 // A suspended coroutine and the one right to resume it, for work queues that hold plain callbacks. Dropped
