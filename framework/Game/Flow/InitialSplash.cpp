@@ -15,28 +15,24 @@
 namespace Game::Flow {
 namespace {
 
-engine::RectTransform& Stretched(engine::GameObject& object) {
-  engine::RectTransform& rect = *engine::RectTransform::Of(object);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({0, 0});
-  return rect;
-}
-
 // A full-screen canvas in the splash's colours with one centred line of text.
 void ShowMessage(std::string text) {
   engine::GameObject& root = engine::RectTransform::CreateObject("StartFailure");
   root.AddComponent<engine::Canvas>().SetSortingOrder(100);
   root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
-  root.AddComponent<engine::Image>().SetColor(engine::Color::FromRgba8(0x1E, 0x2A, 0x4A));
+  auto& background = root.AddComponent<engine::Image>();
+  background.SetSprite("white");
+  background.SetColor(engine::Color::FromRgba8(0x1E, 0x2A, 0x4A));
   engine::GameObject& line = engine::RectTransform::CreateObject("Message", &root.GetTransform());
-  Stretched(line).SetSizeDelta({-160, 0});
+  engine::RectTransform& area = *engine::RectTransform::Of(line);
+  area.SetAnchors({0, 0}, {1, 1});
+  area.SetSizeDelta({-160, 0});
   auto& label = line.AddComponent<engine::Text>();
   label.SetText(std::move(text));
   label.SetFontSize(48);
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
   label.SetColor(engine::Color::FromRgba8(0xF3, 0xEB, 0xDD));
   label.SetRaycastTarget(false);
-  Stretched(root);
 }
 
 }  // namespace
