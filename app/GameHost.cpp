@@ -64,7 +64,11 @@ std::unique_ptr<ScriptRunner> GameHost::MakeScriptRunner() {
 }
 
 GameHost::~GameHost() {
-  // The scenes' services (the application container among them) go while the engine services still exist.
+  // Waiting work ends first (pending requests cut off, waiting tasks released) while what it refers to still
+  // exists; then the scenes' services (the application container among them) go while the engine services
+  // still exist.
+  engine_.NotifyQuitting();
+  engine_.Async().Shutdown();
   engine_.GetWorld().Clear();
   preferences_.SaveIfDirty();
   preferences_.Flush();

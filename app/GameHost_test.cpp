@@ -1,7 +1,18 @@
 #include "app/GameHost.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
@@ -14,6 +25,8 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The game as `mordane --headless --frames 5` runs it, in this process.
 TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresStartApp) {
@@ -48,6 +61,80 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "Corvath.Notifications.Android</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
+}
+
+// A server on 127.0.0.1 that answers every request with a long body, one byte each 50 ms, until stopped.
+class TricklingServer {
+ public:
+  TricklingServer() : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::runtime_error("cannot open a local test server");
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~TricklingServer() {
+    stop_ = true;
+    thread_.join();
+    ::close(listener_);
+  }
+  TricklingServer(const TricklingServer&) = delete;
+  TricklingServer& operator=(const TricklingServer&) = delete;
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  int Requests() const { return requests_; }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (::poll(&waiting, 1, 20) <= 0) continue;
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      ++requests_;
+      Trickle(client);
+      ::close(client);
+    }
+  }
+  void Trickle(int client) {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{";
+    if (::send(client, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+    while (!stop_ && ::send(client, " ", 1, MSG_NOSIGNAL) == 1) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+
+  int listener_;
+  int port_ = 0;
+  std::atomic<bool> stop_ = false;
+  std::atomic<int> requests_ = 0;
+  std::thread thread_;
+};
+
+// The run ends while the start-up waits for the remote configuration, whose server never finishes: the end
+// cuts the request off instead of waiting for its time-out, reports no failure, and leaves nothing behind
+// (LeakSanitizer checks the released tasks when this process exits).
+TEST(GameHostTest, QuittingMidWaitCutsOffAHangingRequestAndReleasesTheWaitingTasks) {
+  TricklingServer server;
+  engine::testing::TempDir folder;
+  folder.Write("overlay/Settings/RemoteConfigSettings.json",
+               R"({"url": ")" + server.Url() + R"(", "fetchTimeoutSeconds": 3600})");
+  Options options;
+  options.headless = true;
+  options.seconds = 1;  // the start-up waits up to 5 s for the remote configuration
+  options.dataDir = (folder.Path() / "data").string();
+  options.resourcesOverlay = (folder.Path() / "overlay").string();
+  engine::testing::LogCapture errors;
+  {
+    GameHost host(options);
+    EXPECT_EQ(host.Run(), 0);
+  }
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_THAT(errors.Lines(), Not(Contains(HasSubstr("unobserved task failure"))));
+  EXPECT_THAT(errors.Lines(), Not(Contains(HasSubstr("no AsyncRuntime is current"))));
 }
 
 }  // namespace

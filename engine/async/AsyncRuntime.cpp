@@ -10,6 +10,18 @@ std::atomic<AsyncRuntime*> current{nullptr};
 AsyncRuntime::AsyncRuntime(const IClock& clock, int workerThreads)
     : clock_(clock), timers_(clock), pool_(workerThreads) {}
 
+AsyncRuntime::~AsyncRuntime() { Shutdown(); }
+
+void AsyncRuntime::Shutdown() {
+  if (IsShutDown()) return;
+  shutdown_.Cancel();
+  pool_.Stop();
+  timers_.Close();
+  dispatcher_.Close();
+  nextFrame_.Clear();
+  taskWaits_.ReleaseAll();
+}
+
 void AsyncRuntime::RunFrameWork(int frameCount) {
   frameCount_.store(frameCount, std::memory_order_relaxed);
   timers_.Poll();
@@ -18,6 +30,7 @@ void AsyncRuntime::RunFrameWork(int frameCount) {
 }
 
 void AsyncRuntime::EnqueueNextFrame(std::function<void()> action) {
+  if (IsShutDown()) return;
   if (IsMainThread()) {
     nextFrame_.Enqueue(FrameCount(), std::move(action));
     return;

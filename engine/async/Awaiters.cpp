@@ -5,13 +5,6 @@
 #include "engine/async/TaskState.h"
 
 namespace engine {
-namespace {
-
-std::function<void()> Resumer(std::coroutine_handle<> continuation) {
-  return [continuation] { detail::Resume(continuation); };
-}
-
-}  // namespace
 
 void CheckWhenDone(AsyncRuntime& runtime, std::shared_ptr<IAsyncOperation> operation,
                    std::function<void()> continuation) {
@@ -48,22 +41,22 @@ DelayAwaiter::DelayAwaiter(double seconds)
 
 void DelayAwaiter::await_suspend(std::coroutine_handle<> continuation) {
   if (seconds_ <= 0) {
-    runtime_->EnqueueNextFrame(Resumer(continuation));
+    runtime_->EnqueueNextFrame(detail::ResumeLater(continuation));
   } else {
-    ContinueAfter(*runtime_, seconds_, context_, Resumer(continuation));
+    ContinueAfter(*runtime_, seconds_, context_, detail::ResumeLater(continuation));
   }
 }
 
 void NextFrameAwaiter::await_suspend(std::coroutine_handle<> continuation) {
-  runtime_->EnqueueNextFrame(Resumer(continuation));
+  runtime_->EnqueueNextFrame(detail::ResumeLater(continuation));
 }
 
 void ToThreadPoolAwaiter::await_suspend(std::coroutine_handle<> continuation) {
-  runtime_->Pool().Submit(Resumer(continuation));
+  runtime_->Pool().Submit(detail::ResumeLater(continuation));
 }
 
 void ToMainThreadAwaiter::await_suspend(std::coroutine_handle<> continuation) {
-  runtime_->Dispatcher().Post(Resumer(continuation));
+  runtime_->Dispatcher().Post(detail::ResumeLater(continuation));
 }
 
 OperationAwaiter::OperationAwaiter(std::shared_ptr<IAsyncOperation> operation)
@@ -72,7 +65,7 @@ OperationAwaiter::OperationAwaiter(std::shared_ptr<IAsyncOperation> operation)
 }
 
 void OperationAwaiter::await_suspend(std::coroutine_handle<> continuation) {
-  ContinueWhenDone(*runtime_, operation_, Resumer(continuation));
+  ContinueWhenDone(*runtime_, operation_, detail::ResumeLater(continuation));
 }
 
 }  // namespace engine

@@ -12,7 +12,17 @@ bool MainThreadDispatcher::IsMainThread() const { return mainThread_.load() == s
 
 void MainThreadDispatcher::Post(Work work) {
   std::lock_guard lock(mutex_);
-  pending_.push_back(std::move(work));
+  // A dropped item is destroyed when this call returns, outside the lock: destroying it may post again.
+  if (!closed_) pending_.push_back(std::move(work));
+}
+
+void MainThreadDispatcher::Close() {
+  std::vector<Work> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    dropped.swap(pending_);
+  }
 }
 
 std::size_t MainThreadDispatcher::Drain() {

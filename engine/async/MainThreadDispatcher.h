@@ -20,6 +20,7 @@ class MainThreadDispatcher {
   void BindToCurrentThread();
   bool IsMainThread() const;
 
+  // Once closed, the work is dropped at once.
   void Post(Work work);
 
   // Runs, on the main thread, the work posted before the drain started; work posted meanwhile waits for the
@@ -27,10 +28,14 @@ class MainThreadDispatcher {
   // still run. Returns how many items ran.
   std::size_t Drain();
 
+  // Drops the pending work and all work posted from now on (for the end of the runtime).
+  void Close();
+
  private:
   std::atomic<std::thread::id> mainThread_;
   std::mutex mutex_;
   std::vector<Work> pending_;
+  bool closed_ = false;
 };
 
 }  // namespace engine

@@ -14,4 +14,11 @@ void NextFrameQueue::Drain(int currentFrame) {
   }
 }
 
+void NextFrameQueue::Clear() {
+  while (!jobs_.empty()) {
+    std::deque<Job> dropped;
+    dropped.swap(jobs_);
+  }
+}
+
 }  // namespace engine

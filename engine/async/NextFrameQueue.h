@@ -19,6 +19,8 @@ class NextFrameQueue {
   void Drain(int currentFrame);
 
   std::size_t Size() const { return jobs_.size(); }
+  // Drops every job, also those that dropping one queues meanwhile.
+  void Clear();
 
  private:
   struct Job {

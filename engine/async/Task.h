@@ -87,6 +87,14 @@ struct FinalAwaiter {
 template <class T>
 class TaskPromiseBase {
  public:
+  TaskPromiseBase() = default;
+  TaskPromiseBase(const TaskPromiseBase&) = delete;
+  TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+  // A frame destroyed before it finished (dropped while suspended) abandons its task.
+  ~TaskPromiseBase() {
+    if (!state_->IsDone()) state_->Abandon();
+  }
+
   std::suspend_never initial_suspend() noexcept { return {}; }
   FinalAwaiter final_suspend() noexcept { return {}; }
   void unhandled_exception() noexcept { state_->SetError(std::current_exception()); }
@@ -128,6 +136,7 @@ class TaskPromise<void> : public TaskPromiseBase<void> {
 template <class T, bool Move>
 struct TaskAwaiter {
   TaskState<T>* state;
+  WaitRegistration registration{};
 
   bool await_ready() const { return state->IsDone(); }
   template <class P>
@@ -136,9 +145,12 @@ struct TaskAwaiter {
     if constexpr (IsTaskPromise<P>) {
       if (const LifetimeToken* owner = waiter.promise().State().Owner().Get()) state->Owner().Bind(*owner);
     }
+    // Registered first: once the continuation is set, the waiter may resume on another thread at once.
+    registration.Enter(waiter, *state);
     return state->TrySetContinuation(waiter);
   }
   decltype(auto) await_resume() {
+    registration.Leave();
     if constexpr (std::is_void_v<T>) {
       state->Value();
     } else if constexpr (Move) {
@@ -153,9 +165,14 @@ struct TaskAwaiter {
 template <class T>
 struct CompletionAwaiter {
   TaskState<T>* state;
+  WaitRegistration registration{};
+
   bool await_ready() const { return state->IsDone(); }
-  bool await_suspend(std::coroutine_handle<> waiter) { return state->TrySetContinuation(waiter); }
-  void await_resume() const noexcept {}
+  bool await_suspend(std::coroutine_handle<> waiter) {
+    registration.Enter(waiter, *state);
+    return state->TrySetContinuation(waiter);
+  }
+  void await_resume() noexcept { registration.Leave(); }
 };
 
 }  // namespace detail
@@ -206,10 +223,10 @@ class Task {
     return std::move(*this);
   }
 
-  auto operator co_await() & { return detail::TaskAwaiter<T, false>{&Checked()}; }
-  auto operator co_await() && { return detail::TaskAwaiter<T, true>{&Checked()}; }
+  auto operator co_await() & { return detail::TaskAwaiter<T, false>{&Checked(), {}}; }
+  auto operator co_await() && { return detail::TaskAwaiter<T, true>{&Checked(), {}}; }
   // Awaits completion without taking the outcome.
-  detail::CompletionAwaiter<T> Completion() { return {&Checked()}; }
+  detail::CompletionAwaiter<T> Completion() { return {&Checked(), {}}; }
 
  private:
   friend class detail::TaskPromise<T>;

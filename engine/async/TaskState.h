@@ -3,6 +3,9 @@
 #include <atomic>
 #include <coroutine>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -41,11 +44,18 @@ class TaskStateBase {
   bool IsFaulted() const { return IsDone() && error_ != nullptr; }
   bool IsCanceled() const { return IsDone() && canceled_; }
 
+  // Takes back a continuation that was registered and has not been handed out (its coroutine is being
+  // destroyed while it waits). False when the task has finished meanwhile.
+  bool TryDetachContinuation();
   // Registers the continuation to resume when the task finishes. False when it has already finished, in
   // which case the caller goes on at once. One waiter at a time.
   bool TrySetContinuation(std::coroutine_handle<> continuation);
   // Publishes the outcome; returns the continuation to resume, or null when nobody waits yet.
   std::coroutine_handle<> Finish();
+  // For a producer that goes without an outcome (its coroutine destroyed while suspended, its last
+  // completion source dropped): the task ends canceled, and its waiter, which nothing can resume any more,
+  // is destroyed, which abandons the waiter's own task in turn.
+  void Abandon();
 
   // The producer's one chance to complete; a completion source uses it to refuse a second outcome.
   bool TryClaim() { return !claimed_.exchange(true, std::memory_order_acq_rel); }
@@ -89,6 +99,68 @@ class TaskState<void> : public TaskStateBase {
  public:
   void Value() { RethrowIfFailed(); }
 };
+
+// The coroutines of one runtime that wait for a task's outcome. At shutdown the runtime releases those that
+// nothing released before: a coroutine that holds the completion source it waits for keeps itself alive.
+class TaskWaits {
+ public:
+  // The waits of the current runtime, or null (no runtime, or one that is shut down).
+  static TaskWaits* Current();
+
+  struct Node {
+    Node* prev = nullptr;
+    Node* next = nullptr;
+    std::atomic<TaskWaits*> owner{nullptr};
+    std::coroutine_handle<> waiter;
+    TaskStateBase* awaited = nullptr;
+  };
+  void Add(Node& node);
+  // False when the node is not in (any more).
+  bool Remove(Node& node);
+  // Refuses new waits, then destroys the waiting coroutines one by one (destroying one may end others).
+  void ReleaseAll();
+
+ private:
+  std::mutex mutex_;
+  Node* head_ = nullptr;
+  bool closed_ = false;
+};
+
+// The registration of one suspended wait, kept in the awaiter, which lives in the waiting frame.
+class WaitRegistration {
+ public:
+  WaitRegistration() = default;
+  // Awaiters are made before they wait; a copy is never registered.
+  WaitRegistration(const WaitRegistration&) {}
+  WaitRegistration& operator=(const WaitRegistration&) = delete;
+  // Destroyed while still registered: the frame goes while it waits, so the awaited task must not keep it.
+  ~WaitRegistration();
+
+  void Enter(std::coroutine_handle<> waiter, TaskStateBase& awaited);
+  // The wait is over (the waiter resumes).
+  void Leave();
+
+ private:
+  TaskWaits::Node node_;
+};
+
+// A suspended coroutine and the one right to resume it, for work queues that hold plain callbacks. Dropped
+// without having resumed it (work thrown away at shutdown), it destroys the coroutine instead.
+class SuspendedCoroutine {
+ public:
+  explicit SuspendedCoroutine(std::coroutine_handle<> coroutine) : coroutine_(coroutine) {}
+  ~SuspendedCoroutine();
+  SuspendedCoroutine(const SuspendedCoroutine&) = delete;
+  SuspendedCoroutine& operator=(const SuspendedCoroutine&) = delete;
+
+  void Resume();
+
+ private:
+  std::coroutine_handle<> coroutine_;
+};
+
+// A callback that resumes the coroutine once (see Resume), or destroys it when dropped without running.
+std::function<void()> ResumeLater(std::coroutine_handle<> coroutine);
 
 // Resumes a suspended coroutine, then every waiter that finishing tasks hand on, one after another in a
 // loop on this frame of the stack. Compilers do not always turn symmetric transfer into a tail call (not at

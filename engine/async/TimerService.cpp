@@ -7,7 +7,17 @@ namespace engine {
 void TimerService::Schedule(double seconds, Callback callback) {
   const double due = clock_.RealtimeSeconds() + (seconds > 0 ? seconds : 0.0);
   std::lock_guard lock(mutex_);
-  timers_.push(Timer{due, nextSequence_++, std::move(callback)});
+  // A dropped callback is destroyed when this call returns, outside the lock: destroying it may schedule again.
+  if (!closed_) timers_.push(Timer{due, nextSequence_++, std::move(callback)});
+}
+
+void TimerService::Close() {
+  decltype(timers_) dropped;
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    dropped.swap(timers_);
+  }
 }
 
 std::vector<TimerService::Timer> TimerService::TakeDue(double now) {

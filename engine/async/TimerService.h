@@ -18,7 +18,8 @@ class TimerService {
 
   explicit TimerService(const IClock& clock) : clock_(clock) {}
 
-  // Any thread. Due once the clock has advanced by `seconds` (zero or less: due at the next poll).
+  // Any thread. Due once the clock has advanced by `seconds` (zero or less: due at the next poll). Once
+  // closed, the callback is dropped at once.
   void Schedule(double seconds, Callback callback);
 
   // Main thread. Runs the due callbacks in due order (equal due times in scheduling order); a timer scheduled
@@ -26,6 +27,9 @@ class TimerService {
   std::size_t Poll();
 
   std::size_t PendingCount() const;
+
+  // Drops the pending timers and all scheduled from now on (for the end of the runtime).
+  void Close();
 
  private:
   struct Timer {
@@ -45,6 +49,7 @@ class TimerService {
   mutable std::mutex mutex_;
   std::priority_queue<Timer, std::vector<Timer>, Later> timers_;
   std::uint64_t nextSequence_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace engine

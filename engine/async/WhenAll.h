@@ -60,18 +60,20 @@ struct WhenAnyResult {
 
 namespace detail {
 
+// The racers' tasks, shared by the watchers. The completion source is held by the watchers alone, so that it
+// is abandoned, and WhenAny with it, when every watcher is gone without a winner.
 template <class T>
 struct WhenAnyRace {
   std::vector<Task<T>> tasks;
-  TaskCompletionSource<std::size_t> first;
 };
 
 // Leaves the outcome to whoever takes the winning task: the tasks that lose run on, and a failure of theirs
 // that nobody observes is logged like any other.
 template <class T>
-Task<void> WatchRacer(std::shared_ptr<WhenAnyRace<T>> race, std::size_t index) {
+Task<void> WatchRacer(std::shared_ptr<WhenAnyRace<T>> race,
+                      std::shared_ptr<TaskCompletionSource<std::size_t>> first, std::size_t index) {
   co_await race->tasks[index].Completion();
-  race->first.TrySetResult(index);
+  first->TrySetResult(index);
 }
 
 }  // namespace detail
@@ -83,8 +85,10 @@ Task<WhenAnyResult<T>> WhenAny(std::vector<Task<T>> tasks) {
   if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
   auto race = std::make_shared<detail::WhenAnyRace<T>>();
   race->tasks = std::move(tasks);
-  Task<std::size_t> first = race->first.Task();
-  for (std::size_t i = 0; i < race->tasks.size() && !first.IsDone(); ++i) detail::WatchRacer(race, i);
+  auto firstSource = std::make_shared<TaskCompletionSource<std::size_t>>();
+  Task<std::size_t> first = firstSource->Task();
+  for (std::size_t i = 0; i < race->tasks.size() && !first.IsDone(); ++i) detail::WatchRacer(race, firstSource, i);
+  firstSource.reset();
   const std::size_t index = co_await first;
   co_return WhenAnyResult<T>{index, std::move(race->tasks[index])};
 }

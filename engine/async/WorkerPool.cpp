@@ -19,18 +19,28 @@ WorkerPool::WorkerPool(int threads) {
   for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Run(); });
 }
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { Stop(); }
+
+void WorkerPool::Stop() {
   {
     std::lock_guard lock(mutex_);
+    if (stopping_) return;
     stopping_ = true;
   }
   wake_.notify_all();
   for (auto& thread : threads_) thread.join();
+  std::deque<Work> dropped;
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  // Submitted after the last thread looked; destroyed when this returns, outside the lock.
+  dropped.swap(queue_);
 }
 
 void WorkerPool::Submit(Work work) {
   {
     std::lock_guard lock(mutex_);
+    // A dropped item is destroyed when this call returns, outside the lock.
+    if (stopped_) return;
     queue_.push_back(std::move(work));
   }
   wake_.notify_one();

@@ -16,13 +16,16 @@ class WorkerPool {
 
   // threads <= 0 picks the hardware concurrency clamped to [2, 8].
   explicit WorkerPool(int threads = 0);
-  // Finishes the work already queued, then joins.
+  // Stop().
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // A throwing item is logged; its thread goes on with the next one.
+  // A throwing item is logged; its thread goes on with the next one. Once stopped, the work is dropped.
   void Submit(Work work);
+
+  // Finishes the work already queued (and what it submits meanwhile), then joins the threads. Once.
+  void Stop();
 
   int ThreadCount() const { return static_cast<int>(threads_.size()); }
   // True on one of this pool's threads.
@@ -37,6 +40,7 @@ class WorkerPool {
   std::condition_variable wake_;
   std::deque<Work> queue_;
   bool stopping_ = false;
+  bool stopped_ = false;
   std::vector<std::thread> threads_;
 };
 

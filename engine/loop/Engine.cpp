@@ -36,6 +36,8 @@ Engine::Engine(EngineSettings settings)
 
 Engine::~Engine() {
   NotifyQuitting();
+  // While the scenes and the runtime scope still exist: the tasks dropped here may hold on to them.
+  async_.Shutdown();
   world_.Clear();
   currentEngine = previous_;
 }

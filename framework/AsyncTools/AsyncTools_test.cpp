@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +18,8 @@
 #include "framework/AsyncTools/AsyncOperationAwaiter.h"
 #include "framework/AsyncTools/DelayAwaiter.h"
 #include "framework/AsyncTools/NextFrameHelper.h"
+#include "framework/AsyncTools/WebClient.h"
+#include "platform/http/testing/LocalHttpServer.h"
 
 namespace Corvath::Utils {
 namespace {
@@ -210,30 +211,17 @@ TEST_F(AsyncToolsTest, ProcessExitCodeArrivesOnTheMainThreadOrAtOnceWhenAlreadyE
   EXPECT_EQ(already.Result(), 7);
 }
 
-// A web server on 127.0.0.1 for the life of a test.
-class LocalServer {
+// A web server on 127.0.0.1 for the life of a test, with two small answers.
+class LocalServer : public platform::testing::LocalHttpServer {
  public:
   LocalServer() {
-    server_.Get("/bytes", [](const httplib::Request&, httplib::Response& response) {
+    Server().Get("/bytes", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(std::string("\x00\x01\xff", 3), "application/octet-stream");
     });
-    server_.Get("/text", [](const httplib::Request&, httplib::Response& response) {
+    Server().Get("/text", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("hello", "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    // Bound already, so early requests wait in the backlog until it listens.
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
-  ~LocalServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
 };
 
 TEST_F(AsyncToolsTest, DownloadsFetchOnThePoolAndFinishOnTheMainThread) {
@@ -269,6 +257,36 @@ TEST_F(AsyncToolsTest, FailedOrCanceledDownloadFailsItsTask) {
   }
   EXPECT_THROW(notWeb.Result(), std::runtime_error);
   EXPECT_TRUE(canceled.IsCanceled());
+}
+
+// The client refuses the main thread only when a runtime is current; these run on a plain thread.
+std::string DownloadFailure(const WebClient& client, const std::string& address) {
+  std::string failure = "no failure";
+  std::thread([&] {
+    try {
+      client.DownloadData(address);
+    } catch (const std::runtime_error& error) {
+      failure = error.what();
+    }
+  }).join();
+  return failure;
+}
+
+TEST(WebClient, ADownloadPastItsLimitOrItsTimeFails) {
+  platform::testing::ReleaseGate gate;
+  LocalServer server;
+  server.Server().Get("/big", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(std::string(4096, 'x'), "application/octet-stream");
+  });
+  server.Server().Get("/slow", [&gate](const httplib::Request&, httplib::Response& response) {
+    gate.Wait();
+    response.set_content("late", "text/plain");
+  });
+  EXPECT_THAT(DownloadFailure(WebClient(30, 1024), server.Url("/big")),
+              HasSubstr("download failed: GET " + server.Url("/big") + " failed: the answer is longer than the limit of 1024 bytes"));
+  EXPECT_THAT(DownloadFailure(WebClient(0.2), server.Url("/slow")), HasSubstr("Timeout was reached"));
+  gate.Release();
+  EXPECT_EQ(DownloadFailure(WebClient(30, 1024), server.Url("/text")), "no failure");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class Awaiter {
 
   bool await_ready() const { return IsCompleted(); }
   void await_suspend(std::coroutine_handle<> continuation) {
-    OnCompleted([continuation] { engine::detail::Resume(continuation); });
+    OnCompleted(engine::detail::ResumeLater(continuation));
   }
   void await_resume() { GetResult(); }
 };

@@ -1,24 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/http/HttpClient.h"
+
 namespace Corvath::Utils {
 
-// A blocking HTTP(S) client for one fetch at a time; use it off the main thread. Closed when destroyed.
+// A blocking HTTP(S) client for plain downloads; use it off the main thread.
 class WebClient {
  public:
-  WebClient();
-  ~WebClient();
-  WebClient(const WebClient&) = delete;
-  WebClient& operator=(const WebClient&) = delete;
+  static constexpr double DefaultTimeoutSeconds = 60.0;
+  static constexpr std::size_t DefaultMaxBytes = 64 * 1024 * 1024;
 
-  // Plain GET of the whole body. Throws std::runtime_error on a transport failure or an HTTP error status.
-  std::vector<std::uint8_t> DownloadData(const std::string& address);
+  explicit WebClient(double timeoutSeconds = DefaultTimeoutSeconds, std::size_t maxBytes = DefaultMaxBytes)
+      : timeoutSeconds_(timeoutSeconds), maxBytes_(maxBytes) {}
+
+  // Plain GET of the whole body. Throws std::runtime_error on a transport failure, a time-out, an answer
+  // longer than the limit (headers included) or an HTTP error status.
+  std::vector<std::uint8_t> DownloadData(const std::string& address) const;
 
  private:
-  void* curl_;
+  platform::HttpClient http_;
+  double timeoutSeconds_;
+  std::size_t maxBytes_;
 };
 
 }  // namespace Corvath::Utils

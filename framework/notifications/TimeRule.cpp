@@ -6,12 +6,23 @@ namespace Corvath::Notifications {
 
 namespace {
 
-constexpr Saves::TimeSpan Day = std::chrono::hours(24);
+using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
+
+LocalTime ToLocal(Saves::UtcTime utcTime, const platform::notifications::IDeviceClock& clock) {
+  return LocalTime((utcTime + clock.UtcOffset(utcTime)).time_since_epoch());
+}
 
 Saves::TimeSpan LocalTimeOfDay(Saves::UtcTime utcTime, const platform::notifications::IDeviceClock& clock) {
-  const auto local = utcTime + clock.UtcOffset(utcTime);
-  const auto sinceMidnight = local - std::chrono::floor<std::chrono::days>(local);
-  return std::chrono::duration_cast<Saves::TimeSpan>(sinceMidnight);
+  const LocalTime local = ToLocal(utcTime, clock);
+  return std::chrono::duration_cast<Saves::TimeSpan>(local - std::chrono::floor<std::chrono::days>(local));
+}
+
+// The moment that wall-clock time stands for. The offset is the one in force then, not the one of the time
+// asked: a daylight-saving change may lie between the two. Asking twice settles a guess made across a change.
+Saves::UtcTime ToUtc(LocalTime local, const platform::notifications::IDeviceClock& clock, Saves::UtcTime near) {
+  Saves::UtcTime utc = near;
+  for (int i = 0; i < 2; ++i) utc = Saves::UtcTime(local.time_since_epoch() - clock.UtcOffset(utc));
+  return utc;
 }
 
 }  // namespace
@@ -25,14 +36,11 @@ bool TimeRule::FulFills(Saves::UtcTime utcTime, const platform::notifications::I
 Saves::UtcTime TimeRule::Adjust(Saves::UtcTime utcTime, const platform::notifications::IDeviceClock& clock) const {
   if (!IsValid()) return utcTime;
   const auto t = LocalTimeOfDay(utcTime, clock);
-  Saves::TimeSpan shift{};
-  if (t < startTime_) {
-    shift = startTime_ - t;
-  } else if (t > endTime_) {
-    // Moving back to the end would be earlier than asked; the next window opens tomorrow.
-    shift = Day - t + startTime_;
-  }
-  return utcTime + std::chrono::duration_cast<std::chrono::milliseconds>(shift);
+  if (t >= startTime_ && t <= endTime_) return utcTime;
+  // Moving back to the end would be earlier than asked; after the window, the next one opens tomorrow.
+  const auto day = std::chrono::floor<std::chrono::days>(ToLocal(utcTime, clock)) +
+                   std::chrono::days(t > endTime_ ? 1 : 0);
+  return ToUtc(day + std::chrono::duration_cast<std::chrono::milliseconds>(startTime_), clock, utcTime);
 }
 
 void from_json(const nlohmann::json& json, TimeRule& rule) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 namespace Corvath::Notifications {
 namespace {
 
@@ -50,6 +55,54 @@ TEST(TimeRuleTest, AnInvertedRuleChangesNothingAndAlwaysHolds) {
   EXPECT_FALSE(rule.IsValid());
   EXPECT_EQ(rule.Adjust(Local(23h), clock), Local(23h));
   EXPECT_TRUE(rule.FulFills(Local(12h), clock));
+}
+
+// Sets the process's time zone while it lives, and the one before after.
+class TimeZoneScope {
+ public:
+  explicit TimeZoneScope(const char* zone) {
+    if (const char* before = std::getenv("TZ")) previous_ = before;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~TimeZoneScope() {
+    if (previous_) {
+      ::setenv("TZ", previous_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  TimeZoneScope(const TimeZoneScope&) = delete;
+  TimeZoneScope& operator=(const TimeZoneScope&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+UtcTime Utc(std::chrono::year_month_day date, std::chrono::minutes timeOfDay) {
+  return UtcTime(std::chrono::sys_days(date)) + timeOfDay;
+}
+
+TEST(TimeRuleTest, AMovedTimeKeepsTheWallClockAcrossADaylightSavingChange) {
+  const TimeZoneScope berlin("Europe/Berlin");
+  const platform::notifications::SystemDeviceClock clock;
+  const TimeRule rule(9h, 21h);
+  using std::chrono::October;
+  using std::chrono::March;
+  using std::chrono::year;
+  // Summer time ends on 2024-10-27 (03:00 UTC+2 -> 02:00 UTC+1) and begins on 2024-03-31 (02:00 UTC+1 ->
+  // 03:00 UTC+2); every answer is 09:00 local on the day of the change.
+  const struct {
+    const char* what;
+    UtcTime asked, answer;
+  } cases[] = {
+      {"22:15 on the autumn eve", Utc(year(2024) / October / 26, 20h + 15min), Utc(year(2024) / October / 27, 8h)},
+      {"01:30 before the autumn change", Utc(year(2024) / October / 26, 23h + 30min), Utc(year(2024) / October / 27, 8h)},
+      {"22:15 on the spring eve", Utc(year(2024) / March / 30, 21h + 15min), Utc(year(2024) / March / 31, 7h)},
+      {"01:30 before the spring change", Utc(year(2024) / March / 31, 30min), Utc(year(2024) / March / 31, 7h)},
+  };
+  for (const auto& [what, asked, answer] : cases) EXPECT_EQ(rule.Adjust(asked, clock), answer) << what;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,7 @@ void Validate(const HttpRequest& request) {
     }
   }
   if (!(request.timeoutSeconds > 0) || !std::isfinite(request.timeoutSeconds)) Invalid("time-out must be positive");
+  if (request.maxAnswerBytes == 0) Invalid("the answer limit must be positive");
 }
 
 HttpErrorKind KindOf(CURLcode code) {
@@ -83,8 +85,28 @@ struct CurlHandle {
   curl_slist* headers = nullptr;
 };
 
+// Where the answer goes, and how much of it may come. A callback that takes fewer bytes than it was handed
+// ends the transfer, which is how an answer past the limit is cut off.
+struct AnswerSink {
+  HttpResponse* response;
+  std::size_t limit;
+  std::size_t received = 0;
+  bool exceeded = false;
+
+  bool Admit(std::size_t bytes) {
+    if (bytes > limit - received) {
+      exceeded = true;
+      return false;
+    }
+    received += bytes;
+    return true;
+  }
+};
+
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
+  auto* sink = static_cast<AnswerSink*>(target);
+  if (!sink->Admit(size * count)) return 0;
+  sink->response->body.append(data, size * count);
   return size * count;
 }
 
@@ -96,7 +118,9 @@ std::string_view TrimLine(std::string_view text) {
 
 // Header lines arrive one per call; a status line starts a new response (after a redirect).
 std::size_t AppendHeader(char* data, std::size_t size, std::size_t count, void* target) {
-  auto* headers = static_cast<std::vector<HttpHeader>*>(target);
+  auto* sink = static_cast<AnswerSink*>(target);
+  if (!sink->Admit(size * count)) return 0;
+  std::vector<HttpHeader>* headers = &sink->response->headers;
   const std::string_view line(data, size * count);
   if (line.starts_with("HTTP/")) {
     headers->clear();
@@ -119,7 +143,7 @@ class Setup {
   CurlHandle& handle_;
 };
 
-void Configure(CurlHandle& handle, const HttpRequest& request, HttpResponse& response) {
+void Configure(CurlHandle& handle, const HttpRequest& request, AnswerSink& sink) {
   Setup setup(handle);
   setup.Option(CURLOPT_URL, request.url.c_str());
   setup.Option(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -145,9 +169,64 @@ void Configure(CurlHandle& handle, const HttpRequest& request, HttpResponse& res
   }
   setup.Option(CURLOPT_HTTPHEADER, handle.headers);
   setup.Option(CURLOPT_WRITEFUNCTION, &AppendBody);
-  setup.Option(CURLOPT_WRITEDATA, &response.body);
+  setup.Option(CURLOPT_WRITEDATA, &sink);
   setup.Option(CURLOPT_HEADERFUNCTION, &AppendHeader);
-  setup.Option(CURLOPT_HEADERDATA, &response.headers);
+  setup.Option(CURLOPT_HEADERDATA, &sink);
+  // Refuses at once an answer that announces a longer body.
+  setup.Option(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
+                                              request.maxAnswerBytes, std::numeric_limits<curl_off_t>::max())));
+}
+
+// Runs the transfer in steps of at most kAbortCheckMs, so that a shutdown ends even an exchange that hangs.
+class Transfer {
+ public:
+  static constexpr int kAbortCheckMs = 50;
+
+  explicit Transfer(CurlHandle& handle) : easy_(handle.curl), multi_(curl_multi_init()) {
+    if (multi_ == nullptr || curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
+      curl_multi_cleanup(multi_);
+      throw HttpError(HttpErrorKind::Transport, "cannot start an HTTP transfer");
+    }
+  }
+  ~Transfer() {
+    curl_multi_remove_handle(multi_, easy_);
+    curl_multi_cleanup(multi_);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  // The transfer's outcome; std::nullopt when `abort` was requested first.
+  std::optional<CURLcode> Run(const engine::CancellationToken& abort) {
+    for (int running = 1;;) {
+      if (abort.IsCancellationRequested()) return std::nullopt;
+      if (curl_multi_perform(multi_, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+      if (running == 0) return Outcome();
+      if (curl_multi_poll(multi_, nullptr, 0, kAbortCheckMs, nullptr) != CURLM_OK) return CURLE_FAILED_INIT;
+    }
+  }
+
+ private:
+  CURLcode Outcome() {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+      if (message->msg == CURLMSG_DONE) return message->data.result;
+    }
+    return CURLE_FAILED_INIT;
+  }
+
+  CURL* easy_;
+  CURLM* multi_;
+};
+
+// The runtime that is current ends every transfer when it shuts down, so that quitting never waits for a
+// server that does not answer.
+engine::CancellationToken ShutdownTokenOfCurrentRuntime() {
+  const engine::AsyncRuntime* runtime = engine::AsyncRuntime::Current();
+  return runtime != nullptr ? runtime->ShutdownToken() : engine::CancellationToken();
+}
+
+[[noreturn]] void Fail(const HttpRequest& request, HttpErrorKind kind, const std::string& reason) {
+  throw HttpError(kind, request.method + " " + request.url + " failed: " + reason);
 }
 
 }  // namespace
@@ -166,10 +245,15 @@ HttpResponse HttpClient::Send(const HttpRequest& request) const {
   Validate(request);
   CurlHandle handle;
   HttpResponse response;
-  Configure(handle, request, response);
-  if (const CURLcode code = curl_easy_perform(handle.curl); code != CURLE_OK) {
-    throw HttpError(KindOf(code), request.method + " " + request.url + " failed: " + curl_easy_strerror(code));
+  AnswerSink sink{.response = &response, .limit = request.maxAnswerBytes};
+  Configure(handle, request, sink);
+  const std::optional<CURLcode> code = Transfer(handle).Run(ShutdownTokenOfCurrentRuntime());
+  if (!code) Fail(request, HttpErrorKind::Aborted, "aborted at shutdown");
+  if (sink.exceeded || *code == CURLE_FILESIZE_EXCEEDED) {
+    Fail(request, HttpErrorKind::TooLarge,
+         "the answer is longer than the limit of " + std::to_string(request.maxAnswerBytes) + " bytes");
   }
+  if (*code != CURLE_OK) Fail(request, KindOf(*code), curl_easy_strerror(*code));
   curl_easy_getinfo(handle.curl, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
 }

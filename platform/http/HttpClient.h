@@ -12,7 +12,9 @@ class HttpClient {
  public:
   virtual ~HttpClient() = default;
 
-  // Throws HttpError when no response arrives; an error status is returned like any other.
+  // Throws HttpError when no response arrives, when the answer is longer than the request allows, or when the
+  // current AsyncRuntime shuts down meanwhile (the exchange is cut off then); an error status is returned
+  // like any other.
   virtual HttpResponse Send(const HttpRequest& request) const;
 
   // Sends on the worker pool. Started on the main thread, it resumes there; elsewhere it resumes on the

@@ -1,10 +1,16 @@
 #include "platform/http/HttpClient.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "engine/async/testing/FrameDriver.h"
+#include "engine/async/testing/LogCapture.h"
 #include "platform/http/testing/LocalHttpServer.h"
 
 namespace platform {
@@ -40,10 +46,13 @@ class HttpClientTest : public ::testing::Test {
     return HttpErrorKind::Transport;
   }
 
-  // Outlives the server, whose handler threads may still be waking from it when a test ends.
+  // Outlive the server, whose handler threads may still be waking from them when a test ends.
   testing::ReleaseGate gate_;
+  std::atomic<bool> stop_ = false;
   LocalHttpServer server_;
   HttpClient client_;
+
+  void TearDown() override { stop_ = true; }
 };
 
 TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAndReadsTheAnswer) {
@@ -94,6 +103,76 @@ TEST_F(HttpClientTest, SlowAnswerTimesOut) {
   });
   EXPECT_EQ(FailureKind({.url = server_.Url("/slow"), .timeoutSeconds = 0.2}), HttpErrorKind::Timeout);
   gate_.Release();
+}
+
+// Streams `chunks` pieces of `chunk` bytes, without a length, `pause` apart, until the client goes away or
+// `stop` is set.
+void StreamChunks(httplib::Response& response, std::size_t chunk, std::size_t chunks, std::chrono::milliseconds pause,
+                  const std::atomic<bool>& stop) {
+  response.set_chunked_content_provider("application/octet-stream",
+                                        [=, &stop](std::size_t offset, httplib::DataSink& sink) {
+                                          if (stop || offset >= chunk * chunks) {
+                                            sink.done();
+                                            return true;
+                                          }
+                                          std::this_thread::sleep_for(pause);
+                                          const std::string piece(chunk, 'x');
+                                          return sink.write(piece.data(), piece.size());
+                                        });
+}
+
+TEST_F(HttpClientTest, AnAnswerPastItsLimitFailsAndOneWithinItArrivesWhole) {
+  server_.Server().Get("/sized", [](const httplib::Request& request, httplib::Response& response) {
+    response.set_content(std::string(std::stoul(request.get_param_value("bytes")), 'x'), "text/plain");
+  });
+  server_.Server().Get("/stream", [this](const httplib::Request&, httplib::Response& response) {
+    StreamChunks(response, 4096, 256, std::chrono::milliseconds(0), stop_);
+  });
+  server_.Server().Get("/headers", [](const httplib::Request&, httplib::Response& response) {
+    for (int i = 0; i < 100; ++i) response.set_header("X-Filler-" + std::to_string(i), std::string(100, 'h'));
+  });
+  // Announced by its length, streamed without one (1 MiB), made of header lines.
+  for (const std::string path : {"/sized?bytes=5000", "/stream", "/headers"}) {
+    try {
+      SendOffMain({.url = server_.Url(path), .maxAnswerBytes = 4000});
+      ADD_FAILURE() << path << " arrived";
+    } catch (const HttpError& error) {
+      EXPECT_EQ(error.Kind(), HttpErrorKind::TooLarge) << path;
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("the answer is longer than the limit of 4000 bytes")) << path;
+    }
+  }
+  EXPECT_EQ(SendOffMain({.url = server_.Url("/sized?bytes=3000"), .maxAnswerBytes = 4000}).body.size(), 3000u);
+  EXPECT_EQ(FailureKind({.url = server_.Url(), .maxAnswerBytes = 0}), HttpErrorKind::InvalidRequest);
+}
+
+TEST_F(HttpClientTest, ShutdownOfTheRuntimeCutsOffAnExchangeThatHangs) {
+  engine::testing::FrameDriver driver;
+  std::atomic<int> started = 0;
+  server_.Server().Get("/trickle", [this, &started](const httplib::Request&, httplib::Response& response) {
+    ++started;
+    StreamChunks(response, 1, 1000000, std::chrono::milliseconds(50), stop_);
+  });
+  // One exchange blocking on a thread of its own and one sent from the main thread: neither may hold up the
+  // end for its time-out, and neither may report a failure once the runtime is gone.
+  std::optional<HttpErrorKind> blockingFailure;
+  std::thread blocking([&] {
+    try {
+      client_.Send({.url = server_.Url("/trickle"), .timeoutSeconds = 3600});
+    } catch (const HttpError& error) {
+      blockingFailure = error.Kind();
+    }
+  });
+  const engine::testing::LogCapture errors;
+  const HttpRequest request{.url = server_.Url("/trickle"), .timeoutSeconds = 3600};
+  engine::Task<HttpResponse> sending = client_.SendAsync(request);
+  while (started < 2) std::this_thread::yield();
+  driver.Runtime().Shutdown();
+  blocking.join();
+  stop_ = true;
+  EXPECT_EQ(blockingFailure, HttpErrorKind::Aborted);
+  ASSERT_TRUE(sending.IsDone());
+  EXPECT_TRUE(sending.IsCanceled());
+  EXPECT_THAT(errors.Lines(), ::testing::IsEmpty());
 }
 
 TEST_F(HttpClientTest, SendAsyncRunsOffTheMainThreadAndResumesOnIt) {

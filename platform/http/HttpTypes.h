@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,11 @@ struct HttpRequest {
   std::string body{};
   // The whole exchange, connecting included.
   double timeoutSeconds = 30.0;
+  // The most bytes of the answer (header lines and body together) that are taken in; a longer answer fails
+  // the exchange instead of filling the memory.
+  std::size_t maxAnswerBytes = DefaultMaxAnswerBytes;
+
+  static constexpr std::size_t DefaultMaxAnswerBytes = 16 * 1024 * 1024;
 };
 
 struct HttpResponse {
@@ -38,6 +44,8 @@ enum class HttpErrorKind {
   InvalidRequest,  // a bad method, address or header; nothing was sent
   Timeout,
   Connection,  // the host could not be resolved or reached
+  TooLarge,    // the answer went past the request's maxAnswerBytes
+  Aborted,     // the asynchronous runtime shut down during the exchange
   Transport,   // any other failure of the exchange
 };
 

@@ -17,18 +17,24 @@ HttpRequest RemoteConfigClient::FetchRequest() const {
                      .url = settings_.url,
                      .headers = {{"Accept", "application/json"}},
                      .body = {},
-                     .timeoutSeconds = settings_.fetchTimeoutSeconds};
+                     .timeoutSeconds = settings_.fetchTimeoutSeconds,
+                     .maxAnswerBytes = settings_.maxAnswerBytes};
 }
 
 engine::Task<void> RemoteConfigClient::FetchAsync(double /*cacheExpirationSeconds*/) {
   const HttpRequest request = FetchRequest();
-  co_await engine::ToThreadPool();
   HttpResponse response;
+  std::optional<std::string> networkFailure;
   try {
-    response = http_->Send(request);
+    // Through SendAsync: an exchange cut off at shutdown then ends with the runtime, unreported.
+    engine::Task<HttpResponse> sending = http_->SendAsync(request);
+    response = co_await sending;
   } catch (const HttpError& error) {
-    throw RemoteConfigError(RemoteConfigError::Network, error.what());
+    networkFailure = error.what();
   }
+  // Read on the pool, and complete there: the answer may be megabytes of JSON.
+  co_await engine::ToThreadPool();
+  if (networkFailure) throw RemoteConfigError(RemoteConfigError::Network, *networkFailure);
   if (!response.IsSuccess()) {
     throw RemoteConfigError(RemoteConfigError::BadStatus,
                             "remote configuration answered HTTP status " + std::to_string(response.status));

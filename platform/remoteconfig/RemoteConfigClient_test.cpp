@@ -76,6 +76,21 @@ TEST_F(RemoteConfigClientTest, FailuresCarryTheirCode) {
   EXPECT_EQ(Fetch(down), RemoteConfigError::Network);
 }
 
+TEST_F(RemoteConfigClientTest, AnAnswerPastTheLimitFailsLikeANetworkFailure) {
+  Answer(R"({"key": ")" + std::string(200, 'v') + R"("})");
+  RemoteConfigClient client({.url = server_.Url("/configs"), .maxAnswerBytes = 100});
+  engine::Task<void> task = client.FetchAsync(3600);
+  ASSERT_TRUE(driver_.RunUntil([&] { return task.IsDone(); }));
+  try {
+    task.Result();
+    ADD_FAILURE() << "the long answer was taken";
+  } catch (const RemoteConfigError& error) {
+    EXPECT_EQ(error.ErrorCode(), RemoteConfigError::Network);
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("longer than the limit of 100 bytes"));
+  }
+  EXPECT_FALSE(client.Activate());
+}
+
 TEST_F(RemoteConfigClientTest, ErrorStatusAndNonObjectAnswersFail) {
   Answer("[]");
   RemoteConfigClient client = Client();
@@ -91,10 +106,11 @@ const char* NoEnv(const char*) { return nullptr; }
 
 TEST(RemoteConfigSettings, AssetGivesTheAddressAndTheEnvironmentReplacesIt) {
   engine::testing::TempDir folder;
-  folder.Write("Settings/RemoteConfigSettings.json", R"({"url": "http://127.0.0.1:1/asset", "fetchTimeoutSeconds": 4})");
+  folder.Write("Settings/RemoteConfigSettings.json", R"({"url": "http://127.0.0.1:1/asset", "fetchTimeoutSeconds": 4, "maxAnswerBytes": 512})");
   const engine::ResourceStore resources(folder.Path());
   EXPECT_EQ(RemoteConfigSettings::Load(resources, &NoEnv).url, "http://127.0.0.1:1/asset");
   EXPECT_EQ(RemoteConfigSettings::Load(resources, &NoEnv).fetchTimeoutSeconds, 4);
+  EXPECT_EQ(RemoteConfigSettings::Load(resources, &NoEnv).maxAnswerBytes, 512u);
   EXPECT_EQ(RemoteConfigSettings::Load(resources, &FakeEnv).url, "http://127.0.0.1:1/env");
 
   engine::testing::TempDir empty;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ struct RemoteConfigSettings {
 
   std::string url;
   double fetchTimeoutSeconds = 30.0;
+  // Far above every configuration text the game has together (about 0.6 MiB), far below what would hurt.
+  std::size_t maxAnswerBytes = 8 * 1024 * 1024;
 
   // The settings asset when there is one (defaults otherwise); a non-empty MORDANE_REMOTE_CONFIG_URL
   // replaces its address.

@@ -116,7 +116,7 @@ class CheckGameVersionTest : public ::testing::Test {
     app_.Container().Resolve<ISplash>()->Init();
     auto& container = app_.Container();
     container.Rebind<IVersionDataProvider>().FromInstance(std::make_shared<VersionDataProvider>(
-        container.Resolve<VersionDataSettings>(), container.Resolve<platform::HttpClient>(), 0.5));
+        container.Resolve<VersionDataSettings>(), container.Resolve<platform::HttpClient>(), 0.5, 256));
     auto signals = container.Resolve<engine::SignalBus>();
     subscriptions_.push_back(signals->Subscribe<GameVersionCheckPassed>([this] { ++passed_; }));
     subscriptions_.push_back(signals->Subscribe<GameVersionCheckFailed>([this] { ++failed_; }));
@@ -170,8 +170,10 @@ TEST_F(CheckGameVersionTest, NoUsableTargetAndEveryFailureToGetOnePass) {
     bool hold;
   };
   SetRunning("1.5.0");
+  const engine::testing::LogCapture errors;
+  const std::string tooLong = R"({"TargetAndroidVersion": "9.0", "pad": ")" + std::string(300, 'x') + "\"}";
   int checks = 0;
-  for (const Case& c : {Case{"equal version", 200, R"({"TargetAndroidVersion": "1.5.0"})", false},
+  for (const Case& c : {Case{"an answer past the limit", 200, tooLong.c_str(), false},Case{"equal version", 200, R"({"TargetAndroidVersion": "1.5.0"})", false},
                         Case{"empty target", 200, R"({"TargetAndroidVersion": ""})", false},
                         Case{"status 500", 500, "server trouble", false},
                         Case{"time-out", 200, R"({"TargetAndroidVersion": "9.0"})", true},
@@ -187,6 +189,7 @@ TEST_F(CheckGameVersionTest, NoUsableTargetAndEveryFailureToGetOnePass) {
     EXPECT_EQ(released_, checks) << c.name << ": the gate goes on";
   }
   EXPECT_EQ(failed_, 0);
+  EXPECT_THAT(errors.Lines(), Contains(HasSubstr("the answer is longer than the limit of 256 bytes")));
   EXPECT_EQ(contentType_, "application/json; charset=utf-8");
   EXPECT_EQ(body_, "");
   EXPECT_TRUE(app_.Container().Resolve<Corvath::Ui::UiBuilder>()->CurrentWindows().empty());

@@ -26,7 +26,8 @@ engine::Task<VersionData> VersionDataProvider::GetVersionData() {
                                   .url = settings_->VersionDataUri,
                                   .headers = {{"Content-Type", "application/json; charset=utf-8"}},
                                   .body = "",
-                                  .timeoutSeconds = timeoutSeconds_};
+                                  .timeoutSeconds = timeoutSeconds_,
+                                  .maxAnswerBytes = maxAnswerBytes_};
     engine::Task<platform::HttpResponse> sending = client_->SendAsync(std::move(request));
     const platform::HttpResponse response = co_await sending;
     if (!response.IsSuccess()) throw std::runtime_error(response.body);

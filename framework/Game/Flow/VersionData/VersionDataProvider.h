@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/async/Task.h"
@@ -20,11 +21,16 @@ class IVersionDataProvider {
 class VersionDataProvider final : public IVersionDataProvider {
  public:
   static constexpr double TimeoutSeconds = 16;
+  // The answer is two short version texts; anything near this size is not one.
+  static constexpr std::size_t MaxAnswerBytes = 64 * 1024;
 
   using Inject = engine::Constructor<std::shared_ptr<VersionDataSettings>, std::shared_ptr<platform::HttpClient>>;
   VersionDataProvider(std::shared_ptr<VersionDataSettings> settings, std::shared_ptr<platform::HttpClient> client,
-                      double timeoutSeconds = TimeoutSeconds)
-      : settings_(std::move(settings)), client_(std::move(client)), timeoutSeconds_(timeoutSeconds) {}
+                      double timeoutSeconds = TimeoutSeconds, std::size_t maxAnswerBytes = MaxAnswerBytes)
+      : settings_(std::move(settings)),
+        client_(std::move(client)),
+        timeoutSeconds_(timeoutSeconds),
+        maxAnswerBytes_(maxAnswerBytes) {}
 
   engine::Task<VersionData> GetVersionData() override;
 
@@ -35,6 +41,7 @@ class VersionDataProvider final : public IVersionDataProvider {
   std::shared_ptr<VersionDataSettings> settings_;
   std::shared_ptr<platform::HttpClient> client_;
   double timeoutSeconds_;
+  std::size_t maxAnswerBytes_;
 };
 
 }  // namespace Game::Flow
