@@ -1,8 +1,10 @@
 #include "engine/render/FrameBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -22,6 +24,39 @@ FrameBuffer::FrameBuffer(int width, int height, Rgba8 fill)
     pixels_[i + 2] = fill.b;
     pixels_[i + 3] = fill.a;
   }
+}
+
+FrameBuffer::FrameBuffer(const FrameBuffer& other)
+    : id_(NextId()), width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+
+FrameBuffer& FrameBuffer::operator=(const FrameBuffer& other) {
+  if (this == &other) return *this;
+  id_ = NextId();
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_ = other.pixels_;
+  return *this;
+}
+
+FrameBuffer::FrameBuffer(FrameBuffer&& other) noexcept
+    : id_(std::exchange(other.id_, NextId())),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)) {}
+
+FrameBuffer& FrameBuffer::operator=(FrameBuffer&& other) noexcept {
+  if (this == &other) return *this;
+  id_ = std::exchange(other.id_, NextId());
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  pixels_ = std::move(other.pixels_);
+  other.pixels_.clear();
+  return *this;
+}
+
+std::uint64_t FrameBuffer::NextId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Rgba8 FrameBuffer::At(int x, int y) const {
@@ -117,19 +152,29 @@ void FrameBuffer::DrawPixel(const Sampling& s, int x, int y) {
     const std::uint8_t* b = at(u0 + 1, v0);
     const std::uint8_t* c = at(u0, v0 + 1);
     const std::uint8_t* d = at(u0 + 1, v0 + 1);
-    // Weigh colours by alpha so transparent neighbours do not darken edges.
-    const int wa = (256 - wu) * (256 - wv) * a[3];
-    const int wb = wu * (256 - wv) * b[3];
-    const int wc = (256 - wu) * wv * c[3];
-    const int wd = wu * wv * d[3];
-    const int total = wa + wb + wc + wd;
-    if (total == 0) return;
-    for (int i = 0; i < 3; ++i) {
-      rgba[i] = static_cast<int>((static_cast<std::int64_t>(a[i]) * wa + static_cast<std::int64_t>(b[i]) * wb +
-                                  static_cast<std::int64_t>(c[i]) * wc + static_cast<std::int64_t>(d[i]) * wd) /
-                                 total);
+    const int ua = (256 - wu) * (256 - wv);
+    const int ub = wu * (256 - wv);
+    const int uc = (256 - wu) * wv;
+    const int ud = wu * wv;
+    if ((a[3] & b[3] & c[3] & d[3]) == 255) {
+      // All four opaque: the weights sum to 65536, so a shift divides (the same result as weighing by alpha).
+      for (int i = 0; i < 3; ++i) rgba[i] = (a[i] * ua + b[i] * ub + c[i] * uc + d[i] * ud) >> 16;
+      rgba[3] = 255;
+    } else {
+      // Weigh colours by alpha so transparent neighbours do not darken edges.
+      const int wa = ua * a[3];
+      const int wb = ub * b[3];
+      const int wc = uc * c[3];
+      const int wd = ud * d[3];
+      const int total = wa + wb + wc + wd;
+      if (total == 0) return;
+      for (int i = 0; i < 3; ++i) {
+        rgba[i] = static_cast<int>((static_cast<std::int64_t>(a[i]) * wa + static_cast<std::int64_t>(b[i]) * wb +
+                                    static_cast<std::int64_t>(c[i]) * wc + static_cast<std::int64_t>(d[i]) * wd) /
+                                   total);
+      }
+      rgba[3] = total >> 16;
     }
-    rgba[3] = total >> 16;
   } else {
     const std::uint8_t* q = s.source->Row(std::clamp(static_cast<int>(v), s.region.y0, s.region.y1 - 1)) +
                             std::clamp(static_cast<int>(u), s.region.x0, s.region.x1 - 1) * 4;

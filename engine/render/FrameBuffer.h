@@ -26,6 +26,15 @@ class FrameBuffer {
  public:
   FrameBuffer() = default;
   FrameBuffer(int width, int height, Rgba8 fill = {});
+  FrameBuffer(const FrameBuffer& other);
+  FrameBuffer& operator=(const FrameBuffer& other);
+  FrameBuffer(FrameBuffer&& other) noexcept;
+  FrameBuffer& operator=(FrameBuffer&& other) noexcept;
+  ~FrameBuffer() = default;
+
+  // Unique to these pixels (a copy gets its own, a move takes it along): caches of uploaded textures key
+  // on it, so a buffer must not change once it has been drawn from.
+  std::uint64_t Id() const { return id_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -61,6 +70,9 @@ class FrameBuffer {
   void DrawSpan(const Sampling& sampling, int y, int x0, int x1);
   void DrawPixel(const Sampling& sampling, int x, int y);
 
+  static std::uint64_t NextId();
+
+  std::uint64_t id_ = NextId();
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
