@@ -73,9 +73,8 @@ void WorldRenderer::AddSprite(DrawList& list, const Camera& camera, const Sprite
 }
 
 void WorldRenderer::AddMesh(DrawList& list, const Camera& camera, const MeshRenderer& renderer) {
-  const std::vector<Vector3> corners = renderer.WorldCorners();
   const Sprite& shape = renderer.Shape() == PrimitiveShape::Circle ? disc_ : white_;
-  AddCorners(list, shape, camera, {corners[0], corners[1], corners[2], corners[3]}, renderer.DisplayColor());
+  AddCorners(list, shape, camera, renderer.WorldFaceCorners(), renderer.DisplayColor());
 }
 
 void WorldRenderer::AddParticles(DrawList& list, const Camera& camera, const ParticleSystem& system) {
