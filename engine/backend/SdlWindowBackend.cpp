@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSink.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/SceneChanges.h"
@@ -76,6 +77,11 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, Engine& engine, InputS
     // The logical size letterboxes the frame and maps mouse positions back to screen pixels.
     SDL_RenderSetLogicalSize(renderer_, width, height);
     executor_ = std::make_unique<SdlRenderExecutor>(renderer_);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+      Log::Info(std::string("Window renderer: ") + info.name +
+                ((info.flags & SDL_RENDERER_ACCELERATED) != 0 ? " (accelerated)" : " (software)"));
+    }
   }
   if (executor_ == nullptr) {
     const std::string reason = SDL_GetError();
