@@ -121,6 +121,12 @@ class ExecutorsTest : public ::testing::Test {
       label.SetFontSize(44);
       label.SetAlignment(TextAnchor::MiddleLeft);
     }
+    // A dimmed layer with a hole: an inverted mask over the tiles and the fills.
+    Image& spot = image("Spot", {400, 380, 300, 300}, "white", Color::White());
+    Mask& hole = spot.GetGameObject().AddComponent<Mask>();
+    hole.SetInverted(true);
+    hole.SetShowMaskGraphic(false);
+    image("Dim", {-400, -200, 1080, 700}, "white", Color{0, 0, 0, 0.5f}, &spot.GetRectTransform());
     title = &scene.AddWith<Text>("Title", {0, 1600, 1080, 200});
     title->SetText("<color=#FFD040>Mordane</color> draws alike");
     title->SetFontSize(80);
