@@ -171,6 +171,21 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 
+// One magnified image over the whole screen: every pixel a bilinear sample.
+void BM_SoftwareRasteriserFullScreenImage(benchmark::State& state) {
+  Screen screen(0);
+  auto& image = screen.scene.AddWith<engine::Image>("Backdrop", {0, 0, 1080, 1920});
+  image.SetSprite("rounded");
+  screen.scene.Engine().Frame();
+  const engine::DrawList& list = screen.renderer.Build(screen.World());
+  engine::FrameBuffer frame;
+  for (auto _ : state) {
+    engine::SoftwareRasteriser::Execute(list, frame);
+    benchmark::DoNotOptimize(frame.Data());
+  }
+}
+BENCHMARK(BM_SoftwareRasteriserFullScreenImage)->Unit(benchmark::kMillisecond);
+
 void BM_RenderFrameOf500UiElements(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -68,7 +68,10 @@ class FrameBuffer {
   Sampling SamplingFor(const FrameBuffer& source, const PixelBounds& region, const PixelRect& dest,
                        const Color& tint) const;
   void DrawSpan(const Sampling& sampling, int y, int x0, int x1);
+  void DrawBilinearSpan(const Sampling& sampling, int y, int x0, int x1);
   void DrawPixel(const Sampling& sampling, int x, int y);
+  // Blends one sample (straight-alpha RGBA, 0..255) tinted over the pixel at (x, y).
+  void BlendTinted(const Sampling& sampling, int x, int y, const int (&rgba)[4]);
 
   static std::uint64_t NextId();
 

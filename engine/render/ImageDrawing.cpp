@@ -157,9 +157,11 @@ int RadialFillOutline(const PixelRect& dest, const FillSpec& fill, Vector2 (&poi
                                Vector2{dest.x, dest.Bottom()}}) {
     if (std::fabs(corner.x - sweep.centre.x) + std::fabs(corner.y - sweep.centre.y) < 1e-4f) continue;
     const float angle = FromStart(sweep, corner);
-    if (angle > revealed.from && angle < revealed.to) corners[cornerCount++] = {angle, corner};
+    if (angle <= revealed.from || angle >= revealed.to) continue;
+    int at = cornerCount++;
+    for (; at > 0 && corners[at - 1].first > angle; --at) corners[at] = corners[at - 1];
+    corners[at] = {angle, corner};
   }
-  std::sort(corners, corners + cornerCount, [](const auto& a, const auto& b) { return a.first < b.first; });
   int count = 0;
   points[count++] = sweep.centre;
   points[count++] = EdgePoint(dest, sweep, revealed.from);
