@@ -149,14 +149,19 @@ void BM_WindowExecutorFrameOnSoftwareSdlRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowExecutorFrameOnSoftwareSdlRenderer)->Unit(benchmark::kMillisecond);
 
-void BM_SoftwareRasteriserFrame(benchmark::State& state) {
-  Screen screen(500, 200);
+// The screen's list rasterised in software, once an iteration.
+void Rasterise(benchmark::State& state, Screen& screen) {
   const engine::DrawList& list = screen.renderer.Build(screen.World());
   engine::FrameBuffer frame;
   for (auto _ : state) {
     engine::SoftwareRasteriser::Execute(list, frame);
     benchmark::DoNotOptimize(frame.Data());
   }
+}
+
+void BM_SoftwareRasteriserFrame(benchmark::State& state) {
+  Screen screen(500, 200);
+  Rasterise(state, screen);
 }
 BENCHMARK(BM_SoftwareRasteriserFrame)->Unit(benchmark::kMillisecond);
 
@@ -177,12 +182,7 @@ void BM_SoftwareRasteriserFullScreenImage(benchmark::State& state) {
   auto& image = screen.scene.AddWith<engine::Image>("Backdrop", {0, 0, 1080, 1920});
   image.SetSprite("rounded");
   screen.scene.Engine().Frame();
-  const engine::DrawList& list = screen.renderer.Build(screen.World());
-  engine::FrameBuffer frame;
-  for (auto _ : state) {
-    engine::SoftwareRasteriser::Execute(list, frame);
-    benchmark::DoNotOptimize(frame.Data());
-  }
+  Rasterise(state, screen);
 }
 BENCHMARK(BM_SoftwareRasteriserFullScreenImage)->Unit(benchmark::kMillisecond);
 
