@@ -35,8 +35,8 @@ GameHost::GameHost(const Options& options)
   engine_.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { preferences_.SaveIfDirty(); });
   if (backend_->ShowsFrames()) {
     engine_.AddFrameHook(engine::FramePhase::Render, [this] {
-      renderer_->Render(engine_.GetWorld());
-      backend_->Present(renderer_->Frame());
+      // Nothing new to draw, nothing drawn: the window keeps showing the last frame.
+      if (const engine::DrawList* frame = renderer_->ChangedFrame(engine_.GetWorld())) backend_->Present(*frame);
     });
   }
   RegisterScenes();

@@ -20,8 +20,8 @@ namespace app {
 
 // The engine services of one run of the game, built from the command line: the frame loop, the data
 // folder with its preferences, the resource store with its templates, the input, the backend (a window, or
-// none with --headless), the sound output (silent when headless) and the renderer. A window shows every frame; a
-// headless run renders only for screenshots.
+// none with --headless), the sound output (silent when headless) and the renderer. A window shows every frame
+// that draws something new; a headless run renders only for screenshots.
 class GameHost {
  public:
   explicit GameHost(const Options& options);

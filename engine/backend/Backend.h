@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/FrameBuffer.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -17,9 +17,10 @@ class Backend {
   virtual int ScreenHeight() const = 0;
   // Polls the platform's events into the input and the engine; false when the platform asks to stop.
   virtual bool PumpEvents() = 0;
-  // True when every frame is shown (so it must be rendered); false when frames render only on request.
+  // True when frames are shown (so they must be built); false when frames render only on request.
   virtual bool ShowsFrames() const = 0;
-  virtual void Present(const FrameBuffer& frame) = 0;
+  // Draws the frame and shows it.
+  virtual void Present(const DrawList& frame) = 0;
 
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(std::string_view text) = 0;

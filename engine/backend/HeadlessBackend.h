@@ -14,7 +14,7 @@ class HeadlessBackend final : public Backend {
   int ScreenHeight() const override { return height_; }
   bool PumpEvents() override { return true; }
   bool ShowsFrames() const override { return false; }
-  void Present(const FrameBuffer&) override {}
+  void Present(const DrawList&) override {}
   std::string ClipboardText() const override { return clipboard_; }
   void SetClipboardText(std::string_view text) override { clipboard_ = text; }
 

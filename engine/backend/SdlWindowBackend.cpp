@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSink.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/SceneChanges.h"
 
 namespace engine {
 namespace {
@@ -26,6 +29,18 @@ bool IsInvisibleDriver(const char* driver) {
   const std::string name = driver != nullptr ? driver : "";
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
   return (name == "offscreen" || name == "dummy") && (requested == nullptr || name != requested);
+}
+
+bool IsInput(std::uint32_t type) {
+  switch (type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: return true;
+    default: return false;
+  }
 }
 
 std::string Lowercase(std::string text) {
@@ -50,15 +65,25 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, Engine& engine, InputS
   const SDL_Point size = WindowSize(width, height);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  // SDL leaves batching off when a driver is picked by name (SDL_RENDER_DRIVER): queued draws are many
+  // times cheaper batched.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (window_ != nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (renderer_ == nullptr && window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ != nullptr) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The logical size letterboxes the frame and maps mouse positions back to screen pixels.
     SDL_RenderSetLogicalSize(renderer_, width, height);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    executor_ = std::make_unique<SdlRenderExecutor>(renderer_);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+      Log::Info(std::string("Window renderer: ") + info.name +
+                ((info.flags & SDL_RENDERER_ACCELERATED) != 0 ? " (accelerated)" : " (software)"));
+    }
   }
-  if (texture_ == nullptr) {
+  if (executor_ == nullptr) {
     const std::string reason = SDL_GetError();
     Release();
     throw WindowError("Cannot open a window: " + reason + kHeadlessHint);
@@ -69,10 +94,9 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, Engine& engine, InputS
 SdlWindowBackend::~SdlWindowBackend() { Release(); }
 
 void SdlWindowBackend::Release() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  executor_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -86,6 +110,7 @@ bool SdlWindowBackend::PumpEvents() {
 }
 
 void SdlWindowBackend::Handle(const SDL_Event& event) {
+  if (IsInput(event.type)) SceneChanges::Mark();
   auto at = [](int x, int y) { return Vector2{static_cast<float>(x), static_cast<float>(y)}; };
   switch (event.type) {
     case SDL_QUIT:
@@ -93,6 +118,12 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
       engine_.RequestQuit();
       break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+    case SDL_RENDER_DEVICE_RESET:
+      // The textures went with the device: upload them again rather than draw freed ones.
+      executor_->DropTextures();
+      SceneChanges::Mark();
+      break;
+    case SDL_RENDER_TARGETS_RESET: SceneChanges::Mark(); break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input_.PointerDown(at(event.button.x, event.button.y));
       break;
@@ -125,13 +156,17 @@ void SdlWindowBackend::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SetFocused(false); break;
     default: break;
   }
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED: SceneChanges::Mark(); break;
+    default: break;
+  }
 }
 
-void SdlWindowBackend::Present(const FrameBuffer& frame) {
-  SDL_UpdateTexture(texture_, nullptr, frame.Data(), frame.Width() * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+void SdlWindowBackend::Present(const DrawList& frame) {
+  executor_->Execute(frame);
   SDL_RenderPresent(renderer_);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/backend/Backend.h"
+#include "engine/render/SdlRenderExecutor.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
@@ -21,7 +21,10 @@ class WindowError : public std::runtime_error {
 };
 
 // An SDL2 window showing the screen's frames scaled to fit the desktop (portrait, letterboxed when the
-// window's shape differs). The mouse acts as touch (left button = primary pointer, in screen pixels), keys
+// window's shape differs), drawn by SDL's renderer: the accelerated one where the system has one, with
+// vsync and batched draws, the software one otherwise. A lost renderer (device reset) uploads its textures
+// again; resizing, exposing or restoring the window, input and lost targets mark the scene changed so that
+// the next frame is drawn. The mouse acts as touch (left button = primary pointer, in screen pixels), keys
 // and typed text go to the input sink; minimising pauses the engine, focus changes are reported, closing
 // asks the engine to quit.
 class SdlWindowBackend final : public Backend {
@@ -36,7 +39,7 @@ class SdlWindowBackend final : public Backend {
   int ScreenHeight() const override { return height_; }
   bool PumpEvents() override;
   bool ShowsFrames() const override { return true; }
-  void Present(const FrameBuffer& frame) override;
+  void Present(const DrawList& frame) override;
   std::string ClipboardText() const override;
   void SetClipboardText(std::string_view text) override;
 
@@ -54,7 +57,7 @@ class SdlWindowBackend final : public Backend {
   InputSink& input_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<SdlRenderExecutor> executor_;
   bool started_ = false;
   bool quit_ = false;
 };

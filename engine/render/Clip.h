@@ -18,6 +18,12 @@ class Clip {
   Clip Narrowed(const PixelRect& rect) const;
   Clip WithHole(const PixelRect& rect) const;
 
+  // The drawable area as rectangles that do not overlap (just the bounds when there are no holes), into
+  // `rects`, which is cleared first.
+  void Rects(std::vector<PixelBounds>& rects) const;
+
+  bool operator==(const Clip&) const = default;
+
   // Calls visit(y, x0, x1) for every run of drawable pixels of the area, row by row.
   template <class Visit>
   void ForEachSpan(const PixelBounds& area, Visit&& visit) const;

@@ -26,6 +26,15 @@ class FrameBuffer {
  public:
   FrameBuffer() = default;
   FrameBuffer(int width, int height, Rgba8 fill = {});
+  FrameBuffer(const FrameBuffer& other);
+  FrameBuffer& operator=(const FrameBuffer& other);
+  FrameBuffer(FrameBuffer&& other) noexcept;
+  FrameBuffer& operator=(FrameBuffer&& other) noexcept;
+  ~FrameBuffer() = default;
+
+  // Unique to these pixels (a copy gets its own, a move takes it along): caches of uploaded textures key
+  // on it, so a buffer must not change once it has been drawn from.
+  std::uint64_t Id() const { return id_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -59,8 +68,14 @@ class FrameBuffer {
   Sampling SamplingFor(const FrameBuffer& source, const PixelBounds& region, const PixelRect& dest,
                        const Color& tint) const;
   void DrawSpan(const Sampling& sampling, int y, int x0, int x1);
+  void DrawBilinearSpan(const Sampling& sampling, int y, int x0, int x1);
   void DrawPixel(const Sampling& sampling, int x, int y);
+  // Blends one sample (straight-alpha RGBA, 0..255) tinted over the pixel at (x, y).
+  void BlendTinted(const Sampling& sampling, int x, int y, const int (&rgba)[4]);
 
+  static std::uint64_t NextId();
+
+  std::uint64_t id_ = NextId();
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;

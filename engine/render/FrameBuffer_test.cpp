@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace engine {
 namespace {
 
@@ -61,6 +64,35 @@ TEST(FrameBuffer, DrawImageScalesRegionAndTints) {
   EXPECT_EQ(buffer.At(3, 1).r, 0);
   EXPECT_NEAR(buffer.At(3, 1).g, 128, 1);
   EXPECT_EQ(buffer.At(3, 1).b, 0);
+}
+
+// Magnified images sample a span at a time; pixels drawn one by one (radial fills) sample alike.
+TEST(FrameBuffer, MagnifiedSpansSampleAsSinglePixelsDo) {
+  FrameBuffer source(5, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      const bool clear = (x + y) % 3 == 0;
+      source.Set(x, y, {static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 80), 200,
+                        static_cast<std::uint8_t>(clear ? 0 : 255)});
+    }
+  }
+  const PixelRect dest{3.3f, 2.6f, 61.7f, 37.1f};
+  FrameBuffer spans(70, 45, kBlack);
+  spans.DrawImage(source, {1, 0, 5, 4}, dest, Color{1, 0.8f, 1, 0.9f}, spans.WholeClip());
+  FrameBuffer pixels(70, 45, kBlack);
+  pixels.DrawImageWhere(source, {1, 0, 5, 4}, dest, Color{1, 0.8f, 1, 0.9f}, pixels.WholeClip(),
+                        [](float, float) { return true; });
+  int drawn = 0;
+  for (int y = 0; y < 45; ++y) {
+    for (int x = 0; x < 70; ++x) {
+      const Rgba8 a = spans.At(x, y);
+      const Rgba8 b = pixels.At(x, y);
+      drawn += a == kBlack ? 0 : 1;
+      // The span steps its column in fixed point: a weight may round one 256th the other way.
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 2) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(drawn, 61 * 37 / 2);
 }
 
 TEST(FrameBuffer, TransparentTintDrawsNothing) {

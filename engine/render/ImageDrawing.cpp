@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <numbers>
 
 #include "engine/math/Vector.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -58,12 +61,39 @@ Sweep SweepOf(const PixelRect& d, const FillSpec& fill) {
   }
 }
 
+// The sweep's angles, measured from its start, that a fill reveals.
+struct Revealed {
+  float from;
+  float to;
+};
+
+Revealed RevealedOf(const Sweep& sweep, const FillSpec& fill) {
+  const float shown = std::clamp(fill.amount, 0.0f, 1.0f) * sweep.range;
+  return fill.clockwise ? Revealed{0, shown} : Revealed{sweep.range - shown, sweep.range};
+}
+
+float FromStart(const Sweep& sweep, Vector2 point) {
+  return std::fmod(std::atan2(point.y - sweep.centre.y, point.x - sweep.centre.x) - sweep.start + 2 * kTurn, kTurn);
+}
+
+// Where the ray from the sweep's centre at `angle` (from its start) leaves the rect.
+Vector2 EdgePoint(const PixelRect& d, const Sweep& sweep, float angle) {
+  const Vector2 direction{std::cos(sweep.start + angle), std::sin(sweep.start + angle)};
+  constexpr float kFlat = 1e-6f;
+  float distance = std::numeric_limits<float>::max();
+  if (direction.x > kFlat) distance = std::min(distance, (d.Right() - sweep.centre.x) / direction.x);
+  if (direction.x < -kFlat) distance = std::min(distance, (d.x - sweep.centre.x) / direction.x);
+  if (direction.y > kFlat) distance = std::min(distance, (d.Bottom() - sweep.centre.y) / direction.y);
+  if (direction.y < -kFlat) distance = std::min(distance, (d.y - sweep.centre.y) / direction.y);
+  return {sweep.centre.x + direction.x * distance, sweep.centre.y + direction.y * distance};
+}
+
 }  // namespace
 
-void ImageDrawing::Simple(const PixelRect& dest, const Clip& clip) { target_.DrawImage(source_, region_, dest, tint_, clip); }
+void ImageDrawing::Simple(const PixelRect& dest) { list_.AddQuad(source_, region_, dest, tint_, clip_); }
 
-void ImageDrawing::Sliced(const PixelRect& dest, SliceBorders borders, float scale, bool fillCenter, const Clip& clip) {
-  if (borders.IsZero()) return Simple(dest, clip);
+void ImageDrawing::Sliced(const PixelRect& dest, SliceBorders borders, float scale, bool fillCenter) {
+  if (borders.IsZero()) return Simple(dest);
   const AxisCuts xs = Cuts(region_.x0, region_.x1, borders.left, borders.right, dest.x, dest.width, scale);
   const AxisCuts ys = Cuts(region_.y0, region_.y1, borders.top, borders.bottom, dest.y, dest.height, scale);
   for (int row = 0; row < 3; ++row) {
@@ -75,8 +105,8 @@ void ImageDrawing::Sliced(const PixelRect& dest, SliceBorders borders, float sca
       const PixelRect to{xs.dest[column], ys.dest[row], xs.dest[column + 1] - xs.dest[column],
                          ys.dest[row + 1] - ys.dest[row]};
       if (part.Empty() || to.width <= 0 || to.height <= 0) continue;
-      // Each cell is clipped to its own rectangle so that rounding never lets neighbours overlap.
-      target_.DrawImage(source_, part, to, tint_, clip.Narrowed(to));
+      // Each cell is cropped to its own rectangle so that rounding never lets neighbours overlap.
+      list_.AddCroppedQuad(source_, part, to, to, tint_, clip_);
     }
   }
 }
@@ -94,32 +124,59 @@ PixelRect LinearFillArea(const PixelRect& dest, const FillSpec& fill) {
   return area;
 }
 
-void ImageDrawing::Filled(const PixelRect& dest, const FillSpec& fill, const Clip& clip) {
+void ImageDrawing::Filled(const PixelRect& dest, const FillSpec& fill) {
   if (fill.amount <= 0) return;
-  if (fill.method != FillMethod::Horizontal && fill.method != FillMethod::Vertical) return Radial(dest, fill, clip);
-  // The image is revealed, not squeezed: draw it whole, clipped to the filled part.
-  Simple(dest, clip.Narrowed(LinearFillArea(dest, fill)));
+  if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
+    // The image is revealed, not squeezed: drawn whole, cropped to the filled part.
+    list_.AddCroppedQuad(source_, region_, dest, LinearFillArea(dest, fill), tint_, clip_);
+    return;
+  }
+  if (fill.amount >= 1) return Simple(dest);
+  list_.AddRadial(source_, region_, dest, fill, tint_, clip_);
 }
 
-void ImageDrawing::Radial(const PixelRect& dest, const FillSpec& fill, const Clip& clip) {
-  if (fill.amount >= 1) return Simple(dest, clip);
+void DrawRadialFill(FrameBuffer& target, const FrameBuffer& source, const PixelBounds& region, const PixelRect& dest,
+                    const FillSpec& fill, const Color& tint, const Clip& clip) {
   const Sweep sweep = SweepOf(dest, fill);
-  const float shown = std::clamp(fill.amount, 0.0f, 1.0f) * sweep.range;
-  target_.DrawImageWhere(source_, region_, dest, tint_, clip, [&](float x, float y) {
-    const float angle = std::fmod(std::atan2(y - sweep.centre.y, x - sweep.centre.x) - sweep.start + 2 * kTurn, kTurn);
+  const Revealed revealed = RevealedOf(sweep, fill);
+  target.DrawImageWhere(source, region, dest, tint, clip, [&](float x, float y) {
+    const float angle = FromStart(sweep, {x, y});
     if (angle > sweep.range) return false;
-    return fill.clockwise ? angle < shown : angle > sweep.range - shown;
+    return fill.clockwise ? angle < revealed.to : angle > revealed.from;
   });
 }
 
-void ImageDrawing::Tiled(const PixelRect& dest, float scale, const Clip& clip) {
+int RadialFillOutline(const PixelRect& dest, const FillSpec& fill, Vector2 (&points)[kRadialOutlinePoints]) {
+  const Sweep sweep = SweepOf(dest, fill);
+  const Revealed revealed = RevealedOf(sweep, fill);
+  if (revealed.to <= revealed.from || dest.width <= 0 || dest.height <= 0) return 0;
+  // The corners the revealed sweep passes, in sweep order: between them the outline follows one edge.
+  std::pair<float, Vector2> corners[4];
+  int cornerCount = 0;
+  for (const Vector2 corner : {Vector2{dest.x, dest.y}, Vector2{dest.Right(), dest.y}, Vector2{dest.Right(), dest.Bottom()},
+                               Vector2{dest.x, dest.Bottom()}}) {
+    if (std::fabs(corner.x - sweep.centre.x) + std::fabs(corner.y - sweep.centre.y) < 1e-4f) continue;
+    const float angle = FromStart(sweep, corner);
+    if (angle <= revealed.from || angle >= revealed.to) continue;
+    int at = cornerCount++;
+    for (; at > 0 && corners[at - 1].first > angle; --at) corners[at] = corners[at - 1];
+    corners[at] = {angle, corner};
+  }
+  int count = 0;
+  points[count++] = sweep.centre;
+  points[count++] = EdgePoint(dest, sweep, revealed.from);
+  for (int i = 0; i < cornerCount; ++i) points[count++] = corners[i].second;
+  points[count++] = EdgePoint(dest, sweep, revealed.to);
+  return count;
+}
+
+void ImageDrawing::Tiled(const PixelRect& dest, float scale) {
   const float tileWidth = region_.Width() * scale;
   const float tileHeight = region_.Height() * scale;
-  if (tileWidth < 1 || tileHeight < 1) return Simple(dest, clip);
-  const Clip inside = clip.Narrowed(dest);
+  if (tileWidth < 1 || tileHeight < 1) return Simple(dest);
   for (float y = dest.y; y < dest.Bottom(); y += tileHeight) {
     for (float x = dest.x; x < dest.Right(); x += tileWidth) {
-      target_.DrawImage(source_, region_, {x, y, tileWidth, tileHeight}, tint_, inside);
+      list_.AddCroppedQuad(source_, region_, {x, y, tileWidth, tileHeight}, dest, tint_, clip_);
     }
   }
 }

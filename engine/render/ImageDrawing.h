@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/math/Vector.h"
 #include "engine/render/FrameBuffer.h"
 
 namespace engine {
@@ -27,33 +30,47 @@ struct FillSpec {
   int origin = 0;
   float amount = 1;       // 0..1 of the image shown
   bool clockwise = true;  // radial only
+
+  bool operator==(const FillSpec&) const = default;
 };
 
-// One sprite region drawn into a frame buffer, as an image draws it: simple (stretched), sliced (corners
-// kept at their size, edges and centre stretched) or filled (part of it revealed).
+class DrawList;
+
+// The most points a radial fill's outline has: the centre, two edge points and four corners.
+inline constexpr int kRadialOutlinePoints = 7;
+
+// One sprite region as an image draws it, added to a draw list: simple (stretched), sliced (corners kept
+// at their size, edges and centre stretched), tiled or filled (part of it revealed).
 class ImageDrawing {
  public:
-  ImageDrawing(FrameBuffer& target, const FrameBuffer& source, PixelBounds region, Color tint)
-      : target_(target), source_(source), region_(region), tint_(tint) {}
+  ImageDrawing(DrawList& list, const FrameBuffer& source, PixelBounds region, Color tint, std::uint16_t clip)
+      : list_(list), source_(source), region_(region), tint_(tint), clip_(clip) {}
 
-  void Simple(const PixelRect& dest, const Clip& clip);
+  void Simple(const PixelRect& dest);
   // `scale` converts source border pixels to screen pixels; borders too wide for `dest` shrink in
   // proportion so that opposite corners meet.
-  void Sliced(const PixelRect& dest, SliceBorders borders, float scale, bool fillCenter, const Clip& clip);
-  void Filled(const PixelRect& dest, const FillSpec& fill, const Clip& clip);
+  void Sliced(const PixelRect& dest, SliceBorders borders, float scale, bool fillCenter);
+  void Filled(const PixelRect& dest, const FillSpec& fill);
   // The region repeated at `scale` screen pixels per source pixel from the top left corner of `dest`.
-  void Tiled(const PixelRect& dest, float scale, const Clip& clip);
+  void Tiled(const PixelRect& dest, float scale);
 
  private:
-  void Radial(const PixelRect& dest, const FillSpec& fill, const Clip& clip);
-
-  FrameBuffer& target_;
+  DrawList& list_;
   const FrameBuffer& source_;
   PixelBounds region_;
   Color tint_;
+  std::uint16_t clip_;
 };
 
 // The part of `dest` that a horizontal or vertical fill shows.
 PixelRect LinearFillArea(const PixelRect& dest, const FillSpec& fill);
+
+// Draws the pixels of `region` over `dest` that a radial fill reveals.
+void DrawRadialFill(FrameBuffer& target, const FrameBuffer& source, const PixelBounds& region, const PixelRect& dest,
+                    const FillSpec& fill, const Color& tint, const Clip& clip);
+
+// The outline of what a radial fill of `dest` reveals, as a fan: the point it turns about first, then the
+// points along the rect's edge in sweep order. Answers how many points it wrote (0 when none show).
+int RadialFillOutline(const PixelRect& dest, const FillSpec& fill, Vector2 (&points)[kRadialOutlinePoints]);
 
 }  // namespace engine

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRasteriser.h"
 
 namespace engine {
 namespace {
@@ -17,6 +21,18 @@ FrameBuffer NineCells() {
     for (int x = 0; x < 3; ++x) source.Set(x, y, {static_cast<std::uint8_t>(10 + y * 3 + x), 0, 0, 255});
   }
   return source;
+}
+
+// Rasterises what `add` puts into a list over a black target of the given size.
+FrameBuffer Drawn(int width, int height, const FrameBuffer& source,
+                  const std::function<void(ImageDrawing&)>& add) {
+  DrawList list;
+  list.Clear(width, height);
+  ImageDrawing drawing(list, source, source.Bounds(), Color::White(), DrawList::kWholeScreen);
+  add(drawing);
+  FrameBuffer buffer;
+  SoftwareRasteriser::Execute(list, buffer);
+  return buffer;
 }
 
 std::vector<std::string> Cells(const FrameBuffer& buffer) {
@@ -34,20 +50,16 @@ std::vector<std::string> Cells(const FrameBuffer& buffer) {
 
 TEST(ImageDrawing, SlicedKeepsCornersAndStretchesEdgesAndCentre) {
   const FrameBuffer source = NineCells();
-  FrameBuffer buffer(6, 5, kBlack);
-  ImageDrawing(buffer, source, source.Bounds(), Color::White())
-      .Sliced({0, 0, 6, 5}, {1, 1, 1, 1}, 1, true, buffer.WholeClip());
+  const FrameBuffer buffer = Drawn(6, 5, source, [](ImageDrawing& d) { d.Sliced({0, 0, 6, 5}, {1, 1, 1, 1}, 1, true); });
   EXPECT_EQ(Cells(buffer), (std::vector<std::string>{"011112", "344445", "344445", "344445", "677778"}));
 }
 
 TEST(ImageDrawing, SlicedBordersScaleAndShrinkWhenTheRectIsTooSmall) {
   const FrameBuffer source = NineCells();
-  FrameBuffer scaled(6, 4, kBlack);
-  ImageDrawing(scaled, source, source.Bounds(), Color::White()).Sliced({0, 0, 6, 4}, {1, 1, 1, 1}, 2, false, scaled.WholeClip());
+  const FrameBuffer scaled = Drawn(6, 4, source, [](ImageDrawing& d) { d.Sliced({0, 0, 6, 4}, {1, 1, 1, 1}, 2, false); });
   EXPECT_EQ(Cells(scaled), (std::vector<std::string>{"001122", "001122", "667788", "667788"}));
 
-  FrameBuffer tiny(2, 2, kBlack);
-  ImageDrawing(tiny, source, source.Bounds(), Color::White()).Sliced({0, 0, 2, 2}, {1, 1, 1, 1}, 4, true, tiny.WholeClip());
+  const FrameBuffer tiny = Drawn(2, 2, source, [](ImageDrawing& d) { d.Sliced({0, 0, 2, 2}, {1, 1, 1, 1}, 4, true); });
   EXPECT_EQ(Cells(tiny), (std::vector<std::string>{"02", "68"}));
 }
 
@@ -75,8 +87,7 @@ TEST(ImageDrawing, FilledRevealsThePartGivenByMethodOriginAndAmount) {
   };
   const FrameBuffer source(1, 1, {255, 255, 255, 255});
   for (const FillCase& c : cases) {
-    FrameBuffer buffer(4, 4, kBlack);
-    ImageDrawing(buffer, source, source.Bounds(), Color::White()).Filled({0, 0, 4, 4}, c.fill, buffer.WholeClip());
+    const FrameBuffer buffer = Drawn(4, 4, source, [&](ImageDrawing& d) { d.Filled({0, 0, 4, 4}, c.fill); });
     std::vector<std::string> drawn;
     for (int y = 0; y < 4; ++y) {
       std::string row;

@@ -1,24 +1,47 @@
 #include "engine/render/ScreenRenderer.h"
 
+#include "engine/loop/SceneChanges.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/SoftwareRasteriser.h"
 
 namespace engine {
 
 ScreenRenderer::ScreenRenderer(const ResourceStore& resources, FontFiles fonts, int width, int height)
-    : fonts_(std::move(fonts)), text_(fonts_), sprites_(resources), world_(sprites_), ui_(sprites_, text_), frame_(width, height) {
+    : fonts_(std::move(fonts)),
+      text_(fonts_),
+      sprites_(resources),
+      world_(sprites_),
+      ui_(sprites_, text_),
+      width_(width),
+      height_(height) {
   TextMeasurer::Set(std::make_shared<FontTextMeasurer>(fonts_));
 }
 
 ScreenRenderer::~ScreenRenderer() { TextMeasurer::Set(nullptr); }
 
-void ScreenRenderer::Render(World& world) {
-  world_.Draw(frame_, world);
-  ui_.Draw(frame_);
+const DrawList& ScreenRenderer::Build(World& world) {
+  DrawList& list = lists_[1 - shown_];
+  list.Clear(width_, height_);
+  world_.Build(list, world);
+  ui_.Build(list);
+  return list;
 }
 
+const DrawList* ScreenRenderer::ChangedFrame(World& world) {
+  const DrawList& list = Build(world);
+  const bool marked = SceneChanges::Take();
+  if (anyShown_ && !marked && list == lists_[shown_]) return nullptr;
+  shown_ = 1 - shown_;
+  anyShown_ = true;
+  return &list;
+}
+
+void ScreenRenderer::Render(World& world) { SoftwareRasteriser::Execute(Build(world), frame_); }
+
 void ScreenRenderer::Resize(int width, int height) {
-  if (width != frame_.Width() || height != frame_.Height()) frame_ = FrameBuffer(width, height);
+  width_ = width;
+  height_ = height;
 }
 
 void ScreenRenderer::Screenshot(World& world, const std::filesystem::path& path, int jpegQuality) {

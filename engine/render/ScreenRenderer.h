@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -14,8 +15,9 @@ namespace engine {
 
 class World;
 
-// The software renderer of one screen: the world through the main camera, then the canvases, into a frame
-// buffer the size of the screen. While it lives, UI text is measured with its fonts.
+// The draw list of one screen: the world through the main camera, then the canvases. It is executed by the
+// window's renderer, or rasterised in software into a frame buffer (allocated when first asked for) for
+// screenshots. While it lives, UI text is measured with its fonts.
 class ScreenRenderer {
  public:
   // Throws FontError when the fonts cannot be opened.
@@ -24,6 +26,13 @@ class ScreenRenderer {
   ScreenRenderer(const ScreenRenderer&) = delete;
   ScreenRenderer& operator=(const ScreenRenderer&) = delete;
 
+  // The world's draw list as it is now.
+  const DrawList& Build(World& world);
+  // The same, unless it draws exactly what the last frame answered here did and no scene change was
+  // marked: then null, as there is nothing new to show.
+  const DrawList* ChangedFrame(World& world);
+
+  // Rasterises the world as it is now into Frame().
   void Render(World& world);
   const FrameBuffer& Frame() const { return frame_; }
   void Resize(int width, int height);
@@ -34,6 +43,7 @@ class ScreenRenderer {
 
   SpriteLibrary& Sprites() { return sprites_; }
   TextRenderer& Texts() { return text_; }
+  const LabelLayouts& Labels() const { return ui_.Labels(); }
 
  private:
   FontLibrary fonts_;
@@ -41,6 +51,12 @@ class ScreenRenderer {
   SpriteLibrary sprites_;
   WorldRenderer world_;
   UiRenderer ui_;
+  int width_;
+  int height_;
+  // The list last answered by ChangedFrame, and the one being built.
+  DrawList lists_[2];
+  int shown_ = 0;
+  bool anyShown_ = false;
   FrameBuffer frame_;
 };
 

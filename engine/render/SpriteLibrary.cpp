@@ -9,19 +9,6 @@ namespace {
 
 const Logger kLog{"Sprites"};
 
-// Magenta and black squares: impossible to mistake for artwork.
-Sprite MakePlaceholder() {
-  constexpr int kSize = 16;
-  auto texture = std::make_shared<FrameBuffer>(kSize, kSize);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
-      texture->Set(x, y, magenta ? Rgba8{255, 0, 255, 255} : Rgba8{0, 0, 0, 255});
-    }
-  }
-  return {"placeholder", texture, texture->Bounds(), {}, std::nullopt};
-}
-
 PixelBounds RegionOf(const nlohmann::json& json, const FrameBuffer& texture) {
   if (!json.contains("rect")) return texture.Bounds();
   const auto& r = json["rect"];
@@ -37,6 +24,18 @@ PixelBounds RegionOf(const nlohmann::json& json, const FrameBuffer& texture) {
 }
 
 }  // namespace
+
+Sprite SpriteLibrary::MakePlaceholder() {
+  constexpr int kSize = 16;
+  auto texture = std::make_shared<FrameBuffer>(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+      texture->Set(x, y, magenta ? Rgba8{255, 0, 255, 255} : Rgba8{0, 0, 0, 255});
+    }
+  }
+  return {"placeholder", texture, texture->Bounds(), {}, std::nullopt};
+}
 
 SpriteLibrary::SpriteLibrary(const ResourceStore& resources, std::string folder)
     : resources_(resources), placeholder_(MakePlaceholder()) {

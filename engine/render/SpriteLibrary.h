@@ -29,6 +29,8 @@ class SpriteLibrary {
   // The sprite, or the placeholder.
   const Sprite& Get(std::string_view name);
   const Sprite& Placeholder() const { return placeholder_; }
+  // Magenta and black squares: impossible to mistake for artwork.
+  static Sprite MakePlaceholder();
   // Adds or replaces a sprite made at run time.
   void Add(Sprite sprite);
   std::vector<std::string> Names() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,13 @@
 
 namespace engine {
 
+// A rendered piece of text (white, drawn tinted by `color`) at `at` from the top left corner of its box.
+struct TextPiece {
+  std::shared_ptr<const FrameBuffer> bitmap;
+  Vector2 at;
+  Color color;
+};
+
 // Lays out and draws styled text, keeping the rendered bitmaps of the strings it drew (text rarely changes
 // between frames). Main thread only.
 class TextRenderer {
@@ -17,6 +25,8 @@ class TextRenderer {
   explicit TextRenderer(FontLibrary& fonts) : fonts_(fonts) {}
 
   FontLibrary& Fonts() { return fonts_; }
+  // The runs laid out inside a box of `size`, into `pieces` (cleared first); empty strings are left out.
+  void Lay(const std::vector<StyledRun>& runs, Vector2 size, const TextBlockStyle& style, std::vector<TextPiece>& pieces);
   // Each run in its colour times `tint`, laid out inside `box`.
   void Draw(FrameBuffer& target, const std::vector<StyledRun>& runs, const PixelRect& box, const TextBlockStyle& style,
             const Color& tint, const Clip& clip);
@@ -25,13 +35,16 @@ class TextRenderer {
 
   std::size_t CachedBitmaps() const { return bitmaps_.size(); }
 
+  // Whole pixels keep glyphs crisp: a piece is drawn 1:1 at the rounded position.
+  static PixelRect PlacedIn(const TextPiece& piece, const PixelRect& box);
+
  private:
-  const FrameBuffer& Bitmap(const std::string& text, int size, bool bold);
+  std::shared_ptr<const FrameBuffer> Bitmap(const std::string& text, int size, bool bold);
 
   static constexpr std::size_t kMaxCachedBitmaps = 2048;
 
   FontLibrary& fonts_;
-  std::unordered_map<std::string, FrameBuffer> bitmaps_;
+  std::unordered_map<std::string, std::shared_ptr<const FrameBuffer>> bitmaps_;
 };
 
 }  // namespace engine

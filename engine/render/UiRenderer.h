@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/render/FrameBuffer.h"
+#include <cstdint>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/LabelLayouts.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextRenderer.h"
 
@@ -10,24 +13,25 @@ class Image;
 class Text;
 class Transform;
 
-// Draws the active root canvases in sorting order, each one's graphics in hierarchy order (a parent
-// before its children, children in sibling order), with the colours' canvas-group alpha and the clipping
-// of the masks above them. Rotated elements draw as their screen bounding box.
+// Adds the active root canvases to a draw list in sorting order, each one's graphics in hierarchy order (a
+// parent before its children, children in sibling order), with the colours' canvas-group alpha and the
+// clipping of the masks above them. Rotated elements draw as their screen bounding box.
 class UiRenderer {
  public:
   UiRenderer(SpriteLibrary& sprites, TextRenderer& text);
 
-  void Draw(FrameBuffer& target);
+  void Build(DrawList& list);
+  const LabelLayouts& Labels() const { return labels_; }
 
  private:
-  void DrawTree(FrameBuffer& target, const Transform& node, const Clip& clip, float scale);
+  void AddTree(DrawList& list, const Transform& node, std::uint16_t clip, float scale);
   // The clip the children of `node` draw with.
-  static Clip ClipForChildren(const Transform& node, const Clip& clip);
-  void DrawImage(FrameBuffer& target, const Image& image, const Clip& clip, float scale);
-  void DrawText(FrameBuffer& target, const Text& text, const Clip& clip, float scale);
+  static std::uint16_t ClipForChildren(DrawList& list, const Transform& node, std::uint16_t clip);
+  void AddImage(DrawList& list, const Image& image, std::uint16_t clip, float scale);
+  void AddText(DrawList& list, const Text& text, std::uint16_t clip, float scale);
 
   SpriteLibrary& sprites_;
-  TextRenderer& text_;
+  LabelLayouts labels_;
   Sprite white_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/testing/TestEngine.h"
+#include "engine/render/SoftwareRasteriser.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -25,7 +26,9 @@ class WorldRendererTest : public ::testing::Test {
   ~WorldRendererTest() override { Screen::Reset(); }
 
   Rgba8 Drawn(int x, int y) {
-    renderer.Draw(frame, engine.GetWorld());
+    list.Clear(100, 200);
+    renderer.Build(list, engine.GetWorld());
+    SoftwareRasteriser::Execute(list, frame);
     return frame.At(x, y);
   }
 
@@ -33,7 +36,8 @@ class WorldRendererTest : public ::testing::Test {
   ResourceStore resources;
   SpriteLibrary sprites;
   WorldRenderer renderer;
-  FrameBuffer frame{100, 200};
+  DrawList list;
+  FrameBuffer frame;
 };
 
 TEST_F(WorldRendererTest, DrawsRenderersThroughTheCameraOverItsBackground) {

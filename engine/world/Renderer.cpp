@@ -13,25 +13,38 @@
 namespace engine {
 
 Bounds Renderer::GetBounds() const {
-  const std::vector<Vector3> corners = WorldCorners();
-  return Bounds::Enclosing(corners);
+  std::array<Vector3, 8> corners;
+  const int count = WorldCornersInto(corners);
+  return Bounds::Enclosing(std::span<const Vector3>(corners.data(), static_cast<std::size_t>(count)));
 }
 
-std::vector<Vector3> Renderer::WorldCorners() const {
+int Renderer::WorldCornersInto(std::array<Vector3, 8>& corners) const {
   const Bounds local = LocalBounds();
   const Vector3 min = local.Min();
   const Vector3 max = local.Max();
   const Transform& transform = GetTransform();
-  std::vector<Vector3> corners;
-  const int layers = IsFlat() ? 1 : 2;
+  int count = 0;
+  const int layers = local.extents.z == 0 ? 1 : 2;
   for (int layer = 0; layer < layers; ++layer) {
     const float z = layer == 0 ? min.z : max.z;
     for (Vector3 point :
          {Vector3{min.x, min.y, z}, Vector3{min.x, max.y, z}, Vector3{max.x, max.y, z}, Vector3{max.x, min.y, z}}) {
-      corners.push_back(transform.TransformPoint(point));
+      corners[count++] = transform.TransformPoint(point);
     }
   }
-  return corners;
+  return count;
+}
+
+std::vector<Vector3> Renderer::WorldCorners() const {
+  std::array<Vector3, 8> corners;
+  const int count = WorldCornersInto(corners);
+  return {corners.begin(), corners.begin() + count};
+}
+
+std::array<Vector3, 4> Renderer::WorldFaceCorners() const {
+  std::array<Vector3, 8> corners;
+  WorldCornersInto(corners);
+  return {corners[0], corners[1], corners[2], corners[3]};
 }
 
 const std::vector<Renderer*>& Renderer::All(const World& world) { return WorldRegistry<Renderer>::In(world); }
@@ -39,15 +52,17 @@ const std::vector<Renderer*>& Renderer::All(const World& world) { return WorldRe
 void Renderer::SortForDrawing(std::vector<Renderer*>& renderers, const Camera& camera) {
   const Vector3 eye = camera.GetTransform().Position();
   const Vector3 forward = camera.GetTransform().Rotation() * Vector3{0, 0, 1};
-  using Key = std::tuple<int, int, int, float>;
-  std::vector<std::pair<Key, Renderer*>> keyed;
-  keyed.reserve(renderers.size());
+  // The position in `renderers` breaks ties, so that an unstable sort (which needs no buffer) keeps their order.
+  using Key = std::tuple<int, int, int, float, std::size_t>;
+  // Kept between calls: sorting every frame allocates nothing once it has grown.
+  thread_local std::vector<std::pair<Key, Renderer*>> keyed;
+  keyed.clear();
   for (Renderer* renderer : renderers) {
     const float depth = Vector3::Dot(renderer->GetBounds().center - eye, forward);
-    keyed.emplace_back(Key{renderer->sortingLayer_, renderer->sortingOrder_, renderer->RenderQueue(), -depth},
-                       renderer);
+    keyed.emplace_back(
+        Key{renderer->sortingLayer_, renderer->sortingOrder_, renderer->RenderQueue(), -depth, keyed.size()}, renderer);
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < keyed.size(); ++i) renderers[i] = keyed[i].second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -34,6 +35,8 @@ class Renderer : public Component {
   // The corners of the local box in world space. Flat shapes give four, in the order bottom left, top left,
   // top right, bottom right of the local x-y plane; boxes give eight (the flat four at -z, then at +z).
   std::vector<Vector3> WorldCorners() const;
+  // The first four of them (the whole flat shape, a box's face at -z), without allocating.
+  std::array<Vector3, 4> WorldFaceCorners() const;
 
   // Live renderers of a world, in the order they came alive.
   static const std::vector<Renderer*>& All(const World& world);
@@ -52,6 +55,9 @@ class Renderer : public Component {
   void OnDisable() override;
 
  private:
+  // WorldCorners into a fixed array; answers how many.
+  int WorldCornersInto(std::array<Vector3, 8>& corners) const;
+
   int sortingLayer_ = 0;
   int sortingOrder_ = 0;
 };

@@ -5,8 +5,7 @@
 namespace engine {
 
 std::array<Vector3, 4> SpriteRenderer::WorldQuad() const {
-  const std::vector<Vector3> corners = WorldCorners();
-  std::array<Vector3, 4> quad{corners[0], corners[1], corners[2], corners[3]};
+  std::array<Vector3, 4> quad = WorldFaceCorners();
   if (flipX_) {
     std::swap(quad[0], quad[3]);
     std::swap(quad[1], quad[2]);
