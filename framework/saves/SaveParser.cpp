@@ -16,14 +16,22 @@ constexpr const char* VersionName = "serializationVersion";
 
 // Converters write the version as text ("10"); both forms are read.
 int ReadVersion(const Json& value) {
-  if (value.is_number_integer()) return value.get<int>();
+  if (value.is_number()) return SaveJson::IntegerFromJson<int>(value);
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
     int version = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
     if (error == std::errc() && end == text.data() + text.size()) return version;
   }
-  throw SaveFormatError("\"serializationVersion\" is not a whole number: " + value.dump());
+  throw SaveFormatError("\"serializationVersion\" is not a whole number");
+}
+
+SaveComponentPtr ReadRecord(const SaveComponentType& type, const Json& value) {
+  try {
+    return type.read(value);
+  } catch (const std::exception& error) {
+    throw SaveFormatError("record \"" + type.name + "\": " + error.what());
+  }
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ std::optional<SaveModel> SaveParser::FromJson(const std::optional<Json>& documen
     }
     const auto* type = table_.FindByName(name);
     if (type == nullptr) continue;  // a record this build does not know
-    auto record = type->read(value);
+    auto record = ReadRecord(*type, value);
     const auto same = std::ranges::find(records, type->type, &decltype(records)::value_type::first);
     if (same != records.end()) {
       same->second = std::move(record);

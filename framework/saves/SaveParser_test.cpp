@@ -94,6 +94,37 @@ TEST_F(SaveParserTest, DocumentsThatDoNotFitTheirRecordsAreRefused) {
   }
 }
 
+TEST_F(SaveParserTest, OutOfRangeNumbersAreARecordErrorNamingTheRecordAndMember) {
+  const struct {
+    const char* text;
+    const char* member;
+  } cases[] = {
+      {R"({"CounterSave":{"count":1e300}})", "count"},
+      {R"({"CounterSave":{"count":2147483648}})", "count"},
+      {R"({"CounterSave":{"count":-2147483649}})", "count"},
+      {R"({"CounterSave":{"count":2.5}})", "count"},
+      {R"({"CounterSave":{"history":[1,1e19]}})", "history"},
+      {R"({"CounterSave":{"mood":1e300}})", "mood"},
+      {R"({"CoinsSave":{"coins":9223372036854775808}})", "coins"},
+      {R"({"CoinsSave":{"coins":-1e19}})", "coins"},
+  };
+  for (const auto& [text, member] : cases) {
+    try {
+      parser_.FromJson(Json::parse(text));
+      ADD_FAILURE() << text << " was read";
+    } catch (const SaveFormatError& error) {
+      const std::string record = Json::parse(text).begin().key();
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("record \"" + record + "\": \"" + member + "\"")) << text;
+    }
+  }
+  // The edges of the range and whole numbers written with a fraction still read.
+  const auto read = parser_.FromJson(Json::parse(
+      R"({"CounterSave":{"count":-2147483648,"history":[2147483647,3.0]},"CoinsSave":{"coins":-9223372036854775808}})"));
+  EXPECT_EQ(read->Get<CounterSave>()->count, std::numeric_limits<int>::min());
+  EXPECT_EQ(read->Get<CounterSave>()->history, (std::vector<int>{std::numeric_limits<int>::max(), 3}));
+  EXPECT_EQ(read->Get<CoinsSave>()->coins, std::numeric_limits<long long>::min());
+}
+
 TEST(PolymorphicSaveTest, TypeNamesComeOnlyFromTheClosedTableAndCopiesAreDeep) {
   ASSERT_TRUE(rewardsRegistered);
   GiftSave gift;
