@@ -188,6 +188,34 @@ TEST_F(SavesSystemTest, AnInterruptedCommitIsRecoveredFromTheBackup) {
   EXPECT_EQ(counter->state.count, 9);
 }
 
+TEST_F(SavesSystemTest, AnEmptyOrTruncatedSaveBesideAGoodBackupLoadsTheBackup) {
+  {
+    TestSaveSystem run(folder_.Path());
+    auto counter = run.Add<CounterService>();
+    run.StartUp();
+    counter->state.count = 9;
+    run.SaveNow();
+  }
+  const engine::Bytes good = files::ReadAllBytes(SaveFile());
+  for (const std::size_t kept : {std::size_t{0}, std::size_t{10}, good.size() / 2, good.size() - 16}) {
+    SCOPED_TRACE(kept);
+    files::WriteAllBytes(folder_ / "save.dat.bak", good);
+    files::WriteAllBytes(SaveFile(), engine::Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(kept)));
+    engine::testing::LogCapture warnings(engine::LogLevel::Warning);
+    TestSaveSystem run(folder_.Path());
+    auto counter = run.Add<CounterService>();
+    run.StartUp();
+    EXPECT_EQ(counter->state.count, 9);
+    EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("was read from its backup")));
+
+    run.SaveNow();  // the new save takes the file's name; the backup that served stays until then
+    TestSaveSystem next(folder_.Path());
+    auto nextCounter = next.Add<CounterService>();
+    next.StartUp();
+    EXPECT_EQ(nextCounter->state.count, 9);
+  }
+}
+
 TEST_F(SavesSystemTest, AnUnreadableSaveIsKeptAsideBeforeTheFirstSaveReplacesIt) {
   files::WriteAllBytes(SaveFile(), std::string_view("not a save at all, and an odd length"));
   engine::testing::LogCapture warnings(engine::LogLevel::Warning);
