@@ -152,14 +152,18 @@ void CreateDirectories(const fs::path& path) {
   if (error) Fail("Cannot create folder", path, error);
 }
 
-fs::path KeepAside(const fs::path& path, std::string_view suffix) {
+fs::path FirstFreeName(const fs::path& path, std::string_view suffix) {
   for (int n = 1;; ++n) {
     fs::path candidate = path;
     candidate += std::string(suffix) + "-" + std::to_string(n);
-    if (Exists(candidate)) continue;
-    Move(path, candidate);
-    return candidate;
+    if (!Exists(candidate)) return candidate;
   }
+}
+
+fs::path KeepAside(const fs::path& path, std::string_view suffix) {
+  fs::path kept = FirstFreeName(path, suffix);
+  Move(path, kept);
+  return kept;
 }
 
 }  // namespace files

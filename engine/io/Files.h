@@ -51,8 +51,10 @@ void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 bool Delete(const std::filesystem::path& path);
 void CreateDirectories(const std::filesystem::path& path);
 
-// Renames `path` to the first free name "<path><suffix>-<n>" (n = 1, 2, ...) so that an earlier copy kept
-// aside is never overwritten; answers the new name.
+// The first name "<path><suffix>-<n>" (n = 1, 2, ...) that no file has.
+std::filesystem::path FirstFreeName(const std::filesystem::path& path, std::string_view suffix);
+// Renames `path` to FirstFreeName(path, suffix) so that an earlier copy kept aside is never overwritten;
+// answers the new name.
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view suffix);
 
 }  // namespace files

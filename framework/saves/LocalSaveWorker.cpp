@@ -88,6 +88,17 @@ void LocalSaveWorker::Commit(const engine::Bytes& data) {
   backupIsLastGood_ = false;
 }
 
+void LocalSaveWorker::KeepRecord(std::string_view recordName, const engine::Bytes& data) {
+  try {
+    const path kept = files::FirstFreeName(file_, "." + std::string(recordName));
+    files::WriteAtomic(kept, data);
+    engine::Log::Warning("The record " + std::string(recordName) + " that could not be applied is kept as " +
+                         kept.filename().string());
+  } catch (const std::exception& error) {
+    engine::Log::Exception(error);
+  }
+}
+
 bool LocalSaveWorker::Write(const engine::Bytes& data, std::string_view) {
   try {
     KeepAsideUnreadable();

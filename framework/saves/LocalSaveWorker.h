@@ -33,6 +33,8 @@ class LocalSaveWorker final : public ISaveIoWorker {
   // replace them, unless they changed in between.
   void KeepUnreadable() override;
   bool Write(const engine::Bytes& data, std::string_view key) override;
+  // "save.dat.<record name>-<n>", the first number free.
+  void KeepRecord(std::string_view recordName, const engine::Bytes& data) override;
   std::string Name() const override;
 
   const std::filesystem::path& File() const { return file_; }

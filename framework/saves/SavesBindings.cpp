@@ -71,7 +71,7 @@ void BindRecords(DiContainer& container, const SavesEnvironment& environment) {
   container.Bind<ISaveContext>().To<SaveContext>().AsSingle();
   container.Bind<ISaver>().FromMethod([](DiContainer& c) {
     return std::make_shared<Saver>(c.Resolve<ISaveablesRegistry>(), c.Resolve<ISaveInjector>(),
-                                   c.Resolve<Serialization>(), c.Resolve<IUtcClock>());
+                                   c.Resolve<Serialization>(), c.Resolve<IUtcClock>(), c.Resolve<ISaveWorker>());
   }).AsSingle();
   auto* engine = &environment.engine;
   container.Bind<SaveScheduler, ISaveScheduler>().FromMethod([engine](DiContainer& c) {

@@ -120,6 +120,61 @@ TEST_F(SavesSystemTest, ARecordThatFailsToApplyCostsOnlyThatRecord) {
   EXPECT_EQ(nextLevel->state.level, 13);
 }
 
+TEST_F(SavesSystemTest, ARecordFailingOnceToApplyOrToSerializeIsNeverLost) {
+  {
+    TestSaveSystem run(folder_.Path());
+    auto counter = run.Add<CounterService>();
+    auto coins = run.Add<CoinsService>();
+    auto level = run.Add<LevelService>();
+    run.StartUp();
+    counter->state.count = 7;
+    counter->state.note = "kept whole";
+    coins->state.coins = 50;
+    run.SaveNow();
+  }
+  TestSaveSystem reader(folder_.Path());
+  const auto unpack = [&](const std::filesystem::path& file) {
+    return *reader.Resolve<ISavePacker>()->Unpack(files::ReadAllBytes(file));
+  };
+  const Json original = unpack(SaveFile());
+  const auto kept = folder_ / "save.dat.CounterSave-1";
+  {
+    engine::testing::LogCapture warnings(engine::LogLevel::Warning);
+    TestSaveSystem run(folder_.Path());
+    auto counter = run.Add<CounterService>();
+    auto coins = run.Add<CoinsService>();
+    auto level = run.Add<LevelService>();
+    counter->failDeserialize = true;  // this build cannot take the counter's record
+    run.StartUp();
+    EXPECT_EQ(counter->state.count, 0);  // it runs on its first-run record
+    coins->failSerialize = true;         // and the coins cannot be taken this time
+    coins->state.coins = 60;
+    level->state.level = 3;
+    counter->state.count = 1;
+    run.SaveNow();
+    EXPECT_EQ(unpack(SaveFile())["CoinsSave"]["coins"], 50);  // their last stored record
+    EXPECT_EQ(unpack(SaveFile())["CounterSave"], original["CounterSave"]);
+    ASSERT_TRUE(files::Exists(kept));
+    EXPECT_EQ(unpack(kept)["CounterSave"], original["CounterSave"]);
+    EXPECT_EQ(unpack(kept)["header"], original["header"]);
+    EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("The record CounterSave that could not be applied is kept as "
+                                                     "save.dat.CounterSave-1")));
+    coins->failSerialize = false;
+    run.SaveNow();  // the counter's stored record is written again, not its first-run one
+  }
+  TestSaveSystem run(folder_.Path());
+  auto counter = run.Add<CounterService>();
+  auto coins = run.Add<CoinsService>();
+  auto level = run.Add<LevelService>();
+  run.StartUp();
+  EXPECT_EQ(counter->state.count, 7);
+  EXPECT_EQ(counter->state.note, "kept whole");
+  EXPECT_EQ(coins->state.coins, 60);  // given again once it could be taken
+  EXPECT_EQ(level->state.level, 3);
+  EXPECT_EQ(unpack(SaveFile())["CounterSave"], original["CounterSave"]);
+  EXPECT_FALSE(files::Exists(folder_ / "save.dat.CounterSave-2"));
+}
+
 TEST_F(SavesSystemTest, AMissingRecordStartsOnlyThatServiceFromItsInitialRecord) {
   {
     TestSaveSystem run(folder_.Path());
