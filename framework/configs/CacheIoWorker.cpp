@@ -23,8 +23,7 @@ std::optional<CacheSave> CacheIoWorker::Read() const {
 void CacheIoWorker::Write(const CacheSave& save) const {
   const engine::Bytes bytes = EncodeUtf16Le(ToJson(save).dump(2));
   std::lock_guard lock(mutex_);
-  if (engine::files::Exists(filename_)) engine::files::Copy(filename_, Sibling(".bak"));
-  engine::files::WriteAtomic(filename_, bytes);
+  engine::files::WriteAtomicKeepingBackup(filename_, Sibling(".bak"), bytes);
 }
 
 std::filesystem::path CacheIoWorker::KeepAside() const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/async/testing/LogCapture.h"
+#include "engine/io/testing/FileSizeLimit.h"
 #include "engine/io/testing/TempDir.h"
 #include "framework/saves/LocalSaveWorker.h"
 
@@ -48,6 +49,17 @@ TEST_F(LocalSaveWorkerTest, AFailingFinalRenamePutsTheBackupBackAndAnswersFalse)
   EXPECT_EQ(files::ReadAllBytes(File()), BytesOf("kept"));
   EXPECT_FALSE(files::Exists(worker.BackupFile()));
   EXPECT_EQ(errors.Lines().size(), 1u);
+}
+
+TEST_F(LocalSaveWorkerTest, ACommitOverTheFileSizeLimitIsLoggedAndLeavesTheSaveAndNoTemporaryFile) {
+  files::WriteAllBytes(File(), BytesOf("kept"));
+  engine::testing::ExpectUnderFileSizeLimit(16, [&] {
+    LocalSaveWorker worker(File());
+    engine::testing::LogCapture errors;
+    return !worker.Write(engine::Bytes(64, 'x'), {}) && errors.Lines().size() == 1 &&
+           files::ReadAllBytes(File()) == BytesOf("kept") && !files::Exists(worker.TemporaryFile()) &&
+           !files::Exists(folder_ / "save.dat.tmp.tmp");
+  });
 }
 
 TEST_F(LocalSaveWorkerTest, AMissingFileIsReadFromItsBackupOnce) {
