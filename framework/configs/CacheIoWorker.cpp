@@ -17,7 +17,10 @@ std::optional<CacheSave> CacheIoWorker::Read() const {
   std::lock_guard lock(mutex_);
   const std::optional<engine::Bytes> bytes = engine::files::TryReadAllBytes(filename_);
   if (!bytes) return std::nullopt;
-  return nlohmann::json::parse(DecodeUtf16(*bytes)).get<CacheSave>();
+  // A parse error would quote the bytes it stopped at.
+  const auto json = nlohmann::json::parse(DecodeUtf16(*bytes), nullptr, false);
+  if (json.is_discarded()) throw std::invalid_argument(std::string(FileName) + " is not JSON text");
+  return json.get<CacheSave>();
 }
 
 void CacheIoWorker::Write(const CacheSave& save) const {

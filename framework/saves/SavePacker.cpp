@@ -63,7 +63,9 @@ std::optional<Json> SavePacker::Unpack(std::span<const std::uint8_t> raw) const 
   } catch (const std::exception&) {
     engine::Log::Warning("Can not decrypt save. May be, raw data is a text string");
   }
-  Json document = Json::parse(Utf16LeToUtf8(raw));
+  // A parse error would quote the bytes it stopped at.
+  Json document = Json::parse(Utf16LeToUtf8(raw), nullptr, false);
+  if (document.is_discarded()) throw SaveFormatError("the save is neither encrypted nor JSON text");
   if (!document.is_object()) throw SaveFormatError("the save text is not a JSON object");
   return document;
 }

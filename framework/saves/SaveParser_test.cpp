@@ -125,6 +125,28 @@ TEST_F(SaveParserTest, OutOfRangeNumbersAreARecordErrorNamingTheRecordAndMember)
   EXPECT_EQ(read->Get<CoinsSave>()->coins, std::numeric_limits<long long>::min());
 }
 
+TEST_F(SaveParserTest, ErrorsNeverRepeatTheValuesRead) {
+  for (const char* text : {
+           R"({"CounterSave":{"mood":"\u001b[2J MARK"}})",
+           R"({"CounterSave":{"lastVisit":"MARK"}})",
+           R"({"CounterSave":{"played":"MARK"}})",
+           R"({"header":{"serializationVersion":"MARK"}})",
+       }) {
+    try {
+      parser_.FromJson(Json::parse(text));
+      ADD_FAILURE() << text << " was read";
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("MARK"))) << error.what();
+    }
+  }
+  try {
+    Json::parse(R"({"reward":{"$type":"MARK","coins":1}})").get<GiftSave>();
+    ADD_FAILURE() << "an unknown type was read";
+  } catch (const SaveFormatError& error) {
+    EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("MARK")));
+  }
+}
+
 TEST(PolymorphicSaveTest, TypeNamesComeOnlyFromTheClosedTableAndCopiesAreDeep) {
   ASSERT_TRUE(rewardsRegistered);
   GiftSave gift;

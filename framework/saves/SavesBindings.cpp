@@ -32,8 +32,7 @@ void BindFormat(DiContainer& container, const SavesEnvironment& environment) {
   }).AsSingle();
   const auto* resources = &environment.resources;
   container.Bind<ISavePacker>().FromMethod([resources] {
-    return std::make_shared<SavePacker>(
-        resources->LoadSettings<SaveEncryptionSettings>(SaveEncryptionSettings::ResourcePath));
+    return std::make_shared<SavePacker>(LoadSaveEncryptionSettings(*resources));
   }).AsSingle();
   auto converter = std::make_shared<SaveConverter>();
   converter->AddConverter(std::make_shared<DropOlderSavesConverter>(serialization->MinimumVersion()));
