@@ -41,11 +41,12 @@ SaveData Saver::CreateSave() {
 }
 
 SaveComponentPtr Saver::RecordOf(ISaveable& service) {
-  const auto last = lastStored_.find(&service);
-  if (unapplied_.contains(&service)) return last->second;
+  const std::type_index key(typeid(service));
+  const auto last = lastStored_.find(key);
+  if (unapplied_.contains(key)) return last->second;
   SaveComponentPtr record;
   if (Guarded(service, "Could not take the record of", [&] { record = injector_->GetSave(service); })) {
-    lastStored_[&service] = record;
+    lastStored_[key] = record;
     return record;
   }
   if (last == lastStored_.end()) return nullptr;
@@ -80,7 +81,7 @@ bool Saver::InjectAll(const SaveModel& model) {
       }
     });
     if (loaded) {
-      if (record) lastStored_[service] = record;
+      if (record) lastStored_[std::type_index(typeid(*service))] = record;
       continue;
     }
     // A record half taken leaves the service in no known state: it starts from its first-run record.
@@ -92,13 +93,14 @@ bool Saver::InjectAll(const SaveModel& model) {
 }
 
 void Saver::KeepUnapplied(const ISaveable& service, const SaveModel& model, const SaveComponentPtr& record) {
-  unapplied_.insert(&service);
+  const std::type_index key(typeid(service));
+  unapplied_.insert(key);
   const auto stored = model.storedForms.find(record.get());
   if (stored == model.storedForms.end()) {  // a model made in memory, not read from a file
-    lastStored_[&service] = record;
+    lastStored_[key] = record;
     return;
   }
-  lastStored_[&service] = stored->second;
+  lastStored_[key] = stored->second;
   SaveModel kept;
   kept.header = model.header;
   kept.components = {stored->second};

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <typeindex>
 
 #include "framework/saves/SaveInjector.h"
 #include "framework/saves/SaveModel.h"
@@ -49,10 +50,11 @@ class Saver final : public ISaver {
   std::shared_ptr<Serialization> serialization_;
   std::shared_ptr<IUtcClock> clock_;
   std::shared_ptr<ISaveWorker> worker_;
-  // The record each service last gave or was given from the file.
-  std::map<const ISaveable*, SaveComponentPtr> lastStored_;
+  // By the service's type, which outlives an instance (an address may be reused by another service): the
+  // record each service last gave or was given from the file.
+  std::map<std::type_index, SaveComponentPtr> lastStored_;
   // The services that could not take their record.
-  std::set<const ISaveable*> unapplied_;
+  std::set<std::type_index> unapplied_;
 };
 
 }  // namespace Corvath::Saves
