@@ -28,6 +28,24 @@ class SavesSystemTest : public ::testing::Test {
     files::WriteAllBytes(SaveFile(), writer.Resolve<ISavePacker>()->Pack(document));
   }
 
+  struct Services {
+    std::shared_ptr<CounterService> counter;
+    std::shared_ptr<CoinsService> coins;
+    std::shared_ptr<LevelService> level;
+  };
+  static Services AddServices(TestSaveSystem& run) {
+    return {run.Add<CounterService>(), run.Add<CoinsService>(), run.Add<LevelService>()};
+  }
+
+  // A run that saves the counter at `count`.
+  void SaveCount(int count) {
+    TestSaveSystem run(folder_.Path());
+    auto counter = run.Add<CounterService>();
+    run.StartUp();
+    counter->state.count = count;
+    run.SaveNow();
+  }
+
   engine::testing::TempDir folder_;
 };
 
@@ -86,9 +104,7 @@ TEST_F(SavesSystemTest, SavesAreDroppedWhileInitialBlocksAndNotWrittenLater) {
 TEST_F(SavesSystemTest, ARecordThatFailsToApplyCostsOnlyThatRecord) {
   {
     TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
-    auto coins = run.Add<CoinsService>();
-    auto level = run.Add<LevelService>();
+    auto [counter, coins, level] = AddServices(run);
     run.StartUp();
     counter->state.count = 7;
     coins->state.coins = 50;
@@ -97,9 +113,7 @@ TEST_F(SavesSystemTest, ARecordThatFailsToApplyCostsOnlyThatRecord) {
   }
   engine::testing::LogCapture errors;
   TestSaveSystem run(folder_.Path());
-  auto counter = run.Add<CounterService>();
-  auto coins = run.Add<CoinsService>();
-  auto level = run.Add<LevelService>();
+  auto [counter, coins, level] = AddServices(run);
   coins->failDeserialize = true;
   run.StartUp();
   EXPECT_EQ(counter->state.count, 7);
@@ -123,9 +137,7 @@ TEST_F(SavesSystemTest, ARecordThatFailsToApplyCostsOnlyThatRecord) {
 TEST_F(SavesSystemTest, ARecordFailingOnceToApplyOrToSerializeIsNeverLost) {
   {
     TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
-    auto coins = run.Add<CoinsService>();
-    auto level = run.Add<LevelService>();
+    auto [counter, coins, level] = AddServices(run);
     run.StartUp();
     counter->state.count = 7;
     counter->state.note = "kept whole";
@@ -141,9 +153,7 @@ TEST_F(SavesSystemTest, ARecordFailingOnceToApplyOrToSerializeIsNeverLost) {
   {
     engine::testing::LogCapture warnings(engine::LogLevel::Warning);
     TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
-    auto coins = run.Add<CoinsService>();
-    auto level = run.Add<LevelService>();
+    auto [counter, coins, level] = AddServices(run);
     counter->failDeserialize = true;  // this build cannot take the counter's record
     run.StartUp();
     EXPECT_EQ(counter->state.count, 0);  // it runs on its first-run record
@@ -163,9 +173,7 @@ TEST_F(SavesSystemTest, ARecordFailingOnceToApplyOrToSerializeIsNeverLost) {
     run.SaveNow();  // the counter's stored record is written again, not its first-run one
   }
   TestSaveSystem run(folder_.Path());
-  auto counter = run.Add<CounterService>();
-  auto coins = run.Add<CoinsService>();
-  auto level = run.Add<LevelService>();
+  auto [counter, coins, level] = AddServices(run);
   run.StartUp();
   EXPECT_EQ(counter->state.count, 7);
   EXPECT_EQ(counter->state.note, "kept whole");
@@ -176,13 +184,7 @@ TEST_F(SavesSystemTest, ARecordFailingOnceToApplyOrToSerializeIsNeverLost) {
 }
 
 TEST_F(SavesSystemTest, AMissingRecordStartsOnlyThatServiceFromItsInitialRecord) {
-  {
-    TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
-    run.StartUp();
-    counter->state.count = 5;
-    run.SaveNow();
-  }
+  SaveCount(5);
   TestSaveSystem run(folder_.Path());
   auto counter = run.Add<CounterService>();
   auto coins = run.Add<CoinsService>();
@@ -225,13 +227,7 @@ TEST_F(SavesSystemTest, ASaveBelowTheMinimumVersionStartsFromInitialRecordsWitho
 }
 
 TEST_F(SavesSystemTest, AnInterruptedCommitIsRecoveredFromTheBackup) {
-  {
-    TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
-    run.StartUp();
-    counter->state.count = 9;
-    run.SaveNow();
-  }
+  SaveCount(9);
   // A crash after "save.dat" became the backup and before the new file took its name.
   LocalSaveWorker worker(SaveFile());
   files::Move(SaveFile(), worker.BackupFile());
@@ -244,13 +240,7 @@ TEST_F(SavesSystemTest, AnInterruptedCommitIsRecoveredFromTheBackup) {
 }
 
 TEST_F(SavesSystemTest, AnEmptyOrTruncatedSaveBesideAGoodBackupLoadsTheBackup) {
-  {
-    TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
-    run.StartUp();
-    counter->state.count = 9;
-    run.SaveNow();
-  }
+  SaveCount(9);
   const engine::Bytes good = files::ReadAllBytes(SaveFile());
   for (const std::size_t kept : {std::size_t{0}, std::size_t{10}, good.size() / 2, good.size() - 16}) {
     SCOPED_TRACE(kept);
