@@ -7,8 +7,10 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 
 int main(int argc, char** argv) {
+  engine::files::ReportOversizedWrites();
   app::Options options;
   try {
     options = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

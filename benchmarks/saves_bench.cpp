@@ -38,6 +38,12 @@ class NoScheduler final : public ISaveScheduler {
   void ScheduleSave() override {}
 };
 
+class NoWorker final : public ISaveWorker {
+ public:
+  void Write(const SaveData&) override {}
+  void KeepRecord(std::string, SaveModel) override {}
+};
+
 class LedgerService final : public SaveableComponent<LedgerSave> {
  public:
   explicit LedgerService(std::shared_ptr<SaveableServices> services) : SaveableComponent(std::move(services)) {
@@ -57,7 +63,7 @@ struct Fixture {
   Fixture() {
     auto injector = std::make_shared<SaveInjector>();
     injector->RegisterSave<LedgerSave>();
-    saver = std::make_shared<Saver>(registry, injector, serialization, clock);
+    saver = std::make_shared<Saver>(registry, injector, serialization, clock, std::make_shared<NoWorker>());
     service->Initialize();
   }
 

@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,7 +101,22 @@ std::string_view View(const Bytes& data) {
   return {reinterpret_cast<const char*>(data.data()), data.size()};
 }
 
+// Writes "<path>.tmp" to the device; removed again when that fails.
+fs::path WriteTemporary(const fs::path& path, std::string_view data) {
+  fs::path temporary = path;
+  temporary += ".tmp";
+  try {
+    WriteFile(temporary, data, true);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  return temporary;
+}
+
 }  // namespace
+
+void ReportOversizedWrites() { ::signal(SIGXFSZ, SIG_IGN); }
 
 bool Exists(const fs::path& path) {
   std::error_code error;
@@ -116,10 +132,8 @@ void WriteAllBytes(const fs::path& path, std::string_view data) { WriteFile(path
 void WriteAllBytes(const fs::path& path, const Bytes& data) { WriteAllBytes(path, View(data)); }
 
 void WriteAtomic(const fs::path& path, std::string_view data) {
-  fs::path temporary = path;
-  temporary += ".tmp";
+  const fs::path temporary = WriteTemporary(path, data);
   try {
-    WriteFile(temporary, data, true);
     Move(temporary, path);
   } catch (...) {
     ::unlink(temporary.c_str());
@@ -129,6 +143,20 @@ void WriteAtomic(const fs::path& path, std::string_view data) {
 }
 
 void WriteAtomic(const fs::path& path, const Bytes& data) { WriteAtomic(path, View(data)); }
+
+void WriteAtomicKeepingBackup(const fs::path& path, const fs::path& backup, const Bytes& data) {
+  const fs::path temporary = WriteTemporary(path, View(data));
+  const bool backedUp = Exists(path);
+  try {
+    if (backedUp) Move(path, backup);
+    Move(temporary, path);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    if (backedUp && !Exists(path)) Move(backup, path);
+    throw;
+  }
+  SyncDirectoryOf(path);
+}
 
 void Move(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) Fail("Cannot move", from, to, LastError());
@@ -152,14 +180,18 @@ void CreateDirectories(const fs::path& path) {
   if (error) Fail("Cannot create folder", path, error);
 }
 
-fs::path KeepAside(const fs::path& path, std::string_view suffix) {
+fs::path FirstFreeName(const fs::path& path, std::string_view suffix) {
   for (int n = 1;; ++n) {
     fs::path candidate = path;
     candidate += std::string(suffix) + "-" + std::to_string(n);
-    if (Exists(candidate)) continue;
-    Move(path, candidate);
-    return candidate;
+    if (!Exists(candidate)) return candidate;
   }
+}
+
+fs::path KeepAside(const fs::path& path, std::string_view suffix) {
+  fs::path kept = FirstFreeName(path, suffix);
+  Move(path, kept);
+  return kept;
 }
 
 }  // namespace files

@@ -26,6 +26,10 @@ class FileError : public std::runtime_error {
 
 namespace files {
 
+// Makes a write beyond the process's file-size limit fail as an error (FileError, "File too large") instead
+// of ending the process with SIGXFSZ. Once, where the program starts.
+void ReportOversizedWrites();
+
 bool Exists(const std::filesystem::path& path);
 
 Bytes ReadAllBytes(const std::filesystem::path& path);
@@ -42,6 +46,10 @@ void WriteAllBytes(const std::filesystem::path& path, const Bytes& data);
 // the old or the new content. The temporary file is removed when the write fails.
 void WriteAtomic(const std::filesystem::path& path, std::string_view data);
 void WriteAtomic(const std::filesystem::path& path, const Bytes& data);
+// As WriteAtomic, and the file it replaces becomes `backup` (replacing that) by a rename, so at every
+// instant a complete copy is under one of the two names and a failed write leaves both as they were.
+void WriteAtomicKeepingBackup(const std::filesystem::path& path, const std::filesystem::path& backup,
+                              const Bytes& data);
 
 // Renames `from` to `to`, replacing `to` when it exists.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -51,8 +59,10 @@ void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 bool Delete(const std::filesystem::path& path);
 void CreateDirectories(const std::filesystem::path& path);
 
-// Renames `path` to the first free name "<path><suffix>-<n>" (n = 1, 2, ...) so that an earlier copy kept
-// aside is never overwritten; answers the new name.
+// The first name "<path><suffix>-<n>" (n = 1, 2, ...) that no file has.
+std::filesystem::path FirstFreeName(const std::filesystem::path& path, std::string_view suffix);
+// Renames `path` to FirstFreeName(path, suffix) so that an earlier copy kept aside is never overwritten;
+// answers the new name.
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view suffix);
 
 }  // namespace files

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/io/testing/FileSizeLimit.h"
 #include "engine/io/testing/TempDir.h"
 
 namespace engine {
@@ -30,6 +33,43 @@ TEST(Files, FailedAtomicWriteKeepsTheOldFileAndRemovesTheTemporary) {
   EXPECT_THROW(files::WriteAtomic(file, "new"), FileError);
   EXPECT_FALSE(files::Exists(dir / "save.dat.tmp"));
   EXPECT_TRUE(fs::is_directory(file));
+}
+
+bool RefusedAsTooLarge(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const FileError& error) {
+    return error.Code() == std::errc::file_too_large;
+  }
+  return false;
+}
+
+TEST(Files, AWriteOverTheFileSizeLimitIsAnErrorThatLeavesEveryFileAsItWas) {
+  TempDir dir;
+  const fs::path file = dir / "cache.dat";
+  const fs::path backup = dir / "cache.dat.bak";
+  const std::string big(64, 'x');
+  testing::ExpectUnderFileSizeLimit(16, [&] {
+    files::WriteAllBytes(file, std::string_view("old"));
+    files::WriteAllBytes(backup, std::string_view("older"));
+    return RefusedAsTooLarge([&] { files::WriteAtomic(file, big); }) &&
+           RefusedAsTooLarge([&] { files::WriteAtomicKeepingBackup(file, backup, Bytes(big.begin(), big.end())); }) &&
+           files::ReadAllText(file) == "old" && files::ReadAllText(backup) == "older" &&
+           !files::Exists(dir / "cache.dat.tmp");
+  });
+}
+
+TEST(Files, WriteAtomicKeepingBackupMakesTheReplacedFileTheBackup) {
+  TempDir dir;
+  const fs::path file = dir / "cache.dat";
+  const fs::path backup = dir / "cache.dat.bak";
+  files::WriteAtomicKeepingBackup(file, backup, Bytes{'1'});
+  EXPECT_FALSE(files::Exists(backup));
+  files::WriteAtomicKeepingBackup(file, backup, Bytes{'2'});
+  files::WriteAtomicKeepingBackup(file, backup, Bytes{'3'});
+  EXPECT_EQ(files::ReadAllText(file), "3");
+  EXPECT_EQ(files::ReadAllText(backup), "2");
+  EXPECT_FALSE(files::Exists(dir / "cache.dat.tmp"));
 }
 
 TEST(Files, ErrorsNameThePathAndAbsenceIsNotAnErrorForTryReads) {

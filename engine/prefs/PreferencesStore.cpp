@@ -73,8 +73,9 @@ Values ParseDocument(const Json& document, const fs::path& file) {
     if (auto value = ValueOf(json)) {
       values.emplace(key, std::move(*value));
     } else {
-      Logs().Warning("Dropped '" + key + "' from " + Quoted(file) + ": its " + json.type_name() +
-                     " value is not a text, 32-bit integer or float");
+      // The key comes from the file: it is shown escaped, as ASCII.
+      Logs().Warning("Dropped " + Json(key).dump(-1, ' ', true) + " from " + Quoted(file) + ": its " +
+                     json.type_name() + " value is not a text, 32-bit integer or float");
     }
   }
   return values;

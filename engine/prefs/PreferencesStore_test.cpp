@@ -123,5 +123,13 @@ TEST_F(PreferencesStoreTest, ValuesOfOtherKindsAreDroppedAndTheRestKept) {
   EXPECT_TRUE(files::Exists(File()));
 }
 
+TEST_F(PreferencesStoreTest, AKeyFromTheFileIsLoggedEscaped) {
+  files::WriteAllBytes(File(), "{\"\\u001b[2J\u00e9\": true}");
+  PreferencesStore store(File(), writer_);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_THAT(Warnings()[0], HasSubstr(R"("\u001b[2J\u00e9")"));
+  EXPECT_EQ(Warnings()[0].find('\x1b'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace engine

@@ -17,14 +17,16 @@ std::optional<CacheSave> CacheIoWorker::Read() const {
   std::lock_guard lock(mutex_);
   const std::optional<engine::Bytes> bytes = engine::files::TryReadAllBytes(filename_);
   if (!bytes) return std::nullopt;
-  return nlohmann::json::parse(DecodeUtf16(*bytes)).get<CacheSave>();
+  // A parse error would quote the bytes it stopped at.
+  const auto json = nlohmann::json::parse(DecodeUtf16(*bytes), nullptr, false);
+  if (json.is_discarded()) throw std::invalid_argument(std::string(FileName) + " is not JSON text");
+  return json.get<CacheSave>();
 }
 
 void CacheIoWorker::Write(const CacheSave& save) const {
   const engine::Bytes bytes = EncodeUtf16Le(ToJson(save).dump(2));
   std::lock_guard lock(mutex_);
-  if (engine::files::Exists(filename_)) engine::files::Copy(filename_, Sibling(".bak"));
-  engine::files::WriteAtomic(filename_, bytes);
+  engine::files::WriteAtomicKeepingBackup(filename_, Sibling(".bak"), bytes);
 }
 
 std::filesystem::path CacheIoWorker::KeepAside() const {

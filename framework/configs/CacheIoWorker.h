@@ -22,7 +22,7 @@ class CacheIoWorker {
   // None when there is no file. Throws when the file cannot be read, decoded or parsed.
   std::optional<CacheSave> Read() const;
   // Keeps the previous file as ".bak" and replaces the file atomically (through ".tmp"), so a crash
-  // leaves either the old or the new cache. Throws on failure; the old file then stays.
+  // leaves either the old or the new cache. Throws on failure (a full disk too); both files then stay.
   void Write(const CacheSave& save) const;
   // Renames an unusable file aside (".corrupt-<n>") so the next save does not lose it; answers the name.
   std::filesystem::path KeepAside() const;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/core/Utf8.h"
+
 namespace Corvath::Configs {
 namespace {
 
@@ -28,24 +30,6 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
 void AppendUnit(engine::Bytes& bytes, std::uint16_t unit) {
   bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
   bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-}
-
-void AppendUtf8(std::string& text, char32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 }  // namespace
@@ -89,7 +73,7 @@ std::string DecodeUtf16(const engine::Bytes& bytes) {
       code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
       at += 2;
     }
-    AppendUtf8(text, code);
+    engine::AppendUtf8(text, code);
   }
   return text;
 }

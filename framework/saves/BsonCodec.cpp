@@ -214,8 +214,11 @@ class Reader {
         if (flag > 1) Fail("bad boolean");
         return flag == 1;
       }
-      case DateTime:
-        return FormatUtcTime(UtcTime(std::chrono::milliseconds(ReadLittle<std::int64_t>())));
+      case DateTime: {
+        const UtcTime time{std::chrono::milliseconds(ReadLittle<std::int64_t>())};
+        if (!IsSaveableUtcTime(time)) Fail("date-time outside the years 0000 to 9999");
+        return FormatUtcTime(time);
+      }
       case Null:
         return nullptr;
       case Int32:

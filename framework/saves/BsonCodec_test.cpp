@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/saves/BsonCodec.h"
 #include "framework/saves/SaveFormatError.h"
 #include "framework/saves/SaveTime.h"
@@ -35,6 +37,23 @@ TEST(BsonCodecTest, RefusesWhatIsNoSingleWellFormedDocument) {
   EXPECT_THROW(BsonCodec::Encode(Json{{"huge", 18446744073709551615ull}}), SaveFormatError);
 }
 
+// A document {"d": <BSON date-time of `milliseconds`>}.
+engine::Bytes DateTimeDocument(std::int64_t milliseconds) {
+  engine::Bytes bytes = {16, 0, 0, 0, 0x09, 'd', 0};
+  for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(milliseconds) >> (8 * i)));
+  bytes.push_back(0);
+  return bytes;
+}
+
+TEST(BsonCodecTest, DateTimesOutsideTheSaveableYearsAreRefused) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  for (const std::int64_t extreme : {Limits::max(), Limits::min(), Limits::min() + 1, std::int64_t{253402300800000}}) {
+    EXPECT_THROW(BsonCodec::Decode(DateTimeDocument(extreme)), SaveFormatError) << extreme;
+  }
+  EXPECT_EQ(BsonCodec::Decode(DateTimeDocument(253402300799999))["d"], "9999-12-31T23:59:59.999Z");
+  EXPECT_EQ(BsonCodec::Decode(DateTimeDocument(-62167219200000))["d"], "0000-01-01T00:00:00.000Z");
+}
+
 TEST(SaveTimeTest, DateTimesAndTimeSpansInTheirTextForms) {
   EXPECT_EQ(FormatUtcTime(ParseUtcTime("2024-02-29T23:59:59.9999999+01:30")), "2024-02-29T22:29:59.999Z");
   EXPECT_EQ(FormatUtcTime(ParseUtcTime("1970-01-01T00:00:00")), "1970-01-01T00:00:00.000Z");
@@ -56,6 +75,13 @@ TEST(SaveTimeTest, DateTimesAndTimeSpansInTheirTextForms) {
   }
   EXPECT_EQ(ParseTimeSpan("00:00:00.5"), std::chrono::milliseconds(500));
   EXPECT_THROW(ParseTimeSpan("1:00:00"), std::invalid_argument);
+
+  // Values a text can name but a date-time or a span cannot hold.
+  EXPECT_THROW(FormatUtcTime(UtcTime::max()), std::invalid_argument);
+  EXPECT_THROW(FormatUtcTime(UtcTime::min()), std::invalid_argument);
+  EXPECT_THROW(ParseUtcTime("0000-01-01T00:00:00+00:01"), std::invalid_argument);
+  EXPECT_THROW(ParseTimeSpan("99999999999999.00:00:00"), std::invalid_argument);
+  EXPECT_THROW(ParseTimeSpan("10675199.23:59:59"), std::invalid_argument);
 }
 
 }  // namespace

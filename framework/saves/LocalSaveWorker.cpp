@@ -38,9 +38,13 @@ std::optional<engine::Bytes> LocalSaveWorker::ReadRemembered(const path& file) {
 
 std::optional<engine::Bytes> LocalSaveWorker::Read(std::string_view) {
   lastRead_.clear();
+  backupIsLastGood_ = false;
   if (auto bytes = ReadRemembered(file_)) return bytes;
   auto backup = ReadRemembered(BackupFile());
-  if (backup) engine::Log::Warning(file_.filename().string() + " is missing; reading its backup");
+  if (backup) {
+    engine::Log::Warning(file_.filename().string() + " is missing; reading its backup");
+    backupIsLastGood_ = true;
+  }
   return backup;
 }
 
@@ -48,6 +52,12 @@ std::optional<engine::Bytes> LocalSaveWorker::ReadBackup(std::string_view) {
   for (const auto& [file, bytes] : lastRead_) {
     if (file == BackupFile()) return std::nullopt;  // Read already gave the backup
   }
+  // What Read gave could not be used: a file with content goes aside before a commit replaces it, and the
+  // backup stays the last good copy until then.
+  for (const auto& read : lastRead_) {
+    if (!read.second.empty()) unreadable_.push_back(read);
+  }
+  backupIsLastGood_ = true;
   return ReadRemembered(BackupFile());
 }
 
@@ -62,15 +72,30 @@ void LocalSaveWorker::KeepAsideUnreadable() {
   }
 }
 
+// Each rename replaces its target in one step, so a complete save is always "save.dat" or its backup: the
+// file becomes the backup only when it is a save that was read whole, and the backup that is the last good
+// copy stays until the new file has its name.
 void LocalSaveWorker::Commit(const engine::Bytes& data) {
   operations_.writeDurably(TemporaryFile(), data);
-  files::Delete(BackupFile());
-  if (files::Exists(file_)) operations_.move(file_, BackupFile());
+  const bool fileIsBackedUp = !backupIsLastGood_ && files::Exists(file_);
+  if (fileIsBackedUp) operations_.move(file_, BackupFile());
   try {
     operations_.move(TemporaryFile(), file_);
   } catch (...) {
-    if (files::Exists(BackupFile())) operations_.move(BackupFile(), file_);
+    if (fileIsBackedUp) operations_.move(BackupFile(), file_);
     throw;
+  }
+  backupIsLastGood_ = false;
+}
+
+void LocalSaveWorker::KeepRecord(std::string_view recordName, const engine::Bytes& data) {
+  try {
+    const path kept = files::FirstFreeName(file_, "." + std::string(recordName));
+    files::WriteAtomic(kept, data);
+    engine::Log::Warning("The record " + std::string(recordName) + " that could not be applied is kept as " +
+                         kept.filename().string());
+  } catch (const std::exception& error) {
+    engine::Log::Exception(error);
   }
 }
 

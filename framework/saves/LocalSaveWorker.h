@@ -27,11 +27,14 @@ class LocalSaveWorker final : public ISaveIoWorker {
 
   // "save.dat", or its backup when "save.dat" is missing (a crash between the two renames).
   std::optional<engine::Bytes> Read(std::string_view key) override;
+  // For when what Read gave is unusable: the backup, which the next commit then keeps as it is.
   std::optional<engine::Bytes> ReadBackup(std::string_view key) override;
   // The unreadable files are renamed aside ("save.dat.unreadable-1", ...) before the next commit would
   // replace them, unless they changed in between.
   void KeepUnreadable() override;
   bool Write(const engine::Bytes& data, std::string_view key) override;
+  // "save.dat.<record name>-<n>", the first number free.
+  void KeepRecord(std::string_view recordName, const engine::Bytes& data) override;
   std::string Name() const override;
 
   const std::filesystem::path& File() const { return file_; }
@@ -47,6 +50,8 @@ class LocalSaveWorker final : public ISaveIoWorker {
   SaveFileOperations operations_;
   std::vector<std::pair<std::filesystem::path, engine::Bytes>> lastRead_;
   std::vector<std::pair<std::filesystem::path, engine::Bytes>> unreadable_;
+  // The save was taken from the backup: "save.dat" is missing or unusable and must not replace it.
+  bool backupIsLastGood_ = false;
 };
 
 }  // namespace Corvath::Saves

@@ -106,7 +106,7 @@ class Polymorphic {
     if (type == json.end() || !type->is_string()) throw SaveFormatError("a polymorphic value needs \"$type\"");
     const auto* entry = SaveTypeTable<Base>::Global().FindByName(type->template get_ref<const std::string&>());
     if (entry == nullptr) {
-      throw SaveFormatError("\"$type\" " + type->dump() + " is not a known " + engine::TypeName<Base>());
+      throw SaveFormatError("\"$type\" is not a known " + engine::TypeName<Base>());
     }
     value.value_ = entry->read(json);
   }

@@ -36,4 +36,12 @@ void from_json(const nlohmann::json& json, SaveEncryptionSettings& settings) {
   settings.salt = ReadHexField(json, "salt", SaveEncryptionSettings::SaltSize);
 }
 
+SaveEncryptionSettings LoadSaveEncryptionSettings(const engine::ResourceStore& resources) {
+  const auto json = nlohmann::json::parse(resources.LoadText(SaveEncryptionSettings::ResourcePath), nullptr, false);
+  if (json.is_discarded()) {
+    throw std::invalid_argument(std::string(SaveEncryptionSettings::ResourcePath) + " is not valid JSON");
+  }
+  return json.get<SaveEncryptionSettings>();
+}
+
 }  // namespace Corvath::Saves

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/resources/ResourceStore.h"
 
 namespace Corvath::Saves {
 
@@ -19,5 +20,7 @@ struct SaveEncryptionSettings {
 };
 // Throws std::invalid_argument when a field is missing, not hex, or of the wrong length.
 void from_json(const nlohmann::json& json, SaveEncryptionSettings& settings);
+// The settings asset. A file that is not JSON is refused without quoting it: the text is the secret.
+SaveEncryptionSettings LoadSaveEncryptionSettings(const engine::ResourceStore& resources);
 
 }  // namespace Corvath::Saves

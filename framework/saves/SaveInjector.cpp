@@ -43,6 +43,10 @@ bool SaveInjector::TryInjectSaves(const SaveComponents& saves, ISaveable& persis
   return true;
 }
 
+SaveComponentPtr SaveInjector::SaveFor(const SaveComponents& saves, ISaveable& persistent) {
+  return InjectorFor(persistent).GetSaveToInject(saves);
+}
+
 SaveComponentPtr SaveInjector::GetSave(ISaveable& persistent) {
   auto record = InjectorFor(persistent).ExtractSave(persistent);
   if (!record) throw std::logic_error("Null came from " + persistent.SaveableName());

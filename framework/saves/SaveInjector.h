@@ -19,6 +19,8 @@ class ISaveInjector {
   virtual bool TryInjectSaves(const SaveComponents& saves, ISaveable& persistent, UtcTime lastSaveTime) = 0;
   // The service's record, copied for the save being made.
   virtual SaveComponentPtr GetSave(ISaveable& persistent) = 0;
+  // The record of the service's type in the list, or null.
+  virtual SaveComponentPtr SaveFor(const SaveComponents& saves, ISaveable& persistent) = 0;
 };
 
 class SaveInjector final : public ISaveInjector {
@@ -26,6 +28,7 @@ class SaveInjector final : public ISaveInjector {
   void AutoRegisterSaves(const SaveComponentTable& table) override;
   bool TryInjectSaves(const SaveComponents& saves, ISaveable& persistent, UtcTime lastSaveTime) override;
   SaveComponentPtr GetSave(ISaveable& persistent) override;
+  SaveComponentPtr SaveFor(const SaveComponents& saves, ISaveable& persistent) override;
 
   template <class T>
   void RegisterSave() {

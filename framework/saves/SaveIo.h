@@ -30,6 +30,9 @@ class ISaveIoWriter {
   virtual ~ISaveIoWriter() = default;
   // True when the bytes were committed; false after a logged error.
   virtual bool Write(const engine::Bytes& data, std::string_view key) = 0;
+  // Keeps a save holding one record that could not be applied, in a file of its own that nothing
+  // overwrites (logged). An origin without such a place keeps nothing.
+  virtual void KeepRecord(std::string_view /*recordName*/, const engine::Bytes& /*data*/) {}
 };
 
 class ISaveIoWorker : public ISaveIoReader, public ISaveIoWriter {};

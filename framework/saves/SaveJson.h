@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -68,13 +72,33 @@ Json ToJson(const T& value) {
   }
 }
 
+// A whole number that fits T; a number out of its range or with a fraction is a SaveFormatError, never a
+// conversion that overflows.
+template <std::integral T>
+T IntegerFromJson(const Json& json) {
+  if (json.is_number_unsigned()) {
+    if (const auto value = json.get<std::uint64_t>(); std::in_range<T>(value)) return static_cast<T>(value);
+  } else if (json.is_number_integer()) {
+    if (const auto value = json.get<std::int64_t>(); std::in_range<T>(value)) return static_cast<T>(value);
+  } else if (json.is_number_float()) {
+    const double value = json.get<double>();
+    // 2^digits is exact in a double, so the bounds are too.
+    const double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double lowest = std::is_signed_v<T> ? -above : 0.0;
+    if (value >= lowest && value < above && std::trunc(value) == value) return static_cast<T>(value);
+  } else {
+    throw SaveFormatError("expected a whole number, found " + std::string(json.type_name()));
+  }
+  throw SaveFormatError("a number out of the range of " + engine::TypeName<T>());
+}
+
 template <engine::NamedEnum E>
 E EnumFromJson(const Json& json) {
-  if (json.is_number_integer()) return static_cast<E>(json.get<std::underlying_type_t<E>>());
+  if (json.is_number()) return static_cast<E>(IntegerFromJson<std::underlying_type_t<E>>(json));
   if (json.is_string()) {
     if (auto value = engine::ParseEnum<E>(json.get_ref<const std::string&>())) return *value;
   }
-  throw SaveFormatError(json.dump() + " is not a member of " + engine::TypeName<E>());
+  throw SaveFormatError("a value that is not a member of " + engine::TypeName<E>());
 }
 
 template <class T>
@@ -98,6 +122,8 @@ T FromJson(const Json& json) {
     T map;
     for (const auto& [key, item] : json.items()) map.emplace(key, FromJson<typename T::mapped_type>(item));
     return map;
+  } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    return IntegerFromJson<T>(json);
   } else {
     return json.get<T>();
   }
@@ -109,12 +135,16 @@ void Write(Json& object, std::string_view name, const T& value) {
   if (auto json = ToJson(value); !json.is_null()) object[std::string(name)] = std::move(json);
 }
 
-// A member that is missing or null keeps its current value.
+// A member that is missing or null keeps its current value. An error names the member.
 template <class T>
 void Read(const Json& object, std::string_view name, T& value) {
   const auto found = object.find(std::string(name));
   if (found == object.end() || found->is_null()) return;
-  value = FromJson<T>(*found);
+  try {
+    value = FromJson<T>(*found);
+  } catch (const std::exception& error) {
+    throw SaveFormatError("\"" + std::string(name) + "\": " + error.what());
+  }
 }
 
 void RequireObject(const Json& json, std::string_view typeName);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "framework/saves/SaveComponentInjector.h"
+#include "framework/saves/SaveDocument.h"
 #include "framework/saves/SaveTime.h"
 
 namespace Corvath::Saves {
@@ -27,11 +30,19 @@ class SaveMeta {
   virtual std::optional<CompareResult> CompareTo(const SaveMeta& other) const = 0;
 };
 
+// A record as a save document held it, written back unchanged when its service cannot give one.
+struct StoredRecord final : ISaveComponent {
+  std::string name;  // the record's save name
+  Json json;
+};
+
 // One save in memory: the header and one record per service, in registry order when it was made.
 struct SaveModel {
   SerializationHeader header;
   SaveComponents components;
   std::shared_ptr<const SaveMeta> meta;
+  // For a model read from a document: each record of `components` as the document held it.
+  std::map<const ISaveComponent*, std::shared_ptr<const StoredRecord>> storedForms;
 
   template <class T>
   const T* Get() const {

@@ -1,6 +1,7 @@
 #include "framework/saves/SavePacker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "framework/saves/BsonCodec.h"
 #include "framework/saves/SaveFormatError.h"
 #include "platform/crypto/AesCbc.h"
@@ -11,24 +12,6 @@ namespace Corvath::Saves {
 namespace {
 
 using platform::crypto::AesCbc;
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -45,9 +28,9 @@ std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
   for (; i < units.size(); ++i) {
     const char16_t unit = units[i];
     if (IsHigh(unit) && i + 1 < units.size() && IsLow(units[i + 1])) {
-      AppendUtf8(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[++i] - 0xDC00));
+      engine::AppendUtf8(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[++i] - 0xDC00));
     } else {
-      AppendUtf8(text, IsHigh(unit) || IsLow(unit) ? char32_t{0xFFFD} : char32_t{unit});
+      engine::AppendUtf8(text, IsHigh(unit) || IsLow(unit) ? char32_t{0xFFFD} : char32_t{unit});
     }
   }
   return text;
@@ -80,7 +63,9 @@ std::optional<Json> SavePacker::Unpack(std::span<const std::uint8_t> raw) const 
   } catch (const std::exception&) {
     engine::Log::Warning("Can not decrypt save. May be, raw data is a text string");
   }
-  Json document = Json::parse(Utf16LeToUtf8(raw));
+  // A parse error would quote the bytes it stopped at.
+  Json document = Json::parse(Utf16LeToUtf8(raw), nullptr, false);
+  if (document.is_discarded()) throw SaveFormatError("the save is neither encrypted nor JSON text");
   if (!document.is_object()) throw SaveFormatError("the save text is not a JSON object");
   return document;
 }

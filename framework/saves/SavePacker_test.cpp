@@ -6,7 +6,9 @@
 #include <map>
 
 #include "engine/async/testing/LogCapture.h"
+#include "engine/io/testing/TempDir.h"
 #include "engine/resources/ResourceStore.h"
+#include "framework/saves/SaveFormatError.h"
 #include "framework/saves/SavePacker.h"
 #include "framework/saves/SaveParser.h"
 #include "framework/saves/testing/SaveTestRecords.h"
@@ -175,6 +177,39 @@ TEST_F(SavePackerTest, ShortOrAlteredFilesFallBackToTextAndFail) {
     engine::testing::LogCapture warnings(engine::LogLevel::Warning);
     EXPECT_ANY_THROW(packer_.Unpack(raw)) << name;
     EXPECT_THAT(warnings.Lines(), Contains("Can not decrypt save. May be, raw data is a text string")) << name;
+  }
+}
+
+TEST_F(SavePackerTest, TextThatIsNotJsonIsRefusedWithoutQuotingIt) {
+  engine::Bytes raw;
+  for (const char c : std::string_view(R"({"note": MARK MARK})")) raw.insert(raw.end(), {static_cast<std::uint8_t>(c), 0});
+  try {
+    packer_.Unpack(raw);
+    ADD_FAILURE() << "read";
+  } catch (const SaveFormatError& error) {
+    EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("MARK")));
+  }
+}
+
+TEST(SaveEncryptionSettingsTest, AMalformedSettingsFileIsRefusedWithoutAnyOfItsCharacters) {
+  const std::string key = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+  const std::string salt = "fedcba9876543210";
+  for (const std::string& text : {R"({"keyMaterial": ")" + key + R"(", "salt": ")" + salt,
+                                  R"({"keyMaterial": ")" + key + R"(" "salt": ")" + salt + R"("})",
+                                  R"({"keyMaterial": ")" + key + R"(", "salt": ")" + salt + R"(x"})"}) {
+    engine::testing::TempDir resources;
+    resources.Write("Settings/SaveEncryptionSettings.json", text);
+    try {
+      LoadSaveEncryptionSettings(engine::ResourceStore(resources.Path()));
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const std::exception& error) {
+      const std::string message = error.what();
+      for (const std::string& secret : {key, salt}) {
+        for (std::size_t at = 0; at + 3 <= secret.size(); ++at) {
+          EXPECT_EQ(message.find(secret.substr(at, 3)), std::string::npos) << message;
+        }
+      }
+    }
   }
 }
 

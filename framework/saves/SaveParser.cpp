@@ -16,14 +16,22 @@ constexpr const char* VersionName = "serializationVersion";
 
 // Converters write the version as text ("10"); both forms are read.
 int ReadVersion(const Json& value) {
-  if (value.is_number_integer()) return value.get<int>();
+  if (value.is_number()) return SaveJson::IntegerFromJson<int>(value);
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
     int version = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
     if (error == std::errc() && end == text.data() + text.size()) return version;
   }
-  throw SaveFormatError("\"serializationVersion\" is not a whole number: " + value.dump());
+  throw SaveFormatError("\"serializationVersion\" is not a whole number");
+}
+
+SaveComponentPtr ReadRecord(const SaveComponentType& type, const Json& value) {
+  try {
+    return type.read(value);
+  } catch (const std::exception& error) {
+    throw SaveFormatError("record \"" + type.name + "\": " + error.what());
+  }
 }
 
 }  // namespace
@@ -43,6 +51,10 @@ Json SaveParser::ToJson(const SaveModel& model) const {
   header[SaveDateName] = FormatUtcTime(model.header.saveTimestamp);
   header[VersionName] = model.header.version;
   for (const auto& component : model.components) {
+    if (const auto* stored = dynamic_cast<const StoredRecord*>(component.get())) {
+      document[stored->name] = stored->json;
+      continue;
+    }
     // A record of a type without a save name has no place in the file.
     if (const auto* type = table_.FindByType(std::type_index(typeid(*component)))) {
       document[type->name] = type->write(*component);
@@ -64,7 +76,12 @@ std::optional<SaveModel> SaveParser::FromJson(const std::optional<Json>& documen
   SaveJson::RequireObject(*document, "save document");
   SaveModel model;
   std::optional<SerializationHeader> header;
-  std::vector<std::pair<std::type_index, SaveComponentPtr>> records;  // by type, in the order first met
+  struct Read {
+    std::type_index type;
+    SaveComponentPtr record;
+    const Json* stored;
+  };
+  std::vector<Read> records;  // by type, in the order first met
   for (const auto& [name, value] : document->items()) {
     if (name == HeaderName) {
       if (header) throw SaveFormatError("Duplicate header in save file");
@@ -73,16 +90,22 @@ std::optional<SaveModel> SaveParser::FromJson(const std::optional<Json>& documen
     }
     const auto* type = table_.FindByName(name);
     if (type == nullptr) continue;  // a record this build does not know
-    auto record = type->read(value);
-    const auto same = std::ranges::find(records, type->type, &decltype(records)::value_type::first);
+    Read read{type->type, ReadRecord(*type, value), &value};
+    const auto same = std::ranges::find(records, type->type, &Read::type);
     if (same != records.end()) {
-      same->second = std::move(record);
+      *same = std::move(read);
     } else {
-      records.emplace_back(type->type, std::move(record));
+      records.push_back(std::move(read));
     }
   }
   model.header = header.value_or(SerializationHeader{clock_->UtcNow(), serialization_->CurrentVersion()});
-  for (auto& [type, record] : records) model.components.push_back(std::move(record));
+  for (auto& [type, record, json] : records) {
+    auto stored = std::make_shared<StoredRecord>();
+    stored->name = table_.FindByType(type)->name;
+    stored->json = *json;
+    model.storedForms.emplace(record.get(), std::move(stored));
+    model.components.push_back(std::move(record));
+  }
   return model;
 }
 

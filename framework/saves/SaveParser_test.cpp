@@ -94,6 +94,59 @@ TEST_F(SaveParserTest, DocumentsThatDoNotFitTheirRecordsAreRefused) {
   }
 }
 
+TEST_F(SaveParserTest, OutOfRangeNumbersAreARecordErrorNamingTheRecordAndMember) {
+  const struct {
+    const char* text;
+    const char* member;
+  } cases[] = {
+      {R"({"CounterSave":{"count":1e300}})", "count"},
+      {R"({"CounterSave":{"count":2147483648}})", "count"},
+      {R"({"CounterSave":{"count":-2147483649}})", "count"},
+      {R"({"CounterSave":{"count":2.5}})", "count"},
+      {R"({"CounterSave":{"history":[1,1e19]}})", "history"},
+      {R"({"CounterSave":{"mood":1e300}})", "mood"},
+      {R"({"CoinsSave":{"coins":9223372036854775808}})", "coins"},
+      {R"({"CoinsSave":{"coins":-1e19}})", "coins"},
+  };
+  for (const auto& [text, member] : cases) {
+    try {
+      parser_.FromJson(Json::parse(text));
+      ADD_FAILURE() << text << " was read";
+    } catch (const SaveFormatError& error) {
+      const std::string record = Json::parse(text).begin().key();
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("record \"" + record + "\": \"" + member + "\"")) << text;
+    }
+  }
+  // The edges of the range and whole numbers written with a fraction still read.
+  const auto read = parser_.FromJson(Json::parse(
+      R"({"CounterSave":{"count":-2147483648,"history":[2147483647,3.0]},"CoinsSave":{"coins":-9223372036854775808}})"));
+  EXPECT_EQ(read->Get<CounterSave>()->count, std::numeric_limits<int>::min());
+  EXPECT_EQ(read->Get<CounterSave>()->history, (std::vector<int>{std::numeric_limits<int>::max(), 3}));
+  EXPECT_EQ(read->Get<CoinsSave>()->coins, std::numeric_limits<long long>::min());
+}
+
+TEST_F(SaveParserTest, ErrorsNeverRepeatTheValuesRead) {
+  for (const char* text : {
+           R"({"CounterSave":{"mood":"\u001b[2J MARK"}})",
+           R"({"CounterSave":{"lastVisit":"MARK"}})",
+           R"({"CounterSave":{"played":"MARK"}})",
+           R"({"header":{"serializationVersion":"MARK"}})",
+       }) {
+    try {
+      parser_.FromJson(Json::parse(text));
+      ADD_FAILURE() << text << " was read";
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("MARK"))) << error.what();
+    }
+  }
+  try {
+    Json::parse(R"({"reward":{"$type":"MARK","coins":1}})").get<GiftSave>();
+    ADD_FAILURE() << "an unknown type was read";
+  } catch (const SaveFormatError& error) {
+    EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("MARK")));
+  }
+}
+
 TEST(PolymorphicSaveTest, TypeNamesComeOnlyFromTheClosedTableAndCopiesAreDeep) {
   ASSERT_TRUE(rewardsRegistered);
   GiftSave gift;

@@ -35,22 +35,29 @@ SaveParsingResult SavePipeline::Parse(std::span<const std::uint8_t> bytes) const
 }
 
 SaveParsingResult SavePipeline::GetSaveModel(ISaveIoReader& reader, std::string_view cid) const {
+  bool unreadable = false;
   try {
     const auto bytes = reader.Read(cid);
     if (!bytes) return SaveParsingResult::Empty();
-    return Parse(*bytes);
+    if (auto result = Parse(*bytes); !result.IsEmpty()) return result;
+    // An empty file is what an interrupted write leaves: the backup may hold the last save.
+    engine::Log::Warning("The save of " + reader.Name() + " is empty");
   } catch (const std::exception& error) {
     LogFailure(reader, error);
+    unreadable = true;
   }
   try {
     if (const auto backup = reader.ReadBackup(cid)) {
-      auto result = Parse(*backup);
-      engine::Log::Warning("The save of " + reader.Name() + " was read from its backup");
-      return result;
+      if (auto result = Parse(*backup); !result.IsEmpty()) {
+        engine::Log::Warning("The save of " + reader.Name() + " was read from its backup");
+        return result;
+      }
     }
   } catch (const std::exception& error) {
     LogFailure(reader, error);
+    unreadable = true;
   }
+  if (!unreadable) return SaveParsingResult::Empty();
   reader.KeepUnreadable();
   return SaveParsingResult::Corrupted();
 }

@@ -31,7 +31,7 @@ class SavePipeline {
                std::shared_ptr<const ISaveParser> parser);
 
   // The work runs on the worker pool; the answer comes back on the main thread. When the save is unreadable
-  // its backup is tried; when neither reads, the error is logged, the reader keeps the files from being
+  // or empty its backup is tried; when neither reads, the error is logged, the reader keeps the files from being
   // overwritten unseen, and the answer is Corrupted. No save at all is Empty.
   engine::Task<SaveParsingResult> GetSaveModelAsync(std::shared_ptr<ISaveIoReader> reader, std::string cid = {}) const;
 

@@ -14,6 +14,7 @@ using ::testing::ElementsAre;
 class CountingWorker final : public ISaveWorker {
  public:
   void Write(const SaveData&) override { ++writes; }
+  void KeepRecord(std::string, SaveModel) override {}
   int writes = 0;
 };
 

@@ -9,8 +9,9 @@ namespace {
 
 using namespace std::chrono;
 
-[[noreturn]] void Invalid(std::string_view what, std::string_view text) {
-  throw std::invalid_argument("'" + std::string(text) + "' is not a valid " + std::string(what));
+// The text comes from a save: it is not repeated in the message.
+[[noreturn]] void Invalid(std::string_view what, std::string_view /*text*/) {
+  throw std::invalid_argument("text that is not a valid " + std::string(what));
 }
 
 // Reads exactly `digits` decimal digits at `position`, moving past them.
@@ -61,9 +62,19 @@ bool ReadOffset(std::string_view text, std::size_t& position, minutes& offset) {
   return true;
 }
 
+// The years the four-digit text form can hold; outside them the calendar arithmetic would overflow too.
+constexpr UtcTime EarliestTime = sys_days(year(0) / January / 1);
+constexpr UtcTime LatestTime = sys_days(year(9999) / December / 31) + days(1) - milliseconds(1);
+
+// More whole days than a span of 64-bit ticks can hold with its hours added.
+constexpr std::int64_t MaxSpanDays = duration_cast<days>(TimeSpan::max()).count();
+
 }  // namespace
 
+bool IsSaveableUtcTime(UtcTime time) { return time >= EarliestTime && time <= LatestTime; }
+
 std::string FormatUtcTime(UtcTime time) {
+  if (!IsSaveableUtcTime(time)) throw std::invalid_argument("a date-time outside the years 0000 to 9999");
   const auto day = floor<days>(time);
   const year_month_day date(day);
   const hh_mm_ss clock(time - day);
@@ -99,7 +110,9 @@ UtcTime ParseUtcTime(std::string_view text) {
   const year_month_day date{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
   if (!read || !date.ok() || h > 23 || mi > 59 || s > 59) Invalid("date-time", text);
   const auto local = sys_days(date) + hours(h) + minutes(mi) + seconds(s) + duration_cast<milliseconds>(TimeSpan(ticks));
-  return local - offset;
+  const UtcTime time = local - offset;
+  if (!IsSaveableUtcTime(time)) Invalid("date-time", text);
+  return time;
 }
 
 std::string FormatTimeSpan(TimeSpan span) {
@@ -127,7 +140,9 @@ TimeSpan ParseTimeSpan(std::string_view text) {
   const std::size_t colon = text.find(':', position);
   if (dot != std::string_view::npos && dot < colon) {
     const auto [end, error] = std::from_chars(text.data() + position, text.data() + dot, wholeDays);
-    if (error != std::errc() || end != text.data() + dot || wholeDays < 0) Invalid("time span", text);
+    if (error != std::errc() || end != text.data() + dot || wholeDays < 0 || wholeDays >= MaxSpanDays) {
+      Invalid("time span", text);
+    }
     position = dot + 1;
   }
   int h = 0, m = 0, s = 0;

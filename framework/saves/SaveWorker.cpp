@@ -23,6 +23,7 @@ struct SaveWorker::State {
   std::condition_variable packed;
   int inFlight = 0;
   std::map<std::uint64_t, std::optional<engine::Bytes>> ready;  // none: packing failed (already logged)
+  std::vector<std::pair<std::string, SaveModel>> toKeep;        // records to keep aside, by save name
 
   void Pack(std::uint64_t sequence, const SaveModel& model) {
     std::optional<engine::Bytes> bytes;
@@ -42,6 +43,7 @@ struct SaveWorker::State {
   // and none older than the last commit may replace it.
   void CommitReady() {
     std::lock_guard commitLock(commitMutex);
+    KeepRecords();
     std::map<std::uint64_t, std::optional<engine::Bytes>> taken;
     {
       std::lock_guard lock(mutex);
@@ -53,6 +55,24 @@ struct SaveWorker::State {
       lastCommitted = it->first;
       Commit(*it->second);
       return;
+    }
+  }
+
+  // Under the commit lock, so that no commit replaces a record before it is kept.
+  void KeepRecords() {
+    std::vector<std::pair<std::string, SaveModel>> taken;
+    {
+      std::lock_guard lock(mutex);
+      taken.swap(toKeep);
+    }
+    for (const auto& [name, record] : taken) {
+      try {
+        const engine::Bytes bytes = packer->Pack(parser->ToJson(record));
+        std::lock_guard lock(LockingObject());
+        localWorker->KeepRecord(name, bytes);
+      } catch (const std::exception& error) {
+        engine::Log::Exception(error);
+      }
     }
   }
 
@@ -89,6 +109,17 @@ void SaveWorker::Write(const SaveData& saveData) {
   state_->runtime.Pool().Submit([state = state_, sequence, model = *saveData.Result()] {
     state->Pack(sequence, model);
     state->CommitReady();
+  });
+}
+
+void SaveWorker::KeepRecord(std::string recordName, SaveModel record) {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->toKeep.emplace_back(std::move(recordName), std::move(record));
+  }
+  state_->runtime.Pool().Submit([state = state_] {
+    std::lock_guard commitLock(state->commitMutex);
+    state->KeepRecords();
   });
 }
 

@@ -7,6 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/async/AsyncRuntime.h"
 #include "framework/saves/SaveIo.h"
@@ -21,12 +24,16 @@ class ISaveWorker {
   virtual ~ISaveWorker() = default;
   // Returns at once; the save reaches the file later.
   virtual void Write(const SaveData& saveData) = 0;
+  // Returns at once; the save of one record that could not be applied reaches its own file before any
+  // save written later is committed.
+  virtual void KeepRecord(std::string recordName, SaveModel record) = 0;
 };
 
 // Builds and packs each save on the worker pool, then commits it there too, one commit at a time, so the
 // main thread never waits for the disk: first through the local worker under the process-wide lock, then
 // through the remote one. Commits follow the order the
 // saves were made in; a save packed after a newer one was committed is dropped, so the file never goes back.
+// Records kept aside are written, by the local worker, before the next commit.
 class SaveWorker final : public ISaveWorker {
  public:
   SaveWorker(engine::AsyncRuntime& runtime, std::shared_ptr<ISaveIoWorker> localWorker,
@@ -37,6 +44,7 @@ class SaveWorker final : public ISaveWorker {
   SaveWorker& operator=(const SaveWorker&) = delete;
 
   void Write(const SaveData& saveData) override;
+  void KeepRecord(std::string recordName, SaveModel record) override;
   // Waits for the saves being packed and commits the newest; for the end of the process. Main thread.
   void Flush();
 

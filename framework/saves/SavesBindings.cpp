@@ -32,8 +32,7 @@ void BindFormat(DiContainer& container, const SavesEnvironment& environment) {
   }).AsSingle();
   const auto* resources = &environment.resources;
   container.Bind<ISavePacker>().FromMethod([resources] {
-    return std::make_shared<SavePacker>(
-        resources->LoadSettings<SaveEncryptionSettings>(SaveEncryptionSettings::ResourcePath));
+    return std::make_shared<SavePacker>(LoadSaveEncryptionSettings(*resources));
   }).AsSingle();
   auto converter = std::make_shared<SaveConverter>();
   converter->AddConverter(std::make_shared<DropOlderSavesConverter>(serialization->MinimumVersion()));
@@ -71,7 +70,7 @@ void BindRecords(DiContainer& container, const SavesEnvironment& environment) {
   container.Bind<ISaveContext>().To<SaveContext>().AsSingle();
   container.Bind<ISaver>().FromMethod([](DiContainer& c) {
     return std::make_shared<Saver>(c.Resolve<ISaveablesRegistry>(), c.Resolve<ISaveInjector>(),
-                                   c.Resolve<Serialization>(), c.Resolve<IUtcClock>());
+                                   c.Resolve<Serialization>(), c.Resolve<IUtcClock>(), c.Resolve<ISaveWorker>());
   }).AsSingle();
   auto* engine = &environment.engine;
   container.Bind<SaveScheduler, ISaveScheduler>().FromMethod([engine](DiContainer& c) {

@@ -29,6 +29,24 @@ class SavesSystemTest : public ::testing::Test {
     files::WriteAllBytes(SaveFile(), writer.Resolve<ISavePacker>()->Pack(document));
   }
 
+  struct Services {
+    std::shared_ptr<CounterService> counter;
+    std::shared_ptr<CoinsService> coins;
+    std::shared_ptr<LevelService> level;
+  };
+  static Services AddServices(TestSaveSystem& run) {
+    return {run.Add<CounterService>(), run.Add<CoinsService>(), run.Add<LevelService>()};
+  }
+
+  // A run that saves the counter at `count`.
+  void SaveCount(int count) {
+    TestSaveSystem run(folder_.Path());
+    auto counter = run.Add<CounterService>();
+    run.StartUp();
+    counter->state.count = count;
+    run.SaveNow();
+  }
+
   engine::testing::TempDir folder_;
 };
 
@@ -87,9 +105,7 @@ TEST_F(SavesSystemTest, SavesAreDroppedWhileInitialBlocksAndNotWrittenLater) {
 TEST_F(SavesSystemTest, ARecordThatFailsToApplyCostsOnlyThatRecord) {
   {
     TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
-    auto coins = run.Add<CoinsService>();
-    auto level = run.Add<LevelService>();
+    auto [counter, coins, level] = AddServices(run);
     run.StartUp();
     counter->state.count = 7;
     coins->state.coins = 50;
@@ -98,9 +114,7 @@ TEST_F(SavesSystemTest, ARecordThatFailsToApplyCostsOnlyThatRecord) {
   }
   engine::testing::LogCapture errors;
   TestSaveSystem run(folder_.Path());
-  auto counter = run.Add<CounterService>();
-  auto coins = run.Add<CoinsService>();
-  auto level = run.Add<LevelService>();
+  auto [counter, coins, level] = AddServices(run);
   coins->failDeserialize = true;
   run.StartUp();
   EXPECT_EQ(counter->state.count, 7);
@@ -121,14 +135,57 @@ TEST_F(SavesSystemTest, ARecordThatFailsToApplyCostsOnlyThatRecord) {
   EXPECT_EQ(nextLevel->state.level, 13);
 }
 
-TEST_F(SavesSystemTest, AMissingRecordStartsOnlyThatServiceFromItsInitialRecord) {
+TEST_F(SavesSystemTest, ARecordFailingOnceToApplyOrToSerializeIsNeverLost) {
   {
     TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
+    auto [counter, coins, level] = AddServices(run);
     run.StartUp();
-    counter->state.count = 5;
+    counter->state.count = 7;
+    counter->state.note = "kept whole";
+    coins->state.coins = 50;
     run.SaveNow();
   }
+  TestSaveSystem reader(folder_.Path());
+  const auto unpack = [&](const std::filesystem::path& file) {
+    return *reader.Resolve<ISavePacker>()->Unpack(files::ReadAllBytes(file));
+  };
+  const Json original = unpack(SaveFile());
+  const auto kept = folder_ / "save.dat.CounterSave-1";
+  {
+    engine::testing::LogCapture warnings(engine::LogLevel::Warning);
+    TestSaveSystem run(folder_.Path());
+    auto [counter, coins, level] = AddServices(run);
+    counter->failDeserialize = true;  // this build cannot take the counter's record
+    run.StartUp();
+    EXPECT_EQ(counter->state.count, 0);  // it runs on its first-run record
+    coins->failSerialize = true;         // and the coins cannot be taken this time
+    coins->state.coins = 60;
+    level->state.level = 3;
+    counter->state.count = 1;
+    run.SaveNow();
+    EXPECT_EQ(unpack(SaveFile())["CoinsSave"]["coins"], 50);  // their last stored record
+    EXPECT_EQ(unpack(SaveFile())["CounterSave"], original["CounterSave"]);
+    ASSERT_TRUE(files::Exists(kept));
+    EXPECT_EQ(unpack(kept)["CounterSave"], original["CounterSave"]);
+    EXPECT_EQ(unpack(kept)["header"], original["header"]);
+    EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("The record CounterSave that could not be applied is kept as "
+                                                     "save.dat.CounterSave-1")));
+    coins->failSerialize = false;
+    run.SaveNow();  // the counter's stored record is written again, not its first-run one
+  }
+  TestSaveSystem run(folder_.Path());
+  auto [counter, coins, level] = AddServices(run);
+  run.StartUp();
+  EXPECT_EQ(counter->state.count, 7);
+  EXPECT_EQ(counter->state.note, "kept whole");
+  EXPECT_EQ(coins->state.coins, 60);  // given again once it could be taken
+  EXPECT_EQ(level->state.level, 3);
+  EXPECT_EQ(unpack(SaveFile())["CounterSave"], original["CounterSave"]);
+  EXPECT_FALSE(files::Exists(folder_ / "save.dat.CounterSave-2"));
+}
+
+TEST_F(SavesSystemTest, AMissingRecordStartsOnlyThatServiceFromItsInitialRecord) {
+  SaveCount(5);
   TestSaveSystem run(folder_.Path());
   auto counter = run.Add<CounterService>();
   auto coins = run.Add<CoinsService>();
@@ -171,13 +228,7 @@ TEST_F(SavesSystemTest, ASaveBelowTheMinimumVersionStartsFromInitialRecordsWitho
 }
 
 TEST_F(SavesSystemTest, AnInterruptedCommitIsRecoveredFromTheBackup) {
-  {
-    TestSaveSystem run(folder_.Path());
-    auto counter = run.Add<CounterService>();
-    run.StartUp();
-    counter->state.count = 9;
-    run.SaveNow();
-  }
+  SaveCount(9);
   // A crash after "save.dat" became the backup and before the new file took its name.
   LocalSaveWorker worker(SaveFile());
   files::Move(SaveFile(), worker.BackupFile());
@@ -187,6 +238,28 @@ TEST_F(SavesSystemTest, AnInterruptedCommitIsRecoveredFromTheBackup) {
   auto counter = run.Add<CounterService>();
   run.StartUp();
   EXPECT_EQ(counter->state.count, 9);
+}
+
+TEST_F(SavesSystemTest, AnEmptyOrTruncatedSaveBesideAGoodBackupLoadsTheBackup) {
+  SaveCount(9);
+  const engine::Bytes good = files::ReadAllBytes(SaveFile());
+  for (const std::size_t kept : {std::size_t{0}, std::size_t{10}, good.size() / 2, good.size() - 16}) {
+    SCOPED_TRACE(kept);
+    files::WriteAllBytes(folder_ / "save.dat.bak", good);
+    files::WriteAllBytes(SaveFile(), engine::Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(kept)));
+    engine::testing::LogCapture warnings(engine::LogLevel::Warning);
+    TestSaveSystem run(folder_.Path());
+    auto counter = run.Add<CounterService>();
+    run.StartUp();
+    EXPECT_EQ(counter->state.count, 9);
+    EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("was read from its backup")));
+
+    run.SaveNow();  // the new save takes the file's name; the backup that served stays until then
+    TestSaveSystem next(folder_.Path());
+    auto nextCounter = next.Add<CounterService>();
+    next.StartUp();
+    EXPECT_EQ(nextCounter->state.count, 9);
+  }
 }
 
 TEST_F(SavesSystemTest, AnUnreadableSaveIsKeptAsideBeforeTheFirstSaveReplacesIt) {
