@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSink.h"
@@ -22,6 +26,8 @@ SDL_Point WindowSize(int width, int height) {
   return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
 }
 
+constexpr const char* kCpuGlDrivers[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"};
+
 const char* const kHeadlessHint = ". Without a display, run `mordane --headless`.";
 
 // SDL falls back to drivers that open no visible window; they count as no display unless asked for.
@@ -29,6 +35,36 @@ bool IsInvisibleDriver(const char* driver) {
   const std::string name = driver != nullptr ? driver : "";
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
   return (name == "offscreen" || name == "dummy") && (requested == nullptr || name != requested);
+}
+
+// The GL driver's own name when the renderer draws through OpenGL; empty otherwise.
+std::string GlDriverName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos) {
+    return {};
+  }
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// A GL driver that rasterises on the CPU (a virtual display, a machine without a GPU) costs far more
+// memory and time than SDL's own software renderer, so it does not count as accelerated.
+bool DrawsOnTheCpu(const std::string& glDriver) {
+  return std::any_of(std::begin(kCpuGlDrivers), std::end(kCpuGlDrivers),
+                     [&](const char* name) { return glDriver.find(name) != std::string::npos; });
+}
+
+// Without a GPU render node every GL driver is a CPU rasteriser, and merely loading one maps tens of
+// megabytes that stay mapped after it is unloaded, so such a machine goes to the software renderer at once.
+bool HasGpuRenderNode() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
 }
 
 bool IsInput(std::uint32_t type) {
@@ -63,16 +99,31 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, Engine& engine, InputS
                       kHeadlessHint);
   }
   const SDL_Point size = WindowSize(width, height);
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const auto createWindow = [&] {
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  };
+  window_ = createWindow();
   // SDL leaves batching off when a driver is picked by name (SDL_RENDER_DRIVER): queued draws are many
   // times cheaper batched.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (window_ != nullptr) {
+  if (window_ != nullptr && (HasGpuRenderNode() || SDL_getenv("SDL_RENDER_DRIVER") != nullptr)) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
-  if (renderer_ == nullptr && window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (const std::string glDriver = renderer_ != nullptr ? GlDriverName(renderer_) : ""; DrawsOnTheCpu(glDriver)) {
+    Log::Info("The GL driver " + glDriver + " draws on the CPU: the window uses SDL's software renderer");
+    // A window without GL for the software renderer.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_DestroyWindow(window_);
+    window_ = createWindow();
+  }
+  if (renderer_ == nullptr && window_ != nullptr) {
+    // SDL would otherwise present the software frame through a hidden GL renderer of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ != nullptr) {
     // The logical size letterboxes the frame and maps mouse positions back to screen pixels.
     SDL_RenderSetLogicalSize(renderer_, width, height);

@@ -1,5 +1,6 @@
 #include "framework/device/DeviceIdIndicator.h"
 
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 

@@ -1,5 +1,7 @@
 #include "framework/Shared/Gdpr/LinkButton.h"
 
+#include "engine/objects/GameObject.h"
+
 namespace Game::Gdpr {
 
 void LinkButton::Start() {

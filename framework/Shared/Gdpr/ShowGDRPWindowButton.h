@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 
