@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/JsonMember.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/TypeName.h"
 
 namespace Corvath::Configs {
@@ -75,6 +77,14 @@ K ReadKey(const std::string& text) {
   throw nlohmann::json::type_error::create(302, "type must be " + expected + ", but is " + json.type_name(), &json);
 }
 
+// Fractions are cut toward zero, as the JSON library does; a number outside T is an error, not an overflow.
+template <std::integral T>
+T ReadInteger(const nlohmann::json& json) {
+  if (!json.is_number()) WrongKind(json, "number");
+  if (const auto value = engine::JsonNumberAs<T>(json, engine::FractionRule::TowardZero)) return *value;
+  throw std::out_of_range(json.dump() + " is out of the range of " + engine::TypeName<T>());
+}
+
 // A null element has no constructor value to keep: the JSON library answers it (an error for numbers and
 // enumerations, an empty record for records).
 template <class T>
@@ -98,10 +108,12 @@ void ReadJsonInto(const nlohmann::json& json, T& target) {
   }
   if constexpr (engine::NamedEnum<T>) {
     if (json.is_number_integer()) {
-      target = static_cast<T>(json.get<std::underlying_type_t<T>>());
+      target = static_cast<T>(detail::ReadInteger<std::underlying_type_t<T>>(json));
       return;
     }
     target = detail::ReadEnum<T>(json.get<std::string>());
+  } else if constexpr (std::integral<T> && !std::is_same_v<T, bool>) {
+    target = detail::ReadInteger<T>(json);
   } else if constexpr (detail::IsOptional<T>::value) {
     target.emplace();
     ReadJsonInto(json, *target);

@@ -73,5 +73,16 @@ TEST(ConfigJsonTest, UnknownNamesAndMissingElementsAreErrors) {
   }
 }
 
+TEST(ConfigJsonTest, IntegersOutsideTheirTypeAreErrorsAndFractionsAreCut) {
+  EXPECT_EQ(ReadJson<int>(json::parse("2.9")), 2);
+  EXPECT_EQ(ReadJson<int>(json::parse("-2147483648")), -2147483648);
+  EXPECT_EQ(ReadJson<std::vector<unsigned char>>(json::parse("[255, 0]")), (std::vector<unsigned char>{255, 0}));
+  for (const char* text : {"1e300", "2147483648", "-1e19", "3, 1e300"}) {
+    EXPECT_THROW((ReadJson<std::vector<int>>(json::parse(std::string("[") + text + "]"))), std::out_of_range) << text;
+  }
+  EXPECT_THROW(ReadJson<Stage>(json::parse("4294967296")), std::out_of_range);
+  EXPECT_THROW(ReadJson<int>(json::parse(R"("7")")), json::type_error);
+}
+
 }  // namespace
 }  // namespace Corvath::Configs

@@ -1,5 +1,7 @@
 #include "framework/configs/ConfigMeta.h"
 
+#include "framework/configs/ConfigJson.h"
+
 namespace Corvath::Configs {
 namespace {
 
@@ -17,9 +19,7 @@ nlohmann::ordered_json OptionalText(const std::optional<std::string>& text) {
 
 void from_json(const nlohmann::json& json, ConfigMeta& meta) {
   if (const auto type = json.find("type"); type != json.end() && !type->is_null()) meta.type = type->get<std::string>();
-  if (const auto priority = json.find("priority"); priority != json.end() && !priority->is_null()) {
-    meta.priority = priority->get<std::int32_t>();
-  }
+  if (const auto priority = json.find("priority"); priority != json.end()) ReadJsonInto(*priority, meta.priority);
   ReadOptionalText(json, "appVersion", meta.appVersion);
   ReadOptionalText(json, "abTestName", meta.abTestName);
   ReadOptionalText(json, "abVariant", meta.abVariant);

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/TypeName.h"
 #include "framework/saves/SaveDocument.h"
 #include "framework/saves/SaveFormatError.h"
@@ -76,19 +77,8 @@ Json ToJson(const T& value) {
 // conversion that overflows.
 template <std::integral T>
 T IntegerFromJson(const Json& json) {
-  if (json.is_number_unsigned()) {
-    if (const auto value = json.get<std::uint64_t>(); std::in_range<T>(value)) return static_cast<T>(value);
-  } else if (json.is_number_integer()) {
-    if (const auto value = json.get<std::int64_t>(); std::in_range<T>(value)) return static_cast<T>(value);
-  } else if (json.is_number_float()) {
-    const double value = json.get<double>();
-    // 2^digits is exact in a double, so the bounds are too.
-    const double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
-    const double lowest = std::is_signed_v<T> ? -above : 0.0;
-    if (value >= lowest && value < above && std::trunc(value) == value) return static_cast<T>(value);
-  } else {
-    throw SaveFormatError("expected a whole number, found " + std::string(json.type_name()));
-  }
+  if (!json.is_number()) throw SaveFormatError("expected a whole number, found " + std::string(json.type_name()));
+  if (const auto value = engine::JsonNumberAs<T>(json, engine::FractionRule::WholeOnly)) return *value;
   throw SaveFormatError("a number out of the range of " + engine::TypeName<T>());
 }
 

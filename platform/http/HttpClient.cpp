@@ -13,15 +13,13 @@
 
 #include "engine/async/AsyncRuntime.h"
 #include "engine/async/Awaiters.h"
+#include "engine/core/Text.h"
 
 namespace platform {
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+using engine::EqualsIgnoringCase;
+using engine::Trim;
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
@@ -110,12 +108,6 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* ta
   return size * count;
 }
 
-std::string_view TrimLine(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // Header lines arrive one per call; a status line starts a new response (after a redirect).
 std::size_t AppendHeader(char* data, std::size_t size, std::size_t count, void* target) {
   auto* sink = static_cast<AnswerSink*>(target);
@@ -125,7 +117,7 @@ std::size_t AppendHeader(char* data, std::size_t size, std::size_t count, void* 
   if (line.starts_with("HTTP/")) {
     headers->clear();
   } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-    headers->push_back({std::string(TrimLine(line.substr(0, colon))), std::string(TrimLine(line.substr(colon + 1)))});
+    headers->push_back({std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
   }
   return size * count;
 }
