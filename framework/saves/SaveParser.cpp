@@ -43,9 +43,10 @@ Json SaveParser::ToJson(const SaveModel& model) const {
   header[SaveDateName] = FormatUtcTime(model.header.saveTimestamp);
   header[VersionName] = model.header.version;
   for (const auto& component : model.components) {
+    const ISaveComponent& record = *component;
     // A record of a type without a save name has no place in the file.
-    if (const auto* type = table_.FindByType(std::type_index(typeid(*component)))) {
-      document[type->name] = type->write(*component);
+    if (const auto* type = table_.FindByType(std::type_index(typeid(record)))) {
+      document[type->name] = type->write(record);
     }
   }
   return document;
