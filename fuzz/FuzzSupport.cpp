@@ -1,0 +1,21 @@
+#include "fuzz/FuzzSupport.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/testing/TempDir.h"
+
+namespace fuzzing {
+
+void SilenceLog() {
+  // One past the highest level: no line reaches the console.
+  engine::Log::SetConsoleLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1));
+}
+
+std::filesystem::path ScratchFile(std::string_view name, std::span<const std::uint8_t> data) {
+  static const engine::testing::TempDir folder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+  const auto path = folder / name;
+  engine::files::WriteAllBytes(path, engine::Bytes(data.begin(), data.end()));
+  return path;
+}
+
+}  // namespace fuzzing
