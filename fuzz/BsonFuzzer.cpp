@@ -14,11 +14,6 @@ std::string Text(const Json& document) { return document.dump(-1, ' ', false, Js
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Json document;
   try {

@@ -5,11 +5,6 @@
 #include "framework/configs/CacheIoWorker.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using Corvath::Configs::CacheIoWorker;
   const CacheIoWorker worker(fuzzing::ScratchFile(CacheIoWorker::FileName, fuzzing::AsBytes(data, size)));

@@ -2,11 +2,6 @@
 #include "framework/Shared/CsvReader/CsvReader.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Corvath::Shared::CsvReader reader;
   for ([[maybe_unused]] const auto& row : reader.Read(fuzzing::AsText(data, size))) {

@@ -5,11 +5,6 @@
 
 namespace fuzzing {
 
-void SilenceLog() {
-  // One past the highest level: no line reaches the console.
-  engine::Log::SetConsoleLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1));
-}
-
 std::filesystem::path ScratchFile(std::string_view name, std::span<const std::uint8_t> data) {
   static const engine::testing::TempDir folder;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
@@ -19,3 +14,9 @@ std::filesystem::path ScratchFile(std::string_view name, std::span<const std::ui
 }
 
 }  // namespace fuzzing
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // One past the highest level: no line reaches the console.
+  engine::Log::SetConsoleLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1));
+  return 0;
+}

@@ -8,12 +8,10 @@
 
 #include "engine/io/Files.h"
 
-// What every fuzz target needs around its reader.
+// What every fuzz target needs around its reader. Linked into each target, which also gets the set-up
+// every one shares: the engine log kept off the console (readers log each input they refuse, which would
+// drown the fuzzer's own output and slow it down).
 namespace fuzzing {
-
-// Keeps the engine log off the console: readers log each input they refuse, and that would drown the
-// fuzzer's own output and slow it down.
-void SilenceLog();
 
 inline std::span<const std::uint8_t> AsBytes(const std::uint8_t* data, std::size_t size) { return {data, size}; }
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {

@@ -36,11 +36,6 @@ void ReadEveryForm(const json& value) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(fuzzing::AsText(data, size));
   levelgen::ConfigTextTable table;

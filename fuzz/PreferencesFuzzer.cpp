@@ -17,11 +17,6 @@ bool SameValue(const engine::PreferencesStore& a, const engine::PreferencesStore
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static engine::AsyncFileWriter writer;
   const auto file = fuzzing::ScratchFile(engine::PreferencesStore::FileName, fuzzing::AsBytes(data, size));

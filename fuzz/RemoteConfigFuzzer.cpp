@@ -16,11 +16,6 @@ class AnsweringHttpClient final : public platform::HttpClient {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static engine::testing::FrameDriver driver(1);
   auto http = std::make_shared<AnsweringHttpClient>();

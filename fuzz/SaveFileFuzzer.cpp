@@ -65,11 +65,6 @@ class SaveReading {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static SaveReading reading;
   const auto input = fuzzing::AsBytes(data, size);

@@ -49,11 +49,6 @@ class TemplateBuilding {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static TemplateBuilding building;
   const auto tree = nlohmann::json::parse(fuzzing::AsText(data, size), nullptr, false);

@@ -3,11 +3,6 @@
 #include "framework/Game/Flow/VersionData/VersionDataProvider.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace Game::Flow;
   VersionData answer;

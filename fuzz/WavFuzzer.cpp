@@ -2,11 +2,6 @@
 #include "engine/audio/WavDecoder.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     engine::DecodeWav(fuzzing::AsBytes(data, size));
