@@ -1,7 +1,31 @@
 #include "framework/configs/ConfigMeta.h"
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
 namespace Corvath::Configs {
 namespace {
+
+// The priority as a 32-bit whole number. Anything else (1e300, 2.5, 5000000000) is refused instead of being
+// converted with an undefined or wrapped result.
+std::int32_t PriorityOf(const nlohmann::json& value) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (std::in_range<std::int32_t>(number)) return static_cast<std::int32_t>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (std::in_range<std::int32_t>(number)) return static_cast<std::int32_t>(number);
+  } else if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (number >= Limits::min() && number <= Limits::max() && std::trunc(number) == number) {
+      return static_cast<std::int32_t>(number);
+    }
+  }
+  throw std::invalid_argument("the meta data's \"priority\" is not a 32-bit whole number");
+}
 
 void ReadOptionalText(const nlohmann::json& json, const char* name, std::optional<std::string>& target) {
   const auto found = json.find(name);
@@ -18,7 +42,7 @@ nlohmann::ordered_json OptionalText(const std::optional<std::string>& text) {
 void from_json(const nlohmann::json& json, ConfigMeta& meta) {
   if (const auto type = json.find("type"); type != json.end() && !type->is_null()) meta.type = type->get<std::string>();
   if (const auto priority = json.find("priority"); priority != json.end() && !priority->is_null()) {
-    meta.priority = priority->get<std::int32_t>();
+    meta.priority = PriorityOf(*priority);
   }
   ReadOptionalText(json, "appVersion", meta.appVersion);
   ReadOptionalText(json, "abTestName", meta.abTestName);
