@@ -5,6 +5,7 @@
 # build/fuzz/findings/<target>/crash-* (run the target on that file to reproduce it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh >/dev/null
 
 seconds=${1:-60}
 shift || true
