@@ -72,7 +72,7 @@ struct Fixture {
   std::shared_ptr<IUtcClock> clock = std::make_shared<SystemUtcClock>();
   std::shared_ptr<SaveablesRegistry> registry = std::make_shared<SaveablesRegistry>();
   std::shared_ptr<LedgerService> service = std::make_shared<LedgerService>(
-      std::make_shared<SaveableServices>(std::make_shared<NoScheduler>(), registry, clock));
+      std::make_shared<SaveableServices>(SaveableServices{std::make_shared<NoScheduler>(), registry, clock}));
   std::shared_ptr<Saver> saver;
   SaveParser parser{serialization, clock};
   SavePacker packer{resources.LoadSettings<SaveEncryptionSettings>(SaveEncryptionSettings::ResourcePath)};

@@ -7,3 +7,5 @@ scripts/build.sh test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+# A short run of every fuzz target over its seeds (the longer search: scripts/fuzz.sh [SECONDS]).
+scripts/fuzz.sh 10

@@ -16,7 +16,10 @@ struct CacheSettings {
   bool isCacheEnabled = false;
   int limit = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CacheSettings, isCacheEnabled, limit)
+void from_json(const nlohmann::json& json, CacheSettings& settings) {
+  json.at("isCacheEnabled").get_to(settings.isCacheEnabled);
+  json.at("limit").get_to(settings.limit);
+}
 
 class ResourceStoreTest : public ::testing::Test {
  protected:

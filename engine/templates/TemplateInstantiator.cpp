@@ -16,6 +16,26 @@ std::string TypeOf(const nlohmann::json& node, const char* fallback) {
   return type != node.end() && type->is_string() ? type->get<std::string>() : fallback;
 }
 
+// The name a child goes by in node paths, before its own checks run.
+std::string PathNameOf(const nlohmann::json& node) {
+  if (!node.is_object()) return "?";
+  const auto name = node.find("name");
+  if (name == node.end()) return "GameObject";
+  return name->is_string() ? name->get<std::string>() : "?";
+}
+
+// A node's member, or `fallback` when it is absent; a value of another JSON type is the template's error.
+template <class T, class Fail>
+T MemberOr(const nlohmann::json& node, const char* key, T fallback, const Fail& fail) {
+  const auto found = node.find(key);
+  if (found == node.end()) return fallback;
+  try {
+    return found->get<T>();
+  } catch (const nlohmann::json::type_error&) {
+    throw fail("\"" + std::string(key) + "\" has the wrong type (" + found->type_name() + ")");
+  }
+}
+
 }  // namespace
 
 GameObject* TemplateContext::FindObject(std::string_view path) const {
@@ -42,7 +62,7 @@ GameObject& TemplateInstantiator::Instantiate(const nlohmann::json& tree, Transf
                                              "': " + error.what()));
       }
     }
-    root->SetActive(tree.value("active", true));
+    root->SetActive(tree.value("active", true));  // of the right type: Build checked it
   } catch (...) {
     if (root != nullptr) root->GetWorld().DestroyImmediate(*root);
     throw;
@@ -62,13 +82,15 @@ GameObject& TemplateInstantiator::Build(const nlohmann::json& node, Transform* p
   auto transformEntry = registry_.transforms_.find(transformType);
   if (transformEntry == registry_.transforms_.end()) throw fail("unknown transform type '" + transformType + "'");
 
-  GameObject& object = GameObject::CreateWithTransform(node.value("name", std::string("GameObject")),
-                                                       transformEntry->second.create(), parent);
+  const auto name = MemberOr(node, "name", std::string("GameObject"), fail);
+  const bool active = MemberOr(node, "active", true, fail);
+
+  GameObject& object = GameObject::CreateWithTransform(name, transformEntry->second.create(), parent);
   if (createdRoot != nullptr) {
     *createdRoot = &object;   // so that a failure further down can remove what was built
     object.SetActive(false);  // nothing wakes until the whole tree is configured
   } else {
-    object.SetActive(node.value("active", true));
+    object.SetActive(active);
   }
   if (transformEntry->second.configure) {
     pending.push_back({&object.GetTransform(), &transformEntry->second.configure, &transformNode, nodePath, transformType});
@@ -87,7 +109,7 @@ GameObject& TemplateInstantiator::Build(const nlohmann::json& node, Transform* p
   if (const auto children = node.find("children"); children != node.end()) {
     if (!children->is_array()) throw fail("\"children\" must be an array");
     for (const auto& child : *children) {
-      const std::string childName = child.is_object() ? child.value("name", std::string("GameObject")) : "?";
+      const std::string childName = PathNameOf(child);
       Build(child, &object.GetTransform(), nodePath.empty() ? childName : nodePath + "/" + childName, templateName,
             pending, nullptr);
     }

@@ -64,6 +64,12 @@ TEST_F(TemplateTest, ErrorsNameTheTemplateAndTheNodeAndLeaveNothingBehind) {
        "Template 'UI/T': no such component at 'Missing'"},
       {R"({"name": "R", "transform": {"type": "Weird"}})", "Template 'UI/T': unknown transform type 'Weird' at ''"},
       {R"([1, 2])", "Template 'UI/T': the root must be a JSON object"},
+      // Members of the wrong JSON type (the first one found by fuzzing).
+      {R"({"name": [430, 220], "anction": []})", "Template 'UI/T': \"name\" has the wrong type (array) at ''"},
+      {R"({"name": "R", "active": "yes"})", "Template 'UI/T': \"active\" has the wrong type (string) at ''"},
+      {R"({"name": "R", "children": [{"name": "A", "active": 1}]})",
+       "Template 'UI/T': \"active\" has the wrong type (number) at 'A'"},
+      {R"({"name": "R", "children": [{"name": 5}]})", "Template 'UI/T': \"name\" has the wrong type (number) at '?'"},
   };
   for (const Case& c : cases) {
     try {

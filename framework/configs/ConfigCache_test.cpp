@@ -87,6 +87,16 @@ TEST(MetaExtractor, SplitsMetaWrittenAheadOfTheValue) {
   EXPECT_THROW(MetaExtractor().SplitConfig("_meta:{\"type\": 1"), std::runtime_error);
 }
 
+TEST(MetaExtractor, RefusesAPriorityThatIsNoWhole32BitNumber) {
+  EXPECT_EQ(MetaExtractor().SplitConfig(R"(_meta:{"priority": 7.0}[1])").meta.priority, 7);
+  EXPECT_EQ(MetaExtractor().SplitConfig(R"(_meta:{"priority": -2147483648}[1])").meta.priority, -2147483648);
+  // 1e300 was converted with an undefined result (found by fuzzing the remote configuration's answer).
+  for (const char* priority : {"1e300", "2.5", "5000000000", "2147483648", "-1e10", "\"1\""}) {
+    EXPECT_ANY_THROW(MetaExtractor().SplitConfig("_meta:{\"priority\": " + std::string(priority) + "}[1]"))
+        << priority;
+  }
+}
+
 // A provider answering from a table the test changes.
 class TableProvider : public IConfigProvider {
  public:

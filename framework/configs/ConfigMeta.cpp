@@ -1,9 +1,18 @@
 #include "framework/configs/ConfigMeta.h"
 
-#include "framework/configs/ConfigJson.h"
+#include <stdexcept>
+
+#include "engine/core/JsonNumber.h"
 
 namespace Corvath::Configs {
 namespace {
+
+// The priority as a 32-bit whole number. Anything else (1e300, 2.5, 5000000000) is refused instead of being
+// converted with an undefined or wrapped result.
+std::int32_t PriorityOf(const nlohmann::json& value) {
+  if (const auto priority = engine::JsonNumberAs<std::int32_t>(value, engine::FractionRule::WholeOnly)) return *priority;
+  throw std::invalid_argument("the meta data's \"priority\" is not a 32-bit whole number");
+}
 
 void ReadOptionalText(const nlohmann::json& json, const char* name, std::optional<std::string>& target) {
   const auto found = json.find(name);
@@ -19,7 +28,9 @@ nlohmann::ordered_json OptionalText(const std::optional<std::string>& text) {
 
 void from_json(const nlohmann::json& json, ConfigMeta& meta) {
   if (const auto type = json.find("type"); type != json.end() && !type->is_null()) meta.type = type->get<std::string>();
-  if (const auto priority = json.find("priority"); priority != json.end()) ReadJsonInto(*priority, meta.priority);
+  if (const auto priority = json.find("priority"); priority != json.end() && !priority->is_null()) {
+    meta.priority = PriorityOf(*priority);
+  }
   ReadOptionalText(json, "appVersion", meta.appVersion);
   ReadOptionalText(json, "abTestName", meta.abTestName);
   ReadOptionalText(json, "abVariant", meta.abVariant);

@@ -55,9 +55,10 @@ Json SaveParser::ToJson(const SaveModel& model) const {
       document[stored->name] = stored->json;
       continue;
     }
+    const ISaveComponent& record = *component;
     // A record of a type without a save name has no place in the file.
-    if (const auto* type = table_.FindByType(std::type_index(typeid(*component)))) {
-      document[type->name] = type->write(*component);
+    if (const auto* type = table_.FindByType(std::type_index(typeid(record)))) {
+      document[type->name] = type->write(record);
     }
   }
   return document;

@@ -6,6 +6,15 @@ namespace Corvath::Saves {
 
 // Shared with the pool jobs and the posted commits, so that neither outlives what it uses.
 struct SaveWorker::State {
+  State(engine::AsyncRuntime& runtime, std::shared_ptr<ISaveIoWorker> localWorker,
+        std::shared_ptr<ISaveIoWorker> remoteWorker, std::shared_ptr<const ISavePacker> packer,
+        std::shared_ptr<const ISaveParser> parser)
+      : runtime(runtime),
+        localWorker(std::move(localWorker)),
+        remoteWorker(std::move(remoteWorker)),
+        packer(std::move(packer)),
+        parser(std::move(parser)) {}
+
   engine::AsyncRuntime& runtime;
   std::shared_ptr<ISaveIoWorker> localWorker;
   std::shared_ptr<ISaveIoWorker> remoteWorker;

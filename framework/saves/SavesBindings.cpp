@@ -78,8 +78,8 @@ void BindRecords(DiContainer& container, const SavesEnvironment& environment) {
                                            c.Resolve<ISaver>());
   }).AsSingle();
   container.Bind<SaveableServices>().FromMethod([](DiContainer& c) {
-    return std::make_shared<SaveableServices>(c.Resolve<ISaveScheduler>(), c.Resolve<ISaveablesRegistry>(),
-                                              c.Resolve<IUtcClock>());
+    return std::make_shared<SaveableServices>(SaveableServices{c.Resolve<ISaveScheduler>(),
+                                                               c.Resolve<ISaveablesRegistry>(), c.Resolve<IUtcClock>()});
   }).AsSingle();
 }
 
