@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/templates/JsonMath.h"
 #include "engine/templates/TemplateInstantiator.h"
+#include "engine/templates/TemplateNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,7 +40,12 @@ constexpr std::array<std::string_view, 4> ImageTypeNames{"Simple", "Sliced", "Ti
 
 template <class T, class F>
 void IfPresent(const json& properties, const char* key, F&& apply) {
-  if (properties.contains(key)) apply(properties[key].get<T>());
+  if (!properties.contains(key)) return;
+  if constexpr (std::is_same_v<T, int>) {
+    apply(TemplateInt(properties[key]));
+  } else {
+    apply(properties[key].get<T>());
+  }
 }
 
 void ConfigureRect(RectTransform& rect, const json& p, const TemplateContext&) {
@@ -79,7 +86,7 @@ void ConfigureText(Text& text, const json& p, const TemplateContext&) {
 void UiTemplateTypes::Register(ComponentRegistry& registry) {
   registry.RegisterTransform<RectTransform>("RectTransform", ConfigureRect);
   registry.Register<Canvas>("Canvas", [](Canvas& canvas, const json& p, const TemplateContext&) {
-    canvas.SetSortingOrder(p.value("sortingOrder", 0));
+    canvas.SetSortingOrder(TemplateInt(p, "sortingOrder", 0));
   });
   registry.Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& scaler, const json& p, const TemplateContext&) {
     IfPresent<Vector2>(p, "referenceResolution", [&](Vector2 v) { scaler.SetReferenceResolution(v); });

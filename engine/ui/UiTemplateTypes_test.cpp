@@ -57,5 +57,14 @@ TEST_F(UiTemplateTypesTest, AnUnknownEnumerationNameIsATemplateError) {
   }
 }
 
+// Found by fuzzing the templates: a number past int was converted with an undefined result.
+TEST_F(UiTemplateTypesTest, AWholeNumberOutsideIntIsATemplateError) {
+  for (const char* component : {R"({"type": "Canvas", "sortingOrder": 1.7e59})", R"({"type": "Text", "fontSize": -3e9})",
+                                R"({"type": "Canvas", "sortingOrder": "4"})"}) {
+    const json tree = json::parse(std::string(R"({"name": "R", "components": [)") + component + "]}");
+    EXPECT_THROW(instantiator.Instantiate(tree, nullptr, "UI/T"), TemplateError) << component;
+  }
+}
+
 }  // namespace
 }  // namespace engine

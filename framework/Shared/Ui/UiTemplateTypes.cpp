@@ -1,5 +1,6 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 
+#include "engine/templates/TemplateNumber.h"
 #include "engine/ui/Text.h"
 #include "framework/Shared/Ui/BumpCrossFader.h"
 #include "framework/Shared/Ui/CloudsFader.h"
@@ -34,7 +35,7 @@ void ConfigureRoot(UiRoot& root, const json& p, const engine::TemplateContext& c
 void ConfigureSlide(SlideFader& fader, const json& p, const engine::TemplateContext&) {
   fader.SetInvert(p.value("invert", false));
   fader.SetDuration(p.value("duration", 0.2f));
-  fader.SetDelta(p.value("delta", 0));
+  fader.SetDelta(engine::TemplateInt(p, "delta", 0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/templates/JsonMath.h"
 #include "engine/templates/TemplateInstantiator.h"
+#include "engine/templates/TemplateNumber.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Scripts/Utils/TemplateProperties.h"
 #include "framework/Shared/Ui/Components/AnimatedValue.h"
@@ -53,11 +54,11 @@ void ConfigureGrid(CustomGridLayoutGroup& grid, const json& p, const engine::Tem
   }
   if (p.contains("cellSize")) grid.SetCellSize(p["cellSize"].get<engine::Vector2>());
   if (p.contains("spacing")) grid.SetSpacing(p["spacing"].get<engine::Vector2>());
-  if (p.contains("startCorner")) grid.SetStartCorner(static_cast<Grid::Corner>(p["startCorner"].get<int>()));
-  if (p.contains("startAxis")) grid.SetStartAxis(static_cast<Grid::Axis>(p["startAxis"].get<int>()));
-  if (p.contains("childAlignment")) grid.SetChildAlignment(static_cast<engine::TextAnchor>(p["childAlignment"].get<int>()));
-  if (p.contains("constraint")) grid.SetConstraint(static_cast<Grid::Constraint>(p["constraint"].get<int>()));
-  if (p.contains("constraintCount")) grid.SetConstraintCount(p["constraintCount"].get<int>());
+  if (p.contains("startCorner")) grid.SetStartCorner(static_cast<Grid::Corner>(engine::TemplateInt(p["startCorner"])));
+  if (p.contains("startAxis")) grid.SetStartAxis(static_cast<Grid::Axis>(engine::TemplateInt(p["startAxis"])));
+  if (p.contains("childAlignment")) grid.SetChildAlignment(static_cast<engine::TextAnchor>(engine::TemplateInt(p["childAlignment"])));
+  if (p.contains("constraint")) grid.SetConstraint(static_cast<Grid::Constraint>(engine::TemplateInt(p["constraint"])));
+  if (p.contains("constraintCount")) grid.SetConstraintCount(engine::TemplateInt(p["constraintCount"]));
 }
 
 void ConfigureSlider(SlideOutRectangle& slider, const json& p, const engine::TemplateContext& context) {
