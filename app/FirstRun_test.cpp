@@ -25,10 +25,12 @@ class FirstRun : public ::testing::Test {
  protected:
   // The run's log (both streams).
   std::string Run(const std::string& name) {
-    const std::filesystem::path script = folder_.Write(name + ".script", "2.0 dump-ui " + (folder_ / (name + ".json")).string() + "\n2.1 quit\n");
+    const std::filesystem::path script =
+        folder_.Write(name + ".script", "2.0 dump-ui " + (folder_ / (name + ".json")).string() + "\n2.1 quit\n");
     const std::filesystem::path log = folder_ / (name + ".log");
     const std::string command = std::string("\"") + MORDANE_BINARY + "\" --headless --seconds 5 --script \"" +
-                                script.string() + "\" --data-dir \"" + data_.string() + "\" > \"" + log.string() + "\" 2>&1";
+                                script.string() + "\" --data-dir \"" + data_.string() + "\" > \"" + log.string() +
+                                "\" 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << engine::files::ReadAllText(log);
     return engine::files::ReadAllText(log);
   }

@@ -70,7 +70,8 @@ class TestModeParts final : public Game::IModeLevelParts {
 
 std::string AreaWithTestLevel(const std::string& id) {
   return R"({"name": ")" + id + R"(", "transform": {"type": "Transform"},
-             "components": [{"type": "LevelArea", "areaId": ")" + id + R"("}, {"type": "TestLevel"}]})";
+             "components": [{"type": "LevelArea", "areaId": ")" +
+         id + R"("}, {"type": "TestLevel"}]})";
 }
 
 class LevelLoopRun : public ::testing::Test {
@@ -78,8 +79,9 @@ class LevelLoopRun : public ::testing::Test {
   void SetUp() override {
     overlay_.Write("Levels/Generated/Mordane/MordaneArea_Tutorial.json", AreaWithTestLevel("MordaneArea_Tutorial"));
     overlay_.Write("Levels/Generated/Mordane/MordaneArea_Main.json", MainArea());
-    overlay_.Write("Configs/levels_settings.json",
-                   R"({"LevelLoadingDelay": 0, "LevelEndDelay": 0.15, "LevelFailDelay": 0, "LevelCompleteDelay": 0.05})");
+    overlay_.Write(
+        "Configs/levels_settings.json",
+        R"({"LevelLoadingDelay": 0, "LevelEndDelay": 0.15, "LevelFailDelay": 0, "LevelCompleteDelay": 0.05})");
     Options options;
     options.headless = true;
     options.dataDir = data_.Path().string();
@@ -136,12 +138,12 @@ class LevelLoopRun : public ::testing::Test {
   // The test mode's parts, and a trace of the loop's signals and of the game status.
   void Record() {
     view_ = Container().Instantiate<Game::LevelViewProvider<TestLevel>>();
-    Container().Resolve<Game::ModeLevelParts>()->Register(Game::GameMode::Mordane, std::make_shared<TestModeParts>(view_));
+    Container().Resolve<Game::ModeLevelParts>()->Register(Game::GameMode::Mordane,
+                                                          std::make_shared<TestModeParts>(view_));
     status_ = Container().Resolve<Game::IGameStatusProvider>();
     levels_ = Container().Resolve<Game::LevelProvider>();
-    subscriptions_.push_back(Signals().Subscribe<Game::GameStatusChanged>([this] {
-      trace_.push_back("status " + std::to_string(static_cast<int>(status_->CurrentStatus()->State)));
-    }));
+    subscriptions_.push_back(Signals().Subscribe<Game::GameStatusChanged>(
+        [this] { trace_.push_back("status " + std::to_string(static_cast<int>(status_->CurrentStatus()->State))); }));
     host_->Engine().AddFrameHook(engine::FramePhase::EndOfFrame, [this] { ++frame_; });
     subscriptions_.push_back(Signals().Subscribe<Game::PrepareLevel>([this] { preparedAt_ = frame_; }));
     subscriptions_.push_back(Signals().Subscribe<Game::LevelReadyToStart>([this] { readyAt_ = frame_; }));
@@ -295,7 +297,8 @@ TEST_F(LevelLoopRun, OnePauseWindowAtATime) {
   Signals().Fire<Game::OpenPauseWindow>();
   RunFrames(5);
   int pauses = 0;
-  for (Corvath::Ui::Window* window : Windows().CurrentWindows()) pauses += dynamic_cast<Game::PauseWindow*>(window) ? 1 : 0;
+  for (Corvath::Ui::Window* window : Windows().CurrentWindows())
+    pauses += dynamic_cast<Game::PauseWindow*>(window) ? 1 : 0;
   EXPECT_EQ(pauses, 1);
 }
 

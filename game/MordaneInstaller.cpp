@@ -60,9 +60,10 @@ void MordaneInstaller::Initializer::Prepare() {
 namespace {
 
 void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
-  registry.Register<LevelArea>("LevelArea", [](LevelArea& area, const nlohmann::json& properties, const engine::TemplateContext&) {
-    area.SetAreaId(properties.value("areaId", area.AreaId()));
-  });
+  registry.Register<LevelArea>("LevelArea",
+                               [](LevelArea& area, const nlohmann::json& properties, const engine::TemplateContext&) {
+                                 area.SetAreaId(properties.value("areaId", area.AreaId()));
+                               });
   RegisterShellWindows(registry);
 }
 
@@ -238,7 +239,10 @@ void MordaneInstaller::BindCommands() const {
       .To<GlobalWindowCreationWrapper<UpdateAvailableWindow>>()
       .To<HideLoadingTextOnSplashCommand>();
   // 2
-  BindSignalToCommand<SwitchToMordane>().To<SwitchToMordaneCommand>().To<WaitFrameCommand>().To<SignalWrapper<LevelStarting>>();
+  BindSignalToCommand<SwitchToMordane>()
+      .To<SwitchToMordaneCommand>()
+      .To<WaitFrameCommand>()
+      .To<SignalWrapper<LevelStarting>>();
   // 3
   BindSignalToCommand<SwitchToSort>().To<SwitchToSortCommand>().To<SignalWrapper<LevelStarting>>();
   // 4
@@ -248,7 +252,10 @@ void MordaneInstaller::BindCommands() const {
   // 7: no steps; PrepareCurrentLevelCommand waits for the signal by subscription.
   BindSignalToCommand<LevelReadyToStart>();
   // 8
-  BindSignalToCommand<LevelStarting>().To<PrepareCurrentLevelCommand>().To<WaitFrameCommand>().To<SignalWrapper<LevelStarted>>();
+  BindSignalToCommand<LevelStarting>()
+      .To<PrepareCurrentLevelCommand>()
+      .To<WaitFrameCommand>()
+      .To<SignalWrapper<LevelStarted>>();
   // 9
   BindSignalToCommand<PrepareLevel>().To<LoadLevelCommand>();
   // 10
@@ -302,11 +309,17 @@ void MordaneInstaller::BindCommands() const {
       .To<SignalWrapper<LevelEnded>>()
       .To<LevelCompletedStatus>();
   // 23
-  BindSignalToCommand<OfferRevive>().To<CheckIfGameEndedCommand>().To<LevelReviveStatus>().To<OpenLevelFailedWindowCommand>();
+  BindSignalToCommand<OfferRevive>()
+      .To<CheckIfGameEndedCommand>()
+      .To<LevelReviveStatus>()
+      .To<OpenLevelFailedWindowCommand>();
   // 24
   BindSignalToCommand<ReviveUsed>().To<LevelStartedStatus>();
   // 25
-  BindSignalToCommand<LevelFailing>().To<CheckIfGameEndedCommand>().To<LevelFailingStatus>().To<WaitAfterLevelCompletingCommand>();
+  BindSignalToCommand<LevelFailing>()
+      .To<CheckIfGameEndedCommand>()
+      .To<LevelFailingStatus>()
+      .To<WaitAfterLevelCompletingCommand>();
   // 26
   BindSignalToCommand<LevelFailed>()
       .To<CheckIfGameEndedCommand>()

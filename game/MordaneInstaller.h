@@ -38,7 +38,9 @@ class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
     std::shared_ptr<VelloricGames::Input::IHotKeyDebug> hotKeyDebug_;
   };
 
-  void Inject(std::shared_ptr<Corvath::Saves::ISaveConverter> saveConverter) { saveConverter_ = std::move(saveConverter); }
+  void Inject(std::shared_ptr<Corvath::Saves::ISaveConverter> saveConverter) {
+    saveConverter_ = std::move(saveConverter);
+  }
 
   void InstallBindings() override;
   std::string Name() const override { return "Game.Mordane"; }

@@ -26,8 +26,9 @@ class LevelAreaParentTest : public ::testing::Test {
     app_.Services().Components.Register<LevelArea>("LevelArea");
     app_.Services().Components.Register<TestRoot>("TestRoot");
     app_.Start();
-    app_.Container().Bind<Corvath::Core::Provider<LevelAreaParent>, Corvath::Core::IProvider<LevelAreaParent>,
-                          Corvath::Core::IRegistry<LevelAreaParent>>()
+    app_.Container()
+        .Bind<Corvath::Core::Provider<LevelAreaParent>, Corvath::Core::IProvider<LevelAreaParent>,
+              Corvath::Core::IRegistry<LevelAreaParent>>()
         .To<Corvath::Core::Provider<LevelAreaParent>>()
         .AsSingle();
     parent_ = &Corvath::Core::AddInjectedComponent<LevelAreaParent>(engine::GameObject::Create("Parent"));

@@ -24,7 +24,8 @@ TEST(LevelHotKeysTest, FailCompleteAndRestartFireTheirLevelSignals) {
   LevelCompleteAction complete;
   LevelRestartAction restart;
   std::string keys;
-  for (VelloricGames::Input::KeyboardAction* action : std::vector<VelloricGames::Input::KeyboardAction*>{&fail, &complete, &restart}) {
+  for (VelloricGames::Input::KeyboardAction* action :
+       std::vector<VelloricGames::Input::KeyboardAction*>{&fail, &complete, &restart}) {
     action->InjectMembers(container);
     keys += action->Key();
     action->Action()();

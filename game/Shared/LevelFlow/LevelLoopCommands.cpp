@@ -33,8 +33,10 @@ engine::Task<void> PrepareCurrentLevelCommand::Execute() {
   if (!level) throw std::runtime_error("There is no current level to prepare");
   engine::TaskCompletionSource<bool> ready;
   // Subscribed before the request: a loader that fails does so inside it.
-  engine::Subscription readySubscription = signalBus_->Subscribe<LevelReadyToStart>([ready]() mutable { ready.TrySetResult(true); });
-  const auto failed = loading_->Failed().AddListener([ready](const std::string&) mutable { ready.TrySetResult(false); });
+  engine::Subscription readySubscription =
+      signalBus_->Subscribe<LevelReadyToStart>([ready]() mutable { ready.TrySetResult(true); });
+  const auto failed =
+      loading_->Failed().AddListener([ready](const std::string&) mutable { ready.TrySetResult(false); });
   PrepareLevel request{level};
   signalBus_->Fire(request);
   engine::Task<bool> waiting = ready.Task();
@@ -54,8 +56,8 @@ void LoadLevelCommand::PlaceCurrentLevel() {
   try {
     std::shared_ptr<Level> level = levels_->CurrentLevel();
     if (!level) throw std::runtime_error("There is no current level to load");
-    engine::Log::Info("<color=green>Loading level " + std::to_string(level->LevelNumber()) + " with id: " +
-                      level->Config()->LevelId + ", area: " + level->Config()->AreaId + " </color>");
+    engine::Log::Info("<color=green>Loading level " + std::to_string(level->LevelNumber()) +
+                      " with id: " + level->Config()->LevelId + ", area: " + level->Config()->AreaId + " </color>");
     LevelAreaParent* parent = parent_->Instance();
     if (parent == nullptr) throw std::runtime_error("There is no level area parent in the scene");
     parent->SetLevel(level);

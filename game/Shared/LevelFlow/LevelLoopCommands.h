@@ -65,8 +65,8 @@ class PrepareCurrentLevelCommand final : public Corvath::Commands::Command {
 class LoadLevelCommand final : public Corvath::Commands::Command {
  public:
   void Inject(std::shared_ptr<ILevelProvider> levels, std::shared_ptr<engine::SignalBus> signalBus,
-              std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent, std::shared_ptr<LevelBasedConfigs> configs,
-              std::shared_ptr<LevelLoading> loading) {
+              std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent,
+              std::shared_ptr<LevelBasedConfigs> configs, std::shared_ptr<LevelLoading> loading) {
     levels_ = std::move(levels);
     signalBus_ = std::move(signalBus);
     parent_ = std::move(parent);

@@ -30,10 +30,13 @@ template <class TLevel>
 class LevelViewProvider final : public ILevelViewProvider<TLevel>, public ILevelViewFinder<TLevel> {
  public:
   using Inject = engine::Constructor<std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>>>;
-  explicit LevelViewProvider(std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent) : parent_(std::move(parent)) {}
+  explicit LevelViewProvider(std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent)
+      : parent_(std::move(parent)) {}
 
   TLevel* Level() const override { return level_.Get(); }
-  void SetLevel(TLevel* level) override { level_ = level == nullptr ? engine::WeakRef<TLevel>{} : engine::MakeWeak(level); }
+  void SetLevel(TLevel* level) override {
+    level_ = level == nullptr ? engine::WeakRef<TLevel>{} : engine::MakeWeak(level);
+  }
 
   // The TLevel on the area now in place; empty when there is none.
   void FindLevelView() override {

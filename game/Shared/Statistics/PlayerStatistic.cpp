@@ -12,7 +12,8 @@ void PlayerStatistic::Initialize() {
 }
 
 void SetNewLevelStartTypeInStatistic::Initialize() {
-  switchOffSaves_ = signalBus_->Subscribe<Flow::SwitchOffSaves>([this] { statistic_->SetLevelStartType(LevelStartType::New); });
+  switchOffSaves_ =
+      signalBus_->Subscribe<Flow::SwitchOffSaves>([this] { statistic_->SetLevelStartType(LevelStartType::New); });
 }
 
 }  // namespace Game

@@ -26,8 +26,10 @@ class IPlayerStatistic {
 class PlayerStatistic final : public IPlayerStatistic, public engine::IInitializable {
  public:
   // The level clock is read when a revive comes, from whichever game scene holds it then.
-  using Inject = engine::Constructor<std::shared_ptr<engine::SignalBus>, std::shared_ptr<Corvath::Core::IProvider<LevelTimeProvider>>>;
-  PlayerStatistic(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<Corvath::Core::IProvider<LevelTimeProvider>> levelTime)
+  using Inject = engine::Constructor<std::shared_ptr<engine::SignalBus>,
+                                     std::shared_ptr<Corvath::Core::IProvider<LevelTimeProvider>>>;
+  PlayerStatistic(std::shared_ptr<engine::SignalBus> signalBus,
+                  std::shared_ptr<Corvath::Core::IProvider<LevelTimeProvider>> levelTime)
       : signalBus_(std::move(signalBus)), levelTime_(std::move(levelTime)) {}
 
   // A revive takes back the level time that the level's end added: it is added again, whole, at its next end.
@@ -50,7 +52,8 @@ class PlayerStatistic final : public IPlayerStatistic, public engine::IInitializ
 class SetNewLevelStartTypeInStatistic final : public engine::IInitializable {
  public:
   using Inject = engine::Constructor<std::shared_ptr<IPlayerStatistic>, std::shared_ptr<engine::SignalBus>>;
-  SetNewLevelStartTypeInStatistic(std::shared_ptr<IPlayerStatistic> statistic, std::shared_ptr<engine::SignalBus> signalBus)
+  SetNewLevelStartTypeInStatistic(std::shared_ptr<IPlayerStatistic> statistic,
+                                  std::shared_ptr<engine::SignalBus> signalBus)
       : statistic_(std::move(statistic)), signalBus_(std::move(signalBus)) {}
 
   void Initialize() override;

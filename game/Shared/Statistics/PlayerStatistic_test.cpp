@@ -17,8 +17,9 @@ class LevelTimeTest : public ::testing::Test {
   LevelTimeTest() {
     app_.Start();
     engine::DiContainer& container = app_.Container();
-    container.Bind<Corvath::Core::Provider<LevelTimeProvider>, Corvath::Core::IProvider<LevelTimeProvider>,
-                   Corvath::Core::IRegistry<LevelTimeProvider>>()
+    container
+        .Bind<Corvath::Core::Provider<LevelTimeProvider>, Corvath::Core::IProvider<LevelTimeProvider>,
+              Corvath::Core::IRegistry<LevelTimeProvider>>()
         .To<Corvath::Core::Provider<LevelTimeProvider>>()
         .AsSingle();
     signals_ = container.Resolve<engine::SignalBus>();
