@@ -58,7 +58,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
               Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
                        "Corvath.Device.Identification, Corvath.Configs, Corvath.Saves, Game.Flow, VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
-                       "Corvath.Notifications.Android</color>"));
+                       "Corvath.Notifications.Android, Game.Mordane</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

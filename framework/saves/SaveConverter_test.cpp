@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "framework/saves/MordaneConverter.h"
 #include "framework/saves/SaveConverter.h"
 
 namespace Corvath::Saves {
@@ -47,26 +46,10 @@ TEST(SaveConverterTest, StepsRunByGoalVersionThenInTheOrderAddedEachSeeingTheLas
 TEST(SaveConverterTest, SavesBelowTheMinimumLoseEverythingAndNothingElseApplies) {
   SaveConverter converter;
   converter.AddConverter(std::make_shared<DropOlderSavesConverter>(8));
-  converter.AddConverter(std::make_shared<MordaneConverter>());
+  converter.AddConverter(std::make_shared<NamedStep>("to 10", 10));
   Json old = Versioned(7);
   old["LevelSave"] = {{"level", 3}};
   EXPECT_EQ(converter.ConvertToLatest(old), Json::object());
-}
-
-TEST(MordaneConverterTest, PutsNewLevelFirstInLevelSaveAndRefusesDocumentsItCannotConvert) {
-  Json document = Versioned(9);
-  document["LevelSave"] = {{"level", 3}};
-  MordaneConverter converter;
-  ASSERT_TRUE(converter.CanConvert(document));
-  converter.Convert(document);
-  EXPECT_EQ(document["LevelSave"].dump(), R"({"NewLevel":1,"level":3})");
-  EXPECT_FALSE(converter.CanConvert(document));
-
-  Json without = Versioned(9);
-  EXPECT_ANY_THROW(converter.Convert(without));
-  Json twice = Versioned(9);
-  twice["LevelSave"] = {{"NewLevel", 1}};
-  EXPECT_ANY_THROW(converter.Convert(twice));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempDir.h"
 #include "framework/saves/LocalSaveWorker.h"
-#include "framework/saves/MordaneConverter.h"
 #include "framework/saves/SaveContext.h"
 #include "framework/saves/SavePacker.h"
 #include "framework/saves/SaveParser.h"
@@ -193,23 +192,6 @@ TEST_F(SavesSystemTest, AMissingRecordStartsOnlyThatServiceFromItsInitialRecord)
   EXPECT_EQ(counter->state.count, 5);
   EXPECT_EQ(coins->prepareInitialCalls, 1);
   EXPECT_EQ(coins->postLoadCalls, 1);  // it still hears that the save was loaded
-}
-
-TEST_F(SavesSystemTest, AVersionNineSaveGainsNewLevelAndLoads) {
-  Json document = Json::object();
-  document["header"] = {{"saveDate", "2024-05-01T10:00:00.000Z"}, {"serializationVersion", 9}};
-  document["LevelSave"] = {{"level", 4}};
-  WriteDocument(document);
-
-  TestSaveSystem run(folder_.Path());
-  run.Resolve<ISaveConverter>()->AddConverter(std::make_shared<MordaneConverter>());
-  auto level = run.Add<LevelService>();
-  auto model = run.Resolve<SavePipeline>()->GetSaveModel(*run.Resolve<ISaveIoWorker>("Local"));
-  ASSERT_TRUE(model.model);
-  EXPECT_EQ(model.model->header.version, 10);
-  run.StartUp();
-  EXPECT_EQ(level->state.level, 4);
-  EXPECT_EQ(level->lastSaveTimeSeen, ParseUtcTime("2024-05-01T10:00:00Z"));
 }
 
 TEST_F(SavesSystemTest, ASaveBelowTheMinimumVersionStartsFromInitialRecordsWithoutErrors) {

@@ -41,10 +41,13 @@ void BuildHome(const Corvath::Core::EngineServices& services) {
   services.Templates.Instantiate("UI/LocalUiRoot");
 }
 
-// The home screen's and the modes' components arrive with their own features.
+// The modes' components arrive with their own features; the game layer adds the shared ones.
 void BuildGameScene(std::string_view name) {
   engine::GameObject& root = engine::GameObject::Create(std::string(name));
   Corvath::Core::AddInjectedComponent<GameSceneChecker>(root, std::string(name));
+  for (const auto& components : Corvath::Core::ApplicationContainer().ResolveAll<IGameSceneComponents>()) {
+    components->AddTo(root);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-#include "framework/saves/MordaneConverter.h"
+#include "game/Shared/Saves/MordaneConverter.h"
 
 #include "framework/saves/SaveFormatError.h"
 
-namespace Corvath::Saves {
+namespace Game {
+
+using Corvath::Saves::Json;
+using Corvath::Saves::SaveFormatError;
 
 void MordaneConverter::ConvertInternal(Json& document) const {
   const auto level = document.find("LevelSave");
@@ -14,4 +17,4 @@ void MordaneConverter::ConvertInternal(Json& document) const {
   *level = std::move(converted);
 }
 
-}  // namespace Corvath::Saves
+}  // namespace Game

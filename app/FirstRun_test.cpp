@@ -1,0 +1,83 @@
+// Two headless runs of the game binary on one fresh data folder: the first starts up to the home window and
+// saves the first-run records; the second restores them. The save is read back through the save system.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "engine/io/testing/TempDir.h"
+#include "framework/Shared/Wallet/WalletSave.h"
+#include "framework/saves/SavePipeline.h"
+#include "framework/saves/testing/TestSaveSystem.h"
+#include "game/Shared/LevelSave.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class FirstRun : public ::testing::Test {
+ protected:
+  // The run's log (both streams).
+  std::string Run(const std::string& name) {
+    const std::filesystem::path script =
+        folder_.Write(name + ".script", "2.0 dump-ui " + (folder_ / (name + ".json")).string() + "\n2.1 quit\n");
+    const std::filesystem::path log = folder_ / (name + ".log");
+    const std::string command = std::string("\"") + MORDANE_BINARY + "\" --headless --seconds 5 --script \"" +
+                                script.string() + "\" --data-dir \"" + data_.string() + "\" > \"" + log.string() +
+                                "\" 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << engine::files::ReadAllText(log);
+    return engine::files::ReadAllText(log);
+  }
+
+  Corvath::Saves::SaveParsingResult ReadSave() {
+    Corvath::Saves::testing::TestSaveSystem reader(data_);
+    return reader.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
+        *reader.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
+  }
+
+  void ExpectFirstRunRecords() {
+    const Corvath::Saves::SaveParsingResult save = ReadSave();
+    ASSERT_TRUE(save.model);
+    const auto* level = save.model->Get<Game::LevelSave>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->MordaneLevel, 1);
+    EXPECT_EQ(level->SortLevel, 1);
+    EXPECT_EQ(level->MordaneAttemptsCount, 0);
+    EXPECT_EQ(level->SortAttemptsCount, 0);
+    EXPECT_EQ(level->Mode, Game::GameMode::Mordane);
+    const auto* wallet = save.model->Get<Corvath::Wallet::WalletSave>();
+    ASSERT_NE(wallet, nullptr);
+    ASSERT_EQ(wallet->accounts.size(), 1u);
+    EXPECT_EQ(wallet->accounts[0].currency, "Coin");
+    EXPECT_EQ(wallet->accounts[0].amount, 100);
+  }
+
+  engine::testing::TempDir folder_;
+  std::filesystem::path data_ = folder_ / "data";
+};
+
+TEST_F(FirstRun, StartsUpToTheHomeWindowSavesTheFirstRecordsAndTheNextRunRestoresThem) {
+  const std::string first = Run("first");
+  EXPECT_THAT(first, HasSubstr("Game.Mordane"));
+  EXPECT_THAT(first, Not(HasSubstr("PrepareHomeWindow fired with no subscribers")));
+  EXPECT_THAT(first, Not(HasSubstr("InitializeHome fired with no subscribers")));
+  EXPECT_THAT(first, Not(HasSubstr("Error occurred while processing command")));
+  EXPECT_THAT(first, Not(HasSubstr("Could not prepare the initial record")));
+  EXPECT_THAT(engine::files::ReadAllText(folder_ / "first.json"), HasSubstr("\"HomeWindow\""));
+  ExpectFirstRunRecords();
+
+  const std::string second = Run("second");
+  EXPECT_THAT(second, Not(HasSubstr("Error during deserializing")));
+  EXPECT_THAT(second, Not(HasSubstr("Could not insert into")));
+  EXPECT_THAT(second, Not(HasSubstr("Error occurred while processing command")));
+  ExpectFirstRunRecords();
+}
+
+}  // namespace
+}  // namespace app

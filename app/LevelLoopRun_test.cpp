@@ -1,0 +1,333 @@
+// The level loop in a headless run of the game, in process, with a test mode: its level root reports its
+// creation when the level starts and wins or runs out of moves when the test says so. The trace records a
+// signal after the sequences bound to it have run up to their first wait.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "engine/async/testing/LogCapture.h"
+#include "engine/io/testing/TempDir.h"
+#include "engine/objects/World.h"
+#include "framework/Game/Flow/FlowSignals.h"
+#include "framework/Scripts/Context/AppContext.h"
+#include "framework/Shared/Ui/UiBuilder.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/IGameStatusProvider.h"
+#include "game/Shared/LevelFlow/LevelViewProvider.h"
+#include "game/Shared/LevelFlow/ModeLevelParts.h"
+#include "game/Shared/LevelProvider.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/Views/Windows/ShellWindows.h"
+
+namespace app {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr float EndDelay = 0.15f;
+
+class TestLevel final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
+  void Start() override {
+    started_ = signalBus_->Subscribe<Game::LevelStarted>([this] { signalBus_->Fire<Game::LevelCreated>(); });
+  }
+  void Win() {
+    signalBus_->Fire<Game::LevelCompleting>();
+    signalBus_->Fire<Game::LevelCompletedWindowOpening>();
+  }
+  void RunOutOfMoves() { signalBus_->Fire<Game::OfferRevive>(); }
+
+ private:
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  engine::Subscription started_;
+};
+
+// The test mode's parts: its level root is found through a view provider; its restart is immediate.
+class TestModeParts final : public Game::IModeLevelParts {
+ public:
+  explicit TestModeParts(std::shared_ptr<Game::LevelViewProvider<TestLevel>> view) : view_(std::move(view)) {}
+  void OpenProgressWindow(Corvath::Ui::UiBuilder&) override {}
+  void FindLevelView() override { view_->FindLevelView(); }
+  void RestartLevel(std::function<void()> restarted) override { restarted(); }
+  void OpenPauseWindow(Corvath::Ui::UiBuilder&) override {}
+
+ private:
+  std::shared_ptr<Game::LevelViewProvider<TestLevel>> view_;
+};
+
+std::string AreaWithTestLevel(const std::string& id) {
+  return R"({"name": ")" + id + R"(", "transform": {"type": "Transform"},
+             "components": [{"type": "LevelArea", "areaId": ")" +
+         id + R"("}, {"type": "TestLevel"}]})";
+}
+
+class LevelLoopRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Levels/Generated/Mordane/MordaneArea_Tutorial.json", AreaWithTestLevel("MordaneArea_Tutorial"));
+    overlay_.Write("Levels/Generated/Mordane/MordaneArea_Main.json", MainArea());
+    overlay_.Write(
+        "Configs/levels_settings.json",
+        R"({"LevelLoadingDelay": 0, "LevelEndDelay": 0.15, "LevelFailDelay": 0, "LevelCompleteDelay": 0.05})");
+    Options options;
+    options.headless = true;
+    options.dataDir = data_.Path().string();
+    options.resourcesOverlay = overlay_.Path().string();
+    host_ = std::make_unique<GameHost>(options);
+    Corvath::Ui::UiTemplateTypes::RegisterInjected<TestLevel>(host_->Components(), "TestLevel");
+    host_->Engine().Scenes().LoadScene("Splash");
+    RunUntil([this] { return Home() != nullptr && Home()->GetGameObject().ActiveSelf(); });
+    Record();
+  }
+
+  virtual std::string MainArea() const { return AreaWithTestLevel("MordaneArea_Main"); }
+
+  // The services go before the run that made them; the waits under way (fades, delays) end first.
+  void TearDown() override {
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(600)) RunFrames(1);
+    subscriptions_.clear();
+    view_.reset();
+    status_.reset();
+    levels_.reset();
+    host_.reset();
+  }
+
+  engine::DiContainer& Container() { return Corvath::Core::AppContext::Current()->Container(); }
+  engine::SignalBus& Signals() { return *Container().Resolve<engine::SignalBus>(); }
+  Corvath::Ui::UiBuilder& Windows() { return *Container().Resolve<Corvath::Ui::UiBuilder>(); }
+  Game::HomeWindow* Home() {
+    return Corvath::Core::AppContext::Current() ? Windows().FindWindow<Game::HomeWindow>() : nullptr;
+  }
+  TestLevel* Level() { return view_ ? view_->Level() : nullptr; }
+
+  // Frames of the real clock until `done` holds (at most five seconds).
+  void RunUntil(const std::function<bool()>& done) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+      ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+      host_->Engine().Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // A few frames, for what must not happen.
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+      host_->Engine().Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  template <class T>
+  void Trace(std::string name) {
+    subscriptions_.push_back(Signals().Subscribe<T>([this, name] { trace_.push_back(name); }));
+  }
+  // The test mode's parts, and a trace of the loop's signals and of the game status.
+  void Record() {
+    view_ = Container().Instantiate<Game::LevelViewProvider<TestLevel>>();
+    Container().Resolve<Game::ModeLevelParts>()->Register(Game::GameMode::Mordane,
+                                                          std::make_shared<TestModeParts>(view_));
+    status_ = Container().Resolve<Game::IGameStatusProvider>();
+    levels_ = Container().Resolve<Game::LevelProvider>();
+    subscriptions_.push_back(Signals().Subscribe<Game::GameStatusChanged>(
+        [this] { trace_.push_back("status " + std::to_string(static_cast<int>(status_->CurrentStatus()->State))); }));
+    host_->Engine().AddFrameHook(engine::FramePhase::EndOfFrame, [this] { ++frame_; });
+    subscriptions_.push_back(Signals().Subscribe<Game::PrepareLevel>([this] { preparedAt_ = frame_; }));
+    subscriptions_.push_back(Signals().Subscribe<Game::LevelReadyToStart>([this] { readyAt_ = frame_; }));
+    Trace<Game::LevelStarting>("LevelStarting");
+    Trace<Game::LevelStarted>("LevelStarted");
+    Trace<Game::LevelCreated>("LevelCreated");
+    Trace<Game::LevelEnded>("LevelEnded");
+    Trace<Game::LevelCompleted>("LevelCompleted");
+    Trace<Game::LevelRestarted>("LevelRestarted");
+    Trace<Game::DisableButtons>("DisableButtons");
+    Trace<Game::BlockInput>("BlockInput");
+    Trace<Game::LevelCompletedWindowOpening>("LevelCompletedWindowOpening");
+    Trace<Game::Flow::SwitchOffSaves>("SwitchOffSaves");
+    Trace<Game::Flow::SwitchOnSaves>("SwitchOnSaves");
+    Trace<Game::Flow::HomeOpened>("HomeOpened");
+  }
+
+  // Enters the shapes mode and runs until its level root reported its creation.
+  void PlayFirstLevel() {
+    Signals().Fire<Game::Flow::SwitchToMordane>();
+    RunUntil([this] { return Level() != nullptr; });
+    trace_.clear();
+  }
+  template <class T>
+  bool IsOpen() {
+    return Windows().FindWindow<T>() != nullptr;
+  }
+  Game::GameState Status() { return status_->CurrentStatus()->State; }
+
+  engine::testing::TempDir data_;
+  engine::testing::TempDir overlay_;
+  std::unique_ptr<GameHost> host_;
+  std::shared_ptr<Game::LevelViewProvider<TestLevel>> view_;
+  std::shared_ptr<Game::IGameStatusProvider> status_;
+  std::shared_ptr<Game::LevelProvider> levels_;
+  std::vector<engine::Subscription> subscriptions_;
+  std::vector<std::string> trace_;
+  int frame_ = 0;
+  int preparedAt_ = -1;
+  int readyAt_ = -1;
+};
+
+TEST_F(LevelLoopRun, AWinOpensTheLevelEndWindowAfterTheEndDelayAndContinueLoadsTheNextLevel) {
+  engine::testing::LogCapture log(engine::LogLevel::Info);
+  Signals().Fire<Game::Flow::SwitchToMordane>();
+  EXPECT_FALSE(Home()->GetGameObject().ActiveSelf());  // hidden in the firing call
+  RunUntil([this] { return Level() != nullptr; });
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("Loading level 1 with id: Mordane_0001, area: MordaneArea_Tutorial")));
+  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves", "LevelCreated"));
+  trace_.clear();
+
+  const auto won = std::chrono::steady_clock::now();
+  Level()->Win();
+  RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>(); });
+  EXPECT_GE(std::chrono::steady_clock::now() - won, std::chrono::duration<float>(EndDelay));
+  EXPECT_THAT(trace_, ElementsAre("LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16"));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
+
+  // The window's Continue.
+  trace_.clear();
+  TestLevel* first = Level();
+  Signals().Fire<Game::LevelCompleted>();
+  RunUntil([this, first] { return Level() != nullptr && Level() != first; });
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("Loading level 2 with id: Mordane_0002, area: MordaneArea_Main")));
+  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelCompleted", "status 4", "LevelStarted", "SwitchOnSaves",
+                                  "LevelCreated"));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
+  EXPECT_EQ(levels_->Serialize().MordaneLevel, 2);
+}
+
+TEST_F(LevelLoopRun, AZeroLoadingDelayWaitsOneFrameAndTheSortSwitchLoadsItsLevel) {
+  Signals().Fire<Game::Flow::SwitchToMordane>();
+  RunUntil([this] { return readyAt_ >= 0; });
+  EXPECT_EQ(readyAt_ - preparedAt_, 1);
+
+  Signals().Fire<Game::SwitchingToHome>();
+  RunUntil([this] { return Home()->GetGameObject().ActiveSelf(); });
+  engine::testing::LogCapture log(engine::LogLevel::Info);
+  trace_.clear();
+  Signals().Fire<Game::Flow::SwitchToSort>();
+  EXPECT_FALSE(Home()->GetGameObject().ActiveSelf());
+  RunUntil([this] { return std::find(trace_.begin(), trace_.end(), "LevelStarted") != trace_.end(); });
+  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "status 4", "LevelStarted"));
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("Loading level 1 with id: Sort_0001, area: SortArea_Tutorial")));
+}
+
+TEST_F(LevelLoopRun, ASkipTogetherWithAWinPaysAndMovesOnce) {
+  PlayFirstLevel();
+  engine::testing::LogCapture warnings(engine::LogLevel::Warning);
+  Signals().Fire<Game::SkipLevel>();
+  Level()->Win();
+  RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
+  RunFrames(20);
+  EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "LevelCompletedWindowOpening",
+                                  "LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16"));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
+  EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("Some of level completed or gift box window exists.")));
+}
+
+TEST_F(LevelLoopRun, ARestartEndsTheAttemptAndStartsItAgain) {
+  PlayFirstLevel();
+  Signals().Fire<Game::LevelRestarting>();
+  RunUntil([this] { return trace_.size() >= 3; });
+  EXPECT_THAT(trace_, ElementsAre("LevelEnded", "status 4", "LevelRestarted"));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 1);
+}
+
+TEST_F(LevelLoopRun, ARanOutLevelOffersARevive) {
+  PlayFirstLevel();
+  Level()->RunOutOfMoves();
+  EXPECT_TRUE(IsOpen<Game::LevelFailedWindow>());
+  EXPECT_EQ(Status(), Game::GameState::ReviveOffered);
+
+  // A second offer is stopped by the guard; using the revive plays on.
+  Level()->RunOutOfMoves();
+  Signals().Fire<Game::ReviveUsed>();
+  EXPECT_THAT(trace_, ElementsAre("status 256", "status 4"));
+
+  // Losing once more: the status stays at the offer.
+  Level()->RunOutOfMoves();
+  Signals().Fire<Game::LevelFailing>();
+  RunFrames(10);
+  EXPECT_EQ(Status(), Game::GameState::ReviveOffered);
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 1);
+}
+
+TEST_F(LevelLoopRun, ADeclinedReviveSkipsTheLevel) {
+  PlayFirstLevel();
+  Signals().Fire<Game::ReviveOffered>();
+  RunUntil([this] { return IsOpen<Game::LevelFailedWindow>(); });
+  EXPECT_THAT(trace_, ElementsAre("LevelEnded", "status 32"));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
+}
+
+TEST_F(LevelLoopRun, MovingToALevelStartsItAndGoingHomeShowsTheHomeWindow) {
+  PlayFirstLevel();
+  levels_->MoveTo(5);
+  Signals().Fire<Game::MoveToLevel>();
+  RunUntil([this] { return trace_.size() >= 6; });
+  EXPECT_THAT(trace_, ElementsAre("SwitchOffSaves", "LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves",
+                                  "LevelCreated"));
+
+  trace_.clear();
+  Signals().Fire<Game::SwitchingToHomeInitial>();
+  RunUntil([this] { return Home()->GetGameObject().ActiveSelf(); });
+  EXPECT_THAT(trace_, ElementsAre("HomeOpened", "DisableButtons"));
+}
+
+TEST_F(LevelLoopRun, OnePauseWindowAtATime) {
+  Signals().Fire<Game::OpenPauseWindow>();
+  Signals().Fire<Game::OpenPauseWindow>();
+  RunFrames(5);
+  int pauses = 0;
+  for (Corvath::Ui::Window* window : Windows().CurrentWindows())
+    pauses += dynamic_cast<Game::PauseWindow*>(window) ? 1 : 0;
+  EXPECT_EQ(pauses, 1);
+}
+
+// The main levels' area template lacks its LevelArea root.
+class LevelLoopRunWithBrokenArea : public LevelLoopRun {
+ protected:
+  std::string MainArea() const override {
+    return R"({"name": "MordaneArea_Main", "transform": {"type": "Transform"}, "components": []})";
+  }
+};
+
+TEST_F(LevelLoopRunWithBrokenArea, ALevelThatCannotBeLoadedEndsItsStartWithAnErrorAndTheNextStartWorks) {
+  PlayFirstLevel();
+  engine::testing::LogCapture errors;
+  levels_->MoveTo(2);
+  Signals().Fire<Game::LevelStarting>();
+  RunUntil([&errors] { return errors.Lines().size() >= 4; });
+  EXPECT_THAT(errors.Lines(), Contains(HasSubstr("has no LevelArea on its root")));
+  EXPECT_THAT(errors.Lines(), Contains(HasSubstr("Level 2 could not be loaded")));
+  RunFrames(5);
+  EXPECT_THAT(trace_, ElementsAre("LevelStarting"));
+
+  levels_->MoveTo(1);
+  Signals().Fire<Game::LevelStarting>();
+  RunUntil([this] { return trace_.size() >= 6; });
+  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves",
+                                  "LevelCreated"));
+  EXPECT_NE(Level(), nullptr);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,377 @@
+#include "game/MordaneInstaller.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "framework/Game/Flow/FadeCommands.h"
+#include "framework/Game/Flow/FlowSignals.h"
+#include "framework/Game/Flow/SignalWrapper.h"
+#include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Game/Flow/SwitchSceneCommand.h"
+#include "framework/Game/Flow/VersionData/UpdateAvailableWindow.h"
+#include "framework/Game/Flow/VersionData/VersionCheckFailureCommands.h"
+#include "framework/Game/Flow/VersionData/VersionDataTypes.h"
+#include "framework/Game/Flow/WaitFrameCommand.h"
+#include "framework/Scripts/Context/Provider.h"
+#include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/Shared/Connectivity/InternetAvailabilityChanged.h"
+#include "framework/Shared/Gdpr/GdprSignals.h"
+#include "framework/Shared/Gdpr/TryShowGdprCommand.h"
+#include "framework/notifications/Notification.h"
+#include "game/Shared/ChangeStatusCommand.h"
+#include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/GameStatusProvider.h"
+#include "game/Shared/InGamePlayerData.h"
+#include "game/Shared/LevelAreas/GameSceneComponents.h"
+#include "game/Shared/LevelAreas/LevelAreaBuilder.h"
+#include "game/Shared/LevelAreas/LevelAreasValidator.h"
+#include "game/Shared/LevelConfigProvider.h"
+#include "game/Shared/LevelFlow/LevelHotKeys.h"
+#include "game/Shared/LevelFlow/LevelLoopCommands.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
+#include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
+#include "game/Shared/Saves/MordaneConverter.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/Shared/Statistics/PlayerStatistic.h"
+#include "game/Shared/Statistics/TimeCounter.h"
+#include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/Views/Windows/ShellWindows.h"
+
+namespace Game {
+
+void MordaneInstaller::Initializer::Inject(std::shared_ptr<Corvath::Currencies::MoneyFactory> moneyFactory,
+                                           std::shared_ptr<IGameStatusProvider> gameStatusProvider,
+                                           std::shared_ptr<ILevelProvider> levelProvider,
+                                           std::shared_ptr<SetNewLevelStartTypeInStatistic> setNewLevelStartType,
+                                           std::shared_ptr<VelloricGames::Input::IHotKeyDebug> hotKeyDebug) {
+  setNewLevelStartType_ = std::move(setNewLevelStartType);
+  moneyFactory_ = std::move(moneyFactory);
+  gameStatusProvider_ = std::move(gameStatusProvider);
+  levelProvider_ = std::move(levelProvider);
+  hotKeyDebug_ = std::move(hotKeyDebug);
+}
+
+void MordaneInstaller::Initializer::Prepare() {
+  // Before any saved record is applied, so the wallet can rebuild its coin account.
+  moneyFactory_->Register<Coin>();
+  hotKeyDebug_->RegisterAction(std::make_shared<LevelFailAction>());
+  hotKeyDebug_->RegisterAction(std::make_shared<LevelCompleteAction>());
+  hotKeyDebug_->RegisterAction(std::make_shared<LevelRestartAction>());
+}
+
+namespace {
+
+void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
+  registry.Register<LevelArea>("LevelArea",
+                               [](LevelArea& area, const nlohmann::json& properties, const engine::TemplateContext&) {
+                                 area.SetAreaId(properties.value("areaId", area.AreaId()));
+                               });
+  RegisterShellWindows(registry);
+}
+
+template <class T>
+void BindProvider(engine::DiContainer& container) {
+  container.Bind<Corvath::Core::Provider<T>, Corvath::Core::IProvider<T>, Corvath::Core::IRegistry<T>>()
+      .template To<Corvath::Core::Provider<T>>()
+      .AsSingle();
+}
+
+}  // namespace
+
+void MordaneInstaller::InstallBindings() {
+  RegisterTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
+  DeclareSignals();
+  BindServices();
+  BindSettings();
+  BindCommands();
+}
+
+// In the shell's declaration order; the signals of features still to come are declared by them in place.
+void MordaneInstaller::DeclareSignals() const {
+  using namespace Flow;
+  DeclareSignal<NoAdsCheck>();
+  DeclareSignal<InitiatedPurchaseRequest>();
+  DeclareSignal<HomeInitialized>();
+  DeclareSignal<LevelEndedCoins>();
+  DeclareSignal<Corvath::Connectivity::InternetAvailabilityChanged>();
+  DeclareSignal<SupportMessage>();
+  DeclareSignal<PauseGame>().OptionalSubscriber();
+  DeclareSignal<ResumeGame>();
+  DeclareSignal<SwitchingToHome>();
+  DeclareSignal<SwitchingToHomeInitial>();
+  DeclareSignal<LevelStarting>();
+  DeclareSignal<PrepareLevel>();
+  DeclareSignal<LevelReadyToStart>();
+  DeclareSignal<LevelStarted>();
+  DeclareSignal<LevelStartedAnalyticsSignal>();
+  DeclareSignal<LevelCompleting>();
+  DeclareSignal<LevelCompleted>();
+  DeclareSignal<LevelFailing>();
+  DeclareSignal<LevelFailed>();
+  DeclareSignal<LevelEnded>();
+  DeclareSignal<LevelRestarting>();
+  DeclareSignal<ModeWasChanged>();
+  DeclareSignal<SaveCurrentLevel>();
+  DeclareSignal<SaveWasApplied>();
+  DeclareSignal<SkipLevel>();
+  DeclareSignal<TutorialLevelCompleting>();
+  DeclareSignal<ReviveOffered>();
+  DeclareSignal<Revive>();
+  DeclareSignal<GameStatusChanged>();
+  DeclareSignal<LevelProgressChanged>();
+  DeclareSignal<DisableButtons>().OptionalSubscriber();
+  DeclareSignal<BlockInput>();
+  DeclareSignal<TryUseAdditionalBottle>();
+  DeclareSignal<TryUseShapesHint>();
+  DeclareSignal<ResumeInput>();
+  DeclareSignal<GameSceneLoaded>();
+  DeclareSignal<SwitchToMordane>();
+  DeclareSignal<SwitchToSort>();
+  DeclareSignal<SwitchToJigsawGallery>();
+  DeclareSignal<SwitchToDailyChallenges>();
+  DeclareSignal<BackToDailyChallenges>();
+  DeclareSignal<SwitchFromDailyChallenges>();
+  DeclareSignal<FPSCounterSignal>();
+  DeclareSignal<MoveToLevel>();
+  DeclareSignal<BeforeMoveToLevel>();
+  DeclareSignal<LevelRestarted>();
+  DeclareSignal<HomeOpened>();
+  DeclareSignal<FadeIn>();
+  DeclareSignal<LevelCompletedWindowOpened>();
+  DeclareSignal<TryAnotherModeWindowOpenned>();
+  DeclareSignal<ScoreUpdated>();
+  DeclareSignal<RankUpdated>();
+  DeclareSignal<PrepareGift>();
+  DeclareSignal<LevelCompletedWindowOpening>();
+  DeclareSignal<LevelNotCompleted>().OptionalSubscriber();
+  DeclareSignal<ClaimGift>();
+  DeclareSignal<RemindedButtonClicked>();
+  DeclareSignal<GiveGiftAnimationStart>();
+  DeclareSignal<GiftBoxWindowOpening>();
+  DeclareSignal<GiftBoxReminderWindowOpening>();
+  DeclareSignal<TryAnotherModeWindowClosed>();
+  DeclareSignal<TryAnotherModeButtonPressed>();
+  DeclareSignal<SessionCountIncremented>();
+  DeclareSignal<GiftBoxWindowClosing>();
+  DeclareSignal<SwitchToScreenSignal>();
+  DeclareSignal<DebugMoveToLevel>();
+  DeclareSignal<EnableButtons>();
+  DeclareSignal<GiftBoxStatusUpdated>();
+  DeclareSignal<PrepareGiftBox>();
+  DeclareSignal<ClaimGiftBox>();
+  DeclareSignal<OpenJigsawGalleryGiftBoxWindow>();
+  DeclareSignal<CloseJigsawGalleryGiftBoxWindow>();
+  DeclareSignal<GiftBoxWindowAnimationSequenceFinished>();
+  DeclareSignal<StageProgressGoalReached>();
+  DeclareSignal<LevelCompletingDebug>();
+  DeclareSignal<CheckConnection>();
+  DeclareSignal<CheckPrivateDnsInPlayer>();
+  DeclareSignal<OpenPauseWindow>();
+  DeclareSignal<ShowCheckConnectionWindow>();
+  DeclareSignal<NotEnoughCoins>();
+  DeclareSignal<OfferRevive>();
+  DeclareSignal<ReviveUsed>();
+  DeclareSignal<UndoPressed>();
+  DeclareSignal<LockScreensCarousel>();
+  DeclareSignal<UnlockScreensCarousel>();
+  DeclareSignal<TextCopied>();
+  DeclareSignal<TryAnotherModeOptionChecked>();
+  DeclareSignal<ShowRateUs>();
+  DeclareSignal<RateUsWindowOpened>();
+  DeclareSignal<RateUsWindowClosed>();
+  DeclareSignal<RateUsWindowLowRatingPressed>();
+  DeclareSignal<RateUsWindowHighRatingPressed>();
+  DeclareSignal<RateUsFeedbackCancelled>();
+  DeclareSignal<RateUsFeedbackSubmitted>();
+  DeclareSignal<RateUsThankYouEnded>();
+  DeclareSignal<ConnectionErrorWindowOpen>();
+  DeclareSignal<AdsErrorWindowOpen>();
+  DeclareSignal<DnsErrorWindowOpen>();
+  DeclareSignal<NoAdsOfferOpened>();
+  DeclareSignal<TryShowNoAdsOffer>();
+  DeclareSignal<NoAdsOfferClosed>();
+  DeclareSignal<RemoveAdsButtonPressed>();
+  DeclareSignal<ProductPurchased>();
+  DeclareSignal<ProductPurchaseFailed>();
+  DeclareSignal<ShowNoAdsOffer>();
+  // Fired by the level loop's rows; their handlers come with the modes.
+  DeclareSignal<LevelCreated>();
+  DeclareSignal<SwitchOnSaves>();
+  DeclareSignal<SwitchOffSaves>();
+  DeclareSignal<SetContinueLevelTypeInStatistics>();
+}
+
+// In the shell's order; the services of features still to come are bound by them in place.
+void MordaneInstaller::BindServices() const {
+  engine::DiContainer& container = Container();
+  saveConverter_->AddConverter(std::make_shared<MordaneConverter>());
+  container.Bind<ILevelBuilder>().To<LevelAreaBuilder>().AsSingle();
+  container.BindInterfacesAndSelfTo<LevelProvider, ILevelProvider, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle();
+  container.Bind<ILevelConfigProvider>().To<LevelConfigProvider>().AsSingle();
+  container.Bind<ILevelsValidator>().To<LevelAreasValidator>().AsSingle();
+  container.Bind<IGameStatusProvider>().To<GameStatusProvider>().AsSingle();
+  container.Bind<ITimeCounter>().To<TimeCounter>().AsTransient();
+  container.Bind<FPSCounterSignal>().AsSingle();
+  container.BindInterfacesAndSelfTo<PlayerStatistic, IPlayerStatistic, engine::IInitializable>().AsSingle();
+  container.BindInterfacesAndSelfTo<SetNewLevelStartTypeInStatistic, engine::IInitializable>().AsSingle();
+  BindProvider<LevelAreaParent>(container);
+  container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
+  // Until the challenges come: no challenge is ever active.
+  container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
+  // The level loop's own parts.
+  BindProvider<LevelTimeProvider>(container);
+  container.Bind<ModeLevelParts>().AsSingle();
+  container.Bind<LevelLoading>().AsSingle();
+  container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
+}
+
+// The shell's designer settings arrive with the features that read them.
+void MordaneInstaller::BindSettings() const {}
+
+// The level loop's rows in binding order, numbered as the level loop counts them. Steps of features still
+// to come (ads, challenges, gift boxes, rate-us, notifications, sign-up, tutorials, the start-up gate, the
+// carousel) are added by them in place; a row whose signal belongs to such a feature is bound with it.
+void MordaneInstaller::BindCommands() const {
+  using namespace Flow;
+  using namespace Flow::Commands;
+  // 1
+  BindSignalToCommand<GameVersionCheckFailed>()
+      .To<GlobalWindowCreationWrapper<UpdateAvailableWindow>>()
+      .To<HideLoadingTextOnSplashCommand>();
+  // 2
+  BindSignalToCommand<SwitchToMordane>()
+      .To<SwitchToMordaneCommand>()
+      .To<WaitFrameCommand>()
+      .To<SignalWrapper<LevelStarting>>();
+  // 3
+  BindSignalToCommand<SwitchToSort>().To<SwitchToSortCommand>().To<SignalWrapper<LevelStarting>>();
+  // 4
+  BindSignalToCommand<SwitchToJigsawGallery>().To<SignalWrapper<SwitchingToHome>>();
+  // 6
+  BindSignalToCommand<SwitchingToHomeInitial>().To<SignalWrapper<SwitchingToHome>>();
+  // 7: no steps; PrepareCurrentLevelCommand waits for the signal by subscription.
+  BindSignalToCommand<LevelReadyToStart>();
+  // 8
+  BindSignalToCommand<LevelStarting>()
+      .To<PrepareCurrentLevelCommand>()
+      .To<WaitFrameCommand>()
+      .To<SignalWrapper<LevelStarted>>();
+  // 9
+  BindSignalToCommand<PrepareLevel>().To<LoadLevelCommand>();
+  // 10
+  BindSignalToCommand<TutorialLevelCompleting>()
+      .To<CheckIfGameEndedCommand>()
+      .To<WaitAfterLevelCompletingCommand>()
+      .To<MoveToNextLevelCommand>()
+      .To<SignalWrapper<LevelEnded>>()
+      .To<LevelCompletedStatus>()
+      .To<SignalWrapper<LevelCompleted>>();
+  // 11
+  BindSignalToCommand<LevelCompleted>().To<CleanUpLevelCommand>().To<StartNextLevelCommand>();
+  // 12
+  BindSignalToCommand<ReviveOffered>()
+      .To<CheckIfGameEndedCommand>()
+      .To<SignalWrapper<LevelEnded>>()
+      .To<LevelFailedStatus>()
+      .To<WaitBeforeLevelFailedCommand>()
+      .To<MoveToNextLevelCommand>()
+      .To<OpenLevelFailedWindowCommand>();
+  // 13
+  BindSignalToCommand<Revive>().To<CreateGameWindow>();
+  // 14
+  BindSignalToCommand<LevelRestarted>().To<LevelStartedStatus>();
+  // 16
+  BindSignalToCommand<SwitchingToHome>().To<SwitchToHomeCommand>().To<ShowHomeWindow>();
+  // 17
+  BindSignalToCommand<OpenPauseWindow>().To<WaitFrameCommand>().To<OpenPauseWindowCommand>();
+  // 19
+  BindSignalToCommand<Gdpr::ConsentFlowCompleted>().To<SignalWrapper<InitializeIapStore>>();
+  // 20
+  BindSignalToCommand<InitializeHome>()
+      .To<ShowHomeWindow>()
+      .To<Gdpr::TryShowGdprCommand>()
+      .To<CheckIfAppOpenedFromNotificationCommand>()
+      .To<SignalWrapper<Corvath::Notifications::SaveNotifications>>()
+      .To<SignalWrapper<HomeInitialized>>();
+  // 21
+  BindSignalToCommand<LevelStarted>()
+      .To<LevelStartedStatus>()
+      .To<CreateGameWindow>()
+      .To<FadeOutCommand>()
+      .To<SignalWrapper<CheckConnection>>();
+  // 22
+  BindSignalToCommand<LevelCompleting>()
+      .To<CheckIfLevelCompletionEndedCommand>()
+      .To<WaitAfterLevelCompletingCommand>()
+      .To<LevelCompletingStatus>()
+      .To<WaitFrameCommand>()
+      .To<MoveToNextLevelCommand>()
+      .To<SignalWrapper<LevelEnded>>()
+      .To<LevelCompletedStatus>();
+  // 23
+  BindSignalToCommand<OfferRevive>()
+      .To<CheckIfGameEndedCommand>()
+      .To<LevelReviveStatus>()
+      .To<OpenLevelFailedWindowCommand>();
+  // 24
+  BindSignalToCommand<ReviveUsed>().To<LevelStartedStatus>();
+  // 25
+  BindSignalToCommand<LevelFailing>()
+      .To<CheckIfGameEndedCommand>()
+      .To<LevelFailingStatus>()
+      .To<WaitAfterLevelCompletingCommand>();
+  // 26
+  BindSignalToCommand<LevelFailed>()
+      .To<CheckIfGameEndedCommand>()
+      .To<LevelFailedStatus>()
+      .To<CleanUpLevelCommand>()
+      .To<SignalWrapper<LevelStarting>>();
+  // 27
+  BindSignalToCommand<LevelCompletedWindowOpening>()
+      .To<WaitBeforeLevelCompletedCommand>()
+      .To<OpenLevelCompletedOrGiftBoxWindowCommand>();
+  // 28
+  BindSignalToCommand<LevelRestarting>()
+      .To<SignalWrapper<LevelEnded>>()
+      .To<WaitFrameCommand>()
+      .To<RestartCurrentLevelCommand>();
+  // 29
+  BindSignalToCommand<MoveToLevel>()
+      .To<SignalWrapper<SwitchOffSaves>>()
+      .To<WaitFrameCommand>()
+      .To<SignalWrapper<LevelStarting>>();
+  // 30, 31
+  BindSkipSequence<SkipLevel>();
+  BindSkipSequence<LevelCompletingDebug>();
+  // 32
+  BindSignalToCommand<LevelCreated>().To<FindLevelCommand>().To<SignalWrapper<SwitchOnSaves>>();
+  // 33
+  BindSignalToCommand<ModeWasChanged>().To<SignalWrapper<LevelStarting>>();
+  // 34
+  BindSignalToCommand<LevelCompletedWindowOpened>().To<OpenTryAnotherModeWindowCommand>();
+  // 36
+  BindSignalToCommand<ShowCheckConnectionWindow>()
+      .To<SignalWrapper<ConnectionErrorWindowOpen>>()
+      .To<GlobalWindowCreationWrapper<CheckConnectionWindow>>();
+  // 38
+  BindSignalToCommand<PrepareHomeWindow>().To<PrepareHomeWindowCommand>();
+  // 39, 40
+  BindSignalToCommand<SwitchToMordane>().To<HideHomeWindow>();
+  BindSignalToCommand<SwitchToSort>().To<HideHomeWindow>();
+  // 45
+  BindSignalToCommand<TextCopied>().To<GlobalWindowCreationWrapper<CopiedTextWindow>>();
+}
+
+template <class TSignal>
+void MordaneInstaller::BindSkipSequence() const {
+  using Flow::Commands::SignalWrapper;
+  BindSignalToCommand<TSignal>()
+      .template To<SignalWrapper<LevelCompleting>>()
+      .template To<SignalWrapper<DisableButtons>>()
+      .template To<SignalWrapper<BlockInput>>()
+      .template To<SignalWrapper<LevelCompletedWindowOpening>>();
+}
+
+}  // namespace Game
+
+MORDANE_AUTO_INSTALLED_MODULE(Game::MordaneInstaller, 360)

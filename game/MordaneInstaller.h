@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/di/DiContainer.h"
+#include "framework/Currencies/MoneyFactory.h"
+#include "framework/Scripts/Modules/ModuleInstaller.h"
+#include "framework/Shared/Input/IHotKeyDebug.h"
+#include "framework/saves/SaveConverter.h"
+#include "game/Shared/IGameStatusProvider.h"
+#include "game/Shared/ILevelProvider.h"
+#include "game/Shared/Statistics/PlayerStatistic.h"
+
+namespace Game {
+
+// The game's own module and the shell's composition root: the shell's signals, services, settings and the
+// level loop's command sequences.
+class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
+ public:
+  // The start step: registers the game's currency and the debug hot keys.
+  class Initializer final : public Corvath::Core::Modules::IModuleInitializer {
+   public:
+    // The status, the level provider and the start-type statistic are asked for so that they exist by the
+    // time the start step runs.
+    void Inject(std::shared_ptr<Corvath::Currencies::MoneyFactory> moneyFactory,
+                std::shared_ptr<IGameStatusProvider> gameStatusProvider, std::shared_ptr<ILevelProvider> levelProvider,
+                std::shared_ptr<SetNewLevelStartTypeInStatistic> setNewLevelStartType,
+                std::shared_ptr<VelloricGames::Input::IHotKeyDebug> hotKeyDebug);
+    void InjectMembers(engine::DiContainer& container) override { container.Inject(*this); }
+    void Prepare() override;
+
+   private:
+    std::shared_ptr<Corvath::Currencies::MoneyFactory> moneyFactory_;
+    std::shared_ptr<IGameStatusProvider> gameStatusProvider_;
+    std::shared_ptr<ILevelProvider> levelProvider_;
+    std::shared_ptr<SetNewLevelStartTypeInStatistic> setNewLevelStartType_;
+    std::shared_ptr<VelloricGames::Input::IHotKeyDebug> hotKeyDebug_;
+  };
+
+  void Inject(std::shared_ptr<Corvath::Saves::ISaveConverter> saveConverter) {
+    saveConverter_ = std::move(saveConverter);
+  }
+
+  void InstallBindings() override;
+  std::string Name() const override { return "Game.Mordane"; }
+  Corvath::Core::Priority Priority() const override { return Corvath::Core::Priority::Low; }
+  std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ModuleInitializer() override {
+    return std::make_shared<Initializer>();
+  }
+
+ protected:
+  void InjectMembers(engine::DiContainer& container) override { container.Inject(*this); }
+
+ private:
+  void DeclareSignals() const;
+  void BindServices() const;
+  void BindSettings() const;
+  void BindCommands() const;
+  // Skipping a level: the win sequence without the mode's win animation, then the level-end window.
+  template <class TSignal>
+  void BindSkipSequence() const;
+
+  std::shared_ptr<Corvath::Saves::ISaveConverter> saveConverter_;
+};
+
+}  // namespace Game

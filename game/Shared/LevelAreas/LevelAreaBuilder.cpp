@@ -1,0 +1,26 @@
+#include "game/Shared/LevelAreas/LevelAreaBuilder.h"
+
+#include <stdexcept>
+
+namespace Game {
+
+std::shared_ptr<Level> LevelAreaBuilder::BuildLevel(std::int32_t levelNumber, GameMode mode) {
+  const LevelOrder order = configs_->LevelsOrder.GetLevelOrder(levelNumber, mode);
+  std::shared_ptr<LevelConfig> config = levelConfigs_->GetConfigFor(order.LevelId());
+  const LevelAreaTemplate& area = AreaFor(config->AreaId, mode);
+  // The shared record carries the flag of the order it was last built from.
+  config->IsTutorial = order.IsTutorial();
+  return std::make_shared<Level>(levelNumber, std::move(config), area);
+}
+
+const LevelAreaTemplate& LevelAreaBuilder::AreaFor(const std::string& areaId, GameMode mode) {
+  if (const auto cached = areas_.find(areaId); cached != areas_.end()) return cached->second;
+  const std::string path = std::string(AreasFolder) + "/" + ToString(mode) + "/" + areaId;
+  if (!templates_.Exists(path)) {
+    throw std::invalid_argument("Area with id " + areaId + " in " + ToString(mode) + " wasn't found");
+  }
+  templates_.Load(path);
+  return areas_.emplace(areaId, LevelAreaTemplate{path}).first->second;
+}
+
+}  // namespace Game

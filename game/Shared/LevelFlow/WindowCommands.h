@@ -1,0 +1,151 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/signals/SignalBus.h"
+#include "framework/Scripts/Flow/Command.h"
+#include "framework/Scripts/Flow/LockableCommand.h"
+#include "framework/Shared/Ui/UiBuilder.h"
+#include "game/Shared/Configs/MordaneConfigs.h"
+#include "game/Shared/IChallengesLevelProvider.h"
+#include "game/Shared/LevelFlow/ModeLevelParts.h"
+#include "game/Shared/LevelProvider.h"
+
+// The level loop's steps that choose and open windows.
+namespace Game {
+
+// Creates window T in the given root unless a window of class T (or derived from it) is open; the window,
+// or null when one was open.
+template <class T>
+T* OpenUnlessOpen(Corvath::Ui::UiBuilder& builder, Corvath::Ui::UiRootType root) {
+  if (builder.FindWindow<T>() != nullptr) return nullptr;
+  return &builder.CreateWindow<T>(root);
+}
+
+template <class T, Corvath::Ui::UiRootType Root>
+class WindowCreationStep final : public Corvath::Commands::Command {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder) { builder_ = std::move(builder); }
+  engine::Task<void> Execute() override {
+    OpenUnlessOpen<T>(*builder_, Root);
+    co_return;
+  }
+
+ private:
+  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
+};
+
+template <class T>
+using WindowCreationWrapper = WindowCreationStep<T, Corvath::Ui::UiRootType::Local>;
+template <class T>
+using GlobalWindowCreationWrapper = WindowCreationStep<T, Corvath::Ui::UiRootType::Global>;
+
+// A step that uses the window builder.
+class WindowCommand : public Corvath::Commands::LockableCommand {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder) { builder_ = std::move(builder); }
+
+ protected:
+  Corvath::Ui::UiBuilder& Builder() const { return *builder_; }
+
+ private:
+  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
+};
+
+// Creates the home window, hidden, and prepares it.
+class PrepareHomeWindowCommand final : public WindowCommand {
+ protected:
+  void Perform() override;
+};
+
+// Shows the home window, refreshed.
+class ShowHomeWindow final : public Corvath::Commands::LockableCommand {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<engine::SignalBus> signalBus) {
+    builder_ = std::move(builder);
+    signalBus_ = std::move(signalBus);
+  }
+
+ protected:
+  void Perform() override;
+
+ private:
+  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+};
+
+class HideHomeWindow final : public WindowCommand {
+ protected:
+  void Perform() override;
+};
+
+// The level-end window. Outside challenges it opens the level-completed window unless one is open; the
+// gift box and challenge windows come with their features.
+class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<IChallengesLevelProvider> challenges) {
+    WindowCommand::Inject(std::move(builder));
+    challenges_ = std::move(challenges);
+  }
+
+ protected:
+  void Perform() override;
+
+ private:
+  std::shared_ptr<IChallengesLevelProvider> challenges_;
+};
+
+class OpenLevelFailedWindowCommand final : public Corvath::Commands::Command {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder) { builder_ = std::move(builder); }
+  engine::Task<void> Execute() override;
+
+ private:
+  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
+};
+
+// The pause window of where the player is: the plain one on the home page and in the shapes mode, the
+// mode's own in the sort mode. Never a second one while any pause window is open.
+class OpenPauseWindowCommand final : public WindowCommand {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<ILevelProvider> levels,
+              std::shared_ptr<ModeLevelParts> modes) {
+    WindowCommand::Inject(std::move(builder));
+    levels_ = std::move(levels);
+    modes_ = std::move(modes);
+  }
+
+ protected:
+  void Perform() override;
+
+ private:
+  std::shared_ptr<ILevelProvider> levels_;
+  std::shared_ptr<ModeLevelParts> modes_;
+};
+
+// A second after a level-end window opened, suggests the other mode when the configuration asks for it.
+// It does not hold its sequence.
+class OpenTryAnotherModeWindowCommand final : public WindowCommand,
+                                              public std::enable_shared_from_this<OpenTryAnotherModeWindowCommand> {
+ public:
+  static constexpr float DecisionDelaySeconds = 1.0f;
+
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<LevelProvider> levels,
+              std::shared_ptr<MordaneConfigs> configs, std::shared_ptr<engine::SignalBus> signalBus) {
+    WindowCommand::Inject(std::move(builder));
+    levels_ = std::move(levels);
+    configs_ = std::move(configs);
+    signalBus_ = std::move(signalBus);
+  }
+  void Decide();
+
+ protected:
+  void Perform() override;
+
+ private:
+  std::shared_ptr<LevelProvider> levels_;
+  std::shared_ptr<MordaneConfigs> configs_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+};
+
+}  // namespace Game
