@@ -54,10 +54,7 @@ set(expected_errors
     # The test build has no remote configuration address: the fetch fails and the packaged defaults apply.
     "Remote config loading error: canceled = False, faulted = True, timedOut = False"
     "Firebase remote configs error code 1. See next error for exception details."
-    "no remote configuration address is configured"
-    # No currency is registered yet, so the wallet's first-run record has nothing to hold; drop this entry
-    # once the composition root registers the coin.
-    "Could not prepare the initial record of Corvath::Wallet::Wallet: No such currency found.")
+    "no remote configuration address is configured")
 # Semicolons in a message would split the list of matches.
 string(REPLACE ";" "," flat "${log}")
 string(REGEX MATCHALL "(^|\n)ERROR +[^\n]*" errors "${flat}")

@@ -7,6 +7,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateInstantiator.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "framework/Scripts/Utils/UtilsComponentTypes.h"
 #include "framework/Shared/Tools/ToolsComponentTypes.h"
 #include "framework/Shared/Ui/Components/UiComponents.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The types the framework's installers register, without the windows that need the application.
 void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
-  Corvath::Ui::UiTemplateTypes::RegisterEngineTypes(registry);
+  engine::UiTemplateTypes::Register(registry);
   Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
   Corvath::Ui::RegisterUiComponents(registry);
   Corvath::Sound::RegisterSoundComponents(registry);
