@@ -17,6 +17,8 @@
 #include "framework/Shared/Gdpr/TryShowGdprCommand.h"
 #include "framework/notifications/Notification.h"
 #include "game/Shared/ChangeStatusCommand.h"
+#include "game/Shared/Connection/CheckConnectionLockableCommand.h"
+#include "game/Shared/Connection/ConnectionChecker.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/GameStatusProvider.h"
 #include "game/Shared/InGamePlayerData.h"
@@ -222,6 +224,9 @@ void MordaneInstaller::BindServices() const {
   container.Bind<LevelLoading>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
+  // The connection chain's internet check, over the program's one reachability verifier.
+  container.Bind<platform::IReachabilityVerifier>().To<platform::ReachabilityVerifier>().AsSingle();
+  container.BindInterfacesAndSelfTo<ConnectionChecker, IConnectionChecker, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 // The shell's designer settings arrive with the features that read them.
@@ -278,7 +283,9 @@ void MordaneInstaller::BindCommands() const {
   // 17
   BindSignalToCommand<OpenPauseWindow>().To<WaitFrameCommand>().To<OpenPauseWindowCommand>();
   // 19
-  BindSignalToCommand<Gdpr::ConsentFlowCompleted>().To<SignalWrapper<InitializeIapStore>>();
+  BindSignalToCommand<Gdpr::ConsentFlowCompleted>()
+      .To<CheckConnectionLockableCommand>()
+      .To<SignalWrapper<InitializeIapStore>>();
   // 20
   BindSignalToCommand<InitializeHome>()
       .To<ShowHomeWindow>()
