@@ -11,6 +11,7 @@
 #include "framework/Game/Flow/VersionData/VersionDataTypes.h"
 #include "framework/Game/Flow/WaitFrameCommand.h"
 #include "framework/Scripts/Context/Provider.h"
+#include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/Connectivity/InternetAvailabilityChanged.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
@@ -30,6 +31,10 @@
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
+#include "game/Shared/Notifications/NotificationSignals.h"
+#include "game/Shared/Notifications/NotificationsSettings.h"
+#include "game/Shared/Notifications/SendNotificationsAnalyticsEvents.h"
+#include "game/Shared/Notifications/SetUpLocalNotificationsCommand.h"
 #include "game/Shared/Saves/MordaneConverter.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
@@ -198,6 +203,10 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<SwitchOnSaves>();
   DeclareSignal<SwitchOffSaves>();
   DeclareSignal<SetContinueLevelTypeInStatistics>();
+  // The home start's notification schedule; analytics and the other schedules listen.
+  DeclareSignal<NotificationsInitialized>().OptionalSubscriber();
+  DeclareSignal<NotificationDelivered>().OptionalSubscriber();
+  DeclareSignal<NotificationIntended>().OptionalSubscriber();
 }
 
 // In the shell's order; the services of features still to come are bound by them in place.
@@ -230,7 +239,9 @@ void MordaneInstaller::BindServices() const {
 }
 
 // The shell's designer settings arrive with the features that read them.
-void MordaneInstaller::BindSettings() const {}
+void MordaneInstaller::BindSettings() const {
+  Corvath::Commands::BinderExtensions::FromResourceSettings<NotificationsSettings>(Container(), "Settings/Shared");
+}
 
 // The level loop's rows in binding order, numbered as the level loop counts them. Steps of features still
 // to come (ads, challenges, gift boxes, rate-us, notifications, sign-up, tutorials, the start-up gate, the
@@ -291,7 +302,9 @@ void MordaneInstaller::BindCommands() const {
       .To<ShowHomeWindow>()
       .To<Gdpr::TryShowGdprCommand>()
       .To<CheckIfAppOpenedFromNotificationCommand>()
+      .To<SetUpLocalNotificationsCommand>()
       .To<SignalWrapper<Corvath::Notifications::SaveNotifications>>()
+      .To<SendNotificationsAnalyticsEvents>()
       .To<SignalWrapper<HomeInitialized>>();
   // 21
   BindSignalToCommand<LevelStarted>()
