@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/testing/FrameDriver.h"
+#include "engine/async/testing/LogCapture.h"
 #include "engine/core/Log.h"
 #include "framework/Shared/Connectivity/InternetAvailabilityChanged.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
@@ -88,6 +89,13 @@ class FixedSource final : public ITimeSource {
  private:
   UtcTime answer_;
   std::string address_ = "fixed";
+};
+
+// Fails outside any single try.
+class BrokenSource final : public ITimeSource {
+ public:
+  const std::string& Address() const override { throw std::runtime_error("no address"); }
+  engine::Task<UtcTime> Ask(double) override { co_return UtcTime{}; }
 };
 
 // A log line and the manual clock's reading when it came.
@@ -218,6 +226,16 @@ TEST_F(GlobalDateTimeProviderTest, WhenEverySourceFailsNothingIsKnownAndTheNextQ
   EXPECT_TRUE(updates_.empty());
   EXPECT_EQ(ConnectionLines().size(), 4u * 3u);
   EXPECT_EQ(checker_->checks, 2) << "the query after the failure starts a new check";
+}
+
+TEST_F(GlobalDateTimeProviderTest, AnInternalErrorIsLoggedLeavesTheTimeUnknownAndTheNextQueryStartsOver) {
+  Make(TimeSources{{std::make_shared<BrokenSource>()}});
+  provider_->Initialize();
+  engine::testing::LogCapture errors;
+  Fetch();
+  EXPECT_THAT(errors.Lines(), ElementsAre("[GlobalDateTimeProvider]: Fetch failed. no address"));
+  EXPECT_TRUE(updates_.empty()) << "the device clock is not passed off as network time";
+  EXPECT_EQ(checker_->checks, 2);
 }
 
 TEST_F(GlobalDateTimeProviderTest, TheSinceBootClockCarriesTheTimeAndTheDeviceClockOnlyWhenItFails) {
