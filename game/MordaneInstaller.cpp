@@ -11,12 +11,15 @@
 #include "framework/Game/Flow/VersionData/VersionDataTypes.h"
 #include "framework/Game/Flow/WaitFrameCommand.h"
 #include "framework/Scripts/Context/Provider.h"
+#include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/Connectivity/InternetAvailabilityChanged.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
 #include "framework/Shared/Gdpr/TryShowGdprCommand.h"
 #include "framework/notifications/Notification.h"
 #include "game/Shared/ChangeStatusCommand.h"
+#include "game/Shared/Connection/CheckConnectionLockableCommand.h"
+#include "game/Shared/Connection/ConnectionChecker.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/GameStatusProvider.h"
 #include "game/Shared/InGamePlayerData.h"
@@ -28,6 +31,10 @@
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
+#include "game/Shared/Notifications/NotificationSignals.h"
+#include "game/Shared/Notifications/NotificationsSettings.h"
+#include "game/Shared/Notifications/SendNotificationsAnalyticsEvents.h"
+#include "game/Shared/Notifications/SetUpLocalNotificationsCommand.h"
 #include "game/Shared/Saves/MordaneConverter.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
@@ -197,6 +204,10 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<SwitchOnSaves>();
   DeclareSignal<SwitchOffSaves>();
   DeclareSignal<SetContinueLevelTypeInStatistics>();
+  // The home start's notification schedule; analytics and the other schedules listen.
+  DeclareSignal<NotificationsInitialized>().OptionalSubscriber();
+  DeclareSignal<NotificationDelivered>().OptionalSubscriber();
+  DeclareSignal<NotificationIntended>().OptionalSubscriber();
 }
 
 // In the shell's order; the services of features still to come are bound by them in place.
@@ -223,10 +234,15 @@ void MordaneInstaller::BindServices() const {
   container.Bind<LevelLoading>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
+  // The connection chain's internet check, over the program's one reachability verifier.
+  container.Bind<platform::IReachabilityVerifier>().To<platform::ReachabilityVerifier>().AsSingle();
+  container.BindInterfacesAndSelfTo<ConnectionChecker, IConnectionChecker, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 // The shell's designer settings arrive with the features that read them.
-void MordaneInstaller::BindSettings() const {}
+void MordaneInstaller::BindSettings() const {
+  Corvath::Commands::BinderExtensions::FromResourceSettings<NotificationsSettings>(Container(), "Settings/Shared");
+}
 
 // The level loop's rows in binding order, numbered as the level loop counts them. Steps of features still
 // to come (ads, challenges, gift boxes, rate-us, notifications, sign-up, tutorials, the start-up gate, the
@@ -285,13 +301,17 @@ void MordaneInstaller::BindCommands() const {
   // 17
   BindSignalToCommand<OpenPauseWindow>().To<WaitFrameCommand>().To<OpenPauseWindowCommand>();
   // 19
-  BindSignalToCommand<Gdpr::ConsentFlowCompleted>().To<SignalWrapper<InitializeIapStore>>();
+  BindSignalToCommand<Gdpr::ConsentFlowCompleted>()
+      .To<CheckConnectionLockableCommand>()
+      .To<SignalWrapper<InitializeIapStore>>();
   // 20
   BindSignalToCommand<InitializeHome>()
       .To<ShowHomeWindow>()
       .To<Gdpr::TryShowGdprCommand>()
       .To<CheckIfAppOpenedFromNotificationCommand>()
+      .To<SetUpLocalNotificationsCommand>()
       .To<SignalWrapper<Corvath::Notifications::SaveNotifications>>()
+      .To<SendNotificationsAnalyticsEvents>()
       .To<SignalWrapper<HomeInitialized>>();
   // 21
   BindSignalToCommand<LevelStarted>()

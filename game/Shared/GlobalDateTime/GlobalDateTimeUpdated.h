@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/saves/SaveTime.h"
+
+namespace Game {
+
+// The network date and time became known; it carries the current one.
+struct GlobalDateTimeUpdated {
+  Corvath::Saves::UtcTime CurrentDateTime{};
+};
+
+}  // namespace Game
