@@ -54,7 +54,10 @@ set(expected_errors
     # The test build has no remote configuration address: the fetch fails and the packaged defaults apply.
     "Remote config loading error: canceled = False, faulted = True, timedOut = False"
     "Firebase remote configs error code 1. See next error for exception details."
-    "no remote configuration address is configured")
+    "no remote configuration address is configured"
+    # Nor a version server: the network-time query's connection chain runs the version check, which passes
+    # with its red line.
+    "<color=red>[GameVersionChecker] Target version is empty.</color>")
 # Semicolons in a message would split the list of matches.
 string(REPLACE ";" "," flat "${log}")
 string(REGEX MATCHALL "(^|\n)ERROR +[^\n]*" errors "${flat}")
