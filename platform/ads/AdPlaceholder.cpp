@@ -19,7 +19,8 @@ double Now() { return engine::Engine::Current().Clock().RealtimeSeconds(); }
 
 // A child covering `rect` of the reference screen, given from its top-left corner.
 engine::RectTransform& AddChild(engine::GameObject& parent, const std::string& name, engine::Rect rect) {
-  engine::RectTransform& child = *engine::RectTransform::Of(engine::RectTransform::CreateObject(name, &parent.GetTransform()));
+  engine::RectTransform& child =
+      *engine::RectTransform::Of(engine::RectTransform::CreateObject(name, &parent.GetTransform()));
   child.SetAnchors({0, 1}, {0, 1});
   child.SetPivot({0, 1});
   child.SetSizeDelta(rect.Size());
@@ -38,8 +39,8 @@ engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engi
   return label;
 }
 
-engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Rect rect,
-                          engine::Color color, std::function<void()> onClick) {
+engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Rect rect, engine::Color color,
+                          std::function<void()> onClick) {
   engine::GameObject& object = AddChild(parent, name, rect).GetGameObject();
   auto& image = object.AddComponent<engine::Image>();
   image.SetSprite("rounded");
@@ -86,8 +87,8 @@ void FullScreenAdPlaceholder::Build(const std::string& format, const std::string
     if (!closed_ && callbacks_.clicked) callbacks_.clicked();
   });
   AddLabel(body.GetGameObject(), "Text", {0, 380, 800, 140}, "Simulated ad\nTap to visit", 56);
-  auto& close = AddButton(root, "Close", {900, 60, 120, 120}, engine::Color::FromRgba8(0x60, 0x60, 0x68),
-                          [this] { Close(); });
+  auto& close =
+      AddButton(root, "Close", {900, 60, 120, 120}, engine::Color::FromRgba8(0x60, 0x60, 0x68), [this] { Close(); });
   AddLabel(close.GetGameObject(), "Text", {0, 0, 120, 120}, "X", 64).SetFontStyle(engine::Text::FontStyle::Bold);
 }
 

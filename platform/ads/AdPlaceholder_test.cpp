@@ -16,7 +16,9 @@ namespace {
 // A game screen with one green button, rendered in software as headless screenshots are.
 class AdPlaceholderTest : public ::testing::Test {
  protected:
-  AdPlaceholderTest() : resources_(engine::ResourceStore::PackagedRoot()), renderer_(resources_, engine::FontFiles::Locate(), 540, 960) {
+  AdPlaceholderTest()
+      : resources_(engine::ResourceStore::PackagedRoot()),
+        renderer_(resources_, engine::FontFiles::Locate(), 540, 960) {
     auto& image = scene_.AddWith<engine::Image>("GameButton", {340, 860, 400, 200});
     image.SetSprite("white");
     image.SetColor(engine::Color{0, 1, 0, 1});
@@ -41,9 +43,9 @@ TEST_F(AdPlaceholderTest, AFullScreenAdCoversTheGameAndTakesEveryTapUntilItClose
   ASSERT_EQ(Pixel(270, 480), green);
   int closes = 0;
   int clicks = 0;
-  FullScreenAdPlaceholder& ad = FullScreenAdPlaceholder::Open(
-      "Interstitial", "LevelComplete", {3.0, std::nullopt, std::nullopt},
-      {[&] { ++clicks; }, nullptr, [&] { ++closes; }});
+  FullScreenAdPlaceholder& ad =
+      FullScreenAdPlaceholder::Open("Interstitial", "LevelComplete", {3.0, std::nullopt, std::nullopt},
+                                    {[&] { ++clicks; }, nullptr, [&] { ++closes; }});
   EXPECT_TRUE(scene_.Engine().Get().IsPaused());  // the game is in the background meanwhile
   scene_.Engine().Frame();
   EXPECT_NE(Pixel(270, 480), green);
@@ -56,7 +58,7 @@ TEST_F(AdPlaceholderTest, AFullScreenAdCoversTheGameAndTakesEveryTapUntilItClose
   EXPECT_EQ(gameTaps_, 0);
 
   // The close control, top right.
-  const engine::Rect close = 
+  const engine::Rect close =
       engine::RectTransform::Of(ad.GetGameObject().GetTransform().GetChild(4)->GetGameObject())->ScreenRect();
   input_.Tap({close.x + close.width / 2, close.y + close.height / 2});
   scene_.Engine().Frame();
@@ -71,7 +73,8 @@ TEST_F(AdPlaceholderTest, ARewardedAdRewardsOnlyWhenItRunsPastTheRewardTime) {
   for (const double closedAt : {1.0, 10.0}) {
     int rewards = 0;
     int closes = 0;
-    FullScreenAdPlaceholder::Open("Rewarded", "Revive", {3.0, closedAt, 2.0}, {nullptr, [&] { ++rewards; }, [&] { ++closes; }});
+    FullScreenAdPlaceholder::Open("Rewarded", "Revive", {3.0, closedAt, 2.0},
+                                  {nullptr, [&] { ++rewards; }, [&] { ++closes; }});
     scene_.Engine().Seconds(3.5);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(rewards, closedAt > 2.0 ? 1 : 0) << closedAt;

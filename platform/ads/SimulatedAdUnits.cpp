@@ -60,8 +60,8 @@ void SimulatedAdUnits::CompleteLoad(const std::string& unitId) {
   unit.loading = false;
   unit.outcome = NextOutcome(unit);
   if (unit.outcome.kind == AdOutcomeKind::NoFill || unit.outcome.kind == AdOutcomeKind::LoadFailed) {
-    const AdError error = ErrorOf(unit.outcome.code, unit.outcome.mediatedCode, unit.outcome.message,
-                                  unit.outcome.mediatedMessage);
+    const AdError error =
+        ErrorOf(unit.outcome.code, unit.outcome.mediatedCode, unit.outcome.message, unit.outcome.mediatedMessage);
     Tell(unit.format, &AdEvents::loadFailed, unitId, error);
     return;
   }
@@ -78,8 +78,10 @@ bool SimulatedAdUnits::IsReady(const std::string& unitId) const {
 
 AdDetails SimulatedAdUnits::Details(const Unit& unit, const std::string& unitId) const {
   const AdFormatSettings& format = settings_.Format(unit.format);
-  return {unitId,          vocabulary_.formatText(unit.format), format.network, unit.placement, unit.placement,
-          format.creative, format.revenue,                      format.country};
+  return {unitId,         vocabulary_.formatText(unit.format),
+          format.network, unit.placement,
+          unit.placement, format.creative,
+          format.revenue, format.country};
 }
 
 AdError SimulatedAdUnits::ErrorOf(int code, int mediatedCode, std::string message, std::string mediatedMessage) const {
@@ -95,8 +97,9 @@ void SimulatedAdUnits::Show(AdFormat format, const std::string& unitId, const st
     FailDisplay(unit, unitId, ErrorOf(AlreadyShowingCode, 0, "Another ad is showing", ""));
   } else if (unit.outcome.kind == AdOutcomeKind::DisplayFailed) {
     unit.ready = false;
-    FailDisplay(unit, unitId, ErrorOf(unit.outcome.code, unit.outcome.mediatedCode, unit.outcome.message,
-                                      unit.outcome.mediatedMessage));
+    FailDisplay(
+        unit, unitId,
+        ErrorOf(unit.outcome.code, unit.outcome.mediatedCode, unit.outcome.message, unit.outcome.mediatedMessage));
   } else {
     unit.ready = false;
     OpenPlaceholder(unit, unitId);
@@ -116,19 +119,20 @@ void SimulatedAdUnits::OpenPlaceholder(Unit& unit, const std::string& unitId) {
   FullScreenAdPlaceholder::Timeline timeline{settings.lengthSeconds, unit.outcome.closedAtSeconds, std::nullopt};
   if (format == AdFormat::Rewarded) timeline.rewardAtSeconds = settings.rewardSeconds;
   std::weak_ptr<SimulatedAdUnits> weak = weak_from_this();
-  FullScreenAdPlaceholder::Callbacks callbacks{
-      [weak, format, details] {
-        if (auto self = weak.lock()) self->Tell(format, &AdEvents::clicked, details);
-      },
-      [weak, format, details] {
-        if (auto self = weak.lock()) self->Tell(format, &AdEvents::rewardReceived, details);
-      },
-      [weak, format, details] {
-        if (auto self = weak.lock()) {
-          self->showing_ = false;
-          self->Tell(format, &AdEvents::hidden, details);
-        }
-      }};
+  FullScreenAdPlaceholder::Callbacks callbacks{[weak, format, details] {
+                                                 if (auto self = weak.lock())
+                                                   self->Tell(format, &AdEvents::clicked, details);
+                                               },
+                                               [weak, format, details] {
+                                                 if (auto self = weak.lock())
+                                                   self->Tell(format, &AdEvents::rewardReceived, details);
+                                               },
+                                               [weak, format, details] {
+                                                 if (auto self = weak.lock()) {
+                                                   self->showing_ = false;
+                                                   self->Tell(format, &AdEvents::hidden, details);
+                                                 }
+                                               }};
   FullScreenAdPlaceholder::Open(engine::EnumToName(format), unit.placement, timeline, std::move(callbacks));
   Tell(format, &AdEvents::displayed, details);
   Tell(format, &AdEvents::revenuePaid, details);

@@ -14,11 +14,16 @@ const engine::Logger log{"SimulatedAdNetwork"};
 
 std::string FormatText(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return "BANNER";
-    case AdFormat::Mrec: return "MREC";
-    case AdFormat::Interstitial: return "INTER";
-    case AdFormat::Rewarded: return "REWARDED";
-    case AdFormat::AppOpen: return "APPOPEN";
+    case AdFormat::Banner:
+      return "BANNER";
+    case AdFormat::Mrec:
+      return "MREC";
+    case AdFormat::Interstitial:
+      return "INTER";
+    case AdFormat::Rewarded:
+      return "REWARDED";
+    case AdFormat::AppOpen:
+      return "APPOPEN";
   }
   return "";
 }
@@ -31,13 +36,20 @@ SimulatedPrimaryAdNetwork::SimulatedPrimaryAdNetwork(PrimaryAdNetworkSettings se
 
 std::string SimulatedPrimaryAdNetwork::ErrorCodeName(int code) {
   switch (code) {
-    case 204: return "NoFill";
-    case 408: return "Timeout";
-    case SimulatedAdUnits::NotReadyCode: return "AdNotReady";
-    case SimulatedAdUnits::AlreadyShowingCode: return "AdAlreadyShowing";
-    case 500: return "LoadFailed";
-    case 501: return "DisplayFailed";
-    default: return "Unspecified";
+    case 204:
+      return "NoFill";
+    case 408:
+      return "Timeout";
+    case SimulatedAdUnits::NotReadyCode:
+      return "AdNotReady";
+    case SimulatedAdUnits::AlreadyShowingCode:
+      return "AdAlreadyShowing";
+    case 500:
+      return "LoadFailed";
+    case 501:
+      return "DisplayFailed";
+    default:
+      return "Unspecified";
   }
 }
 
@@ -79,9 +91,7 @@ void SimulatedPrimaryAdNetwork::ShowConsentFlowForExistingUser(ConsentFlowCallba
   onDone(std::nullopt);
 }
 
-std::string SimulatedPrimaryAdNetwork::CountryCode() const {
-  return settings_.Format(AdFormat::Interstitial).country;
-}
+std::string SimulatedPrimaryAdNetwork::CountryCode() const { return settings_.Format(AdFormat::Interstitial).country; }
 
 void SimulatedPrimaryAdNetwork::ShowMediationDebugger() { log.Info("Mediation debugger opened"); }
 
@@ -109,7 +119,9 @@ void SimulatedPrimaryAdNetwork::SetViewPlacement(const std::string& unitId, cons
   viewPlacements_[unitId] = placement;
 }
 
-void SimulatedPrimaryAdNetwork::ShowView(const std::string& unitId) { units_->ShowView(unitId, viewPlacements_[unitId]); }
+void SimulatedPrimaryAdNetwork::ShowView(const std::string& unitId) {
+  units_->ShowView(unitId, viewPlacements_[unitId]);
+}
 
 void SimulatedPrimaryAdNetwork::UpdateViewPosition(const std::string& unitId, float xDp, float yDp) {
   units_->SetViewPosition(unitId, xDp, yDp);

@@ -12,11 +12,16 @@ const engine::Logger log{"SimulatedSecondaryAdNetwork"};
 
 std::string FormatText(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Mrec: return "mrec";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded_video";
-    case AdFormat::AppOpen: return "app_open";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::Mrec:
+      return "mrec";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded_video";
+    case AdFormat::AppOpen:
+      return "app_open";
   }
   return "";
 }
