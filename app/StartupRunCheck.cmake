@@ -72,6 +72,28 @@ foreach(error IN LISTS errors)
   endif()
 endforeach()
 
+# The ad layer: its modules are in place, the start signal has a listener, the first adapter starts and
+# loads, and its initialisation releases the consent step once, which stores the game's consent flag.
+foreach(line IN ITEMS "CorvathAdsCustomInstaller" "AppLovinMaxInstaller"
+                      "[CorvathCustomAds] AppLovinMax SDK: Initialize IsInitialized=False"
+                      "[CorvathCustomAds] AppLovinMax SDK: Interstitial LoadInterstitialAd."
+                      "[CorvathCustomAds] AppLovinMax SDK: Rewarded LoadRewardedAd."
+                      "[CorvathCustomAds] AppLovinMax SDK initialized.")
+  string(FIND "${log}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing: '${line}'\n${log}")
+  endif()
+endforeach()
+string(FIND "${log}" "InitialiseAdMediators fired with no subscribers" unheard)
+if(NOT unheard EQUAL -1)
+  message(FATAL_ERROR "nobody listens to InitialiseAdMediators:\n${log}")
+endif()
+string(REGEX MATCHALL "\\[Custom GDPR\\] Call ConsentFlowCompleted\\." consent "${log}")
+list(LENGTH consent consent_count)
+if(NOT consent_count EQUAL 1)
+  message(FATAL_ERROR "ConsentFlowCompleted called ${consent_count} times:\n${log}")
+endif()
+
 foreach(file cache.dat preferences.json)
   if(NOT EXISTS "${DATA_DIR}/${file}")
     message(FATAL_ERROR "${file} was not written to ${DATA_DIR}")
@@ -89,3 +111,9 @@ foreach(signal PrepareHomeWindow InitializeHome)
     message(FATAL_ERROR "${signal} has no subscribers:\n${log}")
   endif()
 endforeach()
+
+file(READ "${DATA_DIR}/preferences.json" preferences)
+string(FIND "${preferences}" "\"local:GdprUserConsent\": \"True\"" consented)
+if(consented EQUAL -1)
+  message(FATAL_ERROR "preferences.json holds no consent:\n${preferences}")
+endif()
