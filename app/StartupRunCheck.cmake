@@ -72,9 +72,12 @@ foreach(error IN LISTS errors)
   endif()
 endforeach()
 
-# The ad layer: its modules are in place, the start signal has a listener, the first adapter starts and
-# loads, and its initialisation releases the consent step once, which stores the game's consent flag.
-foreach(line IN ITEMS "CorvathAdsCustomInstaller" "AppLovinMaxInstaller"
+# The ad layer: its modules are in place, the start signal has a listener, both adapters start and
+# load, and its initialisation releases the consent step once, which stores the game's consent flag.
+foreach(line IN ITEMS "CorvathAdsCustomInstaller" "LevelPlayInstaller" "AppLovinMaxInstaller"
+                      "[CorvathCustomAds] LevelPlay try Initialize IsInitialized=False"
+                      "[CorvathCustomAds] LevelPlay SDK: Interstitial LoadInterstitialAd."
+                      "[CorvathCustomAds] LevelPlay SDK: Rewarded LoadRewardedAd."
                       "[CorvathCustomAds] AppLovinMax SDK: Initialize IsInitialized=False"
                       "[CorvathCustomAds] AppLovinMax SDK: Interstitial LoadInterstitialAd."
                       "[CorvathCustomAds] AppLovinMax SDK: Rewarded LoadRewardedAd."
@@ -116,4 +119,38 @@ file(READ "${DATA_DIR}/preferences.json" preferences)
 string(FIND "${preferences}" "\"local:GdprUserConsent\": \"True\"" consented)
 if(consented EQUAL -1)
   message(FATAL_ERROR "preferences.json holds no consent:\n${preferences}")
+endif()
+
+# Two more first runs over ad networks set by the environment: the second network failing to initialise
+# leaves the consent step to the first; with no fill the first network's loads are retried every 5 s.
+function(run_with_ad_network variable settings out_log)
+  set(folder "${DATA_DIR}-${variable}")
+  file(REMOVE_RECURSE "${folder}")
+  file(MAKE_DIRECTORY "${folder}")
+  file(WRITE "${folder}.json" "${settings}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "${variable}=${folder}.json"
+                          "${MORDANE}" --headless --seconds 7 --data-dir "${folder}"
+                  RESULT_VARIABLE run_status OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err)
+  if(NOT run_status EQUAL 0)
+    message(FATAL_ERROR "mordane with ${variable} exited with ${run_status}:\n${run_out}${run_err}")
+  endif()
+  set(${out_log} "${run_out}${run_err}" PARENT_SCOPE)
+endfunction()
+
+run_with_ad_network(MORDANE_SECONDARY_AD_NETWORK_SETTINGS
+                    [[{"initializationDelaySeconds": 0.5, "initializationFailureCode": 508}]] failing)
+foreach(line IN ITEMS "[CorvathCustomAds] LevelPlay SDK not initialized." "[Custom GDPR] Call ConsentFlowCompleted.")
+  string(FIND "${failing}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "second network failing, missing: '${line}'\n${failing}")
+  endif()
+endforeach()
+
+run_with_ad_network(MORDANE_PRIMARY_AD_NETWORK_SETTINGS
+                    [[{"initializationDelaySeconds": 0.5,
+                       "formats": {"Interstitial": {"loadDelaySeconds": 0.1, "fillRate": 0}}}]] nofill)
+string(REGEX MATCHALL "AppLovinMax SDK: Interstitial LoadInterstitialAd\\." loads "${nofill}")
+list(LENGTH loads load_count)
+if(load_count LESS 2)
+  message(FATAL_ERROR "with no fill the interstitial was loaded ${load_count} times:\n${nofill}")
 endif()
