@@ -175,6 +175,29 @@ engine::Task<ShownAdResult> Advertiser::RunFullScreen(std::shared_ptr<IAdMediato
   co_return result;
 }
 
+template <class Record>
+engine::Task<ShownAdResult> Advertiser::ShowAndRecord(std::shared_ptr<IAdMediator> mediator, AdType type,
+                                                      std::string placement, std::string refusal, Record watched) {
+  if (!refusal.empty()) {
+    watched.Result = refusal;
+    FillAdFields(watched, LoadedInfo(mediator, type));
+    signals_->Fire(watched);
+    co_return Refused(NameOf(mediator));
+  }
+  const UtcTime start = clock_->UtcNow();
+  engine::Task<ShownAdResult> show = RunFullScreen(mediator, type, placement);
+  const ShownAdResult result = co_await show;
+  if (result.AdResult == AdResult::Watched) {
+    capping_->SetDefaultCapping(type, placement);
+    history_->RegisterAdWatch(placement, AdResult::Watched, type);
+  }
+  watched.Result = engine::EnumToName(result.AdResult);
+  FillAdFields(watched, result.AdInfo);
+  watched.ADDuration = static_cast<float>(SecondsSince(start));
+  signals_->Fire(watched);
+  co_return result;
+}
+
 engine::Task<ShownAdResult> Advertiser::ShowInterstitialAd(std::string placement, int levelNumber, std::string mode,
                                                            int sessionsCount) {
   const auto mediator = mediators_->GetMediator(AdType::Interstitial);
@@ -188,25 +211,10 @@ engine::Task<ShownAdResult> Advertiser::ShowInterstitialAd(std::string placement
   watched.ADProvider = NameOf(mediator);
   watched.Mode = mode;
   watched.Level = levelNumber;
-  if (const std::string reason = RefusalOfInterstitial(mediator, placement, levelNumber, mode, sessionsCount);
-      !reason.empty()) {
-    watched.Result = reason;
-    FillAdFields(watched, LoadedInfo(mediator, AdType::Interstitial));
-    signals_->Fire(watched);
-    co_return Refused(NameOf(mediator));
-  }
-  const UtcTime start = clock_->UtcNow();
-  engine::Task<ShownAdResult> show = RunFullScreen(mediator, AdType::Interstitial, placement);
-  const ShownAdResult result = co_await show;
-  if (result.AdResult == AdResult::Watched) {
-    capping_->SetDefaultCapping(AdType::Interstitial, placement);
-    history_->RegisterAdWatch(placement, AdResult::Watched, AdType::Interstitial);
-  }
-  watched.Result = engine::EnumToName(result.AdResult);
-  FillAdFields(watched, result.AdInfo);
-  watched.ADDuration = static_cast<float>(SecondsSince(start));
-  signals_->Fire(watched);
-  engine::Log::Info("interstitial ad watched: " + mediator->Name());
+  const std::string reason = RefusalOfInterstitial(mediator, placement, levelNumber, mode, sessionsCount);
+  engine::Task<ShownAdResult> recorded = ShowAndRecord(mediator, AdType::Interstitial, placement, reason, watched);
+  const ShownAdResult result = co_await recorded;
+  if (reason.empty()) engine::Log::Info("interstitial ad watched: " + mediator->Name());
   co_return result;
 }
 
@@ -221,23 +229,8 @@ engine::Task<ShownAdResult> Advertiser::ShowRewardedAd(std::string placement) {
                              : !IsRewardedAdReady() ? "Not_ready"
                              : fullScreenShowing_   ? AlreadyShowingReason
                                                     : "";
-  if (!reason.empty()) {
-    watched.Result = reason;
-    FillAdFields(watched, LoadedInfo(mediator, AdType::Rewarded));
-    signals_->Fire(watched);
-    co_return Refused(NameOf(mediator));
-  }
-  const UtcTime start = clock_->UtcNow();
-  engine::Task<ShownAdResult> show = RunFullScreen(mediator, AdType::Rewarded, placement);
-  const ShownAdResult result = co_await show;
-  if (result.AdResult == AdResult::Watched) {
-    capping_->SetDefaultCapping(AdType::Rewarded, placement);
-    history_->RegisterAdWatch(placement, AdResult::Watched, AdType::Rewarded);
-  }
-  watched.Result = engine::EnumToName(result.AdResult);
-  FillAdFields(watched, result.AdInfo);
-  watched.ADDuration = static_cast<float>(SecondsSince(start));
-  signals_->Fire(watched);
+  engine::Task<ShownAdResult> recorded = ShowAndRecord(mediator, AdType::Rewarded, placement, reason, watched);
+  const ShownAdResult result = co_await recorded;
   co_return result;
 }
 

@@ -83,6 +83,10 @@ class Advertiser final : public IAdvertiser {
   // Runs an adapter's show muted and exactly once at a time; an error inside it is logged and answered
   // with NULL, and the sound always comes back.
   engine::Task<ShownAdResult> RunFullScreen(std::shared_ptr<IAdMediator> mediator, AdType type, std::string placement);
+  // Shows unless refused, then arms the capping for a watched ad and fires the request's record.
+  template <class Record>
+  engine::Task<ShownAdResult> ShowAndRecord(std::shared_ptr<IAdMediator> mediator, AdType type, std::string placement,
+                                            std::string refusal, Record watched);
   std::string RefusalOfInterstitial(const std::shared_ptr<IAdMediator>& mediator, const std::string& placement,
                                     int levelNumber, const std::string& mode, int sessionsCount);
   double SecondsSince(UtcTime start) const;

@@ -272,12 +272,10 @@ engine::Task<ShownAdResult> AppLovinMaxAdMediator::ShowAppOpenAd(std::string pla
 }
 
 engine::Task<ShownAdResult> AppLovinMaxAdMediator::Show(AdType type, const std::string& method, std::string placement) {
-  if (adTaskCompletionSource_) {
+  engine::Task<ShownAdResult> task = pendingShow_.Begin(Name(), [this, &method] {
     Log(": " + method + " adTaskCompletionSource is not completed or cancelled.");
-    SetAdResult(AdResult::NULL_, AdInfo::Empty(Name()));
-  }
-  adTaskCompletionSource_.emplace();
-  engine::Task<ShownAdResult> task = adTaskCompletionSource_->Task();
+    Log(": SetAdResult = NULL.");
+  });
   const bool ready = type == AdType::Interstitial ? IsInterstitialAdReady()
                      : type == AdType::Rewarded   ? IsRewardedAdReady()
                                                   : IsAppOpenAdReady();
@@ -291,11 +289,7 @@ engine::Task<ShownAdResult> AppLovinMaxAdMediator::Show(AdType type, const std::
 }
 
 void AppLovinMaxAdMediator::SetAdResult(AdResult result, AdInfo info) {
-  if (adTaskCompletionSource_) {
-    auto source = std::move(*adTaskCompletionSource_);
-    adTaskCompletionSource_.reset();
-    source.SetResult(ShownAdResult{result, std::move(info)});
-  }
+  pendingShow_.Complete(result, std::move(info));
   Log(": SetAdResult = " + engine::EnumToName(result) + ".");
 }
 

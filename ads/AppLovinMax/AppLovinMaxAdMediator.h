@@ -11,6 +11,7 @@
 #include "ads/Advertiser/AdsConfigs.h"
 #include "ads/Advertiser/AdsInfoProvider.h"
 #include "ads/Advertiser/IAdMediator.h"
+#include "ads/Advertiser/PendingAdShow.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
@@ -89,7 +90,7 @@ class AppLovinMaxAdMediator final : public IAdMediator, public std::enable_share
   std::shared_ptr<platform::notifications::IDeviceClock> clock_;
   std::map<AdType, AdInfo> loaded_;
   std::map<AdType, UtcTime> adsShowElapsedTime_;
-  std::optional<engine::TaskCompletionSource<ShownAdResult>> adTaskCompletionSource_;
+  PendingAdShow pendingShow_;
   std::vector<std::function<void()>> initialized_;
   bool subscribed_ = false;
 };

@@ -179,12 +179,8 @@ engine::Task<ShownAdResult> LevelPlayAdMediator::ShowRewardedAd(std::string plac
 engine::Task<ShownAdResult> LevelPlayAdMediator::ShowAppOpenAd(std::string) { NotSupported(); }
 
 engine::Task<ShownAdResult> LevelPlayAdMediator::Show(AdType type, const std::string& method, std::string placement) {
-  if (adTaskCompletionSource_) {
-    Log(" SDK: " + method + " adTaskCompletionSource is not completed or cancelled.");
-    SetAdResult(AdResult::NULL_, AdInfo::Empty(Name()));
-  }
-  adTaskCompletionSource_.emplace();
-  engine::Task<ShownAdResult> task = adTaskCompletionSource_->Task();
+  engine::Task<ShownAdResult> task = pendingShow_.Begin(
+      Name(), [&method] { Log(" SDK: " + method + " adTaskCompletionSource is not completed or cancelled."); });
   if (!Ready(AdOf(type))) {
     SetAdResult(AdResult::NotAvailable, AdInfo::Empty(Name()));
     return task;
@@ -195,11 +191,6 @@ engine::Task<ShownAdResult> LevelPlayAdMediator::Show(AdType type, const std::st
   return task;
 }
 
-void LevelPlayAdMediator::SetAdResult(AdResult result, AdInfo info) {
-  if (!adTaskCompletionSource_) return;
-  auto source = std::move(*adTaskCompletionSource_);
-  adTaskCompletionSource_.reset();
-  source.SetResult(ShownAdResult{result, std::move(info)});
-}
+void LevelPlayAdMediator::SetAdResult(AdResult result, AdInfo info) { pendingShow_.Complete(result, std::move(info)); }
 
 }  // namespace Corvath::Ads

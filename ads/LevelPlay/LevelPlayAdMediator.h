@@ -11,6 +11,7 @@
 #include "ads/Advertiser/AdsConfigs.h"
 #include "ads/Advertiser/AdsInfoProvider.h"
 #include "ads/Advertiser/IAdMediator.h"
+#include "ads/Advertiser/PendingAdShow.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
@@ -93,7 +94,7 @@ class LevelPlayAdMediator final : public IAdMediator, public std::enable_shared_
   bool subscribed_ = false;
   std::map<AdType, AdInfo> loaded_;
   std::map<AdType, UtcTime> adsShowElapsedTime_;
-  std::optional<engine::TaskCompletionSource<ShownAdResult>> adTaskCompletionSource_;
+  PendingAdShow pendingShow_;
   std::string lastPlacement_;
   std::shared_ptr<platform::ads::ISecondaryAd> interstitialAd_;
   std::shared_ptr<platform::ads::ISecondaryAd> rewardedAd_;
