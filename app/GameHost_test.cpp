@@ -56,7 +56,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader", "Home"));
   EXPECT_THAT(log.Lines(),
               Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
-                       "Corvath.Device.Identification, CorvathAdsCustomInstaller, LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Corvath.Saves, Game.Flow, VelloricGames.Input, "
+                       "Corvath.Device.Identification, CorvathAdsCustomInstaller, LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, Corvath.Saves, Game.Flow, VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane</color>"));
   EXPECT_EQ(started, 1);

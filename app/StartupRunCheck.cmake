@@ -72,9 +72,10 @@ foreach(error IN LISTS errors)
   endif()
 endforeach()
 
-# The ad layer: its modules are in place, the start signal has a listener, both adapters start and
+# The ad layer: its four modules are in place, the start signal has a listener, both adapters start and
 # load, and its initialisation releases the consent step once, which stores the game's consent flag.
 foreach(line IN ITEMS "CorvathAdsCustomInstaller" "LevelPlayInstaller" "AppLovinMaxInstaller"
+                      "Mordane.AdLoadCheckerInstaller" "[ApplovinErrorsListener]: Initialize."
                       "[CorvathCustomAds] LevelPlay try Initialize IsInitialized=False"
                       "[CorvathCustomAds] LevelPlay SDK: Interstitial LoadInterstitialAd."
                       "[CorvathCustomAds] LevelPlay SDK: Rewarded LoadRewardedAd."
