@@ -56,7 +56,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader", "Home"));
   EXPECT_THAT(log.Lines(),
               Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
-                       "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, Corvath.Configs, "
+                       "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
+                       "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
                        "Mordane.PrivateDnsCheckerInstaller, Corvath.Saves, Game.Flow, VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane</color>"));

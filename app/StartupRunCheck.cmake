@@ -75,6 +75,32 @@ foreach(error IN LISTS errors)
   endif()
 endforeach()
 
+# The ad layer: its four modules are in place, the start signal has a listener, both adapters start and
+# load, and its initialisation releases the consent step once, which stores the game's consent flag.
+foreach(line IN ITEMS "CorvathAdsCustomInstaller" "LevelPlayInstaller" "AppLovinMaxInstaller"
+                      "Mordane.AdLoadCheckerInstaller" "[ApplovinErrorsListener]: Initialize."
+                      "[CorvathCustomAds] LevelPlay try Initialize IsInitialized=False"
+                      "[CorvathCustomAds] LevelPlay SDK: Interstitial LoadInterstitialAd."
+                      "[CorvathCustomAds] LevelPlay SDK: Rewarded LoadRewardedAd."
+                      "[CorvathCustomAds] AppLovinMax SDK: Initialize IsInitialized=False"
+                      "[CorvathCustomAds] AppLovinMax SDK: Interstitial LoadInterstitialAd."
+                      "[CorvathCustomAds] AppLovinMax SDK: Rewarded LoadRewardedAd."
+                      "[CorvathCustomAds] AppLovinMax SDK initialized.")
+  string(FIND "${log}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing: '${line}'\n${log}")
+  endif()
+endforeach()
+string(FIND "${log}" "InitialiseAdMediators fired with no subscribers" unheard)
+if(NOT unheard EQUAL -1)
+  message(FATAL_ERROR "nobody listens to InitialiseAdMediators:\n${log}")
+endif()
+string(REGEX MATCHALL "\\[Custom GDPR\\] Call ConsentFlowCompleted\\." consent "${log}")
+list(LENGTH consent consent_count)
+if(NOT consent_count EQUAL 1)
+  message(FATAL_ERROR "ConsentFlowCompleted called ${consent_count} times:\n${log}")
+endif()
+
 foreach(file cache.dat preferences.json)
   if(NOT EXISTS "${DATA_DIR}/${file}")
     message(FATAL_ERROR "${file} was not written to ${DATA_DIR}")
@@ -92,3 +118,43 @@ foreach(signal PrepareHomeWindow InitializeHome)
     message(FATAL_ERROR "${signal} has no subscribers:\n${log}")
   endif()
 endforeach()
+
+file(READ "${DATA_DIR}/preferences.json" preferences)
+string(FIND "${preferences}" "\"local:GdprUserConsent\": \"True\"" consented)
+if(consented EQUAL -1)
+  message(FATAL_ERROR "preferences.json holds no consent:\n${preferences}")
+endif()
+
+# Two more first runs over ad networks set by the environment: the second network failing to initialise
+# leaves the consent step to the first; with no fill the first network's loads are retried every 5 s.
+function(run_with_ad_network variable settings out_log)
+  set(folder "${DATA_DIR}-${variable}")
+  file(REMOVE_RECURSE "${folder}")
+  file(MAKE_DIRECTORY "${folder}")
+  file(WRITE "${folder}.json" "${settings}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "${variable}=${folder}.json"
+                          "${MORDANE}" --headless --seconds 7 --data-dir "${folder}"
+                  RESULT_VARIABLE run_status OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err)
+  if(NOT run_status EQUAL 0)
+    message(FATAL_ERROR "mordane with ${variable} exited with ${run_status}:\n${run_out}${run_err}")
+  endif()
+  set(${out_log} "${run_out}${run_err}" PARENT_SCOPE)
+endfunction()
+
+run_with_ad_network(MORDANE_SECONDARY_AD_NETWORK_SETTINGS
+                    [[{"initializationDelaySeconds": 0.5, "initializationFailureCode": 508}]] failing)
+foreach(line IN ITEMS "[CorvathCustomAds] LevelPlay SDK not initialized." "[Custom GDPR] Call ConsentFlowCompleted.")
+  string(FIND "${failing}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "second network failing, missing: '${line}'\n${failing}")
+  endif()
+endforeach()
+
+run_with_ad_network(MORDANE_PRIMARY_AD_NETWORK_SETTINGS
+                    [[{"initializationDelaySeconds": 0.5,
+                       "formats": {"Interstitial": {"loadDelaySeconds": 0.1, "fillRate": 0}}}]] nofill)
+string(REGEX MATCHALL "AppLovinMax SDK: Interstitial LoadInterstitialAd\\." loads "${nofill}")
+list(LENGTH loads load_count)
+if(load_count LESS 2)
+  message(FATAL_ERROR "with no fill the interstitial was loaded ${load_count} times:\n${nofill}")
+endif()

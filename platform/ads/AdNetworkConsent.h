@@ -17,7 +17,8 @@ struct SdkConfiguration {
 
 }  // namespace platform::ads
 
-MORDANE_ENUM_NAMES(platform::ads::ConsentFlowUserGeography, {platform::ads::ConsentFlowUserGeography::Unknown, "Unknown"},
+MORDANE_ENUM_NAMES(platform::ads::ConsentFlowUserGeography,
+                   {platform::ads::ConsentFlowUserGeography::Unknown, "Unknown"},
                    {platform::ads::ConsentFlowUserGeography::Gdpr, "Gdpr"},
                    {platform::ads::ConsentFlowUserGeography::Other, "Other"});
 MORDANE_ENUM_NAMES(platform::ads::ConsentDialogState, {platform::ads::ConsentDialogState::Unknown, "Unknown"},

@@ -19,15 +19,17 @@ void ReadEnum(const nlohmann::json& json, const char* name, E& value) {
 }  // namespace
 
 void from_json(const nlohmann::json& json, PrimaryAdNetworkSettings& settings) {
-  settings.initializationDelaySeconds = json.value("initializationDelaySeconds", settings.initializationDelaySeconds);
+  ReadAdNetworkSettings(json, settings);
   ReadEnum(json, "userGeography", settings.userGeography);
   ReadEnum(json, "consentDialogState", settings.consentDialogState);
   settings.consentFlowGrantsConsent = json.value("consentFlowGrantsConsent", settings.consentFlowGrantsConsent);
 }
 
 PrimaryAdNetworkSettings PrimaryAdNetworkSettings::Load(const engine::ResourceStore& resources) {
-  if (!resources.Exists(Path)) return {};
-  return resources.LoadSettings<PrimaryAdNetworkSettings>(Path);
+  PrimaryAdNetworkSettings settings;
+  nlohmann::json json;
+  if (LoadAdNetworkJson(resources, Path, EnvironmentVariable, json)) from_json(json, settings);
+  return settings;
 }
 
 }  // namespace platform::ads

@@ -13,7 +13,7 @@
 #include "framework/Shared/Gdpr/UserConsentSaver.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
-#include "platform/ads/ISecondaryAdNetwork.h"
+#include "platform/ads/SimulatedSecondaryAdNetwork.h"
 #include "platform/ads/SimulatedPrimaryAdNetwork.h"
 
 namespace Game::Gdpr {
@@ -46,7 +46,14 @@ void BindAdNetworks(engine::DiContainer& container) {
         .AsSingle();
   }
   if (!container.HasBinding<platform::ads::ISecondaryAdNetwork>()) {
-    container.Bind<platform::ads::ISecondaryAdNetwork>().To<platform::ads::SimulatedSecondaryAdNetwork>().AsSingle();
+    container.Bind<platform::ads::ISecondaryAdNetwork>()
+        .FromMethod([](engine::DiContainer& c) {
+          const auto resources = c.TryResolve<engine::ResourceStore>();
+          return std::make_shared<platform::ads::SimulatedSecondaryAdNetwork>(
+              resources ? platform::ads::SecondaryAdNetworkSettings::Load(*resources)
+                        : platform::ads::SecondaryAdNetworkSettings{});
+        })
+        .AsSingle();
   }
 }
 

@@ -1,0 +1,313 @@
+#include "ads/Advertiser/Advertiser.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "ads/Advertiser/MrecPositionAdjuster.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/loop/testing/TestEngine.h"
+#include "framework/Game/Flow/StartupSignals.h"
+
+namespace Corvath::Ads {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FakeClock final : public platform::notifications::IDeviceClock {
+ public:
+  UtcTime UtcNow() const override { return now; }
+  std::chrono::seconds UtcOffset(UtcTime) const override { return {}; }
+  void Advance(double seconds) { now += std::chrono::milliseconds(static_cast<long long>(seconds * 1000)); }
+  UtcTime now{std::chrono::hours(24 * 365 * 55)};
+};
+
+class FakeSounds final : public Sound::ISounds {
+ public:
+  bool SoundsEnabled() const override { return true; }
+  void SetSoundsEnabled(bool) override {}
+  bool MusicEnabled() const override { return true; }
+  void SetMusicEnabled(bool) override {}
+  void PlayTheme(std::shared_ptr<const engine::AudioClip>, float) override {}
+  void PlaySound(std::shared_ptr<const engine::AudioClip>, float, float, float, float) override {}
+  void Mute() override { muted = true; }
+  void Unmute() override { muted = false; }
+  void ApplySettings(bool, bool) override {}
+  void SetMasterVolume(float, float) override {}
+  bool muted = false;
+};
+
+// An adapter whose shows the test completes by hand.
+class FakeMediator final : public IAdMediator {
+ public:
+  explicit FakeMediator(std::string name) : name_(std::move(name)) {}
+  bool IsRewardedAdReady() override { return ready; }
+  bool IsInterstitialAdReady() override { return ready; }
+  bool IsAppOpenAdReady() override { return ready; }
+  void HideBanner() override { bannerShown = false; }
+  AdRect GetBannerRect() override { return {1, 2, 3, 4}; }
+  void SetupMrec(float bottom) override { mrecBottom = bottom; }
+  void HideMrec() override {}
+  AdRect GetMrecRect() override { return {}; }
+  std::string Name() const override { return name_; }
+  bool IsInitialized() const override { return initialized; }
+  const std::map<AdType, AdInfo>& LoadedAdsInfo() const override { return loaded; }
+  void AddInitializedListener(std::function<void()> listener) override { listeners.push_back(std::move(listener)); }
+  void Initialize() override {
+    initialized = !failsToInitialise;
+    if (initialized)
+      for (auto& listener : listeners) listener();
+  }
+  void ShowMrec(const std::string&) override {}
+  void ShowBanner(const std::string&) override { bannerShown = true; }
+  engine::Task<ShownAdResult> ShowInterstitialAd(std::string) override { return Show(); }
+  engine::Task<ShownAdResult> ShowRewardedAd(std::string) override { return Show(); }
+  engine::Task<ShownAdResult> ShowAppOpenAd(std::string) override { return Show(); }
+  engine::Task<ShownAdResult> Show() {
+    ++shows;
+    if (throws) throw std::runtime_error("adapter broke");
+    pending = {};
+    return pending.Task();
+  }
+  void Complete(AdResult result) { pending.SetResult(ShownAdResult{result, AdInfo::Empty(name_)}); }
+
+  bool ready = true;
+  bool initialized = false;
+  bool failsToInitialise = false;
+  bool throws = false;
+  bool bannerShown = false;
+  float mrecBottom = -1;
+  int shows = 0;
+  std::map<AdType, AdInfo> loaded;
+  std::vector<std::function<void()>> listeners;
+  engine::TaskCompletionSource<ShownAdResult> pending;
+
+ private:
+  std::string name_;
+};
+
+class NoDisabler final : public IAdDisabler {
+ public:
+  void AddAdsDisabledListener(std::function<void()>) override {}
+  void AddAdsEnabledListener(std::function<void()>) override {}
+  bool ShouldDisableAds() const override { return removed; }
+  void RemoveAds() override { removed = true; }
+  void Reset() override { removed = false; }
+  bool removed = false;
+};
+
+// The facade over two fake adapters, LevelPlay bound first, with the real choice and capping.
+class AdvertiserTest : public ::testing::Test {
+ protected:
+  AdvertiserTest() {
+    signals_->DeclareSignal<Game::Flow::InitialiseAdMediators>();
+    signals_->DeclareSignal<UpdateAdMediatorProvider>();
+    signals_->DeclareSignal<AdMediatorSelected>().OptionalSubscriber();
+    signals_->DeclareSignal<InterstitialAdRequested>().OptionalSubscriber();
+    signals_->DeclareSignal<InterstitialAdOnCooldown>().OptionalSubscriber();
+    signals_->DeclareSignal<PotentialShowAd>().OptionalSubscriber();
+    signals_->DeclareSignal<BannerRequested>().OptionalSubscriber();
+    signals_->DeclareSignal<BannerStarted>().OptionalSubscriber();
+    signals_->DeclareSignal<BannerEnded>().OptionalSubscriber();
+    signals_->DeclareSignal<AppOpenAdWatched>().OptionalSubscriber();
+    signals_->DeclareSignal<RewardedAdWatched>();
+    signals_->DeclareSignal<InterstitialAdWatched>();
+    subscriptions_.push_back(signals_->Subscribe<InterstitialAdWatched>(
+        [this](const InterstitialAdWatched& watched) { results_.push_back(watched.Result); }));
+    subscriptions_.push_back(signals_->Subscribe<RewardedAdWatched>(
+        [this](const RewardedAdWatched& watched) { results_.push_back(watched.Result); }));
+    subscriptions_.push_back(signals_->Subscribe<AdMediatorSelected>(
+        [this](const AdMediatorSelected& selected) { selected_.push_back(selected.SelectedAdMediator); }));
+    configs_->General.InterstitialsEnabled = true;
+    configs_->InterstitialsCappingConfig.ShouldUseGlobalCapping = false;
+    provider_->Initialize();
+    sounds_.Get();
+  }
+  void StartAdapters() { signals_->Fire<Game::Flow::InitialiseAdMediators>(); }
+  // Shows an interstitial and lets the adapter close it as watched; answers the facade's result.
+  AdResult Interstitial(const std::string& placement, int level = 10, const std::string& mode = "Sort",
+                        int sessions = 5) {
+    auto task = advertiser_.ShowInterstitialAd(placement, level, mode, sessions);
+    if (!task.IsDone()) max_->Complete(AdResult::Watched);
+    return task.Result().AdResult;
+  }
+
+  engine::testing::TestEngine engine_;
+  std::shared_ptr<engine::SignalBus> signals_ = std::make_shared<engine::SignalBus>();
+  std::shared_ptr<AdsConfigs> configs_ = std::make_shared<AdsConfigs>();
+  std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
+  std::shared_ptr<FakeMediator> levelPlay_ = std::make_shared<FakeMediator>("LevelPlay");
+  std::shared_ptr<FakeMediator> max_ = std::make_shared<FakeMediator>("AppLovinMax");
+  std::shared_ptr<AdMediatorProvider> provider_ = std::make_shared<AdMediatorProvider>(
+      std::vector<std::shared_ptr<IAdMediator>>{levelPlay_, max_}, configs_, signals_);
+  std::shared_ptr<AdsInfoProvider> history_ = std::make_shared<AdsInfoProvider>(clock_);
+  std::shared_ptr<AdCappingProvider> capping_ = std::make_shared<AdCappingProvider>(configs_, history_);
+  std::shared_ptr<NoDisabler> disabler_ = std::make_shared<NoDisabler>();
+  engine::DiContainer soundsContainer_;
+  std::shared_ptr<FakeSounds> fakeSounds_ = [this] {
+    auto sounds = std::make_shared<FakeSounds>();
+    soundsContainer_.Bind<Sound::ISounds>().FromInstance(sounds);
+    return sounds;
+  }();
+  engine::Lazy<Sound::ISounds> sounds_{soundsContainer_};
+  Advertiser advertiser_{provider_, configs_, signals_, sounds_, capping_, history_, disabler_, clock_};
+  std::vector<std::string> results_;
+  std::vector<std::string> selected_;
+  std::vector<engine::Subscription> subscriptions_;
+};
+
+TEST_F(AdvertiserTest, InterstitialRefusalsComeInTheirOrderWithTheirReasons) {
+  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::NULL_);  // nothing initialised yet
+  StartAdapters();
+  struct Case {
+    const char* placement;
+    const char* mode;
+    int level;
+    int sessions;
+    const char* reason;
+  };
+  configs_->General.SortLevelToShowAd = 5;
+  configs_->General.ShapesLevelToShowAd = 7;
+  configs_->General.AppStartCountToShowAd = 3;
+  const std::vector<Case> cases = {
+      {"SortHome", "Sort", 10, 5, "RC_Reason_ShowHomeAd"},
+      {"HomeSettings", "Sort", 10, 5, "RC_Reason_ShowHomeAd"},
+      {"Settings", "Sort", 10, 5, "RC_Reason_Settings"},
+      {"MordaneAppStart", "Sort", 10, 3, "RC_Reason_AppStartCountToShowAd"},
+      {"LevelComplete", "Sort", 4, 5, "RC_Reason_SortLevelToShowAd"},
+      {"LevelComplete", "Mordane", 6, 5, "RC_Reason_ShapesLevelToShowAd"},
+      {"LevelComplete", "Anything", 6, 5, "RC_Reason_ShapesLevelToShowAd"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.placement);
+    results_.clear();
+    EXPECT_EQ(Interstitial(test.placement, test.level, test.mode, test.sessions), AdResult::NULL_);
+    EXPECT_EQ(results_, std::vector<std::string>{test.reason});
+  }
+  EXPECT_EQ(Interstitial("MordaneAppStart", 10, "Sort", 4), AdResult::Watched);  // one session more passes
+  EXPECT_EQ(Interstitial("LevelComplete", 5, "Sort", 1), AdResult::Watched);     // the threshold itself passes
+  configs_->General.ShowAppStartAd = false;
+  results_.clear();
+  Interstitial("MordaneAppStart", 10, "Sort", 9);
+  EXPECT_EQ(results_, std::vector<std::string>{"RC_Reason_ShowAppStartAd"});
+  disabler_->removed = true;
+  results_.clear();
+  Interstitial("LevelComplete");
+  EXPECT_EQ(results_, std::vector<std::string>{"No_Ads_Bought"});
+}
+
+TEST_F(AdvertiserTest, CappingFollowsTheWorkedExample) {
+  configs_->InterstitialsCappingConfig.BetweenInterstitialsCapping = 60;
+  configs_->InterstitialsCappingConfig.BetweenRewardedAndInterstitialCapping = 30;
+  StartAdapters();
+  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::Watched);  // arms ByRewarded with 30
+  clock_->Advance(10);
+  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::Watched);  // governed by ByInterstitial, still 0
+  clock_->Advance(10);
+  results_.clear();
+  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::NULL_);
+  EXPECT_EQ(results_, std::vector<std::string>{"Cooldown"});
+  clock_->Advance(60);
+  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::Watched);  // 70 s after the last: ByRewarded, 30
+}
+
+TEST_F(AdvertiserTest, GlobalAndPlacementCapping) {
+  StartAdapters();
+  configs_->InterstitialsCappingConfig.ShouldUseGlobalCapping = true;
+  configs_->General.GlobalTimeCapping = 45;
+  auto rewarded = advertiser_.ShowRewardedAd("Revive");
+  max_->Complete(AdResult::Watched);
+  ASSERT_EQ(rewarded.Result().AdResult, AdResult::Watched);
+  clock_->Advance(20);
+  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::NULL_);  // 20 s since an ad of any type
+  clock_->Advance(30);
+  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::Watched);
+
+  configs_->General.SpecificCappings = {{{"Special"}, 90}};
+  EXPECT_EQ(Interstitial("Special"), AdResult::Watched);
+  clock_->Advance(80);
+  EXPECT_EQ(Interstitial("Special"), AdResult::NULL_);
+  clock_->Advance(11);
+  EXPECT_EQ(Interstitial("Special"), AdResult::Watched);
+}
+
+TEST_F(AdvertiserTest, TheHistoryKeepsTheNewest32) {
+  for (int watch = 0; watch < 33; ++watch)
+    history_->RegisterAdWatch("p" + std::to_string(watch), AdResult::Watched, AdType::Interstitial);
+  EXPECT_EQ(history_->HistorySize(), 32u);
+  EXPECT_EQ(history_->GetLastAdInfo()->Placement, "p32");
+  EXPECT_EQ(history_->LastAdWatchTime("p0"), IAdsInfoProvider::Never);
+  EXPECT_EQ(history_->LastAdWatchTime("p1"), clock_->now);
+}
+
+TEST_F(AdvertiserTest, OneFullScreenAdAtATimeAndSoundOnEveryPath) {
+  StartAdapters();
+  auto first = advertiser_.ShowRewardedAd("Revive");
+  EXPECT_TRUE(fakeSounds_->muted);
+  results_.clear();
+  auto second = advertiser_.ShowInterstitialAd("LevelComplete", 10, "Sort", 5);
+  ASSERT_TRUE(second.IsDone());
+  EXPECT_EQ(second.Result().AdResult, AdResult::NULL_);
+  EXPECT_EQ(results_, std::vector<std::string>{Advertiser::AlreadyShowingReason});
+  EXPECT_EQ(max_->shows, 1);
+  EXPECT_FALSE(first.IsDone());  // the shown ad is not ended early
+  EXPECT_TRUE(fakeSounds_->muted);
+  max_->Complete(AdResult::NULL_);  // closed before the reward notice
+  EXPECT_EQ(first.Result().AdResult, AdResult::NULL_);
+  EXPECT_FALSE(fakeSounds_->muted);
+  EXPECT_EQ(history_->HistorySize(), 0u);  // no watch, no capping
+
+  max_->throws = true;
+  auto broken = advertiser_.ShowRewardedAd("Revive");
+  ASSERT_TRUE(broken.IsDone());
+  EXPECT_EQ(broken.Result().AdResult, AdResult::NULL_);
+  EXPECT_FALSE(fakeSounds_->muted);
+}
+
+TEST_F(AdvertiserTest, MediatorChoice) {
+  EXPECT_EQ(provider_->GetMediator(AdType::Interstitial), nullptr);
+  levelPlay_->failsToInitialise = true;
+  StartAdapters();
+  EXPECT_EQ(provider_->GetMediator(AdType::Interstitial), max_);
+
+  auto& config = configs_->AdMediatorsProviderConfig;
+  config.IsEnabled = true;
+  config.SelectionLevels = {{"AppLovinMax", 1, 50}, {"LevelPlay", 51, -1}};
+  signals_->Fire(UpdateAdMediatorProvider{51, 3, 1, "Challenges"});
+  EXPECT_EQ(selected_, std::vector<std::string>{"LevelPlay"});
+  // The failed second network takes no requests.
+  EXPECT_EQ(provider_->GetMediator(AdType::Rewarded), max_);
+  levelPlay_->initialized = true;
+  EXPECT_EQ(provider_->GetMediator(AdType::Rewarded), levelPlay_);
+  EXPECT_EQ(provider_->GetMediator(AdType::Banner), max_);
+  signals_->Fire(UpdateAdMediatorProvider{51, 3, 1, "Mordane"});  // the shapes level 3
+  EXPECT_EQ(provider_->GetMediator(AdType::Rewarded), max_);
+
+  config.SelectionType = AdMediatorUsageType::ByRevenueValue;
+  selected_.clear();
+  levelPlay_->loaded[AdType::Interstitial] = {"LevelPlay", 0.02, "", "", "", ""};
+  max_->loaded[AdType::Interstitial] = {"AppLovinMax", 0.05, "", "", "", ""};
+  EXPECT_EQ(provider_->GetMediator(AdType::Interstitial), max_);
+  max_->loaded[AdType::Interstitial].Revenue = 0.02;
+  EXPECT_EQ(provider_->GetMediator(AdType::Interstitial), levelPlay_);  // a tie: bound first wins
+  EXPECT_EQ(provider_->GetMediator(AdType::Rewarded), levelPlay_);      // no entries: the order decides
+  EXPECT_EQ(selected_.size(), 3u);
+}
+
+TEST_F(AdvertiserTest, BannersAndTheMrecBottomEdge) {
+  advertiser_.ShowBanner("Level", 3);
+  EXPECT_FALSE(advertiser_.IsBannerVisible());
+  StartAdapters();
+  configs_->General.LevelToShowBanner = 3;
+  advertiser_.ShowBanner("Level", 3);
+  EXPECT_TRUE(max_->bannerShown);
+  EXPECT_TRUE(advertiser_.IsBannerVisible());
+  disabler_->removed = true;
+  max_->bannerShown = false;
+  advertiser_.ShowBanner("Level", 3);
+  EXPECT_FALSE(max_->bannerShown);
+  EXPECT_FLOAT_EQ(MrecBottomEdge(1500, 1920, 1800), 1440);
+}
+
+}  // namespace
+}  // namespace Corvath::Ads

@@ -1,0 +1,16 @@
+#include "ads/AppLovinMax/AppLovinMaxInstaller.h"
+
+#include "ads/AppLovinMax/AppLovinMaxAdMediator.h"
+#include "engine/core/Log.h"
+#include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+
+namespace Corvath::Ads {
+
+void AppLovinMaxInstaller::InstallBindings() {
+  engine::Log::Info(Name());
+  Container().Bind<IAdMediator>().To<AppLovinMaxAdMediator>().AsSingle();
+}
+
+}  // namespace Corvath::Ads
+
+MORDANE_AUTO_INSTALLED_MODULE(Corvath::Ads::AppLovinMaxInstaller, 80)

@@ -1,0 +1,17 @@
+#include "ads/LevelPlay/LevelPlayInstaller.h"
+
+#include "ads/LevelPlay/LevelPlayAdMediator.h"
+#include "engine/core/Log.h"
+#include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+
+namespace Corvath::Ads {
+
+void LevelPlayInstaller::InstallBindings() {
+  engine::Log::Info(Name());
+  DeclareSignal<LevelPlayInitializationFailed>().OptionalSubscriber();
+  Container().Bind<IAdMediator>().To<LevelPlayAdMediator>().AsSingle();
+}
+
+}  // namespace Corvath::Ads
+
+MORDANE_AUTO_INSTALLED_MODULE(Corvath::Ads::LevelPlayInstaller, 70)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "framework/Scripts/Modules/ModuleInstaller.h"
+
+namespace Corvath::Ads {
+
+// The second service's adapter, bound as one IAdMediator.
+class LevelPlayInstaller final : public Core::Modules::ModuleInstaller {
+ public:
+  void InstallBindings() override;
+  std::string Name() const override { return "LevelPlayInstaller"; }
+  Core::Priority Priority() const override { return Core::Priority::High; }
+};
+
+}  // namespace Corvath::Ads
