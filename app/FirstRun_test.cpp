@@ -13,7 +13,9 @@
 #include "framework/Shared/Wallet/WalletSave.h"
 #include "framework/saves/SavePipeline.h"
 #include "framework/saves/testing/TestSaveSystem.h"
+#include "game/Shared/GiftBox/GiftBoxSave.h"
 #include "game/Shared/LevelSave.h"
+#include "game/Shared/Rank/RankSave.h"
 
 namespace app {
 namespace {
@@ -56,6 +58,16 @@ class FirstRun : public ::testing::Test {
     ASSERT_EQ(wallet->accounts.size(), 1u);
     EXPECT_EQ(wallet->accounts[0].currency, "Coin");
     EXPECT_EQ(wallet->accounts[0].amount, 100);
+    const auto* rank = save.model->Get<Game::RankSave>();
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->CurrentRankLevel, 1);
+    EXPECT_EQ(rank->CurrentRankProgress, 0);
+    EXPECT_EQ(rank->CurrentRankProgressGoal, 100);  // rank 1's goal in the shipped "rank_system"
+    const auto* giftBoxes = save.model->Get<Game::GiftBoxSave>();
+    ASSERT_NE(giftBoxes, nullptr);
+    EXPECT_TRUE(giftBoxes->GiftBoxes.empty());
+    ASSERT_TRUE(giftBoxes->GiftBoxesStats);
+    EXPECT_EQ(giftBoxes->GiftBoxesStats->size(), 6u);
   }
 
   engine::testing::TempDir folder_;

@@ -21,6 +21,8 @@
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Wallet/Transaction.h"
+#include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
@@ -327,6 +329,51 @@ TEST_F(LevelLoopRunWithBrokenArea, ALevelThatCannotBeLoadedEndsItsStartWithAnErr
   EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves",
                                   "LevelCreated"));
   EXPECT_NE(Level(), nullptr);
+}
+
+// The level's coins come from the "coin_rewards" the test writes.
+class LevelLoopRunWithCoinRewards : public LevelLoopRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Configs/coin_rewards.json", CoinRewards());
+    LevelLoopRun::SetUp();
+    subscriptions_.push_back(Signals().Subscribe<Corvath::Wallet::TransactionCompleted>(
+        [this](const Corvath::Wallet::TransactionCompleted& done) {
+          payments_.push_back(std::to_string(static_cast<int>(done.Transaction.Amount.Value())) + " " +
+                              done.Transaction.Info);
+        }));
+  }
+  virtual std::string CoinRewards() const {
+    return R"([{"Source": "LevelCompletion", "MinReward": 7, "MaxReward": 7}])";
+  }
+
+  // Wins the first level and pays its reward as the level-end coins panel does.
+  void WinAndPay() {
+    PlayFirstLevel();
+    Level()->Win();
+    RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
+    Container().Resolve<Game::IStandardLevelReward>()->Apply();
+  }
+
+  std::vector<std::string> payments_;
+};
+
+TEST_F(LevelLoopRunWithCoinRewards, AWonLevelPaysItsConfiguredCoins) {
+  WinAndPay();
+  EXPECT_THAT(payments_, ElementsAre("7 Mordane_Completed_1"));
+}
+
+class LevelLoopRunWithoutCoinRewards : public LevelLoopRunWithCoinRewards {
+ protected:
+  std::string CoinRewards() const override { return "[]"; }
+};
+
+TEST_F(LevelLoopRunWithoutCoinRewards, AWonLevelWithoutAnAmountStillEndsAndPaysNothing) {
+  engine::testing::LogCapture log(engine::LogLevel::Warning);
+  WinAndPay();
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
+  EXPECT_TRUE(payments_.empty());
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("No \"coin_rewards\" entry for LevelCompletion")));
 }
 
 }  // namespace

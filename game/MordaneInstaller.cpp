@@ -18,7 +18,9 @@
 #include "framework/notifications/Notification.h"
 #include "game/Shared/ChangeStatusCommand.h"
 #include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GameStatusProvider.h"
+#include "game/Shared/GiftBox/UpdateGiftBoxesStatsCommand.h"
 #include "game/Shared/InGamePlayerData.h"
 #include "game/Shared/LevelAreas/GameSceneComponents.h"
 #include "game/Shared/LevelAreas/LevelAreaBuilder.h"
@@ -30,6 +32,7 @@
 #include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
 #include "game/Shared/Saves/MordaneConverter.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/ShellSystemsBindings.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
@@ -214,7 +217,9 @@ void MordaneInstaller::BindServices() const {
   container.BindInterfacesAndSelfTo<PlayerStatistic, IPlayerStatistic, engine::IInitializable>().AsSingle();
   container.BindInterfacesAndSelfTo<SetNewLevelStartTypeInStatistic, engine::IInitializable>().AsSingle();
   BindProvider<LevelAreaParent>(container);
+  BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
+  BindCoinRewards(container);
   // Until the challenges come: no challenge is ever active.
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
   // The level loop's own parts.
@@ -288,6 +293,7 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<Gdpr::ConsentFlowCompleted>().To<SignalWrapper<InitializeIapStore>>();
   // 20
   BindSignalToCommand<InitializeHome>()
+      .To<UpdateGiftBoxesStatsCommand>()
       .To<ShowHomeWindow>()
       .To<Gdpr::TryShowGdprCommand>()
       .To<CheckIfAppOpenedFromNotificationCommand>()
@@ -304,6 +310,7 @@ void MordaneInstaller::BindCommands() const {
       .To<CheckIfLevelCompletionEndedCommand>()
       .To<WaitAfterLevelCompletingCommand>()
       .To<LevelCompletingStatus>()
+      .To<CalculateStandardLevelRewardCommand>()
       .To<WaitFrameCommand>()
       .To<MoveToNextLevelCommand>()
       .To<SignalWrapper<LevelEnded>>()
