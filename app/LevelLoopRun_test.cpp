@@ -27,7 +27,10 @@
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
 #include "game/Shared/LevelProvider.h"
+#include "game/Shared/RateUs/MordaneRateUsProvider.h"
+#include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -374,6 +377,114 @@ TEST_F(LevelLoopRunWithoutCoinRewards, AWonLevelWithoutAnAmountStillEndsAndPaysN
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_TRUE(payments_.empty());
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("No \"coin_rewards\" entry for LevelCompletion")));
+}
+
+class TestTutorialView final : public Game::TutorialView {};
+
+// The rate-us rules over the running game's services; the player has passed no level at the home start.
+class RateUsRun : public LevelLoopRun {
+ protected:
+  struct State {
+    int sessions = 1;
+    int lastShowSession = 0;
+    int showCounter = 0;
+    int passedLevels = 0;
+    bool rated = false;
+  };
+
+  void SetUp() override {
+    overlay_.Write("UI/TestTutorialView.json", R"({"name": "TestTutorialView", "transform": {"type": "RectTransform",
+        "stretch": true}, "components": [{"type": "TestTutorialView"}]})");
+    LevelLoopRun::SetUp();
+    Corvath::Ui::UiTemplateTypes::RegisterWindow<TestTutorialView>(host_->Components(), "TestTutorialView");
+    provider_ = Container().Resolve<Game::MordaneRateUsProvider>();
+    config_ = &Container().Resolve<Game::MordaneConfigs>()->RateUsConfig;
+    *config_ = {.isEnabled = true,
+                .maxShowNumber = -1,
+                .firstShowSettings = {.minPassedLevelsInSession = 3, .sessionsGap = 2},
+                .defaultShowSettings = {.minPassedLevelsInSession = 0, .sessionsGap = 3}};
+  }
+  void TearDown() override {
+    provider_.reset();
+    LevelLoopRun::TearDown();
+  }
+  void Set(const State& state) {
+    VelloricGames::PlatformSpecific::RateSaveData save;
+    save.Rated = state.rated;
+    save.LastShowSession = state.lastShowSession;
+    save.ShowCounter = state.showCounter;
+    provider_->Deserialize(save, {});
+    Container().Resolve<Game::PlayerStatistics>()->SetSessionsCount(state.sessions);
+    levels_->CurrentMordaneLevelNumber().SetTo(1 + state.passedLevels);
+  }
+  // Whether the window was shown; a shown window is dismissed, which answers the request.
+  bool TryShow() {
+    auto answer = Container().Resolve<VelloricGames::PlatformSpecific::IRateUsProvider>()->TryShow();
+    if (answer.IsDone()) return *answer.Result();
+    EXPECT_TRUE(IsOpen<Game::MordaneRateUsWindow>());
+    Signals().Fire<Game::RateUsWindowClosed>();
+    EXPECT_TRUE(answer.IsDone());
+    Windows().FindWindow<Game::MordaneRateUsWindow>()->Close();
+    RunFrames(30);
+    return answer.IsDone() && *answer.Result();
+  }
+
+  std::shared_ptr<Game::MordaneRateUsProvider> provider_;
+  Game::RateUsConfig* config_ = nullptr;
+};
+
+TEST_F(RateUsRun, TheFirstShowWaitsForItsSessionAndLevelsLaterShowsForTheGap) {
+  struct Case {
+    State state;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {{.sessions = 1, .passedLevels = 3}, false},
+      {{.sessions = 2, .passedLevels = 2}, false},
+      {{.sessions = 2, .passedLevels = 3}, true},
+      {{.sessions = 6, .lastShowSession = 4, .showCounter = 1}, false},
+      {{.sessions = 7, .lastShowSession = 4, .showCounter = 1}, true},
+      {{.sessions = 9, .lastShowSession = 4, .showCounter = 1, .rated = true}, false},
+  };
+  for (const Case& c : cases) {
+    Set(c.state);
+    EXPECT_EQ(TryShow(), c.shown) << "session " << c.state.sessions << ", levels " << c.state.passedLevels;
+  }
+}
+
+TEST_F(RateUsRun, TheShowLimitAllowsOneShowMoreThanItsNumberAndANegativeOneIsNone) {
+  config_->maxShowNumber = 0;
+  Set({.sessions = 2, .passedLevels = 3});
+  EXPECT_TRUE(TryShow());
+  Set({.sessions = 9, .lastShowSession = 2, .showCounter = 1});
+  EXPECT_FALSE(TryShow());
+  config_->maxShowNumber = -1;
+  Set({.sessions = 9, .lastShowSession = 2, .showCounter = 10});
+  EXPECT_TRUE(TryShow());
+}
+
+TEST_F(RateUsRun, WithoutASessionsGapTheNextShowInTheSessionNeedsTheLevelsAgain) {
+  config_->defaultShowSettings = {.minPassedLevelsInSession = 5, .sessionsGap = 0};
+  Set({.sessions = 3, .lastShowSession = 1, .showCounter = 1, .passedLevels = 20});
+  EXPECT_TRUE(TryShow());
+  levels_->CurrentMordaneLevelNumber().SetTo(1 + 24);
+  EXPECT_FALSE(TryShow());
+  levels_->CurrentMordaneLevelNumber().SetTo(1 + 25);
+  EXPECT_TRUE(TryShow());
+}
+
+TEST_F(RateUsRun, AnOpenTutorialWindowKeepsTheWindowAway) {
+  Set({.sessions = 2, .passedLevels = 3});
+  Windows().CreateWindow<TestTutorialView>(Corvath::Ui::UiRootType::Local);
+  EXPECT_FALSE(TryShow());
+}
+
+TEST_F(RateUsRun, TheLevelEndWindowAsksAfterItsDelayWithoutHoldingTheModeSuggestion) {
+  Set({.sessions = 2, .passedLevels = 3});
+  Signals().Fire<Game::LevelCompletedWindowOpened>();
+  EXPECT_FALSE(IsOpen<Game::MordaneRateUsWindow>());
+  RunUntil([this] { return IsOpen<Game::MordaneRateUsWindow>(); });
+  Signals().Fire<Game::RateUsWindowClosed>();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
+#include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/Saves/MordaneConverter.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/ShellSystemsBindings.h"
@@ -68,6 +69,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
                                  area.SetAreaId(properties.value("areaId", area.AreaId()));
                                });
   RegisterShellWindows(registry);
+  RegisterShellSystemsTemplates(registry);
 }
 
 template <class T>
@@ -220,6 +222,7 @@ void MordaneInstaller::BindServices() const {
   BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
   BindCoinRewards(container);
+  BindRateUsAndSessions(container);
   // Until the challenges come: no challenge is ever active.
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
   // The level loop's own parts.
@@ -285,6 +288,8 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<Revive>().To<CreateGameWindow>();
   // 14
   BindSignalToCommand<LevelRestarted>().To<LevelStartedStatus>();
+  // 15
+  BindSignalToCommand<ShowRateUs>().To<TryShowRateUsWindowCommand>();
   // 16
   BindSignalToCommand<SwitchingToHome>().To<SwitchToHomeCommand>().To<ShowHomeWindow>();
   // 17
@@ -355,7 +360,9 @@ void MordaneInstaller::BindCommands() const {
   // 33
   BindSignalToCommand<ModeWasChanged>().To<SignalWrapper<LevelStarting>>();
   // 34
-  BindSignalToCommand<LevelCompletedWindowOpened>().To<OpenTryAnotherModeWindowCommand>();
+  BindSignalToCommand<LevelCompletedWindowOpened>()
+      .To<TryShowRateUsWindowCommand>()
+      .To<OpenTryAnotherModeWindowCommand>();
   // 36
   BindSignalToCommand<ShowCheckConnectionWindow>()
       .To<SignalWrapper<ConnectionErrorWindowOpen>>()

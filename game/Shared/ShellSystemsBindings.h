@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/DiContainer.h"
+#include "engine/templates/ComponentRegistry.h"
 
 namespace Game {
 
@@ -8,5 +9,9 @@ namespace Game {
 void BindRankAndGiftBoxes(engine::DiContainer& container);
 // The coin rewards bound now; the rewarded-ad rewards come with the ad layer.
 void BindCoinRewards(engine::DiContainer& container);
+// The session count, the rate-us provider and the medium-rectangle window counter.
+void BindRateUsAndSessions(engine::DiContainer& container);
+// The windows of these services.
+void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry);
 
 }  // namespace Game
