@@ -27,6 +27,7 @@
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
 #include "game/Shared/LevelProvider.h"
+#include "game/Shared/NoAds/NoAdsOfferProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
@@ -485,6 +486,72 @@ TEST_F(RateUsRun, TheLevelEndWindowAsksAfterItsDelayWithoutHoldingTheModeSuggest
   EXPECT_FALSE(IsOpen<Game::MordaneRateUsWindow>());
   RunUntil([this] { return IsOpen<Game::MordaneRateUsWindow>(); });
   Signals().Fire<Game::RateUsWindowClosed>();
+}
+
+class TestAdDisabler final : public Game::IAdDisabler {
+ public:
+  bool ShouldDisableAds() const override { return removed; }
+  bool removed = false;
+};
+
+// The no-ads offer's rules during play, over the running game's services.
+class NoAdsOfferRun : public LevelLoopRun {
+ protected:
+  void SetUp() override {
+    LevelLoopRun::SetUp();
+    Game::NoAdsOfferConfigs& config = Container().Resolve<Game::MordaneConfigs>()->NoAdsOfferConfigs;
+    config.IsOfferEnabled = true;
+    config.MinLevel = 5;
+    config.LevelsGapToNextOffer = 10;
+    provider_ = Container().Instantiate<Game::NoAdsOfferProvider>(std::shared_ptr<Game::IAdDisabler>(ads_));
+    saver_ = Container().Resolve<Game::NoAdsOfferSaver>();
+  }
+  void TearDown() override {
+    provider_.reset();
+    saver_.reset();
+    LevelLoopRun::TearDown();
+  }
+  // The summed level is the shapes level here: sort and time attack stay at their first level.
+  void AtSummedLevel(int level) { levels_->CurrentMordaneLevelNumber().SetTo(level); }
+
+  std::shared_ptr<TestAdDisabler> ads_ = std::make_shared<TestAdDisabler>();
+  std::shared_ptr<Game::NoAdsOfferProvider> provider_;
+  std::shared_ptr<Game::NoAdsOfferSaver> saver_;
+};
+
+TEST_F(NoAdsOfferRun, TheOfferShowsDuringPlayAtItsPointsAndGapsMeasuredFromAllStoredLevels) {
+  AtSummedLevel(5);
+  EXPECT_FALSE(provider_->CanBeShown());  // the home window is visible
+  PlayFirstLevel();
+  AtSummedLevel(3);
+  EXPECT_EQ(provider_->SummedLevel(), 3);
+  EXPECT_FALSE(provider_->CanBeShown());  // below the minimum level
+  saver_->SetLastOfferLevel(5, "Mordane");
+  AtSummedLevel(12);
+  EXPECT_FALSE(provider_->CanBeShown());
+  AtSummedLevel(15);
+  EXPECT_TRUE(provider_->CanBeShown());
+  Signals().Fire<Game::Flow::SwitchToSort>();
+  RunUntil([this] { return levels_->CurrentMode() == Game::GameMode::Sort; });
+  provider_->SaveLastOfferLevel();
+  EXPECT_EQ(saver_->Serialize().OfferData.size(), 2u);
+  EXPECT_EQ(saver_->Serialize().OfferData[1].GameMode, "Sort");
+  EXPECT_EQ(saver_->GetLastSumLevel(), 20);
+  AtSummedLevel(29);
+  EXPECT_FALSE(provider_->CanBeShown());
+  AtSummedLevel(30);
+  EXPECT_TRUE(provider_->CanBeShown());
+  ads_->removed = true;
+  EXPECT_FALSE(provider_->CanBeShown());
+}
+
+TEST_F(NoAdsOfferRun, WithoutAGapTheMinimumLevelIsTheOfferPoint) {
+  Container().Resolve<Game::MordaneConfigs>()->NoAdsOfferConfigs.LevelsGapToNextOffer = 0;
+  PlayFirstLevel();
+  AtSummedLevel(5);
+  EXPECT_TRUE(provider_->CanBeShown());
+  AtSummedLevel(4);
+  EXPECT_FALSE(provider_->CanBeShown());
 }
 
 }  // namespace

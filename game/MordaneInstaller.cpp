@@ -223,6 +223,7 @@ void MordaneInstaller::BindServices() const {
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
   BindCoinRewards(container);
   BindRateUsAndSessions(container);
+  BindNoAdsOffer(container);
   // Until the challenges come: no challenge is ever active.
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
   // The level loop's own parts.

@@ -5,6 +5,7 @@
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
 #include "game/Shared/GiftBox/GiftSources.h"
+#include "game/Shared/NoAds/NoAdsOfferSaver.h"
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
@@ -37,6 +38,12 @@ void BindRateUsAndSessions(engine::DiContainer& container) {
       .AsSingle()
       .NonLazy();
   container.Bind<MrecWindowsCounter>().AsSingle();
+}
+
+void BindNoAdsOffer(engine::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<NoAdsOfferSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
 }
 
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry) {

@@ -11,6 +11,8 @@ void BindRankAndGiftBoxes(engine::DiContainer& container);
 void BindCoinRewards(engine::DiContainer& container);
 // The session count, the rate-us provider and the medium-rectangle window counter.
 void BindRateUsAndSessions(engine::DiContainer& container);
+// The no-ads offer's record; its provider needs the ad layer and is bound with it.
+void BindNoAdsOffer(engine::DiContainer& container);
 // The windows of these services.
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry);
 
