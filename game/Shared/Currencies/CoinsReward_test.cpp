@@ -13,6 +13,7 @@
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
+#include "game/Shared/testing/TestRewardedAds.h"
 
 namespace Game {
 namespace {
@@ -40,20 +41,6 @@ class RecordingWallet final : public Corvath::Wallet::IWallet {
   std::vector<std::pair<int, std::string>> added;
 };
 
-// An advertiser whose ad is ready or not and ends with the result the test sets.
-class TestAds final : public IRewardedAds {
- public:
-  bool IsRewardedAdReady() const override { return ready; }
-  engine::Task<AdResult> ShowRewardedAd(const std::string& placement) override {
-    shown.push_back(placement);
-    co_return result;
-  }
-
-  bool ready = true;
-  AdResult result = AdResult::Watched;
-  std::vector<std::string> shown;
-};
-
 class CoinsRewardTest : public ::testing::Test {
  protected:
   CoinsRewardTest() {
@@ -78,7 +65,7 @@ class CoinsRewardTest : public ::testing::Test {
   std::shared_ptr<testing::TestChallenges> challenges_ = levelParts_.challenges;
   std::shared_ptr<LevelProvider> levels_ = levelParts_.Make(
       Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
-  std::shared_ptr<TestAds> ads_ = std::make_shared<TestAds>();
+  std::shared_ptr<testing::TestRewardedAds> ads_ = std::make_shared<testing::TestRewardedAds>();
   StandardLevelReward level_{wallet_, money_, config_, levels_, challenges_, challenges_, signals_};
   std::vector<int> announced_;
   engine::Subscription coinsEvents_;

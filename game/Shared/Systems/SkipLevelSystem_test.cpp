@@ -9,24 +9,12 @@
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
+#include "game/Shared/testing/TestRewardedAds.h"
 
 namespace Game {
 namespace {
 
 using ::testing::ElementsAre;
-
-class TestAds final : public IRewardedAds {
- public:
-  bool IsRewardedAdReady() const override { return ready; }
-  engine::Task<AdResult> ShowRewardedAd(const std::string& placement) override {
-    shown.push_back(placement);
-    co_return result;
-  }
-
-  bool ready = true;
-  AdResult result = AdResult::Watched;
-  std::vector<std::string> shown;
-};
 
 class SkipLevelSystemTest : public ::testing::Test {
  protected:
@@ -40,7 +28,7 @@ class SkipLevelSystemTest : public ::testing::Test {
   std::shared_ptr<engine::SignalBus> signals_ = parts_.signals;
   std::shared_ptr<LevelProvider> levels_ = parts_.Make(
       Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
-  std::shared_ptr<TestAds> ads_ = std::make_shared<TestAds>();
+  std::shared_ptr<testing::TestRewardedAds> ads_ = std::make_shared<testing::TestRewardedAds>();
   SkipLevelSystem system_{ads_, levels_, signals_};
   int skips_ = 0;
   engine::Subscription skipped_;
