@@ -235,7 +235,7 @@ void MordaneInstaller::BindServices() const {
 }
 
 // The shell's designer settings arrive with the features that read them.
-void MordaneInstaller::BindSettings() const {}
+void MordaneInstaller::BindSettings() const { BindShellSettings(Container()); }
 
 // The level loop's rows in binding order, numbered as the level loop counts them. Steps of features still
 // to come (ads, challenges, gift boxes, rate-us, notifications, sign-up, tutorials, the start-up gate, the

@@ -1,5 +1,6 @@
 #include "game/Shared/ShellSystemsBindings.h"
 
+#include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/saves/ISaveable.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
@@ -9,6 +10,7 @@
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/Views/ShieldAndGiftViews.h"
 
 namespace Game {
 
@@ -44,6 +46,12 @@ void BindNoAdsOffer(engine::DiContainer& container) {
   container.BindInterfacesAndSelfTo<NoAdsOfferSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle()
       .NonLazy();
+}
+
+void BindShellSettings(engine::DiContainer& container) {
+  using Corvath::Commands::BinderExtensions;
+  BinderExtensions::FromResourceSettings<RankShieldVariants>(container, "Settings/Shared");
+  BinderExtensions::FromResourceSettings<GiftViewsVariants>(container, "Settings/Shared");
 }
 
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry) {
