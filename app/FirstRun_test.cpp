@@ -13,7 +13,10 @@
 #include "framework/Shared/Wallet/WalletSave.h"
 #include "framework/saves/SavePipeline.h"
 #include "framework/saves/testing/TestSaveSystem.h"
+#include "game/Shared/GiftBox/GiftBoxSave.h"
 #include "game/Shared/LevelSave.h"
+#include "game/Shared/NoAds/NoAdsOfferSave.h"
+#include "game/Shared/Rank/RankSave.h"
 
 namespace app {
 namespace {
@@ -56,6 +59,28 @@ class FirstRun : public ::testing::Test {
     ASSERT_EQ(wallet->accounts.size(), 1u);
     EXPECT_EQ(wallet->accounts[0].currency, "Coin");
     EXPECT_EQ(wallet->accounts[0].amount, 100);
+    const auto* rank = save.model->Get<Game::RankSave>();
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->CurrentRankLevel, 1);
+    EXPECT_EQ(rank->CurrentRankProgress, 0);
+    EXPECT_EQ(rank->CurrentRankProgressGoal, 100);  // rank 1's goal in the shipped "rank_system"
+    const auto* giftBoxes = save.model->Get<Game::GiftBoxSave>();
+    ASSERT_NE(giftBoxes, nullptr);
+    EXPECT_TRUE(giftBoxes->GiftBoxes.empty());
+    ASSERT_TRUE(giftBoxes->GiftBoxesStats);
+    EXPECT_EQ(giftBoxes->GiftBoxesStats->size(), 6u);
+    const auto* noAds = save.model->Get<Game::NoAdsOfferSave>();
+    ASSERT_NE(noAds, nullptr);
+    EXPECT_TRUE(noAds->OfferData.empty());
+  }
+  // "StoredSessionsCount" in the preferences file.
+  std::string SessionsCount() {
+    const std::string text = engine::files::ReadAllText(data_ / "preferences.json");
+    const std::string key = "\"local:StoredSessionsCount\": \"";
+    const auto at = text.find(key);
+    if (at == std::string::npos) return "";
+    const auto value = at + key.size();
+    return text.substr(value, text.find('"', value) - value);
   }
 
   engine::testing::TempDir folder_;
@@ -71,12 +96,14 @@ TEST_F(FirstRun, StartsUpToTheHomeWindowSavesTheFirstRecordsAndTheNextRunRestore
   EXPECT_THAT(first, Not(HasSubstr("Could not prepare the initial record")));
   EXPECT_THAT(engine::files::ReadAllText(folder_ / "first.json"), HasSubstr("\"HomeWindow\""));
   ExpectFirstRunRecords();
+  EXPECT_EQ(SessionsCount(), "1");
 
   const std::string second = Run("second");
   EXPECT_THAT(second, Not(HasSubstr("Error during deserializing")));
   EXPECT_THAT(second, Not(HasSubstr("Could not insert into")));
   EXPECT_THAT(second, Not(HasSubstr("Error occurred while processing command")));
   ExpectFirstRunRecords();
+  EXPECT_EQ(SessionsCount(), "2");
 }
 
 }  // namespace

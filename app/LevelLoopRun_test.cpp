@@ -21,11 +21,17 @@
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Wallet/Transaction.h"
+#include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
 #include "game/Shared/LevelProvider.h"
+#include "game/Shared/NoAds/NoAdsOfferProvider.h"
+#include "game/Shared/RateUs/MordaneRateUsProvider.h"
+#include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -327,6 +333,225 @@ TEST_F(LevelLoopRunWithBrokenArea, ALevelThatCannotBeLoadedEndsItsStartWithAnErr
   EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves",
                                   "LevelCreated"));
   EXPECT_NE(Level(), nullptr);
+}
+
+// The level's coins come from the "coin_rewards" the test writes.
+class LevelLoopRunWithCoinRewards : public LevelLoopRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Configs/coin_rewards.json", CoinRewards());
+    LevelLoopRun::SetUp();
+    subscriptions_.push_back(Signals().Subscribe<Corvath::Wallet::TransactionCompleted>(
+        [this](const Corvath::Wallet::TransactionCompleted& done) {
+          payments_.push_back(std::to_string(static_cast<int>(done.Transaction.Amount.Value())) + " " +
+                              done.Transaction.Info);
+        }));
+  }
+  virtual std::string CoinRewards() const {
+    return R"([{"Source": "LevelCompletion", "MinReward": 7, "MaxReward": 7}])";
+  }
+
+  // Wins the first level and pays its reward as the level-end coins panel does.
+  void WinAndPay() {
+    PlayFirstLevel();
+    Level()->Win();
+    RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
+    Container().Resolve<Game::IStandardLevelReward>()->Apply();
+  }
+
+  std::vector<std::string> payments_;
+};
+
+TEST_F(LevelLoopRunWithCoinRewards, AWonLevelPaysItsConfiguredCoins) {
+  WinAndPay();
+  EXPECT_THAT(payments_, ElementsAre("7 Mordane_Completed_1"));
+}
+
+class LevelLoopRunWithoutCoinRewards : public LevelLoopRunWithCoinRewards {
+ protected:
+  std::string CoinRewards() const override { return "[]"; }
+};
+
+TEST_F(LevelLoopRunWithoutCoinRewards, AWonLevelWithoutAnAmountStillEndsAndPaysNothing) {
+  engine::testing::LogCapture log(engine::LogLevel::Warning);
+  WinAndPay();
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
+  EXPECT_TRUE(payments_.empty());
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("No \"coin_rewards\" entry for LevelCompletion")));
+}
+
+class TestTutorialView final : public Game::TutorialView {};
+
+// The rate-us rules over the running game's services; the player has passed no level at the home start.
+class RateUsRun : public LevelLoopRun {
+ protected:
+  struct State {
+    int sessions = 1;
+    int lastShowSession = 0;
+    int showCounter = 0;
+    int passedLevels = 0;
+    bool rated = false;
+  };
+
+  void SetUp() override {
+    overlay_.Write("UI/TestTutorialView.json", R"({"name": "TestTutorialView", "transform": {"type": "RectTransform",
+        "stretch": true}, "components": [{"type": "TestTutorialView"}]})");
+    LevelLoopRun::SetUp();
+    Corvath::Ui::UiTemplateTypes::RegisterWindow<TestTutorialView>(host_->Components(), "TestTutorialView");
+    provider_ = Container().Resolve<Game::MordaneRateUsProvider>();
+    config_ = &Container().Resolve<Game::MordaneConfigs>()->RateUsConfig;
+    *config_ = {.isEnabled = true,
+                .maxShowNumber = -1,
+                .firstShowSettings = {.minPassedLevelsInSession = 3, .sessionsGap = 2},
+                .defaultShowSettings = {.minPassedLevelsInSession = 0, .sessionsGap = 3}};
+  }
+  void TearDown() override {
+    provider_.reset();
+    LevelLoopRun::TearDown();
+  }
+  void Set(const State& state) {
+    VelloricGames::PlatformSpecific::RateSaveData save;
+    save.Rated = state.rated;
+    save.LastShowSession = state.lastShowSession;
+    save.ShowCounter = state.showCounter;
+    provider_->Deserialize(save, {});
+    Container().Resolve<Game::PlayerStatistics>()->SetSessionsCount(state.sessions);
+    levels_->CurrentMordaneLevelNumber().SetTo(1 + state.passedLevels);
+  }
+  // Whether the window was shown; a shown window is dismissed, which answers the request.
+  bool TryShow() {
+    auto answer = Container().Resolve<VelloricGames::PlatformSpecific::IRateUsProvider>()->TryShow();
+    if (answer.IsDone()) return *answer.Result();
+    EXPECT_TRUE(IsOpen<Game::MordaneRateUsWindow>());
+    Signals().Fire<Game::RateUsWindowClosed>();
+    EXPECT_TRUE(answer.IsDone());
+    Windows().FindWindow<Game::MordaneRateUsWindow>()->Close();
+    RunFrames(30);
+    return answer.IsDone() && *answer.Result();
+  }
+
+  std::shared_ptr<Game::MordaneRateUsProvider> provider_;
+  Game::RateUsConfig* config_ = nullptr;
+};
+
+TEST_F(RateUsRun, TheFirstShowWaitsForItsSessionAndLevelsLaterShowsForTheGap) {
+  struct Case {
+    State state;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {{.sessions = 1, .passedLevels = 3}, false},
+      {{.sessions = 2, .passedLevels = 2}, false},
+      {{.sessions = 2, .passedLevels = 3}, true},
+      {{.sessions = 6, .lastShowSession = 4, .showCounter = 1}, false},
+      {{.sessions = 7, .lastShowSession = 4, .showCounter = 1}, true},
+      {{.sessions = 9, .lastShowSession = 4, .showCounter = 1, .rated = true}, false},
+  };
+  for (const Case& c : cases) {
+    Set(c.state);
+    EXPECT_EQ(TryShow(), c.shown) << "session " << c.state.sessions << ", levels " << c.state.passedLevels;
+  }
+}
+
+TEST_F(RateUsRun, TheShowLimitAllowsOneShowMoreThanItsNumberAndANegativeOneIsNone) {
+  config_->maxShowNumber = 0;
+  Set({.sessions = 2, .passedLevels = 3});
+  EXPECT_TRUE(TryShow());
+  Set({.sessions = 9, .lastShowSession = 2, .showCounter = 1});
+  EXPECT_FALSE(TryShow());
+  config_->maxShowNumber = -1;
+  Set({.sessions = 9, .lastShowSession = 2, .showCounter = 10});
+  EXPECT_TRUE(TryShow());
+}
+
+TEST_F(RateUsRun, WithoutASessionsGapTheNextShowInTheSessionNeedsTheLevelsAgain) {
+  config_->defaultShowSettings = {.minPassedLevelsInSession = 5, .sessionsGap = 0};
+  Set({.sessions = 3, .lastShowSession = 1, .showCounter = 1, .passedLevels = 20});
+  EXPECT_TRUE(TryShow());
+  levels_->CurrentMordaneLevelNumber().SetTo(1 + 24);
+  EXPECT_FALSE(TryShow());
+  levels_->CurrentMordaneLevelNumber().SetTo(1 + 25);
+  EXPECT_TRUE(TryShow());
+}
+
+TEST_F(RateUsRun, AnOpenTutorialWindowKeepsTheWindowAway) {
+  Set({.sessions = 2, .passedLevels = 3});
+  Windows().CreateWindow<TestTutorialView>(Corvath::Ui::UiRootType::Local);
+  EXPECT_FALSE(TryShow());
+}
+
+TEST_F(RateUsRun, TheLevelEndWindowAsksAfterItsDelayWithoutHoldingTheModeSuggestion) {
+  Set({.sessions = 2, .passedLevels = 3});
+  Signals().Fire<Game::LevelCompletedWindowOpened>();
+  EXPECT_FALSE(IsOpen<Game::MordaneRateUsWindow>());
+  RunUntil([this] { return IsOpen<Game::MordaneRateUsWindow>(); });
+  Signals().Fire<Game::RateUsWindowClosed>();
+}
+
+class TestAdDisabler final : public Game::IAdDisabler {
+ public:
+  bool ShouldDisableAds() const override { return removed; }
+  bool removed = false;
+};
+
+// The no-ads offer's rules during play, over the running game's services.
+class NoAdsOfferRun : public LevelLoopRun {
+ protected:
+  void SetUp() override {
+    LevelLoopRun::SetUp();
+    Game::NoAdsOfferConfigs& config = Container().Resolve<Game::MordaneConfigs>()->NoAdsOfferConfigs;
+    config.IsOfferEnabled = true;
+    config.MinLevel = 5;
+    config.LevelsGapToNextOffer = 10;
+    provider_ = Container().Instantiate<Game::NoAdsOfferProvider>(std::shared_ptr<Game::IAdDisabler>(ads_));
+    saver_ = Container().Resolve<Game::NoAdsOfferSaver>();
+  }
+  void TearDown() override {
+    provider_.reset();
+    saver_.reset();
+    LevelLoopRun::TearDown();
+  }
+  // The summed level is the shapes level here: sort and time attack stay at their first level.
+  void AtSummedLevel(int level) { levels_->CurrentMordaneLevelNumber().SetTo(level); }
+
+  std::shared_ptr<TestAdDisabler> ads_ = std::make_shared<TestAdDisabler>();
+  std::shared_ptr<Game::NoAdsOfferProvider> provider_;
+  std::shared_ptr<Game::NoAdsOfferSaver> saver_;
+};
+
+TEST_F(NoAdsOfferRun, TheOfferShowsDuringPlayAtItsPointsAndGapsMeasuredFromAllStoredLevels) {
+  AtSummedLevel(5);
+  EXPECT_FALSE(provider_->CanBeShown());  // the home window is visible
+  PlayFirstLevel();
+  AtSummedLevel(3);
+  EXPECT_EQ(provider_->SummedLevel(), 3);
+  EXPECT_FALSE(provider_->CanBeShown());  // below the minimum level
+  saver_->SetLastOfferLevel(5, "Mordane");
+  AtSummedLevel(12);
+  EXPECT_FALSE(provider_->CanBeShown());
+  AtSummedLevel(15);
+  EXPECT_TRUE(provider_->CanBeShown());
+  Signals().Fire<Game::Flow::SwitchToSort>();
+  RunUntil([this] { return levels_->CurrentMode() == Game::GameMode::Sort; });
+  provider_->SaveLastOfferLevel();
+  EXPECT_EQ(saver_->Serialize().OfferData.size(), 2u);
+  EXPECT_EQ(saver_->Serialize().OfferData[1].GameMode, "Sort");
+  EXPECT_EQ(saver_->GetLastSumLevel(), 20);
+  AtSummedLevel(29);
+  EXPECT_FALSE(provider_->CanBeShown());
+  AtSummedLevel(30);
+  EXPECT_TRUE(provider_->CanBeShown());
+  ads_->removed = true;
+  EXPECT_FALSE(provider_->CanBeShown());
+}
+
+TEST_F(NoAdsOfferRun, WithoutAGapTheMinimumLevelIsTheOfferPoint) {
+  Container().Resolve<Game::MordaneConfigs>()->NoAdsOfferConfigs.LevelsGapToNextOffer = 0;
+  PlayFirstLevel();
+  AtSummedLevel(5);
+  EXPECT_TRUE(provider_->CanBeShown());
+  AtSummedLevel(4);
+  EXPECT_FALSE(provider_->CanBeShown());
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "game/Shared/Connection/CheckConnectionLockableCommand.h"
 #include "game/Shared/Connection/ConnectionChecker.h"
 #include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GameStatusProvider.h"
+#include "game/Shared/GiftBox/UpdateGiftBoxesStatsCommand.h"
 #include "game/Shared/InGamePlayerData.h"
 #include "game/Shared/LevelAreas/GameSceneComponents.h"
 #include "game/Shared/LevelAreas/LevelAreaBuilder.h"
@@ -35,8 +37,10 @@
 #include "game/Shared/Notifications/NotificationsSettings.h"
 #include "game/Shared/Notifications/SendNotificationsAnalyticsEvents.h"
 #include "game/Shared/Notifications/SetUpLocalNotificationsCommand.h"
+#include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/Saves/MordaneConverter.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/ShellSystemsBindings.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
@@ -72,6 +76,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
                                  area.SetAreaId(properties.value("areaId", area.AreaId()));
                                });
   RegisterShellWindows(registry);
+  RegisterShellSystemsTemplates(registry);
 }
 
 template <class T>
@@ -225,7 +230,11 @@ void MordaneInstaller::BindServices() const {
   container.BindInterfacesAndSelfTo<PlayerStatistic, IPlayerStatistic, engine::IInitializable>().AsSingle();
   container.BindInterfacesAndSelfTo<SetNewLevelStartTypeInStatistic, engine::IInitializable>().AsSingle();
   BindProvider<LevelAreaParent>(container);
+  BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
+  BindCoinRewards(container);
+  BindRateUsAndSessions(container);
+  BindNoAdsOffer(container);
   // Until the challenges come: no challenge is ever active.
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
   // The level loop's own parts.
@@ -241,6 +250,7 @@ void MordaneInstaller::BindServices() const {
 
 // The shell's designer settings arrive with the features that read them.
 void MordaneInstaller::BindSettings() const {
+  BindShellSettings(Container());
   Corvath::Commands::BinderExtensions::FromResourceSettings<NotificationsSettings>(Container(), "Settings/Shared");
 }
 
@@ -296,6 +306,8 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<Revive>().To<CreateGameWindow>();
   // 14
   BindSignalToCommand<LevelRestarted>().To<LevelStartedStatus>();
+  // 15
+  BindSignalToCommand<ShowRateUs>().To<TryShowRateUsWindowCommand>();
   // 16
   BindSignalToCommand<SwitchingToHome>().To<SwitchToHomeCommand>().To<ShowHomeWindow>();
   // 17
@@ -306,6 +318,7 @@ void MordaneInstaller::BindCommands() const {
       .To<SignalWrapper<InitializeIapStore>>();
   // 20
   BindSignalToCommand<InitializeHome>()
+      .To<UpdateGiftBoxesStatsCommand>()
       .To<ShowHomeWindow>()
       .To<Gdpr::TryShowGdprCommand>()
       .To<CheckIfAppOpenedFromNotificationCommand>()
@@ -324,6 +337,7 @@ void MordaneInstaller::BindCommands() const {
       .To<CheckIfLevelCompletionEndedCommand>()
       .To<WaitAfterLevelCompletingCommand>()
       .To<LevelCompletingStatus>()
+      .To<CalculateStandardLevelRewardCommand>()
       .To<WaitFrameCommand>()
       .To<MoveToNextLevelCommand>()
       .To<SignalWrapper<LevelEnded>>()
@@ -368,7 +382,9 @@ void MordaneInstaller::BindCommands() const {
   // 33
   BindSignalToCommand<ModeWasChanged>().To<SignalWrapper<LevelStarting>>();
   // 34
-  BindSignalToCommand<LevelCompletedWindowOpened>().To<OpenTryAnotherModeWindowCommand>();
+  BindSignalToCommand<LevelCompletedWindowOpened>()
+      .To<TryShowRateUsWindowCommand>()
+      .To<OpenTryAnotherModeWindowCommand>();
   // 36
   BindSignalToCommand<ShowCheckConnectionWindow>()
       .To<SignalWrapper<ConnectionErrorWindowOpen>>()

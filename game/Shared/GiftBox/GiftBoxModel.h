@@ -17,6 +17,13 @@ struct GiftModel {
   bool operator==(const GiftModel&) const = default;
 };
 
+// The mode a gift belongs to: the shapes hint to the shapes mode, the extra bottle to the sort mode.
+inline Game::GameMode GiftModeOf(GiftType type) {
+  if (type == GiftType::ShapesHint) return Game::GameMode::Mordane;
+  if (type == GiftType::SortAdditionalBottle) return Game::GameMode::Sort;
+  return Game::GameMode::Undefined;
+}
+
 // A drawn gift box waiting to be opened.
 struct GiftBoxModel {
   Game::GiftSource GiftSource = Game::GiftSource::Undefined;

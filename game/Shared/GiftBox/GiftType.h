@@ -31,8 +31,16 @@ enum class GiftSource : std::int32_t {
 
 }  // namespace Game
 
-// The gift box configuration writes the source by name.
-MORDANE_ENUM_NAMES(Game::GiftSource, {Game::GiftSource::Undefined, "Undefined"}, {Game::GiftSource::RankUpdate, "RankUpdate"},
+// The gift box configuration writes the source by name; the save writes both by name.
+MORDANE_ENUM_NAMES(Game::GiftType, {Game::GiftType::ShapesHint, "ShapesHint"},
+                   {Game::GiftType::SortAdditionalBottle, "SortAdditionalBottle"},
+                   {Game::GiftType::JigsawPuzzle, "JigsawPuzzle"}, {Game::GiftType::SortUndo, "SortUndo"},
+                   {Game::GiftType::SortCubeShopItem, "SortCubeShopItem"},
+                   {Game::GiftType::SortBottleShopItem, "SortBottleShopItem"},
+                   {Game::GiftType::ShapesBlockShopItem, "ShapesBlockShopItem"},
+                   {Game::GiftType::BackgroundShopItem, "BackgroundShopItem"}, {Game::GiftType::Money, "Money"});
+MORDANE_ENUM_NAMES(Game::GiftSource, {Game::GiftSource::Undefined, "Undefined"},
+                   {Game::GiftSource::RankUpdate, "RankUpdate"},
                    {Game::GiftSource::JigsawPuzzlePassing, "JigsawPuzzlePassing"},
                    {Game::GiftSource::StageGoalReached, "StageGoalReached"},
                    {Game::GiftSource::Championship, "Championship"}, {Game::GiftSource::DailyTasks, "DailyTasks"});

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/Shared/GiftBox/GiftType.h"
+
+namespace Game {
+
+// The skins the shop can still give away, by gift type.
+class IShopBoxGiftProvider {
+ public:
+  virtual ~IShopBoxGiftProvider() = default;
+  virtual std::vector<GiftType> GetAvailableGifts() const = 0;
+};
+
+// The jigsaw gallery's progress, as the gift boxes read it.
+class IJigsawPuzzlesProgress {
+ public:
+  virtual ~IJigsawPuzzlesProgress() = default;
+  virtual bool NotAllPuzzlesPassed() const = 0;
+  virtual std::int32_t PassedPuzzlesCount() const = 0;
+};
+
+// The answers of a game without the shop and the jigsaw gallery: no skin and no jigsaw chips to give, no
+// picture passed.
+class NoShopOrJigsawGifts final : public IShopBoxGiftProvider, public IJigsawPuzzlesProgress {
+ public:
+  std::vector<GiftType> GetAvailableGifts() const override { return {}; }
+  bool NotAllPuzzlesPassed() const override { return false; }
+  std::int32_t PassedPuzzlesCount() const override { return 0; }
+};
+
+}  // namespace Game

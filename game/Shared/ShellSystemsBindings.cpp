@@ -1,0 +1,61 @@
+#include "game/Shared/ShellSystemsBindings.h"
+
+#include "framework/Scripts/Flow/BinderExtensions.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/saves/ISaveable.h"
+#include "game/Shared/Currencies/StandardLevelReward.h"
+#include "game/Shared/GiftBox/GiftBoxSystem.h"
+#include "game/Shared/GiftBox/GiftSources.h"
+#include "game/Shared/NoAds/NoAdsOfferSaver.h"
+#include "game/Shared/Rank/RankSystem.h"
+#include "game/Shared/RateUs/MordaneRateUsProvider.h"
+#include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/Views/ShieldAndGiftViews.h"
+
+namespace Game {
+
+// Services that follow signals from their initialisation are made when the container starts.
+void BindRankAndGiftBoxes(engine::DiContainer& container) {
+  using Corvath::Saves::ISaveable;
+  // Until the shop and the jigsaw gallery come: neither has a gift to give.
+  container.Bind<IShopBoxGiftProvider, IJigsawPuzzlesProgress>().To<NoShopOrJigsawGifts>().AsSingle();
+  container.BindInterfacesAndSelfTo<RankSaver, ISaveable, engine::IInitializable>().AsSingle();
+  container.BindInterfacesAndSelfTo<RankSystem, IRankSystem, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<RankUpdateStatus, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<GiftBoxSystem, IGiftBoxSystem, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<GiftBoxStatus, engine::IInitializable>().AsSingle();
+  container.Bind<GiftBoxesCalculatorInPlayer>().AsSingle();
+  container.BindInterfacesAndSelfTo<GiftBoxSaver, ISaveable, engine::IInitializable>().AsSingle().NonLazy();
+}
+
+void BindCoinRewards(engine::DiContainer& container) {
+  container.Bind<IStandardLevelReward>().To<StandardLevelReward>().AsSingle();
+}
+
+void BindRateUsAndSessions(engine::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<PlayerStatistics, engine::IInitializable>().AsSingle().NonLazy();
+  container
+      .BindInterfacesAndSelfTo<MordaneRateUsProvider, VelloricGames::PlatformSpecific::IRateUsProvider,
+                               Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.Bind<MrecWindowsCounter>().AsSingle();
+}
+
+void BindNoAdsOffer(engine::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<NoAdsOfferSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+}
+
+void BindShellSettings(engine::DiContainer& container) {
+  using Corvath::Commands::BinderExtensions;
+  BinderExtensions::FromResourceSettings<RankShieldVariants>(container, "Settings/Shared");
+  BinderExtensions::FromResourceSettings<GiftViewsVariants>(container, "Settings/Shared");
+}
+
+void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry) {
+  Corvath::Ui::UiTemplateTypes::RegisterWindow<MordaneRateUsWindow>(registry, "MordaneRateUsWindow");
+}
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/di/DiContainer.h"
+#include "engine/templates/ComponentRegistry.h"
+
+namespace Game {
+
+// The rank, the gift boxes and their records, in the composition root's order.
+void BindRankAndGiftBoxes(engine::DiContainer& container);
+// The coin rewards bound now; the rewarded-ad rewards come with the ad layer.
+void BindCoinRewards(engine::DiContainer& container);
+// The session count, the rate-us provider and the medium-rectangle window counter.
+void BindRateUsAndSessions(engine::DiContainer& container);
+// The no-ads offer's record; its provider needs the ad layer and is bound with it.
+void BindNoAdsOffer(engine::DiContainer& container);
+// The rank shields and gift views of "Settings/Shared".
+void BindShellSettings(engine::DiContainer& container);
+// The windows of these services.
+void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry);
+
+}  // namespace Game
