@@ -1,9 +1,7 @@
 #include "app/GameHost.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,6 +17,7 @@
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Scripts/Context/StartApp.h"
+#include "platform/net/testing/LocalTcpServer.h"
 
 namespace app {
 namespace {
@@ -68,16 +67,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
 // A server on 127.0.0.1 that answers every request with a long body, one byte each 50 ms, until stopped.
 class TricklingServer {
  public:
-  TricklingServer() : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-      throw std::runtime_error("cannot open a local test server");
-    }
-    port_ = ntohs(address.sin_port);
+  TricklingServer() {
+    listener_ = platform::testing::OpenLoopbackListener(port_);
     thread_ = std::thread([this] { Serve(); });
   }
   ~TricklingServer() {
@@ -109,8 +100,8 @@ class TricklingServer {
     while (!stop_ && ::send(client, " ", 1, MSG_NOSIGNAL) == 1) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 
-  int listener_;
-  int port_ = 0;
+  int listener_ = -1;
+  std::uint16_t port_ = 0;
   std::atomic<bool> stop_ = false;
   std::atomic<int> requests_ = 0;
   std::thread thread_;

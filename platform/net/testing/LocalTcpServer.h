@@ -16,22 +16,29 @@
 
 namespace platform::testing {
 
+// A listening socket on 127.0.0.1 at a port the system picks (written to `port`); throws when none opens.
+inline int OpenLoopbackListener(std::uint16_t& port) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      ::listen(listener, 8) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (listener >= 0) ::close(listener);
+    throw std::runtime_error("cannot open a local test server on 127.0.0.1");
+  }
+  port = ntohs(address.sin_port);
+  return listener;
+}
+
 // A TCP server on 127.0.0.1 at a free port, for tests: every connection gets the answer and is closed, or,
 // while held, is kept open with nothing sent. Stopped and joined when destroyed. Header-only like the
 // web server beside it.
 class LocalTcpServer {
  public:
   explicit LocalTcpServer(std::string answer) : answer_(std::move(answer)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-      throw std::runtime_error("cannot start a local TCP test server");
-    }
-    port_ = ntohs(address.sin_port);
+    listener_ = OpenLoopbackListener(port_);
     thread_ = std::thread([this] { Serve(); });
   }
   ~LocalTcpServer() {
