@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "framework/configs/ConfigErrors.h"
 
 namespace Corvath::Configs {
@@ -14,7 +15,7 @@ std::optional<ConfigMeta> ConfigAnalyticsRouter::MetaOf(std::string_view key, bo
   try {
     return metaExtractor_->SplitConfig(config).meta;
   } catch (...) {
-    engine::Log::Error("Failed to parse config for analytics: " + std::string(config));
+    engine::Log::Error("Failed to parse config for analytics: " + engine::LogText(config));
     LogFailure(std::current_exception());
     return std::nullopt;
   }

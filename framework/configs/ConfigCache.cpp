@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "framework/configs/ConfigErrors.h"
 
 namespace Corvath::Configs {
@@ -44,7 +45,7 @@ std::optional<Config> ConfigCache::FetchConfig(std::string_view key, bool useMul
     return metaExtractor_->SplitConfig(text);
   } catch (...) {
     engine::Log::Error("Failed to parse config with key: " + std::string(key) +
-                       ". Please check that config has valid meta or no meta at all.\n" + text);
+                       ". Please check that config has valid meta or no meta at all.\n" + engine::LogText(text));
     LogFailure(std::current_exception());
     return Config{{}, text};
   }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/LogText.h"
+
 namespace Corvath::Configs {
 namespace {
 
@@ -18,7 +20,7 @@ std::pair<std::size_t, std::size_t> FindMetaObject(std::string_view text, std::s
       if (--depth == 0) return {start, at + 1};
     }
   }
-  throw std::runtime_error("Could not extract meta. \n" + std::string(text));
+  throw std::runtime_error("Could not extract meta. \n" + engine::LogText(text));
 }
 
 }  // namespace

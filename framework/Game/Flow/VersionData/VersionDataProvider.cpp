@@ -4,6 +4,7 @@
 
 #include "engine/core/Failures.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 
 namespace Game::Flow {
 
@@ -30,7 +31,7 @@ engine::Task<VersionData> VersionDataProvider::GetVersionData() {
                                   .maxAnswerBytes = maxAnswerBytes_};
     engine::Task<platform::HttpResponse> sending = client_->SendAsync(std::move(request));
     const platform::HttpResponse response = co_await sending;
-    if (!response.IsSuccess()) throw std::runtime_error(response.body);
+    if (!response.IsSuccess()) throw std::runtime_error(engine::LogText(response.body));
     co_return Read(response.body);
   } catch (...) {
     failure = engine::Failures::Describe(std::current_exception());
