@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that includes follow the layers: a file may include its own layer and the ones below it.
 
-    engine <- platform <- framework <- game (game/, ads/, Analytics/, InAppPurchases/, debug/) <- tools, app
+    engine <- platform <- framework <- game (game/, ads/, Analytics/, InAppPurchases/, debug/) <- tools, app, benchmarks, fuzz
 
 Inside the engine, the code of one folder (tests and testing/ support aside) may not reach back to a folder
 that reaches it, apart from the one cycle declared below. Prints one line per fault ("file:line: ...")
@@ -18,7 +18,7 @@ LAYERS = {
     "platform": 1,
     "framework": 2,
     "game": 3, "ads": 3, "Analytics": 3, "InAppPurchases": 3, "debug": 3,
-    "tools": 4, "app": 4, "benchmarks": 4,
+    "tools": 4, "app": 4, "benchmarks": 4, "fuzz": 4,
 }
 LAYER_NAMES = {0: "engine", 1: "platform", 2: "framework", 3: "game", 4: "tools and app"}
 
