@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/configs/AutoConfigurableRegistry.h"
 
 namespace Corvath::Ads {
@@ -12,12 +13,7 @@ namespace {
 
 const std::string Tag = "[ApplovinErrorsListener]: ";
 
-bool ContainsIgnoringCase(const std::string& text, const std::string& word) {
-  const auto found = std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  });
-  return found != text.end();
-}
+using engine::ContainsIgnoringCase;
 
 }  // namespace
 

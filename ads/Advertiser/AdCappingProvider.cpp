@@ -5,6 +5,8 @@
 #include <chrono>
 #include <limits>
 
+#include "engine/core/Text.h"
+
 namespace Corvath::Ads {
 
 namespace {
@@ -14,11 +16,7 @@ double Seconds(std::chrono::milliseconds span) {
   return std::chrono::duration<double>(span).count();
 }
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+using engine::EqualsIgnoringCase;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/async/AsyncRuntime.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Screen.h"
 
 namespace Corvath::Ads {
@@ -25,11 +26,6 @@ const std::string Tag = "[CorvathCustomAds] AppLovinMax SDK";
 AdFormat ToFormat(AdType type) { return static_cast<AdFormat>(static_cast<int>(type)); }
 
 std::string Bool(bool value) { return value ? "True" : "False"; }
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 template <class Record>
 Record AppOpenRecord(const AdDetails& ad) {
@@ -49,7 +45,7 @@ AdType AppLovinMaxAdMediator::ConvertFormat(const std::string& format) {
   if (std::all_of(format.begin(), format.end(), [](unsigned char c) { return std::isspace(c); })) {
     throw std::invalid_argument("AdType string is empty");
   }
-  const std::string lower = Lower(format);
+  const std::string lower = engine::ToLowerAscii(format);
   if (lower == "banner") return AdType::Banner;
   if (lower == "mrec") return AdType::Mrec;
   if (lower == "inter") return AdType::Interstitial;

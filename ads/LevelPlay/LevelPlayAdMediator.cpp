@@ -8,6 +8,7 @@
 #include "engine/async/AsyncRuntime.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace Corvath::Ads {
 
@@ -28,8 +29,7 @@ AdType LevelPlayAdMediator::ConvertFormat(const std::string& format) {
   if (std::all_of(format.begin(), format.end(), [](unsigned char c) { return std::isspace(c); })) {
     throw std::invalid_argument("AdType string is empty");
   }
-  std::string lower = format;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = engine::ToLowerAscii(format);
   if (lower == "banner") return AdType::Banner;
   if (lower == "mrec") return AdType::Mrec;
   if (lower == "rewarded_video") return AdType::Rewarded;

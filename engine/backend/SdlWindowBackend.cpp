@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/input/InputSink.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/SceneChanges.h"
@@ -77,11 +78,6 @@ bool IsInput(std::uint32_t type) {
     case SDL_TEXTINPUT: return true;
     default: return false;
   }
-}
-
-std::string Lowercase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 }  // namespace
@@ -241,7 +237,7 @@ std::string SdlWindowBackend::KeyName(int keycode) {
     default: break;
   }
   // SDL's names for the other keys are the sink's names in lowercase ("A", "Return", "Left", "Space").
-  return Lowercase(SDL_GetKeyName(keycode));
+  return ToLowerAscii(SDL_GetKeyName(keycode));
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/Text.h"
+
 namespace engine {
 
 void InputState::PointerDown(Vector2 position) { pendingPointer_.push_back({PointerEvent::Kind::Down, position}); }
@@ -50,8 +52,7 @@ bool InputState::GetKeyDown(std::string_view key) const { return keysDown_.conta
 bool InputState::GetKeyUp(std::string_view key) const { return keysUp_.contains(NormalizeKey(key)); }
 
 std::string InputState::NormalizeKey(std::string_view key) {
-  std::string name(key);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string name = ToLowerAscii(std::string(key));
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kAliases{{
       {"enter", "return"}, {"esc", "escape"}, {"control", "ctrl"}, {"lctrl", "ctrl"}, {"rctrl", "ctrl"},
       {"lshift", "shift"}, {"rshift", "shift"}, {"lalt", "alt"}, {"ralt", "alt"},

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/Text.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
@@ -27,9 +29,7 @@ void AppendBytes(void* context, void* data, int size) {
 }
 
 bool IsJpegName(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = ToLowerAscii(path.extension().string());
   return extension == ".jpg" || extension == ".jpeg";
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <regex>
 
+#include "engine/core/Text.h"
+
 namespace Corvath::Utils {
 
 namespace {
@@ -18,9 +20,7 @@ std::string TwoParts(long long major, const char* majorUnit, long long minor, co
 }  // namespace
 
 bool StringExtensions::EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return engine::EqualsIgnoringCase(a, b);
 }
 
 std::string StringExtensions::CamelCaseToUnderscoredUpper(std::string_view text) {
