@@ -77,6 +77,14 @@ struct SoundSettings {
 std::shared_ptr<const engine::AudioClip> LoadClipOrNull(const engine::ResourceStore& resources,
                                                         const std::string& path);
 
+// The asset "Settings/SoundSettings" read as TSettings (the framework's type or the game's), clips loaded.
+template <class TSettings>
+std::shared_ptr<TSettings> LoadSoundSettingsAsset(const engine::ResourceStore& resources) {
+  auto settings = std::make_shared<TSettings>(resources.LoadSettings<TSettings>("Settings/SoundSettings"));
+  settings->LoadClips(resources);
+  return settings;
+}
+
 // The haptic preset named at the key; None when the key is missing or names no preset.
 platform::HapticPreset HapticPresetAt(const nlohmann::json& json, const char* key);
 

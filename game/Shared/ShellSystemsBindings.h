@@ -5,6 +5,8 @@
 
 namespace Game {
 
+// The game's sound facade over the game's sound settings asset.
+void BindGameSounds(engine::DiContainer& container);
 // The rank, the gift boxes and their records, in the composition root's order.
 void BindRankAndGiftBoxes(engine::DiContainer& container);
 // The coin rewards bound now; the rewarded-ad rewards come with the ad layer.
