@@ -5,6 +5,7 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/saves/ISaveable.h"
 #include "framework/sound/SoundSettings.h"
+#include "game/Shared/AFKReminderSettings.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
 #include "game/Shared/GiftBox/GiftSources.h"
@@ -71,6 +72,7 @@ void BindShellSettings(engine::DiContainer& container) {
   using Corvath::Commands::BinderExtensions;
   BinderExtensions::FromResourceSettings<RankShieldVariants>(container, "Settings/Shared");
   BinderExtensions::FromResourceSettings<GiftViewsVariants>(container, "Settings/Shared");
+  BinderExtensions::FromResourceSettings<AFKReminderSettings>(container, "Settings/Shared");
 }
 
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry) {

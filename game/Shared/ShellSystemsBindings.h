@@ -15,7 +15,7 @@ void BindCoinRewards(engine::DiContainer& container);
 void BindRateUsAndSessions(engine::DiContainer& container);
 // The no-ads offer's record; its provider needs the ad layer and is bound with it.
 void BindNoAdsOffer(engine::DiContainer& container);
-// The rank shields and gift views of "Settings/Shared".
+// The rank shields, gift views and idle-reminder delays of "Settings/Shared".
 void BindShellSettings(engine::DiContainer& container);
 // The windows of these services.
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry);
