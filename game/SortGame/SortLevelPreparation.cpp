@@ -6,6 +6,10 @@
 namespace Game {
 namespace {
 
+int AuthoredEmptyGlasses(const LevelContent& level) {
+  return static_cast<int>(std::count_if(level.Glasses.begin(), level.Glasses.end(), GlassExtension::IsEmptyGlass));
+}
+
 [[noreturn]] void Refuse(const LevelContent& level, const std::string& problem) {
   throw std::invalid_argument("The sort level " + level.LevelId + " cannot be played: " + problem);
 }
@@ -21,11 +25,16 @@ void SortLevelPreparation::CheckPlayable(const LevelContent& level) {
                         std::to_string(kMaxBottleCapacity) + " are served)");
     }
   }
+  const long long bottles = static_cast<long long>(level.Glasses.size()) +
+                            std::max(0LL, static_cast<long long>(level.EmptyBottles) - AuthoredEmptyGlasses(level));
+  if (bottles > kMaxBottles) {
+    Refuse(level, std::to_string(bottles) + " bottles with its empty ones (at most " + std::to_string(kMaxBottles) +
+                      " are laid out)");
+  }
 }
 
 int SortLevelPreparation::CompleteEmptyBottles(LevelContent& level) {
-  const int authoredEmpty =
-      static_cast<int>(std::count_if(level.Glasses.begin(), level.Glasses.end(), GlassExtension::IsEmptyGlass));
+  const int authoredEmpty = AuthoredEmptyGlasses(level);
   for (int missing = level.EmptyBottles - authoredEmpty; missing > 0; --missing) {
     level.Glasses.push_back(GlassExtension::EmptyGlass(kMaxBottleCapacity));
   }

@@ -25,9 +25,12 @@ class SortLevelPreparation {
  public:
   // The capacity of an added empty bottle, and the largest one the bottles' capacity tables serve.
   static constexpr int kMaxBottleCapacity = 4;
+  // The most bottles a field is laid out for, empty ones included.
+  static constexpr int kMaxBottles = 16;
 
-  // std::invalid_argument naming the level's id for a record that cannot be laid out: no glasses, or a
-  // glass of 0 slots or of more than kMaxBottleCapacity.
+  // std::invalid_argument naming the level's id for a record that cannot be laid out: no glasses, a
+  // glass of 0 slots or of more than kMaxBottleCapacity, or more than kMaxBottles with its empty ones
+  // (a remote "Em" of millions would otherwise be built).
   static void CheckPlayable(const LevelContent& level);
 
   // Appends empty glasses of kMaxBottleCapacity slots until the record has `EmptyBottles` glasses without

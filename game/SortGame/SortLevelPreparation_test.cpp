@@ -48,6 +48,10 @@ TEST(SortLevelPreparationTest, TheTimeAttackGlassGoesToTheLevelPlayedNotToTheRec
   }
   // A later plain play gets the authored bottles only.
   EXPECT_EQ(EmptyGlasses(*SortLevelPreparation::Prepare(record, record->LevelId, kNoExtraBottle)), 2);
+  // Sixteen bottles with the empty ones are laid out; a remote "Em" of millions is refused, not built.
+  EXPECT_NO_THROW(SortLevelPreparation::Prepare(Record(std::vector<Glass>(15, Glass{{1}}), 1), "a", kNoExtraBottle));
+  EXPECT_THROW(SortLevelPreparation::Prepare(Record({Glass{{1}}}, 2'000'000'000), "b", kNoExtraBottle),
+               std::invalid_argument);
   // More authored empty glasses than "Em": no extra glass.
   const auto roomy = Record({Glass{{0, 0, 0, 0}}, Glass{{-1}}, Glass{{-1}}, Glass{{-1}}}, 2);
   EXPECT_EQ(SortLevelPreparation::Prepare(roomy, roomy->LevelId, kExtraBottle), roomy);
@@ -81,6 +85,8 @@ TEST(SortLevelPreparationTest, ARecordThatCannotBeLaidOutIsRefusedNamingItsId) {
       {"no glasses", {}, "it has no glasses"},
       {"a glass of no slots", {Glass{{0}}, Glass{}}, "glass 2 has 0 slots"},
       {"a glass of five slots", {Glass{{0, 0, 0, 0, 0}}}, "glass 1 has 5 slots"},
+      {"more bottles than the field is laid out for", std::vector<Glass>(16, Glass{{1, 1, 1, 1}}),
+       "17 bottles with its empty ones"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
