@@ -64,6 +64,12 @@ TEST(ContentValidatorTest, BadInputNamesTheKeyAndTheLevel) {
       {"level of the wrong type",
        [](auto& texts) { Replace(texts["SortLevels_0001"], "\"Lvl\":5,", "\"Lvl\":\"five\","); },
        "SortLevels_0001: SortLevel_0005: [json.exception.type_error.302] type must be number, but is string"},
+      {"level without glasses, which the game refuses",
+       [](auto& texts) {
+         Replace(texts["SortLevels_0001"], "\"Gl\":[{\"Col\":[0,0,0,-1]},{\"Col\":[0,-1,-1,-1]},{\"Col\":[1,1,-1,-1]},{\"Col\":[1,1,-1,-1]}]",
+                 "\"Gl\":[]");
+       },
+       "SortLevels_0001: SortLevel_0001: The sort level SortLevel_0001 cannot be played: it has no glasses"},
       {"order naming a missing level",
        [](auto& texts) { Replace(texts["sort_levels_order"], "\"SortLevel_0030\"", "\"SortLevel_9999\""); },
        "sort_levels_order: SortLevel_9999: no sort level has this id"},

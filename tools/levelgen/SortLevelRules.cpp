@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/SortGame/SortField.h"
+#include "game/SortGame/SortLevelPreparation.h"
 #include "tools/levelgen/JsonFields.h"
 
 namespace levelgen {
@@ -16,6 +17,11 @@ void CheckSwitch(int value, const char* name, std::vector<std::string>& problems
 }
 
 void CheckForm(const LevelContent& level, const SortRules& rules, std::vector<std::string>& problems) {
+  try {
+    Game::SortLevelPreparation::CheckPlayable(level);  // what the game refuses to build
+  } catch (const std::invalid_argument& error) {
+    problems.push_back(error.what());
+  }
   if (level.EmptyBottles < 0) {
     problems.push_back("\"Em\" is negative");
   }
