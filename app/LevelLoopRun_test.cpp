@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "ads/Advertiser/IAdDisabler.h"
 #include "app/GameHost.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
@@ -488,13 +489,7 @@ TEST_F(RateUsRun, TheLevelEndWindowAsksAfterItsDelayWithoutHoldingTheModeSuggest
   Signals().Fire<Game::RateUsWindowClosed>();
 }
 
-class TestAdDisabler final : public Game::IAdDisabler {
- public:
-  bool ShouldDisableAds() const override { return removed; }
-  bool removed = false;
-};
-
-// The no-ads offer's rules during play, over the running game's services.
+// The no-ads offer's rules during play, over the running game's services and its no-ads switch.
 class NoAdsOfferRun : public LevelLoopRun {
  protected:
   void SetUp() override {
@@ -503,7 +498,7 @@ class NoAdsOfferRun : public LevelLoopRun {
     config.IsOfferEnabled = true;
     config.MinLevel = 5;
     config.LevelsGapToNextOffer = 10;
-    provider_ = Container().Instantiate<Game::NoAdsOfferProvider>(std::shared_ptr<Game::IAdDisabler>(ads_));
+    provider_ = Container().Resolve<Game::INoAdsOfferProvider>();
     saver_ = Container().Resolve<Game::NoAdsOfferSaver>();
   }
   void TearDown() override {
@@ -514,8 +509,7 @@ class NoAdsOfferRun : public LevelLoopRun {
   // The summed level is the shapes level here: sort and time attack stay at their first level.
   void AtSummedLevel(int level) { levels_->CurrentMordaneLevelNumber().SetTo(level); }
 
-  std::shared_ptr<TestAdDisabler> ads_ = std::make_shared<TestAdDisabler>();
-  std::shared_ptr<Game::NoAdsOfferProvider> provider_;
+  std::shared_ptr<Game::INoAdsOfferProvider> provider_;
   std::shared_ptr<Game::NoAdsOfferSaver> saver_;
 };
 
@@ -524,7 +518,6 @@ TEST_F(NoAdsOfferRun, TheOfferShowsDuringPlayAtItsPointsAndGapsMeasuredFromAllSt
   EXPECT_FALSE(provider_->CanBeShown());  // the home window is visible
   PlayFirstLevel();
   AtSummedLevel(3);
-  EXPECT_EQ(provider_->SummedLevel(), 3);
   EXPECT_FALSE(provider_->CanBeShown());  // below the minimum level
   saver_->SetLastOfferLevel(5, "Mordane");
   AtSummedLevel(12);
@@ -541,7 +534,7 @@ TEST_F(NoAdsOfferRun, TheOfferShowsDuringPlayAtItsPointsAndGapsMeasuredFromAllSt
   EXPECT_FALSE(provider_->CanBeShown());
   AtSummedLevel(30);
   EXPECT_TRUE(provider_->CanBeShown());
-  ads_->removed = true;
+  Container().Resolve<Corvath::Ads::IAdDisabler>()->RemoveAds();
   EXPECT_FALSE(provider_->CanBeShown());
 }
 

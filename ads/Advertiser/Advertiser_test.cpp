@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ads/Advertiser/MrecPositionAdjuster.h"
+#include "ads/testing/TestAdDoubles.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/loop/testing/TestEngine.h"
 #include "framework/Game/Flow/StartupSignals.h"
@@ -86,16 +87,6 @@ class FakeMediator final : public IAdMediator {
   std::string name_;
 };
 
-class NoDisabler final : public IAdDisabler {
- public:
-  void AddAdsDisabledListener(std::function<void()>) override {}
-  void AddAdsEnabledListener(std::function<void()>) override {}
-  bool ShouldDisableAds() const override { return removed; }
-  void RemoveAds() override { removed = true; }
-  void Reset() override { removed = false; }
-  bool removed = false;
-};
-
 // The facade over two fake adapters, LevelPlay bound first, with the real choice and capping.
 class AdvertiserTest : public ::testing::Test {
  protected:
@@ -142,7 +133,7 @@ class AdvertiserTest : public ::testing::Test {
       std::vector<std::shared_ptr<IAdMediator>>{levelPlay_, max_}, configs_, signals_);
   std::shared_ptr<AdsInfoProvider> history_ = std::make_shared<AdsInfoProvider>(clock_);
   std::shared_ptr<AdCappingProvider> capping_ = std::make_shared<AdCappingProvider>(configs_, history_);
-  std::shared_ptr<NoDisabler> disabler_ = std::make_shared<NoDisabler>();
+  std::shared_ptr<testing::TestAdDisabler> disabler_ = std::make_shared<testing::TestAdDisabler>();
   engine::DiContainer soundsContainer_;
   std::shared_ptr<FakeSounds> fakeSounds_ = [this] {
     auto sounds = std::make_shared<FakeSounds>();
