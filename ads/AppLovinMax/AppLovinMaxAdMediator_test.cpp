@@ -114,6 +114,25 @@ TEST_F(AppLovinMaxAdMediatorTest, ShowsCompleteOnceAndASecondShowEndsTheFirstWit
   EXPECT_EQ(appOpen.Result().AdResult, AdResult::NotAvailable);
 }
 
+TEST_F(AppLovinMaxAdMediatorTest, ARewardedAdClosedBeforeItsRewardNoticeIsNotWatched) {
+  platform::ads::PrimaryAdNetworkSettings settings;
+  AdOutcome closedEarly;
+  closedEarly.closedAtSeconds = 1;
+  auto& rewarded = settings.formats[AdFormat::Rewarded];
+  rewarded.outcomes = {closedEarly, AdOutcome{}};
+  rewarded.lengthSeconds = 3;
+  rewarded.rewardSeconds = 2;
+  Start(settings);
+  for (const AdResult expected : {AdResult::NULL_, AdResult::Watched}) {
+    ASSERT_TRUE(mediator_->IsRewardedAdReady());
+    auto shown = mediator_->ShowRewardedAd("Revive");
+    scene_.Engine().Seconds(4);
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_EQ(shown.Result().AdResult, expected);
+    scene_.Engine().Seconds(0.5);  // the next one loads
+  }
+}
+
 TEST_F(AppLovinMaxAdMediatorTest, FormatTextsConvertOrFail) {
   EXPECT_EQ(AppLovinMaxAdMediator::ConvertFormat("INTER"), AdType::Interstitial);
   EXPECT_EQ(AppLovinMaxAdMediator::ConvertFormat("rewarded"), AdType::Rewarded);

@@ -83,6 +83,26 @@ TEST_F(LevelPlayAdMediatorTest, AClosedInterstitialReportsTheRevenueOfItsLoad) {
   EXPECT_EQ(revenues_[0].AdRevenueInfo.Placement, "LevelComplete");
 }
 
+TEST_F(LevelPlayAdMediatorTest, ARewardedAdClosedBeforeItsRewardNoticeIsNotWatched) {
+  platform::ads::SecondaryAdNetworkSettings settings;
+  platform::ads::AdOutcome closedEarly;
+  closedEarly.closedAtSeconds = 1;
+  auto& rewarded = settings.formats[platform::ads::AdFormat::Rewarded];
+  rewarded.loadDelaySeconds = 0.1;
+  rewarded.outcomes = {closedEarly, platform::ads::AdOutcome{}};
+  rewarded.lengthSeconds = 3;
+  rewarded.rewardSeconds = 2;
+  Start(settings);
+  for (const AdResult expected : {AdResult::NULL_, AdResult::Watched}) {
+    ASSERT_TRUE(mediator_->IsRewardedAdReady());
+    auto shown = mediator_->ShowRewardedAd("Revive");
+    scene_.Engine().Seconds(4);
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_EQ(shown.Result().AdResult, expected);
+    scene_.Engine().Seconds(0.5);  // the next one loads
+  }
+}
+
 TEST_F(LevelPlayAdMediatorTest, FormatTextsOutsideTheListAreInterstitials) {
   EXPECT_EQ(LevelPlayAdMediator::ConvertFormat("native_ad"), AdType::Interstitial);
   EXPECT_EQ(LevelPlayAdMediator::ConvertFormat("REWARDED_VIDEO"), AdType::Rewarded);
