@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ads/Advertiser/IAdDisabler.h"
 #include "app/GameHost.h"
+#include "app/testing/GameRunSteps.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/objects/World.h"
@@ -122,21 +122,9 @@ class LevelLoopRun : public ::testing::Test {
   TestLevel* Level() { return view_ ? view_->Level() : nullptr; }
 
   // Frames of the real clock until `done` holds (at most five seconds).
-  void RunUntil(const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-      host_->Engine().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  void RunUntil(const std::function<bool()>& done) { testing::RunUntil(*host_, done); }
   // A few frames, for what must not happen.
-  void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-      host_->Engine().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
+  void RunFrames(int count) { testing::RunFrames(*host_, count); }
 
   template <class T>
   void Trace(std::string name) {
