@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/Advertiser/AdSignals.h"
 #include "ads/Advertiser/IAdDisabler.h"
+#include "ads/Advertiser/IAdvertiser.h"
 #include "app/GameHost.h"
 #include "app/testing/GameRunSteps.h"
 #include "engine/async/testing/LogCapture.h"
@@ -23,6 +25,7 @@
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Wallet/Transaction.h"
+#include "framework/sound/ISounds.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
@@ -32,6 +35,7 @@
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Systems/SkipLevelSystem.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -367,6 +371,53 @@ TEST_F(LevelLoopRunWithoutCoinRewards, AWonLevelWithoutAnAmountStillEndsAndPaysN
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_TRUE(payments_.empty());
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("No \"coin_rewards\" entry for LevelCompletion")));
+}
+
+// The skip over the real ad layer: the first network's rewarded ad is closed early once, then runs to its end.
+class SkipLevelRun : public LevelLoopRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Settings/PrimaryAdNetworkSettings.json", R"({"initializationDelaySeconds": 0.1,
+        "formats": {"Rewarded": {"loadDelaySeconds": 0.1, "lengthSeconds": 1, "rewardSeconds": 0.6,
+                                 "outcomes": [{"closedAtSeconds": 0.3}, {}]}}})");
+    LevelLoopRun::SetUp();
+    // Nothing makes the sound switches until the game's sounds facade is bound; the ad's unmute reads them.
+    Container().Resolve<Corvath::Sound::ISounds>()->ApplySettings(true, true);
+    subscriptions_.push_back(
+        Signals().Subscribe<Corvath::Ads::RewardedAdWatched>([this](const Corvath::Ads::RewardedAdWatched& watched) {
+          rewarded_.push_back(watched.Placement + " " + watched.Result);
+        }));
+    subscriptions_.push_back(
+        Signals().Subscribe<Game::SkipLevel>([this] { skippedAtSkip_ = levels_->CurrentLevel()->Skipped(); }));
+  }
+  // Asks for the skip once the rewarded ad is ready and lets the ad run out.
+  void TrySkip() {
+    auto& ads = *Container().Resolve<Corvath::Ads::IAdvertiser>();
+    RunUntil([&ads] { return ads.IsRewardedAdReady(); });
+    trace_.clear();
+    Container().Resolve<Game::ISkipLevelSystem>()->TrySkipLevel();
+    const std::size_t before = rewarded_.size();
+    RunUntil([this, before] { return rewarded_.size() > before; });
+  }
+
+  std::vector<std::string> rewarded_;
+  bool skippedAtSkip_ = false;
+};
+
+TEST_F(SkipLevelRun, AnAdClosedEarlySkipsNothingAndAWatchedOneEndsTheLevelAsSkipped) {
+  PlayFirstLevel();
+  TrySkip();
+  RunFrames(10);
+  EXPECT_EQ(Status(), Game::GameState::LevelStarted);
+  EXPECT_FALSE(levels_->CurrentLevel()->Skipped());
+
+  TrySkip();
+  RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
+  EXPECT_THAT(rewarded_, ElementsAre("MordaneSkipLevel NULL", "MordaneSkipLevel Watched"));
+  EXPECT_TRUE(skippedAtSkip_);
+  EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "LevelCompletedWindowOpening", "status 128",
+                                  "LevelEnded", "status 16"));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
 }
 
 class TestTutorialView final : public Game::TutorialView {};
