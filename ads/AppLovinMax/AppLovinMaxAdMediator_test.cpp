@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/testing/LogCapture.h"
+#include "engine/ui/testing/UiInput.h"
 #include "engine/ui/testing/UiTestScene.h"
 #include "platform/ads/SimulatedPrimaryAdNetwork.h"
 
@@ -131,6 +132,28 @@ TEST_F(AppLovinMaxAdMediatorTest, ARewardedAdClosedBeforeItsRewardNoticeIsNotWat
     EXPECT_EQ(shown.Result().AdResult, expected);
     scene_.Engine().Seconds(0.5);  // the next one loads
   }
+}
+
+TEST_F(AppLovinMaxAdMediatorTest, ABannerShownAgainRefreshesAndTimesItsClicksFromTheNewShow) {
+  Start({});
+  EXPECT_TRUE(network_->BidRequests().empty());  // no partner slots: every format loads without a pre-bid
+  std::vector<float> clickTimes;
+  auto clicks = signals_->Subscribe<AdClicked>([&](const AdClicked& click) { clickTimes.push_back(click.Time); });
+  engine::testing::UiInput input(scene_);
+  const engine::Vector2 banner{540, 1850};  // inside the 320 x 50 dp at the bottom centre
+  mediator_->ShowBanner("Home");
+  scene_.Engine().Seconds(1);
+  input.Tap(banner);
+  mediator_->HideBanner();
+  scene_.Engine().Seconds(5);
+  input.Tap(banner);  // hidden: no click
+  mediator_->ShowBanner("Home");
+  EXPECT_FALSE(network_->IsAdReady("banner"));  // the refresh loads a new ad
+  scene_.Engine().Seconds(2);
+  input.Tap(banner);
+  ASSERT_EQ(clickTimes.size(), 2u);
+  EXPECT_NEAR(clickTimes[0], 1, 0.1);
+  EXPECT_NEAR(clickTimes[1], 2, 0.1);
 }
 
 TEST_F(AppLovinMaxAdMediatorTest, FormatTextsConvertOrFail) {

@@ -103,6 +103,25 @@ TEST_F(LevelPlayAdMediatorTest, ARewardedAdClosedBeforeItsRewardNoticeIsNotWatch
   }
 }
 
+TEST_F(LevelPlayAdMediatorTest, ADisplayFailureCarriesTheCodeAsTextForRewardedAdsOnly) {
+  platform::ads::SecondaryAdNetworkSettings settings;
+  platform::ads::AdOutcome failing;
+  failing.kind = platform::ads::AdOutcomeKind::DisplayFailed;
+  failing.code = 509;
+  for (const auto format : {platform::ads::AdFormat::Interstitial, platform::ads::AdFormat::Rewarded}) {
+    settings.formats[format].loadDelaySeconds = 0.1;
+    settings.formats[format].outcomes = {failing};
+  }
+  Start(settings);
+  auto interstitial = mediator_->ShowInterstitialAd("LevelComplete");
+  auto rewarded = mediator_->ShowRewardedAd("Revive");
+  ASSERT_TRUE(interstitial.IsDone() && rewarded.IsDone());
+  EXPECT_EQ(interstitial.Result().AdResult, AdResult::DisplayFailed);
+  EXPECT_EQ(interstitial.Result().AdInfo.ErrorCode, "");
+  EXPECT_EQ(rewarded.Result().AdResult, AdResult::DisplayFailed);
+  EXPECT_EQ(rewarded.Result().AdInfo.ErrorCode, "509");
+}
+
 TEST_F(LevelPlayAdMediatorTest, FormatTextsOutsideTheListAreInterstitials) {
   EXPECT_EQ(LevelPlayAdMediator::ConvertFormat("native_ad"), AdType::Interstitial);
   EXPECT_EQ(LevelPlayAdMediator::ConvertFormat("REWARDED_VIDEO"), AdType::Rewarded);
