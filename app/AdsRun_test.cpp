@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/testing/UiTestScene.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Wallet/Transaction.h"
@@ -33,6 +34,7 @@ namespace app {
 namespace {
 
 using engine::Rgba8;
+using engine::testing::PlaceFromTopLeft;
 using ::testing::ElementsAre;
 
 struct ScreenSize {
@@ -115,23 +117,15 @@ class AdsRun : public ::testing::TestWithParam<ScreenSize> {
     engine::GameObject& root = engine::RectTransform::CreateObject("TestGame");
     root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
     root.AddComponent<engine::Canvas>().SetSortingOrder(500);
-    auto& button = Place(root, "GameButton", {340, 860, 400, 200});
+    auto& button = PlaceFromTopLeft("GameButton", root.GetTransform(), {340, 860, 400, 200}).GetGameObject();
     auto& face = button.AddComponent<engine::Image>();
     face.SetSprite("white");
     face.SetColor(engine::Color::FromRgba8(GameButtonColour.r, GameButtonColour.g, GameButtonColour.b));
     button.AddComponent<engine::Button>().OnClick().AddListener([this] { ++gameTaps_; });
-    Place(root, "MrecMarker", {0, 1400, 1080, 200}).AddComponent<Corvath::Ads::MrecPositionAdjuster>();
+    PlaceFromTopLeft("MrecMarker", root.GetTransform(), {0, 1400, 1080, 200})
+        .GetGameObject()
+        .AddComponent<Corvath::Ads::MrecPositionAdjuster>();
   }
-  static engine::GameObject& Place(engine::GameObject& parent, const std::string& name, engine::Rect rect) {
-    engine::GameObject& object = engine::RectTransform::CreateObject(name, &parent.GetTransform());
-    auto& transform = *engine::RectTransform::Of(object);
-    transform.SetAnchors({0, 1}, {0, 1});
-    transform.SetPivot({0, 1});
-    transform.SetSizeDelta(rect.Size());
-    transform.SetAnchoredPosition({rect.x, -rect.y});
-    return object;
-  }
-
   void Tap(engine::Vector2 at) {
     host_->Input().Sink().PointerDown(at);
     host_->Input().Sink().PointerUp(at);
@@ -216,7 +210,8 @@ TEST_P(AdsRun, ARewardedAdClosedBeforeItsRewardPaysNothingAndOneWatchedToTheEndP
   testing::RunUntil(*host_, [this] { return Ads().IsRewardedAdReady(); });
   reward->Calculate();
   auto watched = reward->WatchAdToApply();
-  testing::RunUntil(*host_, [&] { return watched.IsDone(); }, std::chrono::seconds(10));
+  testing::RunUntil(
+      *host_, [&] { return watched.IsDone(); }, std::chrono::seconds(10));
   EXPECT_TRUE(watched.Result());
   EXPECT_THAT(payments_made_, ElementsAre("ShopAdCoins"));
 }

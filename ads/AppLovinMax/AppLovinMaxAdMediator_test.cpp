@@ -1,7 +1,9 @@
 #include "ads/AppLovinMax/AppLovinMaxAdMediator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/testing/RewardedShows.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/ui/testing/UiInput.h"
 #include "engine/ui/testing/UiTestScene.h"
@@ -9,6 +11,8 @@
 
 namespace Corvath::Ads {
 namespace {
+
+using ::testing::ElementsAre;
 
 using platform::ads::AdFormat;
 using platform::ads::AdOutcome;
@@ -117,21 +121,9 @@ TEST_F(AppLovinMaxAdMediatorTest, ShowsCompleteOnceAndASecondShowEndsTheFirstWit
 
 TEST_F(AppLovinMaxAdMediatorTest, ARewardedAdClosedBeforeItsRewardNoticeIsNotWatched) {
   platform::ads::PrimaryAdNetworkSettings settings;
-  AdOutcome closedEarly;
-  closedEarly.closedAtSeconds = 1;
-  auto& rewarded = settings.formats[AdFormat::Rewarded];
-  rewarded.outcomes = {closedEarly, AdOutcome{}};
-  rewarded.lengthSeconds = 3;
-  rewarded.rewardSeconds = 2;
+  settings.formats[platform::ads::AdFormat::Rewarded] = testing::ClosedEarlyThenWatched();
   Start(settings);
-  for (const AdResult expected : {AdResult::NULL_, AdResult::Watched}) {
-    ASSERT_TRUE(mediator_->IsRewardedAdReady());
-    auto shown = mediator_->ShowRewardedAd("Revive");
-    scene_.Engine().Seconds(4);
-    ASSERT_TRUE(shown.IsDone());
-    EXPECT_EQ(shown.Result().AdResult, expected);
-    scene_.Engine().Seconds(0.5);  // the next one loads
-  }
+  EXPECT_THAT(testing::TwoRewardedShows(*mediator_, scene_.Engine()), ElementsAre(AdResult::NULL_, AdResult::Watched));
 }
 
 TEST_F(AppLovinMaxAdMediatorTest, ABannerShownAgainRefreshesAndTimesItsClicksFromTheNewShow) {

@@ -1,12 +1,16 @@
 #include "ads/LevelPlay/LevelPlayAdMediator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/testing/RewardedShows.h"
 #include "engine/ui/testing/UiTestScene.h"
 #include "platform/ads/SimulatedSecondaryAdNetwork.h"
 
 namespace Corvath::Ads {
 namespace {
+
+using ::testing::ElementsAre;
 
 class FixedClock final : public platform::notifications::IDeviceClock {
  public:
@@ -85,22 +89,9 @@ TEST_F(LevelPlayAdMediatorTest, AClosedInterstitialReportsTheRevenueOfItsLoad) {
 
 TEST_F(LevelPlayAdMediatorTest, ARewardedAdClosedBeforeItsRewardNoticeIsNotWatched) {
   platform::ads::SecondaryAdNetworkSettings settings;
-  platform::ads::AdOutcome closedEarly;
-  closedEarly.closedAtSeconds = 1;
-  auto& rewarded = settings.formats[platform::ads::AdFormat::Rewarded];
-  rewarded.loadDelaySeconds = 0.1;
-  rewarded.outcomes = {closedEarly, platform::ads::AdOutcome{}};
-  rewarded.lengthSeconds = 3;
-  rewarded.rewardSeconds = 2;
+  settings.formats[platform::ads::AdFormat::Rewarded] = testing::ClosedEarlyThenWatched();
   Start(settings);
-  for (const AdResult expected : {AdResult::NULL_, AdResult::Watched}) {
-    ASSERT_TRUE(mediator_->IsRewardedAdReady());
-    auto shown = mediator_->ShowRewardedAd("Revive");
-    scene_.Engine().Seconds(4);
-    ASSERT_TRUE(shown.IsDone());
-    EXPECT_EQ(shown.Result().AdResult, expected);
-    scene_.Engine().Seconds(0.5);  // the next one loads
-  }
+  EXPECT_THAT(testing::TwoRewardedShows(*mediator_, scene_.Engine()), ElementsAre(AdResult::NULL_, AdResult::Watched));
 }
 
 TEST_F(LevelPlayAdMediatorTest, ADisplayFailureCarriesTheCodeAsTextForRewardedAdsOnly) {
