@@ -183,6 +183,9 @@ TEST_P(AdsRun, AnInterstitialCoversTheGameAndTakesItsTapsUntilItsCloseControl) {
 
   TapGameButton();  // lands on the ad
   EXPECT_EQ(gameTaps_, 1);
+  auto second = Ads().ShowRewardedAd("Revive");  // refused at once; the shown ad goes on
+  ASSERT_TRUE(second.IsDone());
+  EXPECT_EQ(second.Result().AdResult, Corvath::Ads::AdResult::NULL_);
   EXPECT_FALSE(shown.IsDone());
   TapClose();
   testing::RunUntil(*host_, [&] { return shown.IsDone(); });

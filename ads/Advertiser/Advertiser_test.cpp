@@ -269,10 +269,14 @@ TEST_F(AdvertiserTest, OneFullScreenAdAtATimeAndSoundOnEveryPath) {
 }
 
 TEST_F(AdvertiserTest, MediatorChoice) {
-  EXPECT_EQ(provider_->GetMediator(AdType::Interstitial), nullptr);
+  for (const AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded, AdType::AppOpen}) {
+    EXPECT_EQ(provider_->GetMediator(type), nullptr);
+  }
   levelPlay_->failsToInitialise = true;
   StartAdapters();
-  EXPECT_EQ(provider_->GetMediator(AdType::Interstitial), max_);
+  for (const AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded, AdType::AppOpen}) {
+    EXPECT_EQ(provider_->GetMediator(type), max_);
+  }
 
   auto& config = configs_->AdMediatorsProviderConfig;
   config.IsEnabled = true;
