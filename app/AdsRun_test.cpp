@@ -26,7 +26,6 @@
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Wallet/Transaction.h"
-#include "framework/sound/ISounds.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
@@ -90,9 +89,6 @@ class AdsRun : public ::testing::TestWithParam<ScreenSize> {
     host_->Engine().Scenes().LoadScene("Splash");
     testing::RunUntil(*host_,
                       [this] { return HomeShown() && Ads().IsInterstitialAdReady() && Ads().IsRewardedAdReady(); });
-    // Nothing makes the sound switches until the game's sounds facade is bound; a full-screen ad's unmute
-    // reads them.
-    Container().Resolve<Corvath::Sound::ISounds>()->ApplySettings(true, true);
     AddGameScreen();
     payments_ = Signals().Subscribe<Corvath::Wallet::TransactionCompleted>(
         [this](const Corvath::Wallet::TransactionCompleted& done) { payments_made_.push_back(done.Transaction.Info); });
