@@ -11,6 +11,7 @@
 #include "game/Shared/Configs/StagedProgressConfig.h"
 #include "game/Shared/Configs/TryAnotherModeConfig.h"
 #include "game/Shared/Configs/TutorialsConfig.h"
+#include "game/ShapesGame/Level/GatheredFigureConfig.h"
 
 namespace Game {
 
@@ -27,6 +28,8 @@ struct MordaneConfigs {
   Game::RateUsConfig RateUsConfig;
   Game::TutorialsConfig TutorialsConfig;
   Game::NoAdsOfferConfigs NoAdsOfferConfigs;
+  // The shapes levels of every "GatheredFigure" key, joined in the fetcher's key order.
+  std::vector<Shapes::GatheredFigureConfig> MordaneLevels;
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<MordaneConfigs>& config) {
     config.Json("ScoreSystemConfig", &MordaneConfigs::ScoreSystemConfig, {.key = "score_system"})
@@ -38,7 +41,8 @@ struct MordaneConfigs {
         .Json("AnalyticsConfig", &MordaneConfigs::AnalyticsConfig, {.key = "analytics"})
         .Json("RateUsConfig", &MordaneConfigs::RateUsConfig, {.key = "rate_us"})
         .Json("TutorialsConfig", &MordaneConfigs::TutorialsConfig, {.key = "tutorials_config"})
-        .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"});
+        .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"})
+        .Json("MordaneLevels", &MordaneConfigs::MordaneLevels, {.key = "GatheredFigure", .isMultiConfig = true});
   }
 };
 

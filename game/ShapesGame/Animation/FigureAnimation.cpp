@@ -1,0 +1,96 @@
+#include "game/ShapesGame/Animation/FigureAnimation.h"
+
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "game/ShapesGame/Figures/Figure.h"
+#include "game/ShapesGame/Figures/GatheredFigure.h"
+
+namespace Game::Shapes {
+
+void FigureAnimation::Inject(std::vector<std::shared_ptr<IShapesSounds>> sounds,
+                             std::shared_ptr<AnimationsSettingsData> settings, std::shared_ptr<SequencesHolder> sequences,
+                             std::shared_ptr<IEffectsProvider> effects, std::shared_ptr<FigureScaler> scaler,
+                             std::vector<std::shared_ptr<IFigureScoreLabels>> scoreLabels) {
+  sounds_ = std::move(sounds);
+  settings_ = std::move(settings);
+  sequences_ = std::move(sequences);
+  effects_ = std::move(effects);
+  scaler_ = std::move(scaler);
+  scoreLabels_ = std::move(scoreLabels);
+}
+
+engine::Sequence FigureAnimation::PutOnPlaceFigure(Figure& figure) {
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.Append(figure.PutOnPlaceFigure(settings_->moveUpTime))
+      .Join(scaler_->ScaleDown(figure))
+      .Join(scaler_->ScaleUpCubes(figure))
+      .AppendCallback([piece = engine::MakeWeak(&figure)] {
+        if (Figure* alive = piece.Get()) alive->EnableColliders();
+      });
+  return sequence;
+}
+
+engine::Sequence FigureAnimation::PutOnPlaceAllFigures(const std::vector<Figure*>& figures) {
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  for (Figure* figure : figures) sequence.Join(PutOnPlaceFigure(*figure));
+  return sequence;
+}
+
+engine::Sequence FigureAnimation::PutInHoleFigure(Figure& figure, const FigureSnapState& snapState) {
+  for (const auto& sounds : sounds_) sounds->FigureIsPutInHole();
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.Append(figure.PutInHoleFigure(snapState)).Join(scaler_->ScaleUp(figure)).Join(scaler_->ScaleUpCubes(figure));
+  return sequence;
+}
+
+engine::Sequence FigureAnimation::EveryFigureScaleUpDown(GatheredFigure& gatheredFigure) {
+  engine::Sequence last = engine::Tweens::NewSequence();
+  const std::vector<Figure*>& figures = gatheredFigure.Figures();
+  for (std::size_t index = 0; index < figures.size(); ++index) last = WaveOf(*figures[index], static_cast<int>(index));
+  return last;
+}
+
+engine::Sequence FigureAnimation::WaveOf(Figure& figure, int index) {
+  engine::Transform& transform = figure.GetTransform();
+  const engine::Vector3 position = transform.Position();
+  const float time = settings_->levelCompletingFigureScaleTime;
+  const engine::Ease ease = settings_->levelCompletingFigureScaleEase;
+  const float riseStart = settings_->delayBetweenFigures * static_cast<float>(index);
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  if (index > 0) sequence.AppendInterval(riseStart);
+  sequence.Append(engine::TransformTweens::Scale(transform, settings_->levelCompletingFigureScaleUp, time).SetEase(ease))
+      .Join(engine::TransformTweens::Move(transform, position + engine::Vector3{0, 1, 0}, time).SetEase(ease));
+  for (const auto& labels : scoreLabels_) {
+    if (labels->LabelsFloatUp()) {
+      sequence.InsertCallback(index > 0 ? riseStart : 0.0f, [piece = engine::MakeWeak(&figure), labels] {
+        if (Figure* alive = piece.Get()) labels->FloatUp(*alive);
+      });
+    }
+  }
+  // Down to one unit below where the piece stood, not back to it.
+  sequence
+      .Append(engine::TransformTweens::Scale(transform, settings_->levelCompletingFigureScaleDown, time / 2).SetEase(ease))
+      .Join(engine::TransformTweens::Move(transform, position - engine::Vector3{0, 1, 0}, time).SetEase(ease));
+  return sequence;
+}
+
+engine::Sequence FigureAnimation::ScaleUpDown(Figure& figure) {
+  const engine::Vector3 scale = figure.GetTransform().LocalScale();
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.Append(HintScaleUp(figure)).Append(HintScaleDown(figure, scale)).SetLoops(-1);
+  return sequence;
+}
+
+engine::Tween FigureAnimation::HintScaleUp(Figure& figure) {
+  engine::Transform& transform = figure.GetTransform();
+  return engine::TransformTweens::Scale(transform, transform.LocalScale() * settings_->hintFigureScaleCoefficient,
+                                        settings_->hintFigureScaleTime)
+      .SetEase(settings_->hintFigureScaleEase);
+}
+
+engine::Tween FigureAnimation::HintScaleDown(Figure& figure, engine::Vector3 scale) {
+  return engine::TransformTweens::Scale(figure.GetTransform(), scale, settings_->hintFigureScaleTime)
+      .SetEase(settings_->hintFigureScaleEase);
+}
+
+}  // namespace Game::Shapes
