@@ -127,7 +127,8 @@ engine::Tween Figure::AdaptiveMove(float duration) {
                                [this, &transform](float value) {
                                  const engine::Vector3 position = transform.Position();
                                  const float step = std::clamp(value, 0.0f, 1.0f);
-                                 transform.SetPosition(position + (initialPosition_ - position) * step);
+                                 transform.SetPosition(step >= 1 ? initialPosition_
+                                                                 : position + (initialPosition_ - position) * step);
                                })
       .SetEase(animationsSettings_ ? animationsSettings_->moveUpEase : engine::kDefaultEase)
       .SetTarget(transform);

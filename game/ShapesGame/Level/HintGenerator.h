@@ -13,7 +13,7 @@ class Figure;
 class GatheredFigure;
 
 // The cube-only hint copy of every piece, under "HintsRoot". A copy is built from the piece's templates
-// and cells without its Figure, hologram, Cube, collider and sparks, so it is never found as a piece and
+// and cells without its Figure, score label, hologram, Cube, collider and sparks, so it is never found as a piece and
 // never meets a ray, not even in the frame it is made.
 class HintGenerator {
  public:
