@@ -118,5 +118,20 @@ TEST_F(ShellConfigsTest, ARemoteValueReplacesTheDefault) {
   EXPECT_GT(game.RankSystemConfig.GoalFor(1), 0);  // the other keys keep their defaults
 }
 
+// The keys join in the order the fetcher holds them, which is not the order of their names.
+TEST_F(ShellConfigsTest, EveryGatheredFigureKeyJoinsTheShapesLevels) {
+  answer_ = R"({"GatheredFigureZ_extra": "[{\"GatheredFigureId\": \"Extra_Z\", \"FigureMatrix\": [[0, 0]]}]",
+                "GatheredFigureA_extra": "[{\"GatheredFigureId\": \"Extra_A\", \"FigureMatrix\": [[1], [1]]}]"})";
+  EXPECT_THAT(Fill(), IsEmpty());
+  const auto& levels = Object<MordaneConfigs>().MordaneLevels;
+  std::vector<std::string> extra;
+  for (const auto& level : levels) {
+    if (level.GatheredFigureId.starts_with("Extra_")) extra.push_back(level.GatheredFigureId);
+  }
+  EXPECT_THAT(extra, ::testing::UnorderedElementsAre("Extra_A", "Extra_Z"));
+  EXPECT_EQ(levels.size(), 302u);
+  EXPECT_EQ(levels.front().GatheredFigureId, "GatheredFigure_0001");
+}
+
 }  // namespace
 }  // namespace Game
