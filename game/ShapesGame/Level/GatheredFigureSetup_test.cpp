@@ -8,6 +8,7 @@
 #include "engine/async/testing/LogCapture.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Physics.h"
+#include "game/ShapesGame/Field/Disableable.h"
 #include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/GatheredState.h"
@@ -189,6 +190,8 @@ TEST(ShippedFiguresTest, EveryShippedFigureBuildsPlayable) {
       EXPECT_EQ(figure.GetGameObject().Name(), "Figure_" + std::to_string(pieces[i].number));
       ASSERT_EQ(figure.Cubes().size(), pieces[i].cells.size());
       EXPECT_TRUE(state.IsOnRightPosition(figure));
+      // With the only field state a piece that carried it would be greyed and untouchable off the board.
+      EXPECT_EQ(figure.GetComponent<Disableable>(), nullptr);
       for (const Cube* cube : figure.Cubes()) {
         const engine::Vector3 at = cube->GetTransform().Position();
         // Back from the cell point to its cell: it is one of this piece's.
