@@ -9,6 +9,7 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/ShapesGame/Animation/PhraseSetter.h"
 #include "game/ShapesGame/Field/Disableable.h"
 #include "game/ShapesGame/Field/FigureForm.h"
 #include "game/ShapesGame/Figures/Cube.h"
@@ -63,6 +64,10 @@ void ShapesTemplateTypes::Register(engine::ComponentRegistry& registry) {
         counter.SetParts(ComponentAt<Figure>(p, "figure", context), ComponentAt<engine::Text>(p, "text", context));
       });
   registry.Register<FigureForm>("FigureForm", ConfigureForm);
+  registry.Register<PhraseSetter>("PhraseSetter", [](PhraseSetter& setter, const json& p, const engine::TemplateContext& context) {
+    setter.SetParts(p.value("phrases", std::vector<std::string>{}), ComponentAt<engine::Text>(p, "phrase", context),
+                    ComponentAt<engine::Text>(p, "phraseShadow", context));
+  });
   registry.Register<FigureBounds>("FigureBounds");
   registry.Register<GatheredFigure>("GatheredFigure");
   registry.Register<GridRootBoundsProvider>("GridRootBoundsProvider");

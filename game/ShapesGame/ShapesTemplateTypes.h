@@ -8,6 +8,7 @@ namespace Game::Shapes {
 // the template's root, "" the root itself):
 //   Cube (cubeRenderer, spriteRenderer, bigSparks, cubeCollider), Figure (cubesRoot, hologramRoot),
 //   MordaneScoreCounter (figure, text), FigureForm (width, height, rows: [[cells of the top row], ...]),
+//   PhraseSetter (phrases: [texts], phrase, phraseShadow),
 //   and without properties FigureBounds, GatheredFigure, GridRootBoundsProvider, CubesRoot, HologramRoot,
 //   BackgroundRoot, Disableable.
 // The level factory injects them once their object is built.

@@ -7,7 +7,7 @@
 
 namespace Game::Shapes {
 
-void FigureAnimation::Inject(std::vector<std::shared_ptr<IShapesSounds>> sounds,
+void FigureAnimation::Inject(std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
                              std::shared_ptr<AnimationsSettingsData> settings, std::shared_ptr<SequencesHolder> sequences,
                              std::shared_ptr<IEffectsProvider> effects, std::shared_ptr<FigureScaler> scaler,
                              std::vector<std::shared_ptr<IFigureScoreLabels>> scoreLabels) {

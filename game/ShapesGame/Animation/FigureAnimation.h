@@ -7,8 +7,8 @@
 #include "game/ShapesGame/Animation/EffectsProvider.h"
 #include "game/ShapesGame/Animation/FigureScaler.h"
 #include "game/ShapesGame/Animation/IFigureScoreLabels.h"
-#include "game/ShapesGame/Animation/IShapesSounds.h"
 #include "game/ShapesGame/Animation/SequencesHolder.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
 #include "game/ShapesGame/Rules/SnapRules.h"
 #include "game/ShapesGame/Settings/AnimationsSettingsData.h"
 
@@ -23,8 +23,9 @@ class FigureAnimation {
  public:
   static constexpr float Epsilon = 0.001f;
 
-  // The sounds and the score labels are optional: unbound, pieces are silent and labels stay still.
-  void Inject(std::vector<std::shared_ptr<IShapesSounds>> sounds, std::shared_ptr<AnimationsSettingsData> settings,
+  // The game sounds and the score labels are taken when bound: otherwise pieces are silent and labels stay
+  // still.
+  void Inject(std::vector<std::shared_ptr<MordaneGameSounds>> sounds, std::shared_ptr<AnimationsSettingsData> settings,
               std::shared_ptr<SequencesHolder> sequences, std::shared_ptr<IEffectsProvider> effects,
               std::shared_ptr<FigureScaler> scaler, std::vector<std::shared_ptr<IFigureScoreLabels>> scoreLabels);
 
@@ -42,7 +43,7 @@ class FigureAnimation {
  private:
   engine::Sequence WaveOf(Figure& figure, int index);
 
-  std::vector<std::shared_ptr<IShapesSounds>> sounds_;
+  std::vector<std::shared_ptr<MordaneGameSounds>> sounds_;
   std::shared_ptr<AnimationsSettingsData> settings_;
   std::shared_ptr<SequencesHolder> sequences_;
   std::shared_ptr<IEffectsProvider> effects_;

@@ -1,6 +1,7 @@
 #include "game/ShapesGame/Figures/Figure.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int kHeldRenderQueue = engine::Material::kTransparentQueue + 2;
 // The height the rays that look for pieces under a piece start from.
 constexpr float kRayHeight = 3.5f;
+// Where SnapHologram() puts the hologram, under the board's cubes.
+constexpr float kHologramHeight = -0.5f;
 
 }  // namespace
 
@@ -200,6 +203,78 @@ std::vector<Figure*> Figure::TryGetFiguresUnder(std::uint32_t figuresLayer) cons
   }
   return found;
 }
+
+void Figure::SnapFigure(bool isRowsOdd, bool isColumnsOdd) {
+  if (cubes_.empty()) return;
+  const Point3 s = cubes_.front()->GetSnappedVector(isRowsOdd, isColumnsOdd);
+  GetTransform().SetPosition(GetTransform().Position() - ToVector3(s));
+}
+
+void Figure::SnapFigure() {
+  const GatheredFigure* owner = Owner();
+  SnapFigure(owner != nullptr && owner->IsOddRowsNumber(), owner != nullptr && owner->IsOddColumnsNumber());
+}
+
+void Figure::SnapHologram() {
+  engine::Transform* root = hologramRoot_.Get();
+  if (root == nullptr || cubes_.empty()) return;
+  const GatheredFigure* owner = Owner();
+  const Point3 s = cubes_.front()->GetSnappedVector(owner != nullptr && owner->IsOddRowsNumber(),
+                                                    owner != nullptr && owner->IsOddColumnsNumber());
+  const engine::Vector3 at = GetTransform().Position();
+  const engine::Vector3 offset = GetOffset();
+  root->SetPosition({at.x - (s.x - offset.x), kHologramHeight, at.z - (s.z - offset.z)});
+}
+
+void Figure::ApplyOffset() {
+  GetTransform().SetPosition(GetTransform().Position() - GetOffset() * GetTransform().LocalScale().x);
+}
+
+std::vector<engine::Vector2> Figure::GetCubesCoordinates() const {
+  std::vector<engine::Vector2> coordinates;
+  for (const Cube* cube : cubes_) {
+    const engine::Vector3 at = cube->GetTransform().Position();
+    coordinates.push_back({at.x, at.z});
+  }
+  return coordinates;
+}
+
+std::vector<engine::Vector2> Figure::GetSnappedCubesCoordinates() const {
+  const GatheredFigure* owner = Owner();
+  const bool rowsOdd = owner != nullptr && owner->IsOddRowsNumber();
+  const bool columnsOdd = owner != nullptr && owner->IsOddColumnsNumber();
+  std::vector<engine::Vector2> coordinates;
+  for (const Cube* cube : cubes_) {
+    const engine::Vector3 aligned = cube->GetTransform().Position() - ToVector3(cube->GetSnappedVector(rowsOdd, columnsOdd));
+    coordinates.push_back({aligned.x, aligned.z});
+  }
+  return coordinates;
+}
+
+std::vector<Cube*> Figure::GetCubesByCoords(const std::vector<engine::Vector2>& coords) const {
+  std::vector<Cube*> found;
+  for (Cube* cube : cubes_) {
+    const engine::Vector3 at = cube->GetTransform().Position();
+    const bool near = std::any_of(coords.begin(), coords.end(), [&](engine::Vector2 c) {
+      return std::abs(at.x - c.x) < 0.5f && std::abs(at.z - c.y) < 0.5f;
+    });
+    if (near) found.push_back(cube);
+  }
+  return found;
+}
+
+bool Figure::CanSnappedBePutInHole(std::uint32_t backgroundLayer, std::uint32_t figuresLayer) const {
+  const std::vector<engine::Vector2> cells = GetSnappedCubesCoordinates();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const engine::Vector3 from{cells[i].x, cubes_[i]->GetTransform().Position().y, cells[i].y};
+    if (engine::Physics::Raycast(engine::Ray(from, {0, -1, 0}), GridCellsBelow::kRayLength, backgroundLayer | figuresLayer)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+engine::Vector3 Figure::SnapToCorrectHeightForRaycast(engine::Vector3 position) { return {position.x, kRayHeight, position.z}; }
 
 GatheredFigure* Figure::Owner() const { return GetGameObject().GetComponentInParent<GatheredFigure>(); }
 

@@ -80,6 +80,21 @@ class Figure final : public Injected<Figure> {
   engine::Sequence PutInHoleFigure(const FigureSnapState& state);
   void SnapHologram(bool isRowsOdd, bool isColumnsOdd, const FigureSnapState& state);
 
+  // Outside the drag flow: the piece, or its hologram at -0.5, aligned by its first cube.
+  void SnapFigure(bool isRowsOdd, bool isColumnsOdd);
+  void SnapFigure();
+  void SnapHologram();
+  // Moves the piece by minus its cubes root's local position times its x scale.
+  void ApplyOffset();
+  // The cubes' world (x, z), and their aligned cell centres.
+  std::vector<engine::Vector2> GetCubesCoordinates() const;
+  std::vector<engine::Vector2> GetSnappedCubesCoordinates() const;
+  // The cubes whose x and z both lie less than 0.5 from one of the points.
+  std::vector<Cube*> GetCubesByCoords(const std::vector<engine::Vector2>& coords) const;
+  // True when below no aligned cell centre a ray meets the background or a piece.
+  bool CanSnappedBePutInHole(std::uint32_t backgroundLayer, std::uint32_t figuresLayer) const;
+  static engine::Vector3 SnapToCorrectHeightForRaycast(engine::Vector3 position);
+
   // Where the piece and its cubes stand now.
   FigurePlacement Placement() const;
   // The nearest lattice place where every cube has a board cell below (a ray on the grid layer).

@@ -80,5 +80,23 @@ TEST_F(FigureSnappingTest, RenderQueueAndStateFollowTheLiftAndTheReturn) {
   EXPECT_FALSE(piece.Cubes()[0]->CubeCollider()->Enabled());
 }
 
+TEST_F(FigureSnappingTest, OutsideTheDragAPieceAlignsByItsFirstCubeAndFindsItsCubesByCell) {
+  Figure& bottom = Piece(2);
+  const GatheredState solved(gathered->Figures());
+  Lift(bottom, {0.3f, 0, -0.2f});
+  EXPECT_FALSE(solved.IsOnRightPosition(bottom));
+  // Over its own cells only the other pieces' cubes are missing below: the board's cells are no piece.
+  EXPECT_TRUE(bottom.CanSnappedBePutInHole(fixture.Layers().backgroundTransparentLayer, fixture.Layers().figureLayer));
+  bottom.SnapFigure();
+  EXPECT_TRUE(solved.IsOnRightPosition(bottom));
+  EXPECT_THAT(bottom.GetSnappedCubesCoordinates(),
+              ElementsAre(engine::Vector2{-1, -1}, engine::Vector2{0, -1}, engine::Vector2{1, -1}));
+  EXPECT_THAT(bottom.GetCubesByCoords({{0.4f, -1.4f}, {5, 5}}), ElementsAre(bottom.Cubes()[1]));
+  // Aligned over the top row, the pieces there are below it.
+  Lift(bottom, {0, 3, 2});
+  EXPECT_FALSE(bottom.CanSnappedBePutInHole(fixture.Layers().backgroundTransparentLayer, fixture.Layers().figureLayer));
+  EXPECT_EQ(Figure::SnapToCorrectHeightForRaycast({1, 0, 2}), (engine::Vector3{1, 3.5f, 2}));
+}
+
 }  // namespace
 }  // namespace Game::Shapes
