@@ -1,7 +1,12 @@
 #include "game/ShapesGame/Animation/FigureAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 
@@ -91,6 +96,90 @@ engine::Tween FigureAnimation::HintScaleUp(Figure& figure) {
 engine::Tween FigureAnimation::HintScaleDown(Figure& figure, engine::Vector3 scale) {
   return engine::TransformTweens::Scale(figure.GetTransform(), scale, settings_->hintFigureScaleTime)
       .SetEase(settings_->hintFigureScaleEase);
+}
+
+engine::Sequence FigureAnimation::FadeCubes(float grayscale, float targetGrayscale, const std::vector<Cube*>& cubes) {
+  // The grey level closes in on its target by the eased value at every step.
+  auto level = std::make_shared<float>(grayscale);
+  std::vector<engine::WeakRef<Cube>> targets;
+  for (Cube* cube : cubes) targets.push_back(engine::MakeWeak(cube));
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.Append(engine::Tweens::Value(0.0f, 1.0f, settings_->fadeFieldTime,
+                                        [level, targetGrayscale, targets](float value) {
+                                          *level += std::clamp(value, 0.0f, 1.0f) * (targetGrayscale - *level);
+                                          for (const auto& cube : targets) {
+                                            if (Cube* alive = cube.Get()) alive->SetGrayscale(*level);
+                                          }
+                                        })
+                      .SetEase(settings_->fadeFieldEase));
+  return sequence;
+}
+
+engine::Sequence FigureAnimation::LevelRevivedAnimation(const std::vector<Cube*>& cubes,
+                                                        const std::vector<Figure*>& figures) {
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.Append(FadeCubes(1, 0, cubes));
+  for (Figure* figure : figures) {
+    figure->GetTransform().SetLocalScale({0, 0, 0});
+    sequence.Join(engine::TransformTweens::Scale(figure->GetTransform(), settings_->figureScalePercentForTwoRows,
+                                                 settings_->fadeFieldTime)
+                      .SetEase(settings_->fadeFieldEase));
+  }
+  return sequence;
+}
+
+engine::Sequence FigureAnimation::PlayLevelCompleting(GatheredFigure& gatheredFigure) {
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.AppendInterval(settings_->levelCompletingDelayTime).Append(ScaleUpAllGatheredFigure(gatheredFigure));
+  return sequence;
+}
+
+engine::Tween FigureAnimation::ScaleUpAllGatheredFigure(GatheredFigure& gatheredFigure) {
+  return engine::TransformTweens::Scale(gatheredFigure.GetTransform(), settings_->levelCompletingScale,
+                                        settings_->levelCompletingMoveUpTime)
+      .SetEase(settings_->levelCompletingMoveUpEase);
+}
+
+engine::Sequence FigureAnimation::WavyScaleUpDownGatheredFigure(GatheredFigure& gatheredFigure) {
+  const float up = settings_->wavyScaleUp;
+  return AddCubesToScaleSequence(gatheredFigure, SortCubes(gatheredFigure), {up, up, up}, settings_->wavyScaleTime,
+                                 settings_->wavyScaleEase, settings_->wavyScaleDelayBetweenWaves);
+}
+
+std::vector<Cube*> FigureAnimation::SortCubes(GatheredFigure& gatheredFigure) {
+  std::vector<Cube*> cubes;
+  for (const Figure* figure : gatheredFigure.Figures()) cubes.insert(cubes.end(), figure->Cubes().begin(), figure->Cubes().end());
+  std::stable_sort(cubes.begin(), cubes.end(), [](const Cube* a, const Cube* b) {
+    return a->GetTransform().Position().x < b->GetTransform().Position().x;
+  });
+  return cubes;
+}
+
+engine::Sequence FigureAnimation::AddCubesToScaleSequence(GatheredFigure& gatheredFigure,
+                                                          const std::vector<Cube*>& sortedCubes, engine::Vector3 scale,
+                                                          float duration, engine::Ease ease, float delayBetweenColumns) {
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  if (sortedCubes.empty()) return sequence;
+  const float first = sortedCubes.front()->GetTransform().Position().x;
+  const float span = sortedCubes.back()->GetTransform().Position().x - first;
+  const int columns = span < 0 ? 0 : static_cast<int>(std::floor(span)) + 1;
+  for (int column = 0; column < columns; ++column) {
+    const float x = first + static_cast<float>(column);
+    engine::GameObject& parent = engine::GameObject::Create("ColumnParent", &gatheredFigure.GetTransform());
+    parent.GetTransform().SetPosition(gatheredFigure.GetTransform().Position());
+    for (Cube* cube : sortedCubes) {
+      if (std::abs(cube->GetTransform().Position().x - x) < Epsilon) cube->GetTransform().SetParent(&parent.GetTransform());
+    }
+    sequence.Join(engine::TransformTweens::Scale(parent.GetTransform(), scale, duration))
+        .AppendInterval(delayBetweenColumns)
+        .Join(engine::TransformTweens::Scale(parent.GetTransform(), engine::Vector3{1, 1, 1}, duration));
+  }
+  sequence.SetEase(ease);
+  return sequence;
+}
+
+void FigureAnimation::SparkFigures(const std::vector<Figure*>& figures) {
+  for (Figure* figure : figures) figure->PlaySparks();
 }
 
 }  // namespace Game::Shapes

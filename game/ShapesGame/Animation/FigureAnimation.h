@@ -14,6 +14,7 @@
 
 namespace Game::Shapes {
 
+class Cube;
 class Figure;
 class GatheredFigure;
 
@@ -39,6 +40,21 @@ class FigureAnimation {
   engine::Sequence ScaleUpDown(Figure& figure);
   engine::Tween HintScaleUp(Figure& figure);
   engine::Tween HintScaleDown(Figure& figure, engine::Vector3 scale);
+
+  // Composed effects that no shapes flow starts.
+  engine::Sequence FadeCubes(float grayscale, float targetGrayscale, const std::vector<Cube*>& cubes);
+  engine::Sequence LevelRevivedAnimation(const std::vector<Cube*>& cubes, const std::vector<Figure*>& figures);
+  engine::Sequence PlayLevelCompleting(GatheredFigure& gatheredFigure);
+  engine::Tween ScaleUpAllGatheredFigure(GatheredFigure& gatheredFigure);
+  engine::Sequence WavyScaleUpDownGatheredFigure(GatheredFigure& gatheredFigure);
+  // Every cube, pieces in order, then by world x keeping that order among equal x.
+  static std::vector<Cube*> SortCubes(GatheredFigure& gatheredFigure);
+  // One "ColumnParent" per unit column from the first cube's x, holding the cubes of that column, scaled
+  // out and back with a pause between.
+  engine::Sequence AddCubesToScaleSequence(GatheredFigure& gatheredFigure, const std::vector<Cube*>& sortedCubes,
+                                           engine::Vector3 scale, float duration, engine::Ease ease,
+                                           float delayBetweenColumns);
+  static void SparkFigures(const std::vector<Figure*>& figures);
 
  private:
   engine::Sequence WaveOf(Figure& figure, int index);

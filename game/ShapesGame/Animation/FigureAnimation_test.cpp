@@ -83,5 +83,33 @@ TEST_F(FigureAnimationTest, APieceBackInTheTrayHasItsCollidersAgain) {
   EXPECT_TRUE(piece.Cubes()[0]->CubeCollider()->Enabled());
 }
 
+TEST_F(FigureAnimationTest, PuttingBackNoPiecesIsAnEmptySequence) {
+  bool ended = false;
+  Animation().PutOnPlaceAllFigures({}).AppendCallback([&] { ended = true; });
+  fixture.engine.Frame();
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(FigureAnimationTest, CubesOfOneColumnShareOneColumnParent) {
+  // One column, two rows: both cubes at x = 0.
+  GatheredFigure& gathered = fixture.Build("Two");
+  const auto cubes = FigureAnimation::SortCubes(gathered);
+  ASSERT_EQ(cubes.size(), 2u);
+  Animation().WavyScaleUpDownGatheredFigure(gathered);
+  int parents = 0;
+  for (engine::Transform* child : gathered.GetTransform().Children()) parents += child->GetGameObject().Name() == "ColumnParent";
+  EXPECT_EQ(parents, 1);
+  EXPECT_EQ(cubes[0]->GetTransform().Parent(), cubes[1]->GetTransform().Parent());
+  EXPECT_EQ(cubes[0]->GetTransform().Position(), (engine::Vector3{0, 0, 0.5f}));
+}
+
+TEST_F(FigureAnimationTest, FadingGreysEveryGivenCube) {
+  Figure& piece = *fixture.Build("One").Figures().at(0);
+  settings->fadeFieldTime = 0.5f;
+  Animation().FadeCubes(0, 1, piece.Cubes());
+  fixture.engine.Seconds(0.6);
+  EXPECT_NEAR(piece.Cubes()[0]->CubeRenderer()->SharedMaterial()->GetFloat(Cube::kGrayscale), 1, 1e-4);
+}
+
 }  // namespace
 }  // namespace Game::Shapes
