@@ -44,8 +44,8 @@ constexpr float kSpacing = 0.5f;
 constexpr int kCount = 33;
 
 Figure& LargestPieceLifted(ShapesLevelFixture& fixture) {
-  auto& gathered = fixture.Build(kLargest);
-  Figure* largest = *std::max_element(gathered.Figures().begin(), gathered.Figures().end(),
+  const std::vector<Figure*> figures = fixture.Build(kLargest).Figures();
+  Figure* largest = *std::max_element(figures.begin(), figures.end(),
                                       [](const Figure* a, const Figure* b) { return a->Cubes().size() < b->Cubes().size(); });
   largest->GetTransform().SetPosition({0.2f, 3, 0.1f});
   return *largest;

@@ -50,7 +50,7 @@ engine::Sequence FigureAnimation::PutInHoleFigure(Figure& figure, const FigureSn
 
 engine::Sequence FigureAnimation::EveryFigureScaleUpDown(GatheredFigure& gatheredFigure) {
   engine::Sequence last = engine::Tweens::NewSequence();
-  const std::vector<Figure*>& figures = gatheredFigure.Figures();
+  const std::vector<Figure*> figures = gatheredFigure.Figures();
   for (std::size_t index = 0; index < figures.size(); ++index) last = WaveOf(*figures[index], static_cast<int>(index));
   return last;
 }
@@ -148,7 +148,10 @@ engine::Sequence FigureAnimation::WavyScaleUpDownGatheredFigure(GatheredFigure& 
 
 std::vector<Cube*> FigureAnimation::SortCubes(GatheredFigure& gatheredFigure) {
   std::vector<Cube*> cubes;
-  for (const Figure* figure : gatheredFigure.Figures()) cubes.insert(cubes.end(), figure->Cubes().begin(), figure->Cubes().end());
+  for (const Figure* figure : gatheredFigure.Figures()) {
+    const std::vector<Cube*> own = figure->Cubes();
+    cubes.insert(cubes.end(), own.begin(), own.end());
+  }
   std::stable_sort(cubes.begin(), cubes.end(), [](const Cube* a, const Cube* b) {
     return a->GetTransform().Position().x < b->GetTransform().Position().x;
   });

@@ -44,8 +44,8 @@ void Figure::SetRoots(engine::Transform* cubesRoot, engine::Transform* hologramR
 void Figure::Awake() { SetActiveHologram(false); }
 
 void Figure::Initialize() {
-  cubes_ = GetGameObject().GetComponentsInChildren<Cube>(true);
-  figureBounds_ = GetComponent<FigureBounds>();
+  cubes_.Assign(GetGameObject().GetComponentsInChildren<Cube>(true));
+  figureBounds_ = engine::MakeWeak(GetComponent<FigureBounds>());
 }
 
 void Figure::SetHintFigure(HintFigure* hint) { hintFigure_ = engine::MakeWeak(hint); }
@@ -70,15 +70,15 @@ void Figure::SetFigureInPosition(engine::Vector3 position) {
 }
 
 void Figure::DisableColliders() {
-  for (Cube* cube : cubes_) cube->SetActiveCollider(false);
+  for (Cube* cube : Cubes()) cube->SetActiveCollider(false);
 }
 
 void Figure::EnableColliders() {
-  for (Cube* cube : cubes_) cube->SetActiveCollider(true);
+  for (Cube* cube : Cubes()) cube->SetActiveCollider(true);
 }
 
 void Figure::PlaySparks() {
-  for (Cube* cube : cubes_) cube->EnableSparks();
+  for (Cube* cube : Cubes()) cube->EnableSparks();
 }
 
 void Figure::ChangeShiningSmoothly() {
@@ -86,15 +86,15 @@ void Figure::ChangeShiningSmoothly() {
 }
 
 void Figure::RemoveCube(Cube& cube) {
-  std::erase(cubes_, &cube);
-  if (cubes_.empty()) engine::Destroy(GetGameObject());
+  cubes_.Remove(&cube);
+  if (Cubes().empty()) engine::Destroy(GetGameObject());
 }
 
 void Figure::IncreaseRenderQueue() { SetRenderQueue(kHeldRenderQueue); }
 void Figure::DecreaseRenderQueue() { SetRenderQueue(engine::Material::kTransparentQueue); }
 
 void Figure::SetRenderQueue(int queue) {
-  for (Cube* cube : cubes_) {
+  for (Cube* cube : Cubes()) {
     if (engine::MeshRenderer* mesh = cube->CubeRenderer()) mesh->SharedMaterial()->SetRenderQueue(queue);
   }
 }
@@ -173,8 +173,7 @@ FigurePlacement Figure::Placement() const {
   placement.figurePosition = ToPoint3(GetTransform().Position());
   const engine::Transform* root = cubesRoot_.Get();
   placement.cubesRootPosition = root ? ToPoint3(root->Position()) : placement.figurePosition;
-  placement.cubePositions.reserve(cubes_.size());
-  for (const Cube* cube : cubes_) placement.cubePositions.push_back(ToPoint3(cube->GetTransform().Position()));
+  for (const Cube* cube : Cubes()) placement.cubePositions.push_back(ToPoint3(cube->GetTransform().Position()));
   return placement;
 }
 
@@ -191,7 +190,7 @@ bool Figure::CanBePutInHole(const ICellBelow& cells, FigureSnapState& suitableSt
 
 std::vector<Figure*> Figure::TryGetFiguresUnder(std::uint32_t figuresLayer) const {
   std::vector<Figure*> found;
-  for (const Cube* cube : cubes_) {
+  for (const Cube* cube : Cubes()) {
     const engine::Vector3 at = cube->GetTransform().Position();
     const engine::Ray ray({at.x, kRayHeight, at.z}, {0, -1, 0});
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray, GridCellsBelow::kRayLength, figuresLayer)) {
@@ -205,8 +204,9 @@ std::vector<Figure*> Figure::TryGetFiguresUnder(std::uint32_t figuresLayer) cons
 }
 
 void Figure::SnapFigure(bool isRowsOdd, bool isColumnsOdd) {
-  if (cubes_.empty()) return;
-  const Point3 s = cubes_.front()->GetSnappedVector(isRowsOdd, isColumnsOdd);
+  const std::vector<Cube*> cubes = Cubes();
+  if (cubes.empty()) return;
+  const Point3 s = cubes.front()->GetSnappedVector(isRowsOdd, isColumnsOdd);
   GetTransform().SetPosition(GetTransform().Position() - ToVector3(s));
 }
 
@@ -217,9 +217,10 @@ void Figure::SnapFigure() {
 
 void Figure::SnapHologram() {
   engine::Transform* root = hologramRoot_.Get();
-  if (root == nullptr || cubes_.empty()) return;
+  const std::vector<Cube*> cubes = Cubes();
+  if (root == nullptr || cubes.empty()) return;
   const GatheredFigure* owner = Owner();
-  const Point3 s = cubes_.front()->GetSnappedVector(owner != nullptr && owner->IsOddRowsNumber(),
+  const Point3 s = cubes.front()->GetSnappedVector(owner != nullptr && owner->IsOddRowsNumber(),
                                                     owner != nullptr && owner->IsOddColumnsNumber());
   const engine::Vector3 at = GetTransform().Position();
   const engine::Vector3 offset = GetOffset();
@@ -232,7 +233,7 @@ void Figure::ApplyOffset() {
 
 std::vector<engine::Vector2> Figure::GetCubesCoordinates() const {
   std::vector<engine::Vector2> coordinates;
-  for (const Cube* cube : cubes_) {
+  for (const Cube* cube : Cubes()) {
     const engine::Vector3 at = cube->GetTransform().Position();
     coordinates.push_back({at.x, at.z});
   }
@@ -244,7 +245,7 @@ std::vector<engine::Vector2> Figure::GetSnappedCubesCoordinates() const {
   const bool rowsOdd = owner != nullptr && owner->IsOddRowsNumber();
   const bool columnsOdd = owner != nullptr && owner->IsOddColumnsNumber();
   std::vector<engine::Vector2> coordinates;
-  for (const Cube* cube : cubes_) {
+  for (const Cube* cube : Cubes()) {
     const engine::Vector3 aligned = cube->GetTransform().Position() - ToVector3(cube->GetSnappedVector(rowsOdd, columnsOdd));
     coordinates.push_back({aligned.x, aligned.z});
   }
@@ -253,7 +254,7 @@ std::vector<engine::Vector2> Figure::GetSnappedCubesCoordinates() const {
 
 std::vector<Cube*> Figure::GetCubesByCoords(const std::vector<engine::Vector2>& coords) const {
   std::vector<Cube*> found;
-  for (Cube* cube : cubes_) {
+  for (Cube* cube : Cubes()) {
     const engine::Vector3 at = cube->GetTransform().Position();
     const bool near = std::any_of(coords.begin(), coords.end(), [&](engine::Vector2 c) {
       return std::abs(at.x - c.x) < 0.5f && std::abs(at.z - c.y) < 0.5f;
@@ -265,8 +266,9 @@ std::vector<Cube*> Figure::GetCubesByCoords(const std::vector<engine::Vector2>& 
 
 bool Figure::CanSnappedBePutInHole(std::uint32_t backgroundLayer, std::uint32_t figuresLayer) const {
   const std::vector<engine::Vector2> cells = GetSnappedCubesCoordinates();
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const engine::Vector3 from{cells[i].x, cubes_[i]->GetTransform().Position().y, cells[i].y};
+  const std::vector<Cube*> cubes = Cubes();
+  for (std::size_t i = 0; i < cells.size() && i < cubes.size(); ++i) {
+    const engine::Vector3 from{cells[i].x, cubes[i]->GetTransform().Position().y, cells[i].y};
     if (engine::Physics::Raycast(engine::Ray(from, {0, -1, 0}), GridCellsBelow::kRayLength, backgroundLayer | figuresLayer)) {
       return false;
     }

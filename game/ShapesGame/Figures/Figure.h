@@ -14,6 +14,7 @@
 #include "game/ShapesGame/Animation/FigureShining.h"
 #include "game/ShapesGame/Figures/FigureState.h"
 #include "game/ShapesGame/Figures/InjectedComponent.h"
+#include "game/ShapesGame/Figures/WeakList.h"
 #include "game/ShapesGame/Rules/SnapRules.h"
 #include "game/ShapesGame/Settings/AnimationsSettingsData.h"
 #include "game/ShapesGame/Settings/MordaneFigureSnapSettings.h"
@@ -41,12 +42,13 @@ class Figure final : public Injected<Figure> {
   // The cubes below the piece in hierarchy order, and its bounds.
   void Initialize();
 
-  const std::vector<Cube*>& Cubes() const { return cubes_; }
+  // The live cubes in hierarchy order.
+  std::vector<Cube*> Cubes() const { return cubes_.Live(); }
   FigureState GetFigureState() const { return figureState_; }
   void SetFigureState(FigureState state) { figureState_ = state; }
   engine::Vector3 InitialPosition() const { return initialPosition_; }
   void SetInitialPosition(engine::Vector3 position) { initialPosition_ = position; }
-  FigureBounds* Bounds() const { return figureBounds_; }
+  FigureBounds* Bounds() const { return figureBounds_.Get(); }
   engine::Transform* CubesRootTransform() const { return cubesRoot_.Get(); }
   engine::Transform* HologramRootTransform() const { return hologramRoot_.Get(); }
   HintFigure* GetHintFigure() const { return hintFigure_.Get(); }
@@ -113,8 +115,8 @@ class Figure final : public Injected<Figure> {
   std::shared_ptr<AnimationsSettingsData> animationsSettings_;
   std::shared_ptr<FigureShining> shining_;
   std::shared_ptr<MordaneFigureSnapSettings> snapSettings_;
-  FigureBounds* figureBounds_ = nullptr;
-  std::vector<Cube*> cubes_;
+  engine::WeakRef<FigureBounds> figureBounds_;
+  WeakList<Cube> cubes_;
   engine::WeakRef<engine::Transform> cubesRoot_;
   engine::WeakRef<engine::Transform> hologramRoot_;
   FigureState figureState_ = FigureState::Unselected;

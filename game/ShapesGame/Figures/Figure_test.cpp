@@ -98,5 +98,18 @@ TEST_F(FigureSnappingTest, OutsideTheDragAPieceAlignsByItsFirstCubeAndFindsItsCu
   EXPECT_EQ(Figure::SnapToCorrectHeightForRaycast({1, 0, 2}), (engine::Vector3{1, 3.5f, 2}));
 }
 
+TEST_F(FigureSnappingTest, APieceGoesWithItsLastCubeAndIsNoLongerListed) {
+  Figure& top = Piece(0);
+  const std::vector<Cube*> cubes = top.Cubes();
+  ASSERT_EQ(cubes.size(), 3u);
+  cubes[0]->DestroyMe();
+  fixture.engine.Frame();
+  EXPECT_EQ(top.Cubes().size(), 2u);
+  for (Cube* cube : top.Cubes()) cube->DestroyMe();
+  fixture.engine.Frame();
+  EXPECT_EQ(gathered->Figures().size(), 2u);
+  EXPECT_EQ(gathered->Figures().front()->GetGameObject().Name(), "Figure_2");
+}
+
 }  // namespace
 }  // namespace Game::Shapes

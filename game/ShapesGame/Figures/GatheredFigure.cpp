@@ -7,12 +7,12 @@
 namespace Game::Shapes {
 
 void GatheredFigure::Initialize() {
-  figures_ = GetGameObject().GetComponentsInChildren<Figure>(true);
-  gridRootBoundsProvider_ = GetGameObject().GetComponentInChildren<GridRootBoundsProvider>(true);
+  figures_.Assign(GetGameObject().GetComponentsInChildren<Figure>(true));
+  gridRootBoundsProvider_ = engine::MakeWeak(GetGameObject().GetComponentInChildren<GridRootBoundsProvider>(true));
 }
 
 void GatheredFigure::SetActiveGrid(bool isActive) {
-  if (gridRootBoundsProvider_ != nullptr) gridRootBoundsProvider_->GetGameObject().SetActive(isActive);
+  if (GridRootBoundsProvider* grid = gridRootBoundsProvider_.Get()) grid->GetGameObject().SetActive(isActive);
 }
 
 engine::Bounds GridRootBoundsProvider::GetBounds() const { return engine::Renderer::SubtreeBounds(GetGameObject()); }

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
+#include "engine/core/Lifetime.h"
 #include "engine/world/Bounds.h"
+#include "game/ShapesGame/Figures/WeakList.h"
 
 namespace Game::Shapes {
 
@@ -17,8 +19,9 @@ class GatheredFigure final : public engine::Component {
   // Every Figure below the object in hierarchy order, and the first grid bounds provider.
   void Initialize();
 
-  const std::vector<Figure*>& Figures() const { return figures_; }
-  GridRootBoundsProvider* GridRoot() const { return gridRootBoundsProvider_; }
+  // The live pieces in hierarchy order.
+  std::vector<Figure*> Figures() const { return figures_.Live(); }
+  GridRootBoundsProvider* GridRoot() const { return gridRootBoundsProvider_.Get(); }
   bool IsOddRowsNumber() const { return isOddRowsNumber_; }
   bool IsOddColumnsNumber() const { return isOddColumnsNumber_; }
   void SetOddFlags(bool isOddRowsNumber, bool isOddColumnsNumber) {
@@ -29,8 +32,8 @@ class GatheredFigure final : public engine::Component {
   void SetActiveGrid(bool isActive);
 
  private:
-  std::vector<Figure*> figures_;
-  GridRootBoundsProvider* gridRootBoundsProvider_ = nullptr;
+  WeakList<Figure> figures_;
+  engine::WeakRef<GridRootBoundsProvider> gridRootBoundsProvider_;
   bool isOddRowsNumber_ = false;
   bool isOddColumnsNumber_ = false;
 };
