@@ -43,6 +43,10 @@
 #include "game/Shared/ShellSystemsBindings.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
+#include "game/Shared/Views/Carousel/ScreensCarousel.h"
+#include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
+#include "game/Shared/Views/Carousel/SwitchToCarouselWindowCommand.h"
+#include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -77,6 +81,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
                                });
   RegisterShellWindows(registry);
   RegisterShellSystemsTemplates(registry);
+  RegisterShellViews(registry);
 }
 
 template <class T>
@@ -184,6 +189,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<UndoPressed>();
   DeclareSignal<LockScreensCarousel>();
   DeclareSignal<UnlockScreensCarousel>();
+  DeclareSignal<CarouselOpened>().OptionalSubscriber();
   DeclareSignal<TextCopied>();
   DeclareSignal<TryAnotherModeOptionChecked>();
   DeclareSignal<ShowRateUs>();
@@ -239,6 +245,9 @@ void MordaneInstaller::BindServices() const {
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
   // The level loop's own parts.
   BindProvider<LevelTimeProvider>(container);
+  BindProvider<GameFieldBoundaries>(container);
+  BindProvider<MainCanvasProvider>(container);
+  BindProvider<BackgroundProvider>(container);
   container.Bind<ModeLevelParts>().AsSingle();
   container.Bind<LevelLoading>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
@@ -272,9 +281,11 @@ void MordaneInstaller::BindCommands() const {
   // 3
   BindSignalToCommand<SwitchToSort>().To<SwitchToSortCommand>().To<SignalWrapper<LevelStarting>>();
   // 4
-  BindSignalToCommand<SwitchToJigsawGallery>().To<SignalWrapper<SwitchingToHome>>();
+  BindSignalToCommand<SwitchToJigsawGallery>()
+      .To<SwitchToJigsawGalleryWindowCommand>()
+      .To<SignalWrapper<SwitchingToHome>>();
   // 6
-  BindSignalToCommand<SwitchingToHomeInitial>().To<SignalWrapper<SwitchingToHome>>();
+  BindSignalToCommand<SwitchingToHomeInitial>().To<SwitchToHomeWindowCommand>().To<SignalWrapper<SwitchingToHome>>();
   // 7: no steps; PrepareCurrentLevelCommand waits for the signal by subscription.
   BindSignalToCommand<LevelReadyToStart>();
   // 8

@@ -21,6 +21,7 @@ bool IsActive(const HomeWindow* home) { return home != nullptr && home->GetGameO
 }  // namespace
 
 void PrepareHomeWindowCommand::Perform() {
+  templates_->Instantiate("UI/FromHomeWindowFader");
   HomeWindow& home = Builder().CreateWindow<HomeWindow>(UiRootType::Global);
   home.GetGameObject().SetActive(false);
   home.Initialize();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/signals/SignalBus.h"
+#include "engine/templates/TemplateStore.h"
 #include "framework/Scripts/Flow/Command.h"
 #include "framework/Scripts/Flow/LockableCommand.h"
 #include "framework/Shared/Ui/UiBuilder.h"
@@ -52,10 +53,20 @@ class WindowCommand : public Corvath::Commands::LockableCommand {
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
 };
 
-// Creates the home window, hidden, and prepares it.
+// Creates the home window, hidden, and prepares it; puts up the screen fader of the shell's switches,
+// which stays for the rest of the run.
 class PrepareHomeWindowCommand final : public WindowCommand {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, engine::TemplateStore& templates) {
+    WindowCommand::Inject(std::move(builder));
+    templates_ = &templates;
+  }
+
  protected:
   void Perform() override;
+
+ private:
+  engine::TemplateStore* templates_ = nullptr;
 };
 
 // Shows the home window, refreshed.
