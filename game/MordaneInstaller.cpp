@@ -31,6 +31,7 @@
 #include "game/Shared/LevelConfigProvider.h"
 #include "game/Shared/LevelFlow/LevelHotKeys.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
+#include "game/Shared/LevelFlow/StartupGateStatus.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
 #include "game/Shared/Notifications/NotificationSignals.h"
@@ -44,6 +45,7 @@
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
+#include "game/Shared/Views/Helpers/ViewHelpers.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
 #include "game/Shared/Views/Carousel/SwitchToCarouselWindowCommand.h"
 #include "game/Shared/Views/ShellViewTypes.h"
@@ -170,7 +172,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<GiftBoxWindowClosing>();
   DeclareSignal<SwitchToScreenSignal>();
   DeclareSignal<DebugMoveToLevel>();
-  DeclareSignal<EnableButtons>();
+  DeclareSignal<EnableButtons>().OptionalSubscriber();
   DeclareSignal<GiftBoxStatusUpdated>();
   DeclareSignal<PrepareGiftBox>();
   DeclareSignal<ClaimGiftBox>();
@@ -251,6 +253,7 @@ void MordaneInstaller::BindServices() const {
   container.Bind<ModeLevelParts>().AsSingle();
   container.Bind<LevelLoading>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<StartupGateStatus, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
   // The connection chain's internet check, over the program's one reachability verifier.
   container.Bind<platform::IReachabilityVerifier>().To<platform::ReachabilityVerifier>().AsSingle();
@@ -261,6 +264,8 @@ void MordaneInstaller::BindServices() const {
 void MordaneInstaller::BindSettings() const {
   BindShellSettings(Container());
   Corvath::Commands::BinderExtensions::FromResourceSettings<NotificationsSettings>(Container(), "Settings/Shared");
+  Corvath::Commands::BinderExtensions::FromResourceSettings<UIAnimationSettings>(Container(), "Settings/Shared");
+  Container().Bind<UIAnimation>().AsSingle();
 }
 
 // The level loop's rows in binding order, numbered as the level loop counts them. Steps of features still

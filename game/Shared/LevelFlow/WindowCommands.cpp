@@ -33,6 +33,7 @@ void ShowHomeWindow::Perform() {
   home->UpdateView();
   home->GetGameObject().SetActive(true);
   signalBus_->Fire<DisableButtons>();
+  if (gate_->Passed()) signalBus_->Fire<EnableButtons>();
 }
 
 void HideHomeWindow::Perform() {

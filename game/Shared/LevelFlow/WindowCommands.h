@@ -10,6 +10,7 @@
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
+#include "game/Shared/LevelFlow/StartupGateStatus.h"
 #include "game/Shared/LevelProvider.h"
 
 // The level loop's steps that choose and open windows.
@@ -69,12 +70,15 @@ class PrepareHomeWindowCommand final : public WindowCommand {
   engine::TemplateStore* templates_ = nullptr;
 };
 
-// Shows the home window, refreshed.
+// Shows the home window, refreshed, with the buttons disabled until the start-up gate has passed: once it
+// has, they are enabled again at once, so they work after every return home.
 class ShowHomeWindow final : public Corvath::Commands::LockableCommand {
  public:
-  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<engine::SignalBus> signalBus) {
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<engine::SignalBus> signalBus,
+              std::shared_ptr<StartupGateStatus> gate) {
     builder_ = std::move(builder);
     signalBus_ = std::move(signalBus);
+    gate_ = std::move(gate);
   }
 
  protected:
@@ -83,6 +87,7 @@ class ShowHomeWindow final : public Corvath::Commands::LockableCommand {
  private:
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
   std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<StartupGateStatus> gate_;
 };
 
 class HideHomeWindow final : public WindowCommand {

@@ -15,6 +15,8 @@
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
 #include "game/Shared/Views/Carousel/TransitionalCarouselButton.h"
 #include "game/Shared/Views/Effects/ScreenFaders.h"
+#include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shared/Views/Helpers/ViewHelpers.h"
 #include "game/Shared/Views/LevelScreen/LevelNumber.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
@@ -150,6 +152,55 @@ void RegisterLevelScreen(engine::ComponentRegistry& registry) {
       });
 }
 
+void ConfigureGroupFade(GroupFade& fade, const json& p, const engine::TemplateContext& c) {
+  fade.SetGroup(PathComponent<engine::CanvasGroup>(p, "canvasGroup", c));
+  fade.SetTiming(p.value("Duration", 1.0f), TemplateProperties::Ease(p, "Ease", engine::Ease::Linear));
+}
+
+void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
+  registry.Register<AlphaFader>("AlphaFader", [](AlphaFader& fader, const json& p, const engine::TemplateContext& c) {
+    ConfigureGroupFade(fader.Fade(), p, c);
+    fader.SetFadeInOnStart(p.value("FadeInOnStart", false));
+  });
+  registry.Register<AlphaWindowFader>("AlphaWindowFader",
+                                      [](AlphaWindowFader& fader, const json& p, const engine::TemplateContext& c) {
+                                        ConfigureGroupFade(fader.Fade(), p, c);
+                                        fader.SetFadeInOnStart(p.value("FadeInOnStart", false));
+                                      });
+  registry.Register<ScaleFader>("ScaleFader", [](ScaleFader& fader, const json& p, const engine::TemplateContext&) {
+    fader.SetTiming(p.value("duration", 0.3f), TemplateProperties::Ease(p, "ease", engine::Ease::OutBack));
+  });
+  registry.Register<WindowOpeningAnimation>(
+      "WindowOpeningAnimation", [](WindowOpeningAnimation& opening, const json& p, const engine::TemplateContext& c) {
+        opening.SetFrame(PathComponent<engine::Transform>(p, "mainFrameAnimated", c));
+        opening.SetTiming(p.value("mainFrameAnimationDuration", 0.3f),
+                          TemplateProperties::Ease(p, "mainFrameAnimationEase", engine::Ease::OutBack),
+                          p.value("playFromStart", false));
+      });
+  UiTemplateTypes::RegisterInjected<ConfettiSpawner>(
+      registry, "ConfettiSpawner", [](ConfettiSpawner& spawner, const json& p, const engine::TemplateContext& c) {
+        for (const auto& path : p.value("particles", json::array())) {
+          spawner.AddParticle(&c.RequireComponent<engine::Transform>(path.get<std::string>()).GetGameObject());
+        }
+        spawner.SetTiming(p.value("levelCompletingDelayTime", 0.0f), p.value("delayBetweenShots", 0.1f));
+      });
+  registry.Register<LevelCompletingText>("LevelCompletingText",
+                                         [](LevelCompletingText& label, const json& p, const engine::TemplateContext& c) {
+                                           label.SetText(PathComponent<engine::Text>(p, "text", c));
+                                           label.SetVariants(p.value("TextVariants", std::vector<std::string>{}));
+                                         });
+  registry.Register<InvertedUiMask>("InvertedUiMask", [](InvertedUiMask& mask, const json& p, const engine::TemplateContext& c) {
+    mask.SetMask(PathComponent<engine::Image>(p, "mask", c));
+    mask.SetScaling(p.value("scaleInDuration", 0.5f), p.value("maxScale", 3.0f));
+  });
+  registry.Register<GraphicColorChanging>(
+      "GraphicColorChanging", [](GraphicColorChanging& pulse, const json& p, const engine::TemplateContext&) {
+        if (p.contains("secondColor")) pulse.SetSecondColor(p["secondColor"].get<engine::Color>());
+        pulse.SetTiming(p.value("duration", 0.5f), TemplateProperties::Ease(p, "ease", engine::Ease::InOutSine),
+                        p.value("delay", 0.0f));
+      });
+}
+
 }  // namespace
 
 void RegisterShellViews(engine::ComponentRegistry& registry) {
@@ -157,6 +208,7 @@ void RegisterShellViews(engine::ComponentRegistry& registry) {
   registry.Register<CarouselWindow>("CarouselWindow", ConfigurePage);
   RegisterButtons(registry);
   RegisterLevelScreen(registry);
+  RegisterEffectsAndHelpers(registry);
   registry.Register<TransitionalCarouselButton>("TransitionalCarouselButton", ConfigureTab);
   UiTemplateTypes::RegisterInjected<FromHomeWindowFader>(registry, "FromHomeWindowFader",
                                                          [](FromHomeWindowFader& f, const json& p, const engine::TemplateContext& c) {

@@ -18,7 +18,13 @@ namespace Game {
 //   "LevelNumber": text (path), showOnlyNumber; "LevelNumberView": levelNumber (the label's path);
 //   "LevelProgressWindow": levelNumber (the LevelNumber's path); "MainCanvasProvider": mainCanvas;
 //   "GameFieldBoundaries": rectTransform, positions [{BottlesCount, VerticalPosition, Height}];
-//   "BackgroundProvider": root.
+//   "BackgroundProvider": root;
+//   "AlphaFader", "AlphaWindowFader": canvasGroup (path), Duration, Ease, FadeInOnStart; "ScaleFader":
+//     duration, ease; "WindowOpeningAnimation": mainFrameAnimated (path), mainFrameAnimationDuration,
+//     mainFrameAnimationEase, playFromStart; "ConfettiSpawner": particles (paths), levelCompletingDelayTime,
+//     delayBetweenShots; "LevelCompletingText": text (path), TextVariants;
+//   "InvertedUiMask": mask (path), scaleInDuration, maxScale; "GraphicColorChanging": secondColor,
+//     duration, ease, delay.
 void RegisterShellViews(engine::ComponentRegistry& registry);
 
 }  // namespace Game
