@@ -15,6 +15,7 @@
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
 #include "game/Shared/Views/Carousel/TransitionalCarouselButton.h"
 #include "game/Shared/Views/Effects/ScreenFaders.h"
+#include "game/Shared/Views/Effects/RisingStars.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
 #include "game/Shared/Views/LevelScreen/LevelNumber.h"
@@ -189,6 +190,29 @@ void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
                                            label.SetText(PathComponent<engine::Text>(p, "text", c));
                                            label.SetVariants(p.value("TextVariants", std::vector<std::string>{}));
                                          });
+  registry.Register<StarView>("StarView", [](StarView& star, const json& p, const engine::TemplateContext& c) {
+    star.SetCanvasGroup(PathComponent<engine::CanvasGroup>(p, "canvasGroup", c));
+    StarView::Ranges ranges;
+    ranges.scale = p.value("scaleRange", ranges.scale);
+    ranges.moveDuration = p.value("moveDurationRange", ranges.moveDuration);
+    ranges.rotationDuration = p.value("rotationDurationRange", ranges.rotationDuration);
+    ranges.fadingDuration = p.value("fadingDuration", ranges.fadingDuration);
+    star.SetRanges(ranges);
+  });
+  UiTemplateTypes::RegisterInjected<StarsSpawner>(
+      registry, "StarsSpawner", [](StarsSpawner& spawner, const json& p, const engine::TemplateContext& c) {
+        StarsSpawner::Settings settings;
+        settings.starViewTemplate = p.value("starViewTemplate", std::string());
+        settings.direction = static_cast<StarsSpawner::MoveDirection>(engine::TemplateInt(p, "direction", 1) == 0 ? 0 : 1);
+        settings.movementDistanceRange = p.value("movementDistanceRange", settings.movementDistanceRange);
+        settings.spawnFrequencyRange = p.value("spawnFrequencyRange", settings.spawnFrequencyRange);
+        settings.spawningDelay = p.value("spawningDelay", settings.spawningDelay);
+        spawner.SetSettings(std::move(settings));
+        for (const auto& path : p.value("spawnPoints", json::array())) {
+          spawner.AddSpawnPoint(&c.RequireComponent<engine::Transform>(path.get<std::string>()));
+        }
+        spawner.SetSpawnRoot(PathComponent<engine::Transform>(p, "spawnRoot", c));
+      });
   registry.Register<InvertedUiMask>("InvertedUiMask", [](InvertedUiMask& mask, const json& p, const engine::TemplateContext& c) {
     mask.SetMask(PathComponent<engine::Image>(p, "mask", c));
     mask.SetScaling(p.value("scaleInDuration", 0.5f), p.value("maxScale", 3.0f));

@@ -23,6 +23,9 @@ namespace Game {
 //     duration, ease; "WindowOpeningAnimation": mainFrameAnimated (path), mainFrameAnimationDuration,
 //     mainFrameAnimationEase, playFromStart; "ConfettiSpawner": particles (paths), levelCompletingDelayTime,
 //     delayBetweenShots; "LevelCompletingText": text (path), TextVariants;
+//   "StarView": canvasGroup (path), scaleRange, moveDurationRange, rotationDurationRange, fadingDuration;
+//   "StarsSpawner": starViewTemplate, spawnPoints (paths), spawnRoot (path), direction (0 down, 1 up),
+//     movementDistanceRange, spawnFrequencyRange, spawningDelay;
 //   "InvertedUiMask": mask (path), scaleInDuration, maxScale; "GraphicColorChanging": secondColor,
 //     duration, ease, delay.
 void RegisterShellViews(engine::ComponentRegistry& registry);

@@ -131,21 +131,6 @@ void ConfettiSpawner::HideWinConfetti() {
   }
 }
 
-std::optional<int> NextSpawnPoint(int count, std::optional<int> last, engine::Random& random) {
-  if (count <= 0) return std::nullopt;
-  if (count == 1) return 0;
-  // Drawn among the others, so that the draw always ends.
-  if (!last || *last < 0 || *last >= count) return random.Range(0, count);
-  const int point = random.Range(0, count - 1);
-  return point >= *last ? point + 1 : point;
-}
-
-int StarsPerPass(engine::Vector2 range, engine::Random& random) {
-  const int low = static_cast<int>(range.x);
-  const int high = static_cast<int>(range.y);
-  return high > low ? random.Range(low, high) : low;
-}
-
 void LevelCompletingText::Start() {
   if (text_ && !variants_.empty()) text_->SetText(Corvath::Utils::EnumerableExtensions::RandomElement(variants_));
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
-#include "engine/math/Random.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
@@ -141,13 +140,6 @@ class ConfettiSpawner final : public engine::Component {
   engine::Sequence sequence_;
   std::vector<engine::Subscription> subscriptions_;
 };
-
-// Where the next star rises: any point but the last one used (the only one when there is one), none
-// without points.
-std::optional<int> NextSpawnPoint(int count, std::optional<int> last, engine::Random& random);
-// How many stars a pass spawns: from the range, the upper bound left out (the lower bound when the
-// range is empty).
-int StarsPerPass(engine::Vector2 range, engine::Random& random);
 
 // Shows one of its texts, picked at random, when it starts; nothing without texts.
 class LevelCompletingText final : public engine::Component {

@@ -5,8 +5,12 @@
 
 #include <set>
 
+#include "engine/io/testing/TempDir.h"
 #include "engine/objects/GameObject.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/templates/TemplateStore.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/Effects/RisingStars.h"
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
 #include "game/Shared/Views/testing/HomeViewsFixture.h"
 
@@ -59,6 +63,36 @@ TEST(StarsSpawnerTest, APassSpawnsFromTheRangeAndAPointIsNeverTheLastOneUnlessIt
   for (int i = 0; i < 200; ++i) EXPECT_NE(NextSpawnPoint(3, 1, random), 1);
   EXPECT_EQ(NextSpawnPoint(1, 0, random), 0);
   EXPECT_EQ(NextSpawnPoint(0, std::nullopt, random), std::nullopt);
+}
+
+// Stars rise from a single point (or from none) without the spawner hanging, and go once faded.
+TEST_F(ShellEffectsTest, StarsRiseFromOnePointAndNoPointSpawnsNothing) {
+  engine::testing::TempDir resources;
+  resources.Write("UI/Star.json", R"({"name": "Star", "transform": {"type": "RectTransform", "sizeDelta": [50, 50]},
+      "components": [{"type": "CanvasGroup"}, {"type": "StarView", "canvasGroup": "", "moveDurationRange": [0.5, 0.5],
+                      "rotationDurationRange": [0.5, 0.5], "fadingDuration": 0.2}]})");
+  engine::ComponentRegistry registry;
+  RegisterTemplateTypes(registry);
+  const engine::ResourceStore store(resources.Path());
+  engine::TemplateStore templates(store, registry);
+  engine::RectTransform& root = Scene().Add("Root", {0, 0, 1080, 1920});
+  engine::RectTransform& point = Scene().Add("Point", {500, 1500, 10, 10}, &root);
+  auto& spawner = root.GetGameObject().AddComponent<StarsSpawner>();
+  spawner.Inject(templates);
+  spawner.SetSettings({"UI/Star", StarsSpawner::MoveDirection::Up, {100, 100}, {1, 3}, 0.3f});
+  EXPECT_EQ(spawner.SpawnStar(), nullptr) << "no point yet";
+  spawner.AddSpawnPoint(&point);
+  spawner.SetSpawnRoot(&root);
+  StarView* star = spawner.SpawnStar();
+  ASSERT_NE(star, nullptr);
+  const float startY = star->GetTransform().Position().y;
+  EXPECT_NE(spawner.SpawnStar(), nullptr) << "the one point again";
+  Seconds(0.5);
+  EXPECT_GT(star->GetTransform().Position().y, startY);
+  Seconds(1.5);
+  spawner.StopSpawning();
+  Seconds(1.5);
+  EXPECT_EQ(root.ChildCount(), 1u) << "every star went once faded; only the point is left";
 }
 
 TEST_F(ShellEffectsTest, MissingPartsAndEmptyListsDoNothing) {
