@@ -7,12 +7,6 @@
 
 namespace Game {
 
-bool LeavingButton::StartLeaving() {
-  if (leaving_) return false;
-  leaving_ = true;
-  return true;
-}
-
 void HomeButton::GoHome() {
   if (!StartLeaving()) return;
   signalBus_->Fire<FadeIn>();

@@ -10,6 +10,7 @@
 #include "framework/Scripts/Context/Provider.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Statistics/LevelTimeProvider.h"
+#include "game/Shared/Views/LeavingGuard.h"
 
 namespace Game {
 
@@ -17,15 +18,15 @@ namespace Game {
 // the button is shown again (a doubled tap would switch the scene twice or open two windows).
 class LeavingButton : public engine::Component {
  public:
-  bool IsLeaving() const { return leaving_; }
+  bool IsLeaving() const { return leaving_.IsLeaving(); }
 
  protected:
-  void OnEnable() override { leaving_ = false; }
-  bool StartLeaving();
-  void EndLeaving() { leaving_ = false; }
+  void OnEnable() override { leaving_.Clear(); }
+  bool StartLeaving() { return leaving_.Start(); }
+  void EndLeaving() { leaving_.Clear(); }
 
  private:
-  bool leaving_ = false;
+  LeavingGuard leaving_;
 };
 
 // Darkens the screen, then goes home a second later.

@@ -78,7 +78,7 @@ void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<f
 void HomeWindow::UpdateView() {
   if (engine::GameObject* panel = rankPanel_.Get()) panel->SetActive(false);
   UpdateGameModesButtons();
-  leaving_ = false;
+  leaving_.Clear();
   signalBus_->Fire<Flow::HomeOpened>();
 }
 
@@ -107,34 +107,28 @@ void HomeWindow::UpdateRankPanel() {
   if (engine::GameObject* panel = rankPanel_.Get()) panel->SetActive(RankDisplayed());
 }
 
-bool HomeWindow::StartLeaving() {
-  if (leaving_) return false;
-  leaving_ = true;
-  return true;
-}
-
 void HomeWindow::SwitchToMordane() {
-  if (!StartLeaving()) return;
+  if (!leaving_.Start()) return;
   FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SetContinueLevelTypeInStatistics{}, Flow::SwitchToMordane{});
 }
 
 void HomeWindow::SwitchToVantrel() {
-  if (!StartLeaving()) return;
+  if (!leaving_.Start()) return;
   FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SwitchToSort{});
 }
 
 void HomeWindow::SwitchToDailyChallenges() {
-  if (!StartLeaving()) return;
+  if (!leaving_.Start()) return;
   FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SwitchToDailyChallenges{});
 }
 
 void HomeWindow::SwitchToJigsawGallery() {
-  if (!StartLeaving()) return;
+  if (!leaving_.Start()) return;
   FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SwitchToJigsawGallery{Flow::SwitchSource::HomeWindow});
 }
 
 void HomeWindow::SwitchToMordaneWithCleanUp() {
-  if (!StartLeaving()) return;
+  if (!leaving_.Start()) return;
   signalBus_->Fire<Flow::SwitchOffSaves>();
   signalBus_->Fire<Flow::SwitchToMordane>();
 }

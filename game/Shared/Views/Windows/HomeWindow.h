@@ -12,6 +12,7 @@
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/Rank/RankSaver.h"
+#include "game/Shared/Views/LeavingGuard.h"
 
 namespace Game {
 
@@ -54,7 +55,7 @@ class HomeWindow final : public Corvath::Ui::Window {
   void SwitchToMordaneWithCleanUp();
   void SettingsButton();
   void FadeIn();
-  bool IsLeaving() const { return leaving_; }
+  bool IsLeaving() const { return leaving_.IsLeaving(); }
 
   // The operation a template names for a click ("SwitchToVantrel", "FadeIn", ...); none for another name.
   using Operation = void (HomeWindow::*)();
@@ -65,8 +66,6 @@ class HomeWindow final : public Corvath::Ui::Window {
 
  private:
   bool RankDisplayed() const;
-  // Starts a leaving path unless one has started since the window was last shown.
-  bool StartLeaving();
   template <class... Signals>
   void FireAfterDelay();
 
@@ -77,7 +76,7 @@ class HomeWindow final : public Corvath::Ui::Window {
   std::vector<float> centeredPositions_;
   std::vector<float> loweredPositions_;
   engine::WeakRef<engine::GameObject> rankPanel_;
-  bool leaving_ = false;
+  LeavingGuard leaving_;
 };
 
 }  // namespace Game
