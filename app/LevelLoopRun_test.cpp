@@ -214,8 +214,9 @@ TEST_F(LevelLoopRun, AWinOpensTheLevelEndWindowAfterTheEndDelayAndContinueLoadsT
   Signals().Fire<Game::LevelCompleted>();
   RunUntil([this, first] { return Level() != nullptr && Level() != first; });
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("Loading level 2 with id: Mordane_0002, area: MordaneArea_Main")));
-  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelCompleted", "status 4", "LevelStarted", "SwitchOnSaves",
-                                  "LevelCreated"));
+  // The window's first frame blocks input while the next level loads.
+  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelCompleted", "BlockInput", "status 4", "LevelStarted",
+                                  "SwitchOnSaves", "LevelCreated"));
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_EQ(levels_->Serialize().MordaneLevel, 2);
 }
@@ -244,7 +245,7 @@ TEST_F(LevelLoopRun, ASkipTogetherWithAWinPaysAndMovesOnce) {
   RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
   RunFrames(20);
   EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "LevelCompletedWindowOpening",
-                                  "LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16"));
+                                  "LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16", "BlockInput"));
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("Some of level completed or gift box window exists.")));
 }

@@ -43,6 +43,7 @@
 #include "game/Shared/ShellSystemsBindings.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
+#include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -251,6 +252,7 @@ void MordaneInstaller::BindServices() const {
 // The shell's designer settings arrive with the features that read them.
 void MordaneInstaller::BindSettings() const {
   BindShellSettings(Container());
+  BindShellViews(Container());
   Corvath::Commands::BinderExtensions::FromResourceSettings<NotificationsSettings>(Container(), "Settings/Shared");
 }
 

@@ -1,14 +1,58 @@
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
+#include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/Views/Progress/ProgressTemplates.h"
+#include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
 namespace Game {
+namespace {
+
+using nlohmann::json;
+using engine::TemplateContext;
+namespace Parts = TemplateParts;
+
+// Wires every button the property lists (paths) to `action` on the window.
+template <class T, class F>
+void OnButtonsClick(const TemplateContext& context, const json& p, const char* key, T& window, F action) {
+  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
+      if (self) action(*self.Get());
+    });
+  }
+}
+
+template <class T>
+void ConfigureLevelCompleted(T& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
+                   .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel"),
+                   .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
+                   .alphaFaders = Parts::List<engine::CanvasGroup>(context, p, "alphaFaders"),
+                   .buttons = Parts::Objects(context, p, "buttons"),
+                   .simpleContinueButton = Parts::Object(context, p, "simpleContinueButton"),
+                   .fixedAmountAdditionalCoinsRewardContainer =
+                       Parts::Object(context, p, "fixedAmountAdditionalCoinsRewardContainer"),
+                   .rouletteAdditionalCoinsRewardContainer =
+                       Parts::Object(context, p, "rouletteAdditionalCoinsRewardContainer"),
+                   .additionalCoinsRewardText = Parts::Optional<engine::Text>(context, p, "additionalCoinsRewardText"),
+                   .levelScoreMovementAnimation =
+                       Parts::Optional<LevelScoreMovementAnimation>(context, p, "levelScoreMovementAnimation")});
+  OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
+  OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
+  OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.GoToJigsawGallery(); });
+}
+
+}  // namespace
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
+  RegisterProgressTemplates(registry);
   UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow");
-  UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow");
+  UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow",
+                                                        ConfigureLevelCompleted<LevelCompletedWindow>);
+  UiTemplateTypes::RegisterWindow<LevelCompletedWindowMrec>(registry, "LevelCompletedWindowMrec",
+                                                            ConfigureLevelCompleted<LevelCompletedWindowMrec>);
   UiTemplateTypes::RegisterWindow<LevelFailedWindow>(registry, "LevelFailedWindow");
   UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow");
   UiTemplateTypes::RegisterWindow<TryAnotherModeWindow>(registry, "TryAnotherModeWindow");

@@ -2,11 +2,11 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Shared/Ui/Window.h"
+#include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 
-// The shell's windows that the level loop opens; their content comes with the windows themselves.
+// The shell's windows that the level loop opens.
 namespace Game {
 
-class LevelCompletedWindow : public Corvath::Ui::Window {};
 class LevelFailedWindow : public Corvath::Ui::Window {};
 // The modes' and the challenges' pause windows derive from it.
 class PauseWindow : public Corvath::Ui::Window {};
@@ -14,7 +14,7 @@ class TryAnotherModeWindow final : public Corvath::Ui::Window {};
 class CheckConnectionWindow final : public Corvath::Ui::Window {};
 class CopiedTextWindow final : public Corvath::Ui::Window {};
 
-// The template types of these windows and of the home window.
+// The template types of these windows, of their panels and of the home window.
 void RegisterShellWindows(engine::ComponentRegistry& registry);
 
 }  // namespace Game
