@@ -43,6 +43,32 @@ void ConfigureLevelCompleted(T& window, const json& p, const TemplateContext& co
   OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.GoToJigsawGallery(); });
 }
 
+template <class T>
+void ConfigureLevelFailed(T& window, const json& p, const TemplateContext& context) {
+  std::vector<ContinueButtonText> captions;
+  for (const auto& entry : p.value("continueButtonTexts", json::array())) {
+    const auto type = entry.value("type", std::string("Continue")) == "DeclineProposal"
+                          ? ContinueButtonTextType::DeclineProposal
+                          : ContinueButtonTextType::Continue;
+    captions.push_back({type, Parts::Object(context, entry, "textGO")});
+  }
+  window.SetParts({.failText = Parts::Optional<engine::Text>(context, p, "failText"),
+                   .failPhraseText = Parts::Optional<engine::Text>(context, p, "failPhraseText"),
+                   .limitedMoves = p.value("limitedMoves", std::string()),
+                   .limitedTime = p.value("limitedTime", std::string()),
+                   .additionalMovesButton = Parts::Object(context, p, "additionalMovesButton"),
+                   .additionalTimeButton = Parts::Object(context, p, "additionalTimeButton"),
+                   .continueButtonTexts = std::move(captions)});
+  OnButtonsClick(context, p, "restartButtons", window, [](T& self) { self.Restart(); });
+  OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
+  OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
+  // Giving up ends this attempt: the level starts again, so the window goes.
+  OnButtonsClick(context, p, "loseButtons", window, [](T& self) {
+    self.Lose();
+    self.Close();
+  });
+}
+
 }  // namespace
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
@@ -53,7 +79,10 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
                                                         ConfigureLevelCompleted<LevelCompletedWindow>);
   UiTemplateTypes::RegisterWindow<LevelCompletedWindowMrec>(registry, "LevelCompletedWindowMrec",
                                                             ConfigureLevelCompleted<LevelCompletedWindowMrec>);
-  UiTemplateTypes::RegisterWindow<LevelFailedWindow>(registry, "LevelFailedWindow");
+  UiTemplateTypes::RegisterWindow<LevelFailedWindow>(registry, "LevelFailedWindow",
+                                                     ConfigureLevelFailed<LevelFailedWindow>);
+  UiTemplateTypes::RegisterWindow<LevelFailedWindowMrec>(registry, "LevelFailedWindowMrec",
+                                                         ConfigureLevelFailed<LevelFailedWindowMrec>);
   UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow");
   UiTemplateTypes::RegisterWindow<TryAnotherModeWindow>(registry, "TryAnotherModeWindow");
   UiTemplateTypes::RegisterWindow<CheckConnectionWindow>(registry, "CheckConnectionWindow");

@@ -3,11 +3,11 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
+#include "game/Shared/Views/Windows/LevelFailedWindow.h"
 
 // The shell's windows that the level loop opens.
 namespace Game {
 
-class LevelFailedWindow : public Corvath::Ui::Window {};
 // The modes' and the challenges' pause windows derive from it.
 class PauseWindow : public Corvath::Ui::Window {};
 class TryAnotherModeWindow final : public Corvath::Ui::Window {};

@@ -34,6 +34,11 @@ WindowTestApp::WindowTestApp(std::initializer_list<const char*> templates) : app
   Declare<SwitchingToHomeInitial>();
   Declare<SwitchingToHome>();
   Declare<Flow::SwitchToJigsawGallery>();
+  Declare<Flow::BackToDailyChallenges>();
+  Declare<DisableButtons>();
+  Declare<EnableButtons>();
+  Declare<LevelRestarting>();
+  Declare<LevelFailing>();
 }
 
 void WindowTestApp::Press(const Corvath::Ui::Window& window, const std::string& path) {
