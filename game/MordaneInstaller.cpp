@@ -178,6 +178,11 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<CheckConnection>();
   DeclareSignal<CheckPrivateDnsInPlayer>();
   DeclareSignal<OpenPauseWindow>();
+  // The sort module names it, yet the pause window fires it on the home page too; the home-page tutorial
+  // listens when it is there.
+  DeclareSignal<SettingsWindowOpened>().OptionalSubscriber();
+  // Analytics reads it when it is there.
+  DeclareSignal<AdditionalCoinsOfferAccepted>().OptionalSubscriber();
   DeclareSignal<ShowCheckConnectionWindow>();
   DeclareSignal<NotEnoughCoins>();
   DeclareSignal<OfferRevive>();
@@ -244,6 +249,7 @@ void MordaneInstaller::BindServices() const {
   container.Bind<LevelLoading>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
+  container.Bind<Flow::IHomeSceneComponents>().To<HomeSceneComponents>().AsSingle();
   // The connection chain's internet check, over the program's one reachability verifier.
   container.Bind<platform::IReachabilityVerifier>().To<platform::ReachabilityVerifier>().AsSingle();
   container.BindInterfacesAndSelfTo<ConnectionChecker, IConnectionChecker, engine::IInitializable>().AsSingle().NonLazy();

@@ -17,6 +17,13 @@ class IGameSceneComponents {
   virtual void AddTo(engine::GameObject& sceneRoot) = 0;
 };
 
+// What the game layer adds to the root of the "Home" scene as it is built, in binding order.
+class IHomeSceneComponents {
+ public:
+  virtual ~IHomeSceneComponents() = default;
+  virtual void AddTo(engine::GameObject& sceneRoot) = 0;
+};
+
 // Registers the application's five scenes: "Splash" (the first; it loads "Loader"), "Loader" (the
 // application context with the given modules, the application root and the flow's fader; kept for the
 // process), "Home", "GameMordane" and "GameVantrel".

@@ -13,4 +13,9 @@ void GameSceneComponents::AddTo(engine::GameObject& sceneRoot) {
   templates_.Instantiate("UI/LocalUiRoot");
 }
 
+void HomeSceneComponents::AddTo(engine::GameObject& sceneRoot) {
+  // No level runs at home: the clock stands still.
+  Corvath::Core::AddInjectedComponent<LevelTimeProvider>(sceneRoot).SetIsPaused(true);
+}
+
 }  // namespace Game

@@ -69,6 +69,44 @@ void ConfigureLevelFailed(T& window, const json& p, const TemplateContext& conte
   });
 }
 
+void ConfigureConsentButton(ConsentFlowSettingsButton& consent, const json&, const TemplateContext&) {
+  if (auto* button = consent.GetGameObject().GetComponent<engine::Button>()) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&consent)] {
+      if (self) self->LoadAndShowCmpFlow();
+    });
+  }
+}
+
+void ConfigureSettingsToggle(SettingsToggle& toggle, const json& p, const TemplateContext& context) {
+  using Corvath::Sound::SettingsType;
+  const std::string name = p.value("settingsType", std::string("Sound"));
+  std::optional<SettingsType> type;
+  if (name == "Sound") type = SettingsType::Sound;
+  if (name == "Music") type = SettingsType::Music;
+  if (name == "Vibration") type = SettingsType::Vibration;
+  if (!type) throw engine::TemplateError(context.Describe("unknown settingsType '" + name + "'"));
+  toggle.SetParts({.image = Parts::Optional<engine::Image>(context, p, "image"),
+                   .label = Parts::Optional<engine::Text>(context, p, "label"),
+                   .onImage = p.value("onImage", std::string()),
+                   .offImage = p.value("offImage", std::string()),
+                   .onText = p.value("onText", std::string()),
+                   .offText = p.value("offText", std::string()),
+                   .settingsType = *type});
+}
+
+void ConfigurePause(PauseWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.consentFlowSettingsButton =
+                       Parts::Optional<ConsentFlowSettingsButton>(context, p, "consentFlowSettingsButton"),
+                   .homeButton = Parts::Object(context, p, "homeButton")});
+  OnButtonsClick(context, p, "resumeButtons", window, [](PauseWindow& self) { self.Resume(); });
+  OnButtonsClick(context, p, "homeButtons", window, [](PauseWindow& self) { self.GoToHome(); });
+}
+
+void ConfigureSettings(SettingsWindow& window, const json& p, const TemplateContext& context) {
+  window.SetConsentFlowSettingsButton(Parts::Optional<ConsentFlowSettingsButton>(context, p, "consentFlowSettingsButton"));
+  OnButtonsClick(context, p, "closeButtons", window, [](SettingsWindow& self) { self.CloseWindow(); });
+}
+
 }  // namespace
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
@@ -83,7 +121,12 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
                                                      ConfigureLevelFailed<LevelFailedWindow>);
   UiTemplateTypes::RegisterWindow<LevelFailedWindowMrec>(registry, "LevelFailedWindowMrec",
                                                          ConfigureLevelFailed<LevelFailedWindowMrec>);
-  UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow");
+  UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow", ConfigurePause);
+  UiTemplateTypes::RegisterWindow<SettingsWindow>(registry, "SettingsWindow", ConfigureSettings);
+  UiTemplateTypes::RegisterInjected<SettingsWindowOpener>(registry, "SettingsWindowOpener");
+  UiTemplateTypes::RegisterInjected<SettingsToggle>(registry, "ShellSettingsToggle", ConfigureSettingsToggle);
+  UiTemplateTypes::RegisterInjected<ConsentFlowSettingsButton>(registry, "ConsentFlowSettingsButton",
+                                                               ConfigureConsentButton);
   UiTemplateTypes::RegisterWindow<TryAnotherModeWindow>(registry, "TryAnotherModeWindow");
   UiTemplateTypes::RegisterWindow<CheckConnectionWindow>(registry, "CheckConnectionWindow");
   UiTemplateTypes::RegisterWindow<CopiedTextWindow>(registry, "CopiedTextWindow");
