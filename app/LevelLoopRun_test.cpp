@@ -22,6 +22,8 @@
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Wallet/Transaction.h"
+#include "framework/sound/GameSounds.h"
+#include "framework/sound/SoundsView.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
@@ -31,6 +33,8 @@
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
+#include "game/Shared/Systems/ModeChecker.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -297,6 +301,36 @@ TEST_F(LevelLoopRun, MovingToALevelStartsItAndGoingHomeShowsTheHomeWindow) {
   Signals().Fire<Game::SwitchingToHomeInitial>();
   RunUntil([this] { return Home()->GetGameObject().ActiveSelf(); });
   EXPECT_THAT(trace_, ElementsAre("HomeOpened", "DisableButtons"));
+}
+
+// The game's sound facade and settings are the game's own; the game scene's load starts the theme and ends
+// the first run, and going home and back again keeps both so.
+TEST_F(LevelLoopRun, TheGameSceneStartsTheGamesMusicAndEndsTheFirstRun) {
+  ASSERT_NE(std::dynamic_pointer_cast<Game::MordaneGameSounds>(Container().Resolve<Corvath::Sound::GameSounds>()),
+            nullptr);
+  const auto settings =
+      std::dynamic_pointer_cast<Game::MordaneSoundSettings>(Container().Resolve<Corvath::Sound::SoundSettings>());
+  ASSERT_NE(settings, nullptr);
+  EXPECT_NE(settings->levelCompleted.clip, nullptr);
+  const auto modeChecker = Container().Resolve<Game::ModeChecker>();
+  engine::AudioSource& music = *Container().Resolve<Corvath::Sound::SoundsView>()->Source();
+  EXPECT_TRUE(modeChecker->IsFirstRun());
+  EXPECT_FALSE(music.IsPlaying());
+
+  int loads = 0;
+  subscriptions_.push_back(Signals().Subscribe<Game::Flow::GameSceneLoaded>([&loads] { ++loads; }));
+  PlayFirstLevel();
+  RunUntil([&loads] { return loads == 1; });
+  EXPECT_FALSE(modeChecker->IsFirstRun());
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(music.Clip(), settings->music.clip);
+
+  Signals().Fire<Game::SwitchingToHomeInitial>();
+  RunUntil([this] { return Home()->GetGameObject().ActiveSelf(); });
+  Signals().Fire<Game::Flow::SwitchToMordane>();
+  RunUntil([&loads] { return loads == 2; });
+  EXPECT_FALSE(modeChecker->IsFirstRun());
+  EXPECT_TRUE(music.IsPlaying());
 }
 
 TEST_F(LevelLoopRun, OnePauseWindowAtATime) {

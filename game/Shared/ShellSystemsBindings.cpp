@@ -1,8 +1,11 @@
 #include "game/Shared/ShellSystemsBindings.h"
 
+#include "engine/resources/ResourceStore.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/saves/ISaveable.h"
+#include "framework/sound/SoundSettings.h"
+#include "game/Shared/AFKReminderSettings.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
 #include "game/Shared/GiftBox/GiftSources.h"
@@ -10,9 +13,26 @@
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
 #include "game/Shared/Views/ShieldAndGiftViews.h"
 
 namespace Game {
+namespace {
+
+// The framework's sound asset read whole, as the game's own type.
+std::shared_ptr<MordaneSoundSettings> LoadMordaneSoundSettings(engine::DiContainer& container) {
+  return Corvath::Sound::LoadSoundSettingsAsset<MordaneSoundSettings>(*container.Resolve<engine::ResourceStore>());
+}
+
+}  // namespace
+
+void BindGameSounds(engine::DiContainer& container) {
+  using Corvath::Sound::SoundSettings;
+  container.Rebind<SoundSettings>().FromMethod(LoadMordaneSoundSettings).AsSingle().NonLazy();
+  container.Bind<Corvath::Sound::GameSounds, MordaneGameSounds, engine::IInitializable>()
+      .To<MordaneGameSounds>()
+      .AsSingle();
+}
 
 // Services that follow signals from their initialisation are made when the container starts.
 void BindRankAndGiftBoxes(engine::DiContainer& container) {
@@ -52,6 +72,7 @@ void BindShellSettings(engine::DiContainer& container) {
   using Corvath::Commands::BinderExtensions;
   BinderExtensions::FromResourceSettings<RankShieldVariants>(container, "Settings/Shared");
   BinderExtensions::FromResourceSettings<GiftViewsVariants>(container, "Settings/Shared");
+  BinderExtensions::FromResourceSettings<AFKReminderSettings>(container, "Settings/Shared");
 }
 
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry) {

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+// The game's sound facade over the game's sound settings asset.
+void BindGameSounds(engine::DiContainer& container);
 // The rank, the gift boxes and their records, in the composition root's order.
 void BindRankAndGiftBoxes(engine::DiContainer& container);
 // The coin rewards bound now; the rewarded-ad rewards come with the ad layer.
@@ -13,7 +15,7 @@ void BindCoinRewards(engine::DiContainer& container);
 void BindRateUsAndSessions(engine::DiContainer& container);
 // The no-ads offer's record; its provider needs the ad layer and is bound with it.
 void BindNoAdsOffer(engine::DiContainer& container);
-// The rank shields and gift views of "Settings/Shared".
+// The rank shields, gift views and idle-reminder delays of "Settings/Shared".
 void BindShellSettings(engine::DiContainer& container);
 // The windows of these services.
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry);
