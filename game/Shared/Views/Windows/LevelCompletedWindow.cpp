@@ -29,7 +29,8 @@ void LevelCompletedWindow::Inject(std::shared_ptr<engine::SignalBus> signalBus, 
                                   std::shared_ptr<StagedProgressSystems> stagedSystems,
                                   std::vector<std::shared_ptr<IAdditionalLevelReward>> bonus,
                                   std::shared_ptr<IStandardLevelReward> levelReward,
-                                  std::shared_ptr<Corvath::Wallet::IWallet> wallet) {
+                                  std::shared_ptr<Corvath::Wallet::IWallet> wallet,
+                                  std::vector<std::shared_ptr<MordaneGameSounds>> sounds) {
   signalBus_ = std::move(signalBus);
   levels_ = std::move(levels);
   rankSystem_ = std::move(rankSystem);
@@ -37,6 +38,7 @@ void LevelCompletedWindow::Inject(std::shared_ptr<engine::SignalBus> signalBus, 
   bonus_ = bonus.empty() ? nullptr : bonus.front();
   levelReward_ = std::move(levelReward);
   wallet_ = std::move(wallet);
+  sounds_ = sounds.empty() ? nullptr : sounds.front();
 }
 
 void LevelCompletedWindow::Start() {
@@ -46,6 +48,7 @@ void LevelCompletedWindow::Start() {
       [this](const TryAnotherModeOptionChecked& checked) { OnTryAnotherModeChecked(checked.NeedShow); });
   signalBus_->Fire<BlockInput>();
   signalBus_->Fire<LevelCompletedWindowOpened>();
+  if (sounds_) sounds_->LevelCompleting();
   if (rankSystem_->IsActive() && parts_.rankPanel != nullptr) {
     parts_.rankPanel->InitViewAfterLevelCompleted();
     parts_.rankPanel->SetRankProgressText(rankSystem_->PreviousRankProgress(), rankSystem_->CurrentRankProgressGoal());

@@ -14,6 +14,7 @@
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/Rank/RankSystem.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
 #include "game/Shared/Views/Progress/CoinsPanel.h"
 #include "game/Shared/Views/Progress/LevelScoreMovementAnimation.h"
 #include "game/Shared/Views/Progress/RankPanel.h"
@@ -42,11 +43,12 @@ class LevelCompletedWindow : public Corvath::Ui::Window {
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
 
-  // The bonus is optional: without its service no level has one.
+  // The bonus and the sounds are optional: without the bonus's service no level has one.
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels,
               std::shared_ptr<IRankSystem> rankSystem, std::shared_ptr<StagedProgressSystems> stagedSystems,
               std::vector<std::shared_ptr<IAdditionalLevelReward>> bonus,
-              std::shared_ptr<IStandardLevelReward> levelReward, std::shared_ptr<Corvath::Wallet::IWallet> wallet);
+              std::shared_ptr<IStandardLevelReward> levelReward, std::shared_ptr<Corvath::Wallet::IWallet> wallet,
+              std::vector<std::shared_ptr<MordaneGameSounds>> sounds);
 
   void Continue();
   void GoToHome();
@@ -83,6 +85,7 @@ class LevelCompletedWindow : public Corvath::Ui::Window {
   std::shared_ptr<IAdditionalLevelReward> bonus_;
   std::shared_ptr<IStandardLevelReward> levelReward_;
   std::shared_ptr<Corvath::Wallet::IWallet> wallet_;
+  std::shared_ptr<MordaneGameSounds> sounds_;
   std::shared_ptr<const CoinsAdditionalRewardConfig> additionalRewardConfig_;
   int rouletteMultiplier_ = 1;
   bool buttonClicked_ = false;

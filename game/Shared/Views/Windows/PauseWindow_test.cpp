@@ -5,6 +5,7 @@
 
 #include "engine/async/testing/LogCapture.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Toggle.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Scripts/Context/SceneInjection.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
@@ -146,6 +147,16 @@ TEST_F(PauseWindowTest, ASwitchShowsItsSettingAndFollowsOnlyItsOwnChanges) {
   app_.Signals().Fire(Corvath::Sound::SettingsChanged{Corvath::Sound::SettingsType::Music, false});
   EXPECT_EQ(text("Music"), "Off");
   EXPECT_EQ(At(window, "Panel/Music/Switch").GetComponent<engine::Image>()->Sprite(), "ToggleOff");
+}
+
+TEST_F(PauseWindowTest, TappingASwitchChangesItsSettingAndItsPicture) {
+  PauseWindow& window = Open();
+  auto& toggle = *At(window, "Panel/Music/Switch").GetComponent<engine::Toggle>();
+  EXPECT_TRUE(toggle.IsOn());
+  toggle.SetIsOn(false);
+  EXPECT_FALSE(sounds_->music);
+  EXPECT_EQ(At(window, "Panel/Music/State").GetComponent<engine::Text>()->GetText(), "Off");
+  EXPECT_TRUE(sounds_->sound);
 }
 
 TEST_F(PauseWindowTest, WithoutAConsentFlowThePrivacyButtonOnlyLogs) {

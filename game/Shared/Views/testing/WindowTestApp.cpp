@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "framework/Game/Flow/FlowSignals.h"
+#include "framework/sound/SoundComponents.h"
 
 namespace Game::testing {
 namespace {
@@ -18,6 +19,7 @@ Corvath::Core::testing::TestApp::ResourceFiles Files(std::initializer_list<const
 WindowTestApp::WindowTestApp(std::initializer_list<const char*> templates) : app_(Files(templates)) {
   app_.Start({Corvath::Core::Modules::AutoInstalledModuleAttribute::Of<Corvath::Ui::UiInstaller>(1)});
   RegisterShellWindows(app_.Services().Components);
+  Corvath::Sound::RegisterSoundComponents(app_.Services().Components);
   app_.Services().Templates.Instantiate("UI/LocalUiRoot");
   app_.Services().Templates.Instantiate("UI/GlobalUiRoot");
   signals_ = app_.Container().Resolve<engine::SignalBus>();
