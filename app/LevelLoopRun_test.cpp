@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app/testing/TestMode.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/objects/World.h"
@@ -48,41 +49,9 @@ using ::testing::HasSubstr;
 
 constexpr float EndDelay = 0.15f;
 
-class TestLevel final : public engine::Component {
- public:
-  void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
-  void Start() override {
-    started_ = signalBus_->Subscribe<Game::LevelStarted>([this] { signalBus_->Fire<Game::LevelCreated>(); });
-  }
-  void Win() {
-    signalBus_->Fire<Game::LevelCompleting>();
-    signalBus_->Fire<Game::LevelCompletedWindowOpening>();
-  }
-  void RunOutOfMoves() { signalBus_->Fire<Game::OfferRevive>(); }
-
- private:
-  std::shared_ptr<engine::SignalBus> signalBus_;
-  engine::Subscription started_;
-};
-
-// The test mode's parts: its level root is found through a view provider; its restart is immediate.
-class TestModeParts final : public Game::IModeLevelParts {
- public:
-  explicit TestModeParts(std::shared_ptr<Game::LevelViewProvider<TestLevel>> view) : view_(std::move(view)) {}
-  void OpenProgressWindow(Corvath::Ui::UiBuilder&) override {}
-  void FindLevelView() override { view_->FindLevelView(); }
-  void RestartLevel(std::function<void()> restarted) override { restarted(); }
-  void OpenPauseWindow(Corvath::Ui::UiBuilder&) override {}
-
- private:
-  std::shared_ptr<Game::LevelViewProvider<TestLevel>> view_;
-};
-
-std::string AreaWithTestLevel(const std::string& id) {
-  return R"({"name": ")" + id + R"(", "transform": {"type": "Transform"},
-             "components": [{"type": "LevelArea", "areaId": ")" +
-         id + R"("}, {"type": "TestLevel"}]})";
-}
+using testing::AreaWithTestLevel;
+using testing::TestLevel;
+using testing::TestModeParts;
 
 class LevelLoopRun : public ::testing::Test {
  protected:

@@ -40,6 +40,13 @@ float ProgressBarView::GetViewValue(float progress) const {
   return ProgressViewValue(progress, settings_.initialViewValue, settings_.maximumViewValue);
 }
 
+void BaseProgressBar::SetProgressLine(engine::Image* line) {
+  line_ = engine::MakeWeak(line);
+  if (line == nullptr) return;
+  line->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  line->SetFillOrigin(0);
+}
+
 engine::Tween BaseProgressBar::UpdateView(float oldValue, float newValue) {
   SetCurrentProgressTo(oldValue);
   return UpdateProgressTo(newValue);

@@ -53,7 +53,8 @@ class ProgressBarView : public engine::Component {
 // Draws through the fill amount of its line image.
 class BaseProgressBar : public ProgressBarView {
  public:
-  void SetProgressLine(engine::Image* line) { line_ = engine::MakeWeak(line); }
+  // The line fills from the left.
+  void SetProgressLine(engine::Image* line);
   // Sets the bar to `oldValue` and animates it to `newValue`.
   engine::Tween UpdateView(float oldValue, float newValue);
 
