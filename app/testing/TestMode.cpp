@@ -19,12 +19,12 @@ struct TestModeKey {
 };
 using TestModeKeys = std::vector<TestModeKey>;
 
-// The boxes a level that ranked up and reached a stage goal leaves pending.
+// A rank-up and a stage goal, as a level that earned both leaves them: the gift box system draws a box for
+// each.
 void MakeGiftBoxesPending(engine::SignalBus& signals) {
   signals.Fire(Game::RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100,
                                  .Score = 30});
-  signals.Fire(Game::PrepareGiftBox{Game::GiftSource::RankUpdate, {Game::GiftType::ShapesHint}});
-  signals.Fire(Game::PrepareGiftBox{Game::GiftSource::StageGoalReached, {Game::GiftType::SortAdditionalBottle}});
+  signals.Fire<Game::StageProgressGoalReached>();
 }
 
 TestModeKeys Install(engine::DiContainer& container) {

@@ -2,6 +2,8 @@
 
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "engine/core/EnumNames.h"
+#include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Progress/ProgressTemplates.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
@@ -107,6 +109,62 @@ void ConfigureSettings(SettingsWindow& window, const json& p, const TemplateCont
   OnButtonsClick(context, p, "closeButtons", window, [](SettingsWindow& self) { self.CloseWindow(); });
 }
 
+void ConfigureGiftItemView(GiftItemView& view, const json& p, const TemplateContext& context) {
+  const auto type = engine::EnumFromName<GiftType>(p.value("giftType", std::string("ShapesHint")));
+  if (!type) throw engine::TemplateError(context.Describe("unknown gift type"));
+  view.SetParts({.type = *type,
+                 .count = Parts::Optional<engine::Text>(context, p, "count"),
+                 .title = Parts::Optional<engine::Text>(context, p, "title")});
+}
+
+void ConfigureGiftBoxView(GiftBoxView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.giftBoxIcon = Parts::Optional<engine::Transform>(context, p, "giftBoxIcon"),
+                 .giftSlot = Parts::Optional<engine::Transform>(context, p, "giftSlot"),
+                 .viewFader = Parts::Optional<engine::CanvasGroup>(context, p, "viewFader"),
+                 .buttonsFader = Parts::Optional<engine::CanvasGroup>(context, p, "buttonsFader"),
+                 .buttons = Parts::List<engine::Button>(context, p, "buttons"),
+                 .openSeconds = p.value("openSeconds", 0.6f)});
+}
+
+void ConfigureRewardForAd(GetRewardForAd& reward, const json& p, const TemplateContext& context) {
+  reward.SetParts({.button = Parts::Optional<engine::Button>(context, p, "button"),
+                   .adsText = Parts::Optional<engine::Text>(context, p, "adsText"),
+                   .placement = p.value("placement", std::string())});
+}
+
+void ConfigureHiddenButton(HiddenButton& hidden, const json& p, const TemplateContext& context) {
+  hidden.Configure(Parts::Object(context, p, "button"), p.value("delay", 1.0f));
+}
+
+// Each shown box ends in one TryCloseWindow: the rank-up box by its claim button, the stage box by its
+// rewarded claim or by declining it; either outcome of the stage box starts the rank-up part.
+template <class T>
+void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& context) {
+  auto* stage = Parts::Optional<GiftBoxView>(context, p, "stageGiftBoxView");
+  window.SetParts({.rankGiftBoxView = Parts::Optional<GiftBoxView>(context, p, "rankGiftBoxView"),
+                   .stageGiftBoxView = stage,
+                   .rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
+                   .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
+                   .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel")});
+  OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.TryCloseWindow(); });
+  OnButtonsClick(context, p, "declineButtons", window, [stage](T& self) {
+    if (stage != nullptr) stage->Lose();
+    self.FirstGiftBoxClaimed();
+    self.TryCloseWindow();
+  });
+  if (stage == nullptr) return;
+  auto weak = engine::MakeWeak(&window);
+  stage->RewardedClaim().AddListener([weak, stage] {
+    if (!weak) return;
+    stage->Claim("StageGiftBox");
+    weak->FirstGiftBoxClaimed();
+    weak->TryCloseWindow();
+  });
+  if (auto* ad = Parts::Optional<GetRewardForAd>(context, p, "stageRewardForAd")) {
+    ad->RewardAction().AddListener([stage] { stage->ShowGiftAndClaim(); });
+  }
+}
+
 }  // namespace
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
@@ -121,6 +179,13 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
                                                      ConfigureLevelFailed<LevelFailedWindow>);
   UiTemplateTypes::RegisterWindow<LevelFailedWindowMrec>(registry, "LevelFailedWindowMrec",
                                                          ConfigureLevelFailed<LevelFailedWindowMrec>);
+  UiTemplateTypes::RegisterWindow<GiftBoxWindow>(registry, "GiftBoxWindow", ConfigureGiftBoxWindow<GiftBoxWindow>);
+  UiTemplateTypes::RegisterWindow<GiftBoxWindowMrec>(registry, "GiftBoxWindowMrec",
+                                                     ConfigureGiftBoxWindow<GiftBoxWindowMrec>);
+  UiTemplateTypes::RegisterInjected<GiftBoxView>(registry, "GiftBoxView", ConfigureGiftBoxView);
+  registry.Register<GiftItemView>("GiftView", ConfigureGiftItemView);
+  UiTemplateTypes::RegisterInjected<GetRewardForAd>(registry, "GetRewardForAd", ConfigureRewardForAd);
+  registry.Register<HiddenButton>("HiddenButton", ConfigureHiddenButton);
   UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow", ConfigurePause);
   UiTemplateTypes::RegisterWindow<SettingsWindow>(registry, "SettingsWindow", ConfigureSettings);
   UiTemplateTypes::RegisterInjected<SettingsWindowOpener>(registry, "SettingsWindowOpener");
