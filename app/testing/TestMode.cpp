@@ -40,6 +40,7 @@ TestModeKeys Install(engine::DiContainer& container) {
          if (TestLevel* level = view->Level()) level->RunOutOfMoves();
        }},
       {"g", [signals] { MakeGiftBoxesPending(*signals); }},
+      {"s", [signals] { signals->Fire<Game::OpenPauseWindow>(); }},
   };
 }
 

@@ -54,8 +54,9 @@ def draw(name, width, height, layers):
     png(os.path.join(OUT, name + ".png"), width, height, pixels)
 
 
-def circle(cx, cy, radius):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+def circle(cx, cy, radius, aspect=1.0):
+    """A circle on a picture `aspect` times as wide as it is high (radius in heights)."""
+    return lambda x, y: ((x - cx) * aspect) ** 2 + (y - cy) ** 2 <= radius ** 2
 
 
 def box(x0, y0, x1, y1):
@@ -110,10 +111,11 @@ def heart(x, y):
     return (u * u + v * v - 1) ** 3 - u * u * v ** 3 <= 0
 
 
-def pill(x0, y0, x1, y1):
+def pill(x0, y0, x1, y1, aspect):
     radius = (y1 - y0) / 2
-    return union(box(x0 + radius, y0, x1 - radius, y1), circle(x0 + radius, y0 + radius, radius),
-                 circle(x1 - radius, y0 + radius, radius))
+    inset = radius / aspect
+    return union(box(x0 + inset, y0, x1 - inset, y1), circle(x0 + inset, y0 + radius, radius, aspect),
+                 circle(x1 - inset, y0 + radius, radius, aspect))
 
 
 def main():
@@ -131,8 +133,11 @@ def main():
                                (union(circle(0.36, 0.22, 0.1), circle(0.64, 0.22, 0.1)), hexcolor("#FFD447"))])
     draw("RatingStar", 128, 128, [(star(0.5, 0.53, 0.48, 0.2), hexcolor("#FFC31F"))])
     draw("Heart", 128, 128, [(heart, hexcolor("#F0435A"))])
-    draw("ToggleOn", 160, 96, [(pill(0.02, 0.1, 0.98, 0.9), hexcolor("#3FA34D")), (circle(0.7, 0.5, 0.3), hexcolor("#FFFFFF"))])
-    draw("ToggleOff", 160, 96, [(pill(0.02, 0.1, 0.98, 0.9), hexcolor("#A6ABBA")), (circle(0.3, 0.5, 0.3), hexcolor("#FFFFFF"))])
+    aspect = 160 / 96
+    draw("ToggleOn", 160, 96, [(pill(0.02, 0.1, 0.98, 0.9, aspect), hexcolor("#3FA34D")),
+                               (circle(0.7, 0.5, 0.32, aspect), hexcolor("#FFFFFF"))])
+    draw("ToggleOff", 160, 96, [(pill(0.02, 0.1, 0.98, 0.9, aspect), hexcolor("#A6ABBA")),
+                                (circle(0.3, 0.5, 0.32, aspect), hexcolor("#FFFFFF"))])
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ namespace Game {
 namespace {
 
 constexpr float FadeSeconds = 0.3f;
-constexpr float GiftSpacing = 190;
+constexpr float GiftSpacing = 250;
 
 }  // namespace
 
