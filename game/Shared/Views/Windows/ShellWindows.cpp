@@ -1,5 +1,6 @@
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
+#include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "engine/core/EnumNames.h"
@@ -165,6 +166,24 @@ void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& con
   }
 }
 
+void ConfigureTryAnotherMode(TryAnotherModeWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.tryAnotherModeButton = Parts::Optional<engine::Button>(context, p, "tryAnotherModeButton"),
+                   .notNowButton = Parts::Optional<engine::Button>(context, p, "notNowButton"),
+                   .praisePhrase1 = Parts::Optional<engine::Text>(context, p, "praisePhrase1"),
+                   .praisePhrase2 = Parts::Optional<engine::Text>(context, p, "praisePhrase2")});
+}
+
+// The close control of a window that has no close operation of its own.
+template <class T>
+void ConfigureClosable(T& window, const json& p, const TemplateContext& context) {
+  OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.Close(); });
+}
+
+void ConfigurePrivateDns(PrivateDnsWarningWindow& window, const json& p, const TemplateContext& context) {
+  if (auto* app = Corvath::Core::AppContext::Current()) window.InjectChecker(app->Container().TryResolve<PrivateDnsChecker>());
+  OnButtonsClick(context, p, "retryButtons", window, [](PrivateDnsWarningWindow& self) { self.TryCloseWindow(); });
+}
+
 }  // namespace
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
@@ -192,9 +211,17 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<SettingsToggle>(registry, "ShellSettingsToggle", ConfigureSettingsToggle);
   UiTemplateTypes::RegisterInjected<ConsentFlowSettingsButton>(registry, "ConsentFlowSettingsButton",
                                                                ConfigureConsentButton);
-  UiTemplateTypes::RegisterWindow<TryAnotherModeWindow>(registry, "TryAnotherModeWindow");
-  UiTemplateTypes::RegisterWindow<CheckConnectionWindow>(registry, "CheckConnectionWindow");
-  UiTemplateTypes::RegisterWindow<CopiedTextWindow>(registry, "CopiedTextWindow");
+  UiTemplateTypes::RegisterWindow<TryAnotherModeWindow>(registry, "TryAnotherModeWindow", ConfigureTryAnotherMode);
+  UiTemplateTypes::RegisterWindow<CheckConnectionWindow>(
+      registry, "CheckConnectionWindow", [](CheckConnectionWindow& window, const json& p, const TemplateContext& context) {
+        OnButtonsClick(context, p, "retryButtons", window, [](CheckConnectionWindow& self) { self.CloseWindow(); });
+      });
+  UiTemplateTypes::RegisterWindow<PrivateDnsWarningWindow>(registry, "PrivateDnsWarningWindow", ConfigurePrivateDns);
+  UiTemplateTypes::RegisterWindow<AdsErrorCodeWarningWindow>(registry, "AdsErrorCodeWarningWindow",
+                                                             ConfigureClosable<AdsErrorCodeWarningWindow>);
+  UiTemplateTypes::RegisterWindow<AdsErrorMessageWarningWindow>(registry, "AdsErrorMessageWarningWindow",
+                                                                ConfigureClosable<AdsErrorMessageWarningWindow>);
+  UiTemplateTypes::RegisterWindow<CopiedTextWindow>(registry, "CopiedTextWindow", ConfigureClosable<CopiedTextWindow>);
 }
 
 }  // namespace Game
