@@ -32,7 +32,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   engine::testing::TempDir folder;
   Options options;
   options.headless = true;
-  options.seconds = 1;  // the start-up sequence ends well within it
+  options.seconds = 2;  // the start-up sequence ends well within it, also in a loaded sanitizer build
   options.dataDir = folder.Path().string();
   GameHost host(options);
 
@@ -59,7 +59,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
                        "Mordane.PrivateDnsCheckerInstaller, Corvath.Saves, Game.Flow, VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
-                       "Corvath.Notifications.Android, Game.Mordane</color>"));
+                       "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Shapes</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

@@ -10,10 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "ads/Advertiser/AdSignals.h"
+#include "ads/Advertiser/IAdDisabler.h"
+#include "ads/Advertiser/IAdvertiser.h"
 #include "app/GameHost.h"
+#include "app/testing/GameRunSteps.h"
 #include "app/testing/TestMode.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
@@ -36,6 +39,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Sounds/MordaneGameSounds.h"
 #include "game/Shared/Systems/ModeChecker.h"
+#include "game/Shared/Systems/SkipLevelSystem.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -94,21 +98,9 @@ class LevelLoopRun : public ::testing::Test {
   TestLevel* Level() { return view_ ? view_->Level() : nullptr; }
 
   // Frames of the real clock until `done` holds (at most five seconds).
-  void RunUntil(const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-      host_->Engine().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  void RunUntil(const std::function<bool()>& done) { testing::RunUntil(*host_, done); }
   // A few frames, for what must not happen.
-  void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-      host_->Engine().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
+  void RunFrames(int count) { testing::RunFrames(*host_, count); }
 
   template <class T>
   void Trace(std::string name) {
@@ -384,6 +376,51 @@ TEST_F(LevelLoopRunWithoutCoinRewards, AWonLevelWithoutAnAmountStillEndsAndPaysN
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("No \"coin_rewards\" entry for LevelCompletion")));
 }
 
+// The skip over the real ad layer: the first network's rewarded ad is closed early once, then runs to its end.
+class SkipLevelRun : public LevelLoopRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Settings/PrimaryAdNetworkSettings.json", R"({"initializationDelaySeconds": 0.1,
+        "formats": {"Rewarded": {"loadDelaySeconds": 0.1, "lengthSeconds": 1, "rewardSeconds": 0.6,
+                                 "outcomes": [{"closedAtSeconds": 0.3}, {}]}}})");
+    LevelLoopRun::SetUp();
+    subscriptions_.push_back(
+        Signals().Subscribe<Corvath::Ads::RewardedAdWatched>([this](const Corvath::Ads::RewardedAdWatched& watched) {
+          rewarded_.push_back(watched.Placement + " " + watched.Result);
+        }));
+    subscriptions_.push_back(
+        Signals().Subscribe<Game::SkipLevel>([this] { skippedAtSkip_ = levels_->CurrentLevel()->Skipped(); }));
+  }
+  // Asks for the skip once the rewarded ad is ready and lets the ad run out.
+  void TrySkip() {
+    auto& ads = *Container().Resolve<Corvath::Ads::IAdvertiser>();
+    RunUntil([&ads] { return ads.IsRewardedAdReady(); });
+    trace_.clear();
+    Container().Resolve<Game::ISkipLevelSystem>()->TrySkipLevel();
+    const std::size_t before = rewarded_.size();
+    RunUntil([this, before] { return rewarded_.size() > before; });
+  }
+
+  std::vector<std::string> rewarded_;
+  bool skippedAtSkip_ = false;
+};
+
+TEST_F(SkipLevelRun, AnAdClosedEarlySkipsNothingAndAWatchedOneEndsTheLevelAsSkipped) {
+  PlayFirstLevel();
+  TrySkip();
+  RunFrames(10);
+  EXPECT_EQ(Status(), Game::GameState::LevelStarted);
+  EXPECT_FALSE(levels_->CurrentLevel()->Skipped());
+
+  TrySkip();
+  RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
+  EXPECT_THAT(rewarded_, ElementsAre("MordaneSkipLevel NULL", "MordaneSkipLevel Watched"));
+  EXPECT_TRUE(skippedAtSkip_);
+  EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "LevelCompletedWindowOpening", "status 128",
+                                  "LevelEnded", "status 16"));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
+}
+
 class TestTutorialView final : public Game::TutorialView {};
 
 // The rate-us rules over the running game's services; the player has passed no level at the home start.
@@ -492,13 +529,7 @@ TEST_F(RateUsRun, TheLevelEndWindowAsksAfterItsDelayWithoutHoldingTheModeSuggest
   Signals().Fire<Game::RateUsWindowClosed>();
 }
 
-class TestAdDisabler final : public Game::IAdDisabler {
- public:
-  bool ShouldDisableAds() const override { return removed; }
-  bool removed = false;
-};
-
-// The no-ads offer's rules during play, over the running game's services.
+// The no-ads offer's rules during play, over the running game's services and its no-ads switch.
 class NoAdsOfferRun : public LevelLoopRun {
  protected:
   void SetUp() override {
@@ -507,7 +538,7 @@ class NoAdsOfferRun : public LevelLoopRun {
     config.IsOfferEnabled = true;
     config.MinLevel = 5;
     config.LevelsGapToNextOffer = 10;
-    provider_ = Container().Instantiate<Game::NoAdsOfferProvider>(std::shared_ptr<Game::IAdDisabler>(ads_));
+    provider_ = Container().Resolve<Game::INoAdsOfferProvider>();
     saver_ = Container().Resolve<Game::NoAdsOfferSaver>();
   }
   void TearDown() override {
@@ -518,8 +549,7 @@ class NoAdsOfferRun : public LevelLoopRun {
   // The summed level is the shapes level here: sort and time attack stay at their first level.
   void AtSummedLevel(int level) { levels_->CurrentMordaneLevelNumber().SetTo(level); }
 
-  std::shared_ptr<TestAdDisabler> ads_ = std::make_shared<TestAdDisabler>();
-  std::shared_ptr<Game::NoAdsOfferProvider> provider_;
+  std::shared_ptr<Game::INoAdsOfferProvider> provider_;
   std::shared_ptr<Game::NoAdsOfferSaver> saver_;
 };
 
@@ -528,7 +558,6 @@ TEST_F(NoAdsOfferRun, TheOfferShowsDuringPlayAtItsPointsAndGapsMeasuredFromAllSt
   EXPECT_FALSE(provider_->CanBeShown());  // the home window is visible
   PlayFirstLevel();
   AtSummedLevel(3);
-  EXPECT_EQ(provider_->SummedLevel(), 3);
   EXPECT_FALSE(provider_->CanBeShown());  // below the minimum level
   saver_->SetLastOfferLevel(5, "Mordane");
   AtSummedLevel(12);
@@ -545,7 +574,7 @@ TEST_F(NoAdsOfferRun, TheOfferShowsDuringPlayAtItsPointsAndGapsMeasuredFromAllSt
   EXPECT_FALSE(provider_->CanBeShown());
   AtSummedLevel(30);
   EXPECT_TRUE(provider_->CanBeShown());
-  ads_->removed = true;
+  Container().Resolve<Corvath::Ads::IAdDisabler>()->RemoveAds();
   EXPECT_FALSE(provider_->CanBeShown());
 }
 

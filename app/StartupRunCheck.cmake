@@ -28,16 +28,20 @@ set(expected
     "[StartApp] RemoveSplashCommand"
     "[StartApp] StopAppOpeningTimer"
     "AppOpeningDone after ")
-set(rest "${log}")
-foreach(line IN LISTS expected)
-  string(FIND "${rest}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "missing or out of order: '${line}'\n${log}")
-  endif()
-  string(LENGTH "${line}" length)
-  math(EXPR next "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${next} -1 rest)
-endforeach()
+# Fails unless every line after the first argument comes in the log in the order given.
+function(expect_in_order text)
+  set(rest "${text}")
+  foreach(line IN LISTS ARGN)
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "missing or out of order: '${line}'\n${text}")
+    endif()
+    string(LENGTH "${line}" length)
+    math(EXPR next "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${next} -1 rest)
+  endforeach()
+endfunction()
+expect_in_order("${log}" ${expected})
 
 string(REGEX MATCHALL "AppOpeningDone after [0-9]+ ms" done "${log}")
 list(LENGTH done count)
@@ -85,12 +89,20 @@ foreach(line IN ITEMS "CorvathAdsCustomInstaller" "LevelPlayInstaller" "AppLovin
                       "[CorvathCustomAds] AppLovinMax SDK: Initialize IsInitialized=False"
                       "[CorvathCustomAds] AppLovinMax SDK: Interstitial LoadInterstitialAd."
                       "[CorvathCustomAds] AppLovinMax SDK: Rewarded LoadRewardedAd."
+                      "[CorvathCustomAds] LevelPlay SDK initialized."
                       "[CorvathCustomAds] AppLovinMax SDK initialized.")
   string(FIND "${log}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing: '${line}'\n${log}")
   endif()
 endforeach()
+# The consent step waits for the first network's start, which begins with the start signal; the home
+# scene starts the second network's ad-quality monitor.
+expect_in_order("${log}" "[StartApp] SignalWrapper<InitialiseAdMediators>"
+                "[CorvathCustomAds] AppLovinMax SDK: Initialize IsInitialized=False"
+                "[CorvathCustomAds] AppLovinMax SDK initialized." "[Custom GDPR] Call ConsentFlowCompleted.")
+expect_in_order("${log}" "[StartApp] SwitchToHomeCommand" "[SimulatedSecondaryAdNetwork] Ad quality monitor started"
+                "Active scene: Home")
 string(FIND "${log}" "InitialiseAdMediators fired with no subscribers" unheard)
 if(NOT unheard EQUAL -1)
   message(FATAL_ERROR "nobody listens to InitialiseAdMediators:\n${log}")
@@ -133,7 +145,7 @@ function(run_with_ad_network variable settings out_log)
   file(MAKE_DIRECTORY "${folder}")
   file(WRITE "${folder}.json" "${settings}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env "${variable}=${folder}.json"
-                          "${MORDANE}" --headless --seconds 7 --data-dir "${folder}"
+                          "${MORDANE}" --headless --seconds 9 --data-dir "${folder}"
                   RESULT_VARIABLE run_status OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err)
   if(NOT run_status EQUAL 0)
     message(FATAL_ERROR "mordane with ${variable} exited with ${run_status}:\n${run_out}${run_err}")

@@ -1,5 +1,6 @@
 #include "game/MordaneInstaller.h"
 
+#include "ads/Advertiser/AdSignals.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/FadeCommands.h"
 #include "framework/Game/Flow/FlowSignals.h"
@@ -44,6 +45,7 @@
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
 #include "game/Shared/Systems/ModeChecker.h"
+#include "game/Shared/Systems/SkipLevelSystem.h"
 #include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -106,6 +108,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<NoAdsCheck>();
   DeclareSignal<InitiatedPurchaseRequest>();
   DeclareSignal<HomeInitialized>();
+  DeclareSignal<Corvath::Ads::InterstitialAdOnCooldown>();
   DeclareSignal<LevelEndedCoins>();
   DeclareSignal<Corvath::Connectivity::InternetAvailabilityChanged>();
   DeclareSignal<SupportMessage>();
@@ -243,6 +246,7 @@ void MordaneInstaller::BindServices() const {
   BindProvider<LevelAreaParent>(container);
   BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<ISkipLevelSystem>().To<SkipLevelSystem>().AsSingle();
   BindCoinRewards(container);
   BindRateUsAndSessions(container);
   BindNoAdsOffer(container);

@@ -12,6 +12,9 @@
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/LevelBasedConfigs.h"
 #include "game/Shared/LevelConfigProvider.h"
+#include "game/SortGame/SortLevelChoice.h"
+#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/SortModeConfigs.h"
 #include "platform/http/testing/LocalHttpServer.h"
 
 namespace Game {
@@ -105,6 +108,29 @@ TEST_F(ShellConfigsTest, TheShippedDefaultsFillBothRecordsConsistently) {
   }
 }
 
+TEST_F(ShellConfigsTest, TheShippedSortDefaultsServeEveryLevelAndBottleCount) {
+  EXPECT_THAT(Fill(), IsEmpty());
+  const SortModeConfigs& sort = Object<SortModeConfigs>();
+  for (int number = 1; number <= 1200; ++number) {
+    const std::string id = SortLevelChoice::ForSort(sort.LevelsOrder.Vantrel, number).levelId;
+    bool changed = false;
+    const auto record = sort.FindLevelContent(id, changed);
+    ASSERT_NE(record, nullptr) << number << " " << id;
+    ASSERT_NO_THROW(SortLevelPreparation::CheckPlayable(*record)) << id;
+  }
+  // Every bottle count from 1 to 16 has a layout whose rows before the last are full.
+  const SortLevelSetupConfig& layouts = Object<MordaneConfigs>().SortLevelSetupConfig;
+  for (int bottles = 1; bottles <= 16; ++bottles) {
+    const LineSetUp* setUp = layouts.GetLineSetUp(bottles);
+    ASSERT_NE(setUp, nullptr);
+    EXPECT_GE(setUp->MaxBottles, bottles);
+    const int rows = setUp->LinesCount;
+    ASSERT_GE(rows, 1) << bottles;
+    EXPECT_LE((rows - 1) * ((bottles + rows - 1) / rows), bottles) << bottles;
+    EXPECT_LE(rows * layouts.GetOneLineHeight(rows) + (rows - 1) * layouts.GetBetweenLinesGap(rows), 1.0f) << bottles;
+  }
+}
+
 TEST_F(ShellConfigsTest, ARemoteValueReplacesTheDefault) {
   answer_ = R"({"score_system": "{\"IsEnabled\": false, \"MordanePointsPerBlock\": 3}",
                 "giftbox_system_ver1": "{\"GiftBoxes\": [{\"GiftSource\": \"StageGoalReached\"}]}"})";
@@ -116,6 +142,27 @@ TEST_F(ShellConfigsTest, ARemoteValueReplacesTheDefault) {
   ASSERT_EQ(game.GiftBoxSystemConfig.GiftBoxes.size(), 1u);
   EXPECT_EQ(game.GiftBoxSystemConfig.GiftBoxes[0].GiftSource, GiftSource::StageGoalReached);
   EXPECT_GT(game.RankSystemConfig.GoalFor(1), 0);  // the other keys keep their defaults
+}
+
+// The keys join in the order the fetcher holds them, which need not be the order of their names.
+TEST_F(ShellConfigsTest, EveryGatheredFigureKeyJoinsTheShapesLevelsInTheFetchersKeyOrder) {
+  answer_ = R"({"GatheredFigureZ_extra": "[{\"GatheredFigureId\": \"Extra_Z\", \"FigureMatrix\": [[0, 0]]}]",
+                "GatheredFigureA_extra": "[{\"GatheredFigureId\": \"Extra_A\", \"FigureMatrix\": [[1], [1]]}]"})";
+  EXPECT_THAT(Fill(), IsEmpty());
+  const auto& levels = Object<MordaneConfigs>().MordaneLevels;
+  std::vector<std::string> extra;
+  for (const auto& level : levels) {
+    if (level.GatheredFigureId.starts_with("Extra_")) extra.push_back(level.GatheredFigureId);
+  }
+  std::vector<std::string> byKeys;
+  for (const auto& [key, value] : system_->RemoteFetcher()->GetAllConfigPairs()) {
+    if (key == "gatheredfigurea_extra") byKeys.push_back("Extra_A");
+    if (key == "gatheredfigurez_extra") byKeys.push_back("Extra_Z");
+  }
+  ASSERT_EQ(byKeys.size(), 2u);
+  EXPECT_EQ(extra, byKeys);
+  EXPECT_EQ(levels.size(), 302u);
+  EXPECT_EQ(levels.front().GatheredFigureId, "GatheredFigure_0001");
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "framework/saves/ISaveable.h"
 #include "framework/sound/SoundSettings.h"
 #include "game/Shared/AFKReminderSettings.h"
+#include "game/Shared/Currencies/GetMoreCoinsReward.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
 #include "game/Shared/GiftBox/GiftSources.h"
+#include "game/Shared/NoAds/NoAdsOfferProvider.h"
 #include "game/Shared/NoAds/NoAdsOfferSaver.h"
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
@@ -50,6 +52,9 @@ void BindRankAndGiftBoxes(engine::DiContainer& container) {
 
 void BindCoinRewards(engine::DiContainer& container) {
   container.Bind<IStandardLevelReward>().To<StandardLevelReward>().AsSingle();
+  container.Bind<INotEnoughCoinsReward>().To<NotEnoughCoinsReward>().AsSingle();
+  container.Bind<IShopAdCoinsReward>().To<ShopAdCoinsReward>().AsSingle();
+  container.Bind<IBoostCoinsReward>().To<BoostCoinsReward>().AsSingle();
 }
 
 void BindRateUsAndSessions(engine::DiContainer& container) {
@@ -63,6 +68,7 @@ void BindRateUsAndSessions(engine::DiContainer& container) {
 }
 
 void BindNoAdsOffer(engine::DiContainer& container) {
+  container.BindInterfacesTo<NoAdsOfferProvider, INoAdsOfferProvider>().AsSingle();
   container.BindInterfacesAndSelfTo<NoAdsOfferSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle()
       .NonLazy();

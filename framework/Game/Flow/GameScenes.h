@@ -17,7 +17,8 @@ class IGameSceneComponents {
   virtual void AddTo(engine::GameObject& sceneRoot) = 0;
 };
 
-// What the game layer adds to the root of the "Home" scene as it is built, in binding order.
+// What other layers add to the root of the "Home" scene as it is built; every binding is asked, in binding
+// order.
 class IHomeSceneComponents {
  public:
   virtual ~IHomeSceneComponents() = default;
