@@ -17,6 +17,7 @@
 #include "ads/Advertiser/IAdvertiser.h"
 #include "app/GameHost.h"
 #include "app/testing/GameRunSteps.h"
+#include "app/testing/TestMode.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/objects/World.h"
@@ -55,43 +56,9 @@ using ::testing::HasSubstr;
 
 constexpr float EndDelay = 0.15f;
 
-class TestLevel final : public engine::Component {
- public:
-  void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
-  void Start() override {
-    started_ = signalBus_->Subscribe<Game::LevelStarted>([this] { signalBus_->Fire<Game::LevelCreated>(); });
-  }
-  void Win() {
-    signalBus_->Fire<Game::LevelCompleting>();
-    signalBus_->Fire<Game::LevelCompletedWindowOpening>();
-  }
-  void RunOutOfMoves() { signalBus_->Fire<Game::OfferRevive>(); }
-
- private:
-  std::shared_ptr<engine::SignalBus> signalBus_;
-  engine::Subscription started_;
-};
-
-// The test mode's parts: its level root is found through a view provider; its restart is immediate.
-class TestModeParts final : public Game::IModeLevelParts {
- public:
-  explicit TestModeParts(std::shared_ptr<Game::LevelViewProvider<TestLevel>> view) : view_(std::move(view)) {}
-  void OpenProgressWindow(Corvath::Ui::UiBuilder& builder) override {
-    builder.CreateWindow<Game::LevelProgressWindow>(Corvath::Ui::UiRootType::Local);
-  }
-  void FindLevelView() override { view_->FindLevelView(); }
-  void RestartLevel(std::function<void()> restarted) override { restarted(); }
-  void OpenPauseWindow(Corvath::Ui::UiBuilder&) override {}
-
- private:
-  std::shared_ptr<Game::LevelViewProvider<TestLevel>> view_;
-};
-
-std::string AreaWithTestLevel(const std::string& id) {
-  return R"({"name": ")" + id + R"(", "transform": {"type": "Transform"},
-             "components": [{"type": "LevelArea", "areaId": ")" +
-         id + R"("}, {"type": "TestLevel"}]})";
-}
+using testing::AreaWithTestLevel;
+using testing::TestLevel;
+using testing::TestModeParts;
 
 class LevelLoopRun : public ::testing::Test {
  protected:
@@ -215,8 +182,9 @@ TEST_F(LevelLoopRun, AWinOpensTheLevelEndWindowAfterTheEndDelayAndContinueLoadsT
   Signals().Fire<Game::LevelCompleted>();
   RunUntil([this, first] { return Level() != nullptr && Level() != first; });
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("Loading level 2 with id: Mordane_0002, area: MordaneArea_Main")));
-  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelCompleted", "status 4", "LevelStarted", "SwitchOnSaves",
-                                  "LevelCreated"));
+  // The window's first frame blocks input while the next level loads.
+  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelCompleted", "BlockInput", "status 4", "LevelStarted",
+                                  "SwitchOnSaves", "LevelCreated"));
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_EQ(levels_->Serialize().MordaneLevel, 2);
 }
@@ -245,7 +213,7 @@ TEST_F(LevelLoopRun, ASkipTogetherWithAWinPaysAndMovesOnce) {
   RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
   RunFrames(20);
   EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "LevelCompletedWindowOpening",
-                                  "LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16"));
+                                  "LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16", "BlockInput"));
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("Some of level completed or gift box window exists.")));
 }

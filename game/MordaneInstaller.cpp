@@ -52,6 +52,7 @@
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
 #include "game/Shared/Views/ShellViewTypes.h"
+#include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -190,6 +191,11 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<CheckConnection>();
   DeclareSignal<CheckPrivateDnsInPlayer>();
   DeclareSignal<OpenPauseWindow>();
+  // The sort module names it, yet the pause window fires it on the home page too; the home-page tutorial
+  // listens when it is there.
+  DeclareSignal<SettingsWindowOpened>().OptionalSubscriber();
+  // Analytics reads it when it is there.
+  DeclareSignal<AdditionalCoinsOfferAccepted>().OptionalSubscriber();
   DeclareSignal<ShowCheckConnectionWindow>();
   DeclareSignal<NotEnoughCoins>();
   DeclareSignal<OfferRevive>();
@@ -264,6 +270,7 @@ void MordaneInstaller::BindServices() const {
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<StartupGateStatus, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
+  container.Bind<Flow::IHomeSceneComponents>().To<HomeSceneComponents>().AsSingle();
   // The connection chain's internet check, over the program's one reachability verifier.
   container.Bind<platform::IReachabilityVerifier>().To<platform::ReachabilityVerifier>().AsSingle();
   container.BindInterfacesAndSelfTo<ConnectionChecker, IConnectionChecker, engine::IInitializable>().AsSingle().NonLazy();
@@ -272,6 +279,7 @@ void MordaneInstaller::BindServices() const {
 // The shell's designer settings arrive with the features that read them.
 void MordaneInstaller::BindSettings() const {
   BindShellSettings(Container());
+  BindShellViews(Container());
   Corvath::Commands::BinderExtensions::FromResourceSettings<NotificationsSettings>(Container(), "Settings/Shared");
   Corvath::Commands::BinderExtensions::FromResourceSettings<UIAnimationSettings>(Container(), "Settings/Shared");
   Container().Bind<UIAnimation>().AsSingle();

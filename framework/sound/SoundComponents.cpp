@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/templates/TemplateInstantiator.h"
+#include "framework/Scripts/Utils/TemplateProperties.h"
 #include "framework/sound/SettingsToggle.h"
 #include "framework/sound/SoundObject.h"
 #include "framework/sound/SoundsView.h"
@@ -39,6 +40,8 @@ void RegisterToggle(engine::ComponentRegistry& registry, std::string name) {
   registry.Register<TToggle>(std::move(name),
                              [](TToggle& toggle, const json& properties, const engine::TemplateContext&) {
                                toggle.inverted = properties.value("inverted", true);
+                               // A switch built from a template needs its setting's service.
+                               Corvath::Utils::TemplateProperties::InjectFromApplication(toggle);
                              });
 }
 

@@ -71,6 +71,8 @@ struct FadeIn {};
 struct PauseGame {};
 struct ResumeGame {};
 struct OpenPauseWindow {};
+// The pause window finished opening (the home-page tutorial listens).
+struct SettingsWindowOpened {};
 // Every one made is logged, so every firing shows in the log.
 struct BlockInput {
   BlockInput();
@@ -90,6 +92,15 @@ struct Remind {};
 struct StopRemind {};
 struct RemindedButtonClicked {};
 struct FPSCounterSignal {};
+// A level-end bonus was granted; analytics reads it.
+struct AdditionalCoinsOfferAccepted {
+  std::string Mode;
+  std::int32_t Level = 0;
+  std::string OfferType;
+  std::string OfferValue;
+  std::int32_t OverallPlayerReward = 0;
+  std::int32_t PlayerCoins = 0;
+};
 struct SupportMessage {
   bool IsSubmitted = false;
   bool IsReportSentSuccessful = false;

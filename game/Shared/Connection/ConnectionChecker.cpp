@@ -1,29 +1,10 @@
 #include "game/Shared/Connection/ConnectionChecker.h"
 
 #include "engine/core/Log.h"
+#include "game/Shared/Connection/ReachabilityStatusName.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
-
-namespace {
-
-const char* StatusName(platform::ReachabilityStatus status) {
-  switch (status) {
-    case platform::ReachabilityStatus::Offline:
-      return "Offline";
-    case platform::ReachabilityStatus::PendingVerification:
-      return "PendingVerification";
-    case platform::ReachabilityStatus::Error:
-      return "Error";
-    case platform::ReachabilityStatus::Mismatch:
-      return "Mismatch";
-    case platform::ReachabilityStatus::NetVerified:
-      return "NetVerified";
-  }
-  return "Unknown";
-}
-
-}  // namespace
 
 void ConnectionChecker::Initialize() {
   subscription_ = signalBus_->Subscribe<Game::CheckConnection>([this] { CheckConnection(); });

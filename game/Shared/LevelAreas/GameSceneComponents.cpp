@@ -14,4 +14,9 @@ void GameSceneComponents::AddTo(engine::GameObject& sceneRoot) {
   templates_.Instantiate("Levels/LevelField", &sceneRoot.GetTransform());
 }
 
+void HomeSceneComponents::AddTo(engine::GameObject& sceneRoot) {
+  // No level runs at home: the clock stands still.
+  Corvath::Core::AddInjectedComponent<LevelTimeProvider>(sceneRoot).SetIsPaused(true);
+}
+
 }  // namespace Game

@@ -21,4 +21,10 @@ class GameSceneComponents final : public Flow::IGameSceneComponents {
   engine::TemplateStore& templates_;
 };
 
+// The home page's level clock: the pause window opens there too and reads one.
+class HomeSceneComponents final : public Flow::IHomeSceneComponents {
+ public:
+  void AddTo(engine::GameObject& sceneRoot) override;
+};
+
 }  // namespace Game

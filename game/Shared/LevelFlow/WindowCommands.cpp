@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/AsyncTools/AsyncTools.h"
+#include "engine/tweens/Tweens.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -41,12 +43,67 @@ void HideHomeWindow::Perform() {
 }
 
 void OpenLevelCompletedOrGiftBoxWindowCommand::Perform() {
-  if (Builder().FindWindow<LevelCompletedWindow>() != nullptr) {
+  if (Builder().FindWindow<LevelCompletedWindow>() != nullptr || Builder().FindWindow<GiftBoxWindow>() != nullptr) {
     engine::Log::Warning("Some of level completed or gift box window exists.");
+    return;
+  }
+  if (giftBoxes_->NeedToShowRankUpdatedWindow() || giftBoxes_->NeedToShowStageGoalReachedWindow()) {
+    OpenGiftBoxWindow();
     return;
   }
   if (challenges_->Active()) return;
   Builder().CreateWindow<LevelCompletedWindow>(UiRootType::Local);
+}
+
+void OpenLevelCompletedOrGiftBoxWindowCommand::OpenGiftBoxWindow() {
+  GiftBoxWindow& window = Builder().CreateWindow<GiftBoxWindow>(UiRootType::Local);
+  const auto rankBox = giftBoxes_->GetGiftBox(GiftSource::RankUpdate);
+  const auto stageBox = giftBoxes_->GetGiftBox(GiftSource::StageGoalReached);
+  auto system = stagedSystems_->For(levels_->CurrentMode());
+  const bool rankActive = rankSystem_->IsActive();
+  int boxes = 0;
+  if (rankBox) {
+    window.FirstAnimationFinished().AddListener([weak = engine::MakeWeak(&window), rankActive] {
+      if (!weak) return;
+      // With the rank system off the coins still count up and are paid, once.
+      engine::Sequence coins = weak->UpdateCoins();
+      if (rankActive) coins.AppendCallback([weak] {
+        if (weak) weak->StartRankUpdateAnimation();
+      });
+    });
+    const RankUpdated update = rankUpdates_->RankUpdatedInfo().value_or(RankUpdated{});
+    window.InitializeForRankUpdate(update, *rankBox);
+    window.RankPointsTextAnimation(update.RankProgressBeforeUpdate, update.RankProgressGoalBeforeUpdate);
+    boxes = 1;
+  } else if (rankActive) {
+    window.InitializeRankProgressBar();
+    window.RankPointsTextAnimation(rankSystem_->PreviousRankProgress(), rankSystem_->CurrentRankProgressGoal());
+    window.UpdateCoins().AppendCallback([weak = engine::MakeWeak(&window)] {
+      if (weak) weak->UpdateLevelScore();
+    });
+  } else {
+    window.UpdateCoins();
+  }
+  if (stageBox) {
+    window.InitializeForStageGoalReached(system, *stageBox);
+    ++boxes;
+    if (rankBox) {
+      window.StartStageUpdateAnimation();
+    } else {
+      // Dies with the window when it closes first.
+      engine::Tweens::DelayedCall(
+          StageAnimationDelay,
+          [weak = engine::MakeWeak(&window)] {
+            if (weak) weak->StartStageUpdateAnimation();
+          },
+          true)
+          .SetTarget(window);
+    }
+  } else {
+    window.InitializeStageProgressBar(system);
+    window.OnFirstAnimationFinished();
+  }
+  window.SetGiftBoxesCount(boxes);
 }
 
 engine::Task<void> OpenLevelFailedWindowCommand::Execute() {

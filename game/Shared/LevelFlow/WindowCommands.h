@@ -8,10 +8,12 @@
 #include "framework/Scripts/Flow/LockableCommand.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
-#include "game/Shared/IChallengesLevelProvider.h"
+#include "game/Shared/GiftBox/GiftBoxStatus.h"
+#include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
 #include "game/Shared/LevelFlow/StartupGateStatus.h"
 #include "game/Shared/LevelProvider.h"
+#include "game/Shared/Rank/RankSystem.h"
 
 // The level loop's steps that choose and open windows.
 namespace Game {
@@ -95,20 +97,37 @@ class HideHomeWindow final : public WindowCommand {
   void Perform() override;
 };
 
-// The level-end window. Outside challenges it opens the level-completed window unless one is open; the
-// gift box and challenge windows come with their features.
+// The level-end window: the gift box window while a rank-up or stage-goal box is pending, otherwise (outside
+// challenges) the level-completed window; never a second one.
 class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
  public:
-  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<IChallengesLevelProvider> challenges) {
+  static constexpr float StageAnimationDelay = 1.0f;
+
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<IChallengesLevelProvider> challenges,
+              std::shared_ptr<GiftBoxStatus> giftBoxes, std::shared_ptr<RankUpdateStatus> rankUpdates,
+              std::shared_ptr<IRankSystem> rankSystem, std::shared_ptr<StagedProgressSystems> stagedSystems,
+              std::shared_ptr<ILevelProvider> levels) {
     WindowCommand::Inject(std::move(builder));
     challenges_ = std::move(challenges);
+    giftBoxes_ = std::move(giftBoxes);
+    rankUpdates_ = std::move(rankUpdates);
+    rankSystem_ = std::move(rankSystem);
+    stagedSystems_ = std::move(stagedSystems);
+    levels_ = std::move(levels);
   }
 
  protected:
   void Perform() override;
 
  private:
+  void OpenGiftBoxWindow();
+
   std::shared_ptr<IChallengesLevelProvider> challenges_;
+  std::shared_ptr<GiftBoxStatus> giftBoxes_;
+  std::shared_ptr<RankUpdateStatus> rankUpdates_;
+  std::shared_ptr<IRankSystem> rankSystem_;
+  std::shared_ptr<StagedProgressSystems> stagedSystems_;
+  std::shared_ptr<ILevelProvider> levels_;
 };
 
 class OpenLevelFailedWindowCommand final : public Corvath::Commands::Command {

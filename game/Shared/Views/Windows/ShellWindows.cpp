@@ -1,19 +1,227 @@
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
+#include "framework/Scripts/Context/AppContext.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "engine/core/EnumNames.h"
+#include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/Views/Progress/ProgressTemplates.h"
+#include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
 namespace Game {
+namespace {
+
+using nlohmann::json;
+using engine::TemplateContext;
+namespace Parts = TemplateParts;
+
+// Wires every button the property lists (paths) to `action` on the window.
+template <class T, class F>
+void OnButtonsClick(const TemplateContext& context, const json& p, const char* key, T& window, F action) {
+  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
+      if (self) action(*self.Get());
+    });
+  }
+}
+
+template <class T>
+void ConfigureLevelCompleted(T& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
+                   .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel"),
+                   .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
+                   .alphaFaders = Parts::List<engine::CanvasGroup>(context, p, "alphaFaders"),
+                   .buttons = Parts::Objects(context, p, "buttons"),
+                   .simpleContinueButton = Parts::Object(context, p, "simpleContinueButton"),
+                   .fixedAmountAdditionalCoinsRewardContainer =
+                       Parts::Object(context, p, "fixedAmountAdditionalCoinsRewardContainer"),
+                   .rouletteAdditionalCoinsRewardContainer =
+                       Parts::Object(context, p, "rouletteAdditionalCoinsRewardContainer"),
+                   .additionalCoinsRewardText = Parts::Optional<engine::Text>(context, p, "additionalCoinsRewardText"),
+                   .levelScoreMovementAnimation =
+                       Parts::Optional<LevelScoreMovementAnimation>(context, p, "levelScoreMovementAnimation")});
+  OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
+  OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
+  OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.GoToJigsawGallery(); });
+}
+
+template <class T>
+void ConfigureLevelFailed(T& window, const json& p, const TemplateContext& context) {
+  std::vector<ContinueButtonText> captions;
+  for (const auto& entry : p.value("continueButtonTexts", json::array())) {
+    const auto type = entry.value("type", std::string("Continue")) == "DeclineProposal"
+                          ? ContinueButtonTextType::DeclineProposal
+                          : ContinueButtonTextType::Continue;
+    captions.push_back({type, Parts::Object(context, entry, "textGO")});
+  }
+  window.SetParts({.failText = Parts::Optional<engine::Text>(context, p, "failText"),
+                   .failPhraseText = Parts::Optional<engine::Text>(context, p, "failPhraseText"),
+                   .limitedMoves = p.value("limitedMoves", std::string()),
+                   .limitedTime = p.value("limitedTime", std::string()),
+                   .additionalMovesButton = Parts::Object(context, p, "additionalMovesButton"),
+                   .additionalTimeButton = Parts::Object(context, p, "additionalTimeButton"),
+                   .continueButtonTexts = std::move(captions)});
+  OnButtonsClick(context, p, "restartButtons", window, [](T& self) { self.Restart(); });
+  OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
+  OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
+  // Giving up ends this attempt: the level starts again, so the window goes.
+  OnButtonsClick(context, p, "loseButtons", window, [](T& self) {
+    self.Lose();
+    self.Close();
+  });
+}
+
+void ConfigureConsentButton(ConsentFlowSettingsButton& consent, const json&, const TemplateContext&) {
+  if (auto* button = consent.GetGameObject().GetComponent<engine::Button>()) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&consent)] {
+      if (self) self->LoadAndShowCmpFlow();
+    });
+  }
+}
+
+void ConfigureSettingsToggle(SettingsToggle& toggle, const json& p, const TemplateContext& context) {
+  using Corvath::Sound::SettingsType;
+  const std::string name = p.value("settingsType", std::string("Sound"));
+  std::optional<SettingsType> type;
+  if (name == "Sound") type = SettingsType::Sound;
+  if (name == "Music") type = SettingsType::Music;
+  if (name == "Vibration") type = SettingsType::Vibration;
+  if (!type) throw engine::TemplateError(context.Describe("unknown settingsType '" + name + "'"));
+  toggle.SetParts({.image = Parts::Optional<engine::Image>(context, p, "image"),
+                   .label = Parts::Optional<engine::Text>(context, p, "label"),
+                   .onImage = p.value("onImage", std::string()),
+                   .offImage = p.value("offImage", std::string()),
+                   .onText = p.value("onText", std::string()),
+                   .offText = p.value("offText", std::string()),
+                   .settingsType = *type});
+}
+
+void ConfigurePause(PauseWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.consentFlowSettingsButton =
+                       Parts::Optional<ConsentFlowSettingsButton>(context, p, "consentFlowSettingsButton"),
+                   .homeButton = Parts::Object(context, p, "homeButton")});
+  OnButtonsClick(context, p, "resumeButtons", window, [](PauseWindow& self) { self.Resume(); });
+  OnButtonsClick(context, p, "homeButtons", window, [](PauseWindow& self) { self.GoToHome(); });
+}
+
+void ConfigureSettings(SettingsWindow& window, const json& p, const TemplateContext& context) {
+  window.SetConsentFlowSettingsButton(Parts::Optional<ConsentFlowSettingsButton>(context, p, "consentFlowSettingsButton"));
+  OnButtonsClick(context, p, "closeButtons", window, [](SettingsWindow& self) { self.CloseWindow(); });
+}
+
+void ConfigureGiftItemView(GiftItemView& view, const json& p, const TemplateContext& context) {
+  const auto type = engine::EnumFromName<GiftType>(p.value("giftType", std::string("ShapesHint")));
+  if (!type) throw engine::TemplateError(context.Describe("unknown gift type"));
+  view.SetParts({.type = *type,
+                 .count = Parts::Optional<engine::Text>(context, p, "count"),
+                 .title = Parts::Optional<engine::Text>(context, p, "title")});
+}
+
+void ConfigureGiftBoxView(GiftBoxView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.giftBoxIcon = Parts::Optional<engine::Transform>(context, p, "giftBoxIcon"),
+                 .giftSlot = Parts::Optional<engine::Transform>(context, p, "giftSlot"),
+                 .viewFader = Parts::Optional<engine::CanvasGroup>(context, p, "viewFader"),
+                 .buttonsFader = Parts::Optional<engine::CanvasGroup>(context, p, "buttonsFader"),
+                 .buttons = Parts::List<engine::Button>(context, p, "buttons"),
+                 .openSeconds = p.value("openSeconds", 0.6f)});
+}
+
+void ConfigureRewardForAd(GetRewardForAd& reward, const json& p, const TemplateContext& context) {
+  reward.SetParts({.button = Parts::Optional<engine::Button>(context, p, "button"),
+                   .adsText = Parts::Optional<engine::Text>(context, p, "adsText"),
+                   .placement = p.value("placement", std::string())});
+}
+
+void ConfigureHiddenButton(HiddenButton& hidden, const json& p, const TemplateContext& context) {
+  hidden.Configure(Parts::Object(context, p, "button"), p.value("delay", 1.0f));
+}
+
+// Each shown box ends in one TryCloseWindow: the rank-up box by its claim button, the stage box by its
+// rewarded claim or by declining it; either outcome of the stage box starts the rank-up part.
+template <class T>
+void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& context) {
+  auto* stage = Parts::Optional<GiftBoxView>(context, p, "stageGiftBoxView");
+  window.SetParts({.rankGiftBoxView = Parts::Optional<GiftBoxView>(context, p, "rankGiftBoxView"),
+                   .stageGiftBoxView = stage,
+                   .rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
+                   .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
+                   .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel")});
+  OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.TryCloseWindow(); });
+  OnButtonsClick(context, p, "declineButtons", window, [stage](T& self) {
+    if (stage != nullptr) stage->Lose();
+    self.FirstGiftBoxClaimed();
+    self.TryCloseWindow();
+  });
+  if (stage == nullptr) return;
+  auto weak = engine::MakeWeak(&window);
+  stage->RewardedClaim().AddListener([weak, stage] {
+    if (!weak) return;
+    stage->Claim("StageGiftBox");
+    weak->FirstGiftBoxClaimed();
+    weak->TryCloseWindow();
+  });
+  if (auto* ad = Parts::Optional<GetRewardForAd>(context, p, "stageRewardForAd")) {
+    ad->RewardAction().AddListener([stage] { stage->ShowGiftAndClaim(); });
+  }
+}
+
+void ConfigureTryAnotherMode(TryAnotherModeWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.tryAnotherModeButton = Parts::Optional<engine::Button>(context, p, "tryAnotherModeButton"),
+                   .notNowButton = Parts::Optional<engine::Button>(context, p, "notNowButton"),
+                   .praisePhrase1 = Parts::Optional<engine::Text>(context, p, "praisePhrase1"),
+                   .praisePhrase2 = Parts::Optional<engine::Text>(context, p, "praisePhrase2")});
+}
+
+// The close control of a window that has no close operation of its own.
+template <class T>
+void ConfigureClosable(T& window, const json& p, const TemplateContext& context) {
+  OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.Close(); });
+}
+
+void ConfigurePrivateDns(PrivateDnsWarningWindow& window, const json& p, const TemplateContext& context) {
+  if (auto* app = Corvath::Core::AppContext::Current()) window.InjectChecker(app->Container().TryResolve<PrivateDnsChecker>());
+  OnButtonsClick(context, p, "retryButtons", window, [](PrivateDnsWarningWindow& self) { self.TryCloseWindow(); });
+}
+
+}  // namespace
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
+  RegisterProgressTemplates(registry);
   HomeWindow::RegisterTemplateType(registry);
-  UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow");
-  UiTemplateTypes::RegisterWindow<LevelFailedWindow>(registry, "LevelFailedWindow");
-  UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow");
-  UiTemplateTypes::RegisterWindow<TryAnotherModeWindow>(registry, "TryAnotherModeWindow");
-  UiTemplateTypes::RegisterWindow<CheckConnectionWindow>(registry, "CheckConnectionWindow");
-  UiTemplateTypes::RegisterWindow<CopiedTextWindow>(registry, "CopiedTextWindow");
+  UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow",
+                                                        ConfigureLevelCompleted<LevelCompletedWindow>);
+  UiTemplateTypes::RegisterWindow<LevelCompletedWindowMrec>(registry, "LevelCompletedWindowMrec",
+                                                            ConfigureLevelCompleted<LevelCompletedWindowMrec>);
+  UiTemplateTypes::RegisterWindow<LevelFailedWindow>(registry, "LevelFailedWindow",
+                                                     ConfigureLevelFailed<LevelFailedWindow>);
+  UiTemplateTypes::RegisterWindow<LevelFailedWindowMrec>(registry, "LevelFailedWindowMrec",
+                                                         ConfigureLevelFailed<LevelFailedWindowMrec>);
+  UiTemplateTypes::RegisterWindow<GiftBoxWindow>(registry, "GiftBoxWindow", ConfigureGiftBoxWindow<GiftBoxWindow>);
+  UiTemplateTypes::RegisterWindow<GiftBoxWindowMrec>(registry, "GiftBoxWindowMrec",
+                                                     ConfigureGiftBoxWindow<GiftBoxWindowMrec>);
+  UiTemplateTypes::RegisterInjected<GiftBoxView>(registry, "GiftBoxView", ConfigureGiftBoxView);
+  registry.Register<GiftItemView>("GiftView", ConfigureGiftItemView);
+  UiTemplateTypes::RegisterInjected<GetRewardForAd>(registry, "GetRewardForAd", ConfigureRewardForAd);
+  registry.Register<HiddenButton>("HiddenButton", ConfigureHiddenButton);
+  UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow", ConfigurePause);
+  UiTemplateTypes::RegisterWindow<SettingsWindow>(registry, "SettingsWindow", ConfigureSettings);
+  UiTemplateTypes::RegisterInjected<SettingsWindowOpener>(registry, "SettingsWindowOpener");
+  UiTemplateTypes::RegisterInjected<SettingsToggle>(registry, "ShellSettingsToggle", ConfigureSettingsToggle);
+  UiTemplateTypes::RegisterInjected<ConsentFlowSettingsButton>(registry, "ConsentFlowSettingsButton",
+                                                               ConfigureConsentButton);
+  UiTemplateTypes::RegisterWindow<TryAnotherModeWindow>(registry, "TryAnotherModeWindow", ConfigureTryAnotherMode);
+  UiTemplateTypes::RegisterWindow<CheckConnectionWindow>(
+      registry, "CheckConnectionWindow", [](CheckConnectionWindow& window, const json& p, const TemplateContext& context) {
+        OnButtonsClick(context, p, "retryButtons", window, [](CheckConnectionWindow& self) { self.CloseWindow(); });
+      });
+  UiTemplateTypes::RegisterWindow<PrivateDnsWarningWindow>(registry, "PrivateDnsWarningWindow", ConfigurePrivateDns);
+  UiTemplateTypes::RegisterWindow<AdsErrorCodeWarningWindow>(registry, "AdsErrorCodeWarningWindow",
+                                                             ConfigureClosable<AdsErrorCodeWarningWindow>);
+  UiTemplateTypes::RegisterWindow<AdsErrorMessageWarningWindow>(registry, "AdsErrorMessageWarningWindow",
+                                                                ConfigureClosable<AdsErrorMessageWarningWindow>);
+  UiTemplateTypes::RegisterWindow<CopiedTextWindow>(registry, "CopiedTextWindow", ConfigureClosable<CopiedTextWindow>);
 }
 
 }  // namespace Game

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "engine/templates/ComponentRegistry.h"
+#include "framework/Shared/Ui/Components/WindowOpener.h"
 #include "framework/Shared/Ui/Window.h"
+#include "game/Shared/Views/Windows/LevelCompletedWindow.h"
+#include "game/Shared/Views/Windows/LevelFailedWindow.h"
+#include "game/Shared/Views/Windows/PauseWindow.h"
+#include "game/Shared/Views/Windows/ServiceWindows.h"
 
-// The shell's windows that the level loop opens; their content comes with the windows themselves.
+// The shell's windows that the level loop opens.
 namespace Game {
 
-class LevelCompletedWindow : public Corvath::Ui::Window {};
-class LevelFailedWindow : public Corvath::Ui::Window {};
-// The modes' and the challenges' pause windows derive from it.
-class PauseWindow : public Corvath::Ui::Window {};
-class TryAnotherModeWindow final : public Corvath::Ui::Window {};
-class CheckConnectionWindow final : public Corvath::Ui::Window {};
-class CopiedTextWindow final : public Corvath::Ui::Window {};
+// Opens the settings window in the Local root on each click of its button.
+class SettingsWindowOpener final : public Corvath::Ui::WindowOpener<SettingsWindow> {};
 
-// The template types of these windows and of the home window.
+// The template types of these windows, of their panels and of the home window.
 void RegisterShellWindows(engine::ComponentRegistry& registry);
 
 }  // namespace Game

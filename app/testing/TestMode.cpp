@@ -1,0 +1,88 @@
+#include "app/testing/TestMode.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/Game/Flow/FlowSignals.h"
+#include "framework/Scripts/Context/AppContext.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
+
+namespace app::testing {
+namespace {
+
+// Ctrl + Alt + a key and what it does in the level in play.
+struct TestModeKey {
+  std::string key;
+  std::function<void()> action;
+};
+using TestModeKeys = std::vector<TestModeKey>;
+
+// A rank-up and a stage goal, as a level that earned both leaves them: the gift box system draws a box for
+// each.
+void MakeGiftBoxesPending(engine::SignalBus& signals) {
+  signals.Fire(Game::RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100,
+                                 .Score = 30});
+  signals.Fire<Game::StageProgressGoalReached>();
+}
+
+TestModeKeys Install(engine::DiContainer& container) {
+  auto view = container.Instantiate<Game::LevelViewProvider<TestLevel>>();
+  container.Resolve<Game::ModeLevelParts>()->Register(Game::GameMode::Mordane, std::make_shared<TestModeParts>(view));
+  auto signals = container.Resolve<engine::SignalBus>();
+  return {
+      {"p", [signals] { signals->Fire<Game::Flow::SwitchToMordane>(); }},
+      {"w", [view] {
+         if (TestLevel* level = view->Level()) level->Win();
+       }},
+      {"o", [view] {
+         if (TestLevel* level = view->Level()) level->RunOutOfMoves();
+       }},
+      {"g", [signals] { MakeGiftBoxesPending(*signals); }},
+      {"s", [signals] { signals->Fire<Game::OpenPauseWindow>(); }},
+  };
+}
+
+}  // namespace
+
+void TestModeParts::OpenProgressWindow(Corvath::Ui::UiBuilder& builder) {
+  builder.CreateWindow<Game::LevelProgressWindow>(Corvath::Ui::UiRootType::Local);
+}
+
+void TestLevel::Start() {
+  started_ = signalBus_->Subscribe<Game::LevelStarted>([this] { signalBus_->Fire<Game::LevelCreated>(); });
+}
+
+void TestLevel::Win() {
+  signalBus_->Fire<Game::LevelCompleting>();
+  signalBus_->Fire<Game::LevelCompletedWindowOpening>();
+}
+
+void TestLevel::RunOutOfMoves() { signalBus_->Fire<Game::OfferRevive>(); }
+
+std::string AreaWithTestLevel(const std::string& id) {
+  return R"({"name": ")" + id + R"(", "transform": {"type": "Transform"},
+             "components": [{"type": "LevelArea", "areaId": ")" +
+         id + R"("}, {"type": "TestLevel"}]})";
+}
+
+void InstallTestMode(GameHost& host) {
+  Corvath::Ui::UiTemplateTypes::RegisterInjected<TestLevel>(host.Components(), "TestLevel");
+  auto keys = std::make_shared<std::optional<TestModeKeys>>();
+  // The keys are read at the start of each frame, before the scripts see its input.
+  host.Engine().AddFrameHook(engine::FramePhase::BeginFrame, [keys, &input = host.Input().State()] {
+    Corvath::Core::AppContext* app = Corvath::Core::AppContext::Current();
+    if (!*keys) {
+      if (app == nullptr || !app->Container().HasBinding<Game::ModeLevelParts>()) return;
+      *keys = Install(app->Container());
+    }
+    if (!input.GetKey("ctrl") || !input.GetKey("alt")) return;
+    for (const TestModeKey& key : **keys) {
+      if (input.GetKeyDown(key.key)) key.action();
+    }
+  });
+}
+
+}  // namespace app::testing

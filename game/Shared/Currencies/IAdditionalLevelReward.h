@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/async/Task.h"
+
+namespace Game {
+
+enum class CoinsAdditionalRewardType : std::int32_t {
+  None = 0,
+  RouletteRewardMultiplier = 1,
+  FixedAdditionalReward = 2,
+  Multiplier = 3
+};
+
+struct LevelRange {
+  std::int32_t From = -1;
+  std::int32_t To = -1;
+};
+
+// The base of the level-end bonus offers: the levels an offer is made on.
+struct CoinsAdditionalRewardConfig {
+  virtual ~CoinsAdditionalRewardConfig() = default;
+  std::vector<LevelRange> LevelsToShowFromTo;
+  std::vector<std::int32_t> ExcludedLevels;
+};
+struct RouletteMultiplierConfig final : CoinsAdditionalRewardConfig {
+  std::vector<std::int32_t> SectorsMultipliers;
+  std::vector<std::string> SectorsColors;
+  std::vector<float> SectorsAreas;
+};
+struct FixedAmountConfig final : CoinsAdditionalRewardConfig {
+  std::int32_t AdditionalCoins = 0;
+};
+struct FixedMultiplierConfig final : CoinsAdditionalRewardConfig {
+  std::int32_t Multiplier = 1;
+};
+
+using AdditionalReward = std::pair<CoinsAdditionalRewardType, std::shared_ptr<const CoinsAdditionalRewardConfig>>;
+
+// The level-end bonus: which offer a level gets, and the rewarded ad that grants it. The level-end windows
+// use it when the feature is bound; without it no level has a bonus.
+class IAdditionalLevelReward {
+ public:
+  virtual ~IAdditionalLevelReward() = default;
+  // The mode is "Sort", "Mordane" or "TimeAttack".
+  virtual AdditionalReward TryGetAdditionalReward(const std::string& mode, std::int32_t level) = 0;
+  // True when the ad was watched; the caller grants the bonus.
+  virtual engine::Task<bool> WatchAdForReward(std::string placement) = 0;
+};
+
+}  // namespace Game

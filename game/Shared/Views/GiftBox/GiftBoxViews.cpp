@@ -1,0 +1,201 @@
+#include "game/Shared/Views/GiftBox/GiftBoxViews.h"
+
+#include "ads/Advertiser/AdSignals.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/tweens/UiTweens.h"
+#include "framework/Shared/Ui/UiTweenExtensions.h"
+#include "game/Shared/ShellSignals.h"
+
+namespace Game {
+namespace {
+
+constexpr float FadeSeconds = 0.3f;
+constexpr float GiftSpacing = 250;
+
+}  // namespace
+
+void GiftItemView::SetCount(const std::string& count) {
+  if (parts_.count != nullptr) parts_.count->SetText(count);
+}
+
+void GiftItemView::HideText() {
+  if (parts_.count != nullptr) parts_.count->GetGameObject().SetActive(false);
+  if (parts_.title != nullptr) parts_.title->GetGameObject().SetActive(false);
+}
+
+void GiftBoxView::Initialize(const GiftBoxModel& box) {
+  box_ = box;
+  initialized_ = true;
+  signalBus_->Fire(ClaimGiftBox{box_});
+  for (engine::Button* button : parts_.buttons) button->GetGameObject().SetActive(true);
+  // They show once the box's presentation has run.
+  HideButtons();
+}
+
+void GiftBoxView::OnDestroy() {
+  running_.Kill();
+  // The window went (a quit, a scene switch) before the gifts were granted: the box waits for the next
+  // level end. A declined box is gone on purpose.
+  if (initialized_ && !granted_ && !lost_ && signalBus_) {
+    PrepareGiftBox pending{.Source = box_.GiftSource, .Gifts = {}};
+    for (const GiftModel& gift : box_.Gifts) pending.Gifts.push_back(gift.Type);
+    signalBus_->Fire(pending);
+  }
+}
+
+engine::Sequence GiftBoxView::Open() {
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  if (parts_.giftBoxIcon != nullptr) {
+    sequence.Append(engine::TransformTweens::PunchScale(*parts_.giftBoxIcon, {0.15f, 0.15f, 0.15f}, parts_.openSeconds, 6));
+  } else {
+    sequence.AppendInterval(parts_.openSeconds);
+  }
+  return sequence;
+}
+
+engine::Sequence GiftBoxView::ShowGifts() {
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  if (parts_.giftSlot == nullptr || templates_ == nullptr || !views_) return sequence;
+  const auto count = static_cast<float>(box_.Gifts.size());
+  for (std::size_t index = 0; index < box_.Gifts.size(); ++index) {
+    const auto view = views_->GiftViewFor(box_.Gifts[index].Type);
+    if (!view) continue;
+    engine::GameObject& object = templates_->Instantiate(*view, parts_.giftSlot);
+    // Side by side, around the slot's middle.
+    object.GetTransform().SetLocalPosition({(static_cast<float>(index) - (count - 1) / 2) * GiftSpacing, 0, 0});
+    if (auto* giftView = object.GetComponent<GiftItemView>()) giftView->SetCount("x1");
+    object.GetTransform().SetLocalScale(engine::Vector3::Zero());
+    sequence.Append(engine::TransformTweens::Scale(object.GetTransform(), 1.0f, 0.4f).SetEase(engine::Ease::OutBounce));
+  }
+  return sequence;
+}
+
+engine::Sequence GiftBoxView::StartGiftAnimation() {
+  running_.Kill();
+  HideButtons();
+  auto self = engine::MakeWeak(this);
+  running_ = engine::Tweens::NewSequence().Append(Open()).Append(ShowGifts()).AppendCallback([self] {
+    if (!self) return;
+    self->Claim("Claim");
+    self->ShowButtons();
+  });
+  return running_.SetTarget(*this);
+}
+
+engine::Sequence GiftBoxView::StarRewardedGiftAnimation() {
+  running_.Kill();
+  HideButtons();
+  auto self = engine::MakeWeak(this);
+  running_ = engine::Tweens::NewSequence().Append(Open()).AppendCallback([self] {
+    if (self) self->ShowButtons();
+  });
+  return running_.SetTarget(*this);
+}
+
+engine::Sequence GiftBoxView::ShowGiftAndClaim() {
+  running_.Kill();
+  HideButtons();
+  auto self = engine::MakeWeak(this);
+  running_ = engine::Tweens::NewSequence().Append(Open()).Append(ShowGifts()).AppendCallback([self] {
+    if (self) self->rewardedClaim_.Invoke();
+  });
+  return running_.SetTarget(*this);
+}
+
+void GiftBoxView::Claim(const std::string& buttonName) {
+  if (granted_) return;
+  granted_ = true;
+  signalBus_->Fire<GiveGiftAnimationStart>();
+  for (const GiftModel& gift : box_.Gifts) {
+    if (gift.Type == GiftType::JigsawPuzzle) {
+      engine::Log::Info("[GiftBox] jigsaw piece from the " + buttonName + " button at level " +
+                        std::to_string(levels_->CurrentLevelNumber() - 1));
+    }
+    signalBus_->Fire(ClaimGift{.Gift = gift.Type, .Count = 1, .RouletteGift = false});
+  }
+}
+
+void GiftBoxView::Lose() {
+  lost_ = true;
+  Hide();
+}
+
+void GiftBoxView::Show() {
+  GetGameObject().SetActive(true);
+  if (parts_.viewFader != nullptr) Corvath::Ui::UiTweenExtensions::FadeIn(*parts_.viewFader, FadeSeconds);
+}
+
+void GiftBoxView::Hide() {
+  if (parts_.viewFader != nullptr) {
+    Corvath::Ui::UiTweenExtensions::FadeOut(*parts_.viewFader, FadeSeconds);
+  } else {
+    GetGameObject().SetActive(false);
+  }
+}
+
+void GiftBoxView::HideButtons() {
+  for (engine::Button* button : parts_.buttons) button->SetInteractable(false);
+  if (parts_.buttonsFader != nullptr) parts_.buttonsFader->SetAlpha(0);
+}
+
+engine::Tween GiftBoxView::ShowButtons() {
+  auto enable = [self = engine::MakeWeak(this)] {
+    if (!self) return;
+    for (engine::Button* button : self->parts_.buttons) button->SetInteractable(true);
+  };
+  if (parts_.buttonsFader == nullptr) {
+    enable();
+    return {};
+  }
+  return engine::UiTweens::Fade(*parts_.buttonsFader, 1, FadeSeconds).SetTarget(*this).OnComplete(enable);
+}
+
+void GetRewardForAd::Start() {
+  ShowAvailability(Ready());
+  if (parts_.button != nullptr) {
+    parts_.button->OnClick().AddListener([self = engine::MakeWeak(this)] {
+      if (self) self->TryGetRewardedGiftBox();
+    });
+  }
+  if (signalBus_->IsDeclared<Corvath::Ads::RewardedAdAvailabilityChanged>()) {
+    availability_ = signalBus_->Subscribe<Corvath::Ads::RewardedAdAvailabilityChanged>(
+        [this](const Corvath::Ads::RewardedAdAvailabilityChanged& changed) { ShowAvailability(changed.IsAvailable); });
+  }
+}
+
+void GetRewardForAd::ShowAvailability(bool ready) {
+  if (parts_.button != nullptr) parts_.button->SetInteractable(ready);
+  if (parts_.adsText != nullptr) parts_.adsText->SetText(ready ? "AD" : "NO AD");
+}
+
+engine::Task<void> GetRewardForAd::TryGetRewardedGiftBox() {
+  co_await engine::OwnedBy(Token());
+  if (!Ready()) co_return;
+  auto showing = advertiser_->ShowRewardedAd(parts_.placement);
+  const Corvath::Ads::ShownAdResult result = co_await showing;
+  engine::Log::Info("[GiftBox] Rewarded result: " + engine::EnumToName(result.AdResult));
+  if (result.AdResult == Corvath::Ads::AdResult::Watched) {
+    rewardAction_.Invoke();
+  } else {
+    skipAdAction_.Invoke();
+  }
+}
+
+void HiddenButton::ShowButtonAfterDelay() {
+  if (!button_) return;
+  button_->SetActive(false);
+  pending_.Kill();
+  pending_ = engine::Tweens::DelayedCall(
+                 delay_,
+                 [button = button_] {
+                   if (button) button->SetActive(true);
+                 },
+                 true)
+                 .SetTarget(*this);
+}
+
+}  // namespace Game

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/Advertiser/IAdvertiser.h"
+#include "engine/async/Task.h"
+#include "engine/core/Lifetime.h"
+#include "engine/objects/Component.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/templates/TemplateStore.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEvent.h"
+#include "game/Shared/GiftBox/GiftBoxModel.h"
+#include "game/Shared/ILevelProvider.h"
+#include "game/Shared/Views/ShieldAndGiftViews.h"
+
+namespace Game {
+
+// One gift's picture with its count and title (the view a GiftViewsVariants entry names).
+class GiftItemView final : public engine::Component {
+ public:
+  struct Parts {
+    GiftType type = GiftType::ShapesHint;
+    engine::Text* count = nullptr;
+    engine::Text* title = nullptr;
+  };
+  void SetParts(const Parts& parts) { parts_ = parts; }
+  GiftType Type() const { return parts_.type; }
+  void SetCount(const std::string& count);
+  void HideText();
+
+ private:
+  Parts parts_;
+};
+
+// One box in a window: it opens by itself or after a rewarded ad, shows its gifts and grants them. A box
+// whose window goes before it granted its gifts is pending again; a declined box is gone.
+class GiftBoxView final : public engine::Component {
+ public:
+  struct Parts {
+    engine::Transform* giftBoxIcon = nullptr;
+    engine::Transform* giftSlot = nullptr;
+    engine::CanvasGroup* viewFader = nullptr;
+    engine::CanvasGroup* buttonsFader = nullptr;
+    std::vector<engine::Button*> buttons;
+    float openSeconds = 0.6f;
+  };
+  void SetParts(Parts parts) { parts_ = std::move(parts); }
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels,
+              std::shared_ptr<GiftViewsVariants> views, engine::TemplateStore& templates) {
+    signalBus_ = std::move(signalBus);
+    levels_ = std::move(levels);
+    views_ = std::move(views);
+    templates_ = &templates;
+  }
+
+  void Initialize(const GiftBoxModel& box);
+  const GiftBoxModel& Box() const { return box_; }
+  bool Granted() const { return granted_; }
+  engine::Sequence StartGiftAnimation();
+  engine::Sequence StarRewardedGiftAnimation();
+  engine::Sequence ShowGiftAndClaim();
+  void Claim(const std::string& buttonName);
+  void Lose();
+  void Show();
+  void Hide();
+  void HideButtons();
+  engine::Tween ShowButtons();
+  // Raised when the gifts shown after a watched ad are claimed.
+  engine::UiEvent<>& RewardedClaim() { return rewardedClaim_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  engine::Sequence Open();
+  engine::Sequence ShowGifts();
+
+  Parts parts_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<ILevelProvider> levels_;
+  std::shared_ptr<GiftViewsVariants> views_;
+  engine::TemplateStore* templates_ = nullptr;
+  GiftBoxModel box_;
+  bool initialized_ = false;
+  bool granted_ = false;
+  bool lost_ = false;
+  engine::Sequence running_;
+  engine::UiEvent<> rewardedClaim_;
+};
+
+// The rewarded-ad button of a box: "AD" and interactable while an ad is ready, "NO AD" otherwise.
+class GetRewardForAd final : public engine::Component {
+ public:
+  struct Parts {
+    engine::Button* button = nullptr;
+    engine::Text* adsText = nullptr;
+    std::string placement;
+  };
+  void SetParts(Parts parts) { parts_ = std::move(parts); }
+  // Without an advertiser no ad is ever ready.
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus,
+              std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertisers) {
+    signalBus_ = std::move(signalBus);
+    advertiser_ = advertisers.empty() ? nullptr : advertisers.front();
+  }
+  engine::Task<void> TryGetRewardedGiftBox();
+  engine::UiEvent<>& RewardAction() { return rewardAction_; }
+  engine::UiEvent<>& SkipAdAction() { return skipAdAction_; }
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowAvailability(bool ready);
+  bool Ready() const { return advertiser_ && advertiser_->IsRewardedAdReady(); }
+
+  Parts parts_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser_;
+  engine::Subscription availability_;
+  engine::UiEvent<> rewardAction_;
+  engine::UiEvent<> skipAdAction_;
+};
+
+// A button that shows itself only a while after its object is enabled (each time).
+class HiddenButton : public engine::Component {
+ public:
+  void Configure(engine::GameObject* button, float delay) {
+    button_ = engine::MakeWeak(button);
+    delay_ = delay;
+  }
+
+ protected:
+  void OnEnable() override { ShowButtonAfterDelay(); }
+  virtual void ShowButtonAfterDelay();
+
+ private:
+  engine::WeakRef<engine::GameObject> button_;
+  float delay_ = 1;
+  engine::Tween pending_;
+};
+
+}  // namespace Game

@@ -1,0 +1,163 @@
+// The level-end gift box window as the level-end command opens and drives it.
+
+#include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "game/Shared/Configs/MordaneConfigs.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
+#include "game/Shared/Views/testing/WindowTestApp.h"
+#include "game/Shared/testing/ShellDoubles.h"
+#include "game/Shared/testing/TestWallet.h"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TestStatus final : public IGameStatusProvider {
+ public:
+  std::shared_ptr<const GameStatus> CurrentStatus() const override { return status_; }
+  void UpdateStatusTo(const GameStatus&) override {}
+  engine::DiContainer& ListenerContainer() override { throw std::logic_error("unused"); }
+  void AddListener(std::shared_ptr<GameStateChangedAction>) override {}
+
+ private:
+  std::shared_ptr<const GameStatus> status_ = std::make_shared<GameStatus>(GameStatus{GameState::LevelCompleted});
+};
+
+class NoChallenges final : public IChallengesLevelProvider {
+ public:
+  bool Active() const override { return false; }
+  std::optional<ChallengeLevelInfo> CurrentChallenge() const override { return std::nullopt; }
+};
+
+class GiftBoxWindowTest : public ::testing::Test {
+ protected:
+  GiftBoxWindowTest() {
+    engine::DiContainer& c = app_.Container();
+    app_.Declare<ClaimGiftBox>();
+    app_.Declare<PrepareGiftBox>();
+    app_.Declare<GiftBoxStatusUpdated>();
+    app_.Declare<ClaimGift>();
+    app_.Declare<GiveGiftAnimationStart>();
+    app_.Declare<GiftBoxWindowOpening>();
+    app_.Declare<GiftBoxWindowClosing>();
+    app_.Declare<GiftBoxWindowAnimationSequenceFinished>();
+    app_.Declare<ShowRateUs>();
+    app_.Declare<RankUpdated>();
+    c.Bind<ILevelProvider>().FromInstance(levels_);
+    c.Bind<IRankSystem>().FromInstance(rank_);
+    c.Bind<StagedProgressSystems>().AsSingle();
+    c.Bind<IStandardLevelReward>().FromInstance(reward_);
+    c.Bind<Corvath::Wallet::IWallet>().FromInstance(std::make_shared<testing::TestWallet>());
+    c.Bind<RankShieldVariants>().FromInstance(std::make_shared<RankShieldVariants>());
+    c.Bind<MordaneConfigs>().FromInstance(std::make_shared<MordaneConfigs>());
+    c.Bind<StagedProgressBarSettings>().FromInstance(std::make_shared<StagedProgressBarSettings>());
+    c.Bind<GiftViewsVariants>().FromInstance(std::make_shared<GiftViewsVariants>());
+    c.Bind<IGameStatusProvider>().FromInstance(std::make_shared<TestStatus>());
+    c.Bind<IChallengesLevelProvider>().FromInstance(std::make_shared<NoChallenges>());
+    c.Bind<GiftBoxStatus>().AsSingle();
+    c.Bind<RankUpdateStatus>().AsSingle();
+    status_ = c.Resolve<GiftBoxStatus>();
+    status_->Initialize();
+    status_->ShareGiftBoxes(recordBoxes_);
+    c.Resolve<RankUpdateStatus>()->Initialize();
+    app_.Trace<LevelCompleted>("LevelCompleted");
+    app_.Subscribe<ClaimGift>([this](const ClaimGift& gift) { claimed_.push_back(gift.Gift); });
+  }
+
+  void Pending(GiftSource source, std::vector<GiftType> gifts) { app_.Signals().Fire(PrepareGiftBox{source, gifts}); }
+  GiftBoxWindow& OpenLevelEnd() {
+    auto command = app_.Container().Instantiate<OpenLevelCompletedOrGiftBoxWindowCommand>();
+    command->Execute();
+    app_.Engine().Frame();
+    GiftBoxWindow* window = app_.Windows().FindWindow<GiftBoxWindow>();
+    if (window == nullptr) throw std::logic_error("no gift box window");
+    return *window;
+  }
+  engine::Button& ButtonAt(const GiftBoxWindow& window, const std::string& path) {
+    return *window.GetTransform().Find(path)->GetGameObject().GetComponent<engine::Button>();
+  }
+  bool Closed() { return app_.Windows().FindWindow<GiftBoxWindow>() == nullptr; }
+
+  std::vector<GiftBoxModel> recordBoxes_;  // the saved list; it outlives the windows
+  testing::WindowTestApp app_{{"UI/GiftBoxWindow", "UI/LevelCompletedWindow"}};
+  std::shared_ptr<testing::TestLevelProvider> levels_ = std::make_shared<testing::TestLevelProvider>();
+  std::shared_ptr<testing::TestRankSystem> rank_ = std::make_shared<testing::TestRankSystem>();
+  std::shared_ptr<testing::TestLevelReward> reward_ = std::make_shared<testing::TestLevelReward>();
+  std::shared_ptr<GiftBoxStatus> status_;
+  std::vector<GiftType> claimed_;
+};
+
+constexpr const char* Claim = "Panel/RankBox/Buttons/ClaimButton";
+constexpr const char* Decline = "Panel/StageBox/Buttons/DeclineButton";
+
+TEST_F(GiftBoxWindowTest, ARankUpBoxOpensByItselfAndOnePressContinues) {
+  app_.Signals().Fire(RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100, .Score = 30});
+  Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});
+  GiftBoxWindow& window = OpenLevelEnd();
+  EXPECT_EQ(window.GiftBoxesCount(), 1);
+  EXPECT_FALSE(status_->NeedToShowRankUpdatedWindow());  // claimed once its view has it
+  EXPECT_FALSE(ButtonAt(window, Claim).IsInteractable());
+  app_.Engine().Seconds(6);
+  EXPECT_THAT(claimed_, ElementsAre(GiftType::ShapesHint));
+  EXPECT_EQ(reward_->applied, 1);
+  ButtonAt(window, Claim).Press();
+  ButtonAt(window, Claim).Press();
+  app_.Engine().Seconds(1);
+  EXPECT_THAT(app_.trace, ElementsAre("LevelCompleted"));
+  EXPECT_TRUE(Closed());
+}
+
+TEST_F(GiftBoxWindowTest, BothBoxesNeedTwoPressesAndDecliningTheStageBoxLosesIt) {
+  app_.Signals().Fire(RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100, .Score = 30});
+  Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});
+  Pending(GiftSource::StageGoalReached, {GiftType::SortAdditionalBottle});
+  GiftBoxWindow& window = OpenLevelEnd();
+  EXPECT_EQ(window.GiftBoxesCount(), 2);
+  app_.Engine().Seconds(1.5);
+  EXPECT_EQ(reward_->applied, 0);  // the rank-up part waits for the stage box's outcome
+  ButtonAt(window, Decline).Press();
+  app_.Engine().Seconds(6);
+  EXPECT_EQ(reward_->applied, 1);
+  EXPECT_THAT(claimed_, ElementsAre(GiftType::ShapesHint));
+  EXPECT_THAT(app_.trace, ElementsAre());
+  ButtonAt(window, Claim).Press();
+  app_.Engine().Seconds(1);
+  EXPECT_THAT(app_.trace, ElementsAre("LevelCompleted"));
+  EXPECT_FALSE(status_->NeedToShowStageGoalReachedWindow());
+}
+
+TEST_F(GiftBoxWindowTest, AStageBoxAloneWaitsASecondAndTheWindowGoingEarlyKeepsItPending) {
+  Pending(GiftSource::StageGoalReached, {GiftType::SortAdditionalBottle});
+  GiftBoxWindow& window = OpenLevelEnd();
+  EXPECT_EQ(window.GiftBoxesCount(), 1);
+  EXPECT_FALSE(status_->NeedToShowStageGoalReachedWindow());
+  app_.Engine().Seconds(0.5);
+  EXPECT_FALSE(ButtonAt(window, Decline).IsInteractable());
+  app_.Engine().Seconds(2);
+  EXPECT_TRUE(ButtonAt(window, Decline).IsInteractable());
+  // The scene goes before the player chose: the box waits for the next level end.
+  engine::Destroy(window.GetGameObject());
+  app_.Engine().Frame();
+  EXPECT_TRUE(status_->NeedToShowStageGoalReachedWindow());
+  EXPECT_EQ(reward_->applied, 1);
+}
+
+TEST_F(GiftBoxWindowTest, WithTheRankSystemOffARankUpBoxStillPaysTheCoinsOnce) {
+  rank_->active = false;
+  Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});
+  GiftBoxWindow& window = OpenLevelEnd();
+  app_.Engine().Seconds(3);
+  EXPECT_EQ(reward_->applied, 1);
+  ButtonAt(window, Claim).Press();
+  app_.Engine().Seconds(1);
+  EXPECT_EQ(reward_->applied, 1);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/templates/TemplateInstantiator.h"
+#include "engine/tweens/Ease.h"
+#include "framework/Scripts/Utils/TemplateProperties.h"
+
+// Readers of the shell's view templates: the parts a view names by path inside its own template.
+namespace Game::TemplateParts {
+
+// The T at the path under `key`; null when the key is absent, a template error when the path holds no T.
+template <class T>
+T* Optional(const engine::TemplateContext& context, const nlohmann::json& properties, const char* key) {
+  if (!properties.contains(key)) return nullptr;
+  return &context.RequireComponent<T>(properties[key].get<std::string>());
+}
+
+engine::GameObject* Object(const engine::TemplateContext& context, const nlohmann::json& properties, const char* key);
+
+template <class T>
+std::vector<T*> List(const engine::TemplateContext& context, const nlohmann::json& properties, const char* key) {
+  std::vector<T*> found;
+  if (!properties.contains(key)) return found;
+  for (const auto& path : properties[key]) found.push_back(&context.RequireComponent<T>(path.get<std::string>()));
+  return found;
+}
+
+std::vector<engine::GameObject*> Objects(const engine::TemplateContext& context, const nlohmann::json& properties,
+                                         const char* key);
+
+inline engine::Ease Ease(const nlohmann::json& properties, const char* key, engine::Ease fallback) {
+  return Corvath::Utils::TemplateProperties::Ease(properties, key, fallback);
+}
+
+}  // namespace Game::TemplateParts
