@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/testing/LogCapture.h"
+#include "engine/io/testing/TempDir.h"
+#include "framework/saves/SavePipeline.h"
+#include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shop/testing/ShopTestConfigs.h"
 #include "game/Shop/testing/ShopTestRig.h"
@@ -94,6 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"AnotherSpellingFindsNoBuyer", "CUBE_CHEAP", AdResult::Watched, false, 100, 0,
                      {"Failed CUBE_CHEAP Shop Coins"}}),
     [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.name); });
+
+// The stored "ShopSave" entry of the id, as the save file holds it.
+std::string StoredEntry(Corvath::Saves::testing::TestSaveSystem& saves, const std::string& id) {
+  auto parsed = saves.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
+      *saves.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
+  const ShopSaveComponent* record = parsed.model ? parsed.model->Get<ShopSaveComponent>() : nullptr;
+  if (record == nullptr) return "no record";
+  for (const ItemSave& entry : record->ShopItems) {
+    if (entry.Id == id) return Corvath::Saves::Json(entry).dump();
+  }
+  return "no entry";
+}
+
+TEST(ShopTest, APurchaseIsInTheNextSave) {
+  engine::testing::TempDir folder;
+  Corvath::Saves::testing::TestSaveSystem saves(folder.Path());
+  const auto configs = testing::MakeConfigs(kShop, Items());
+  auto saver = std::make_shared<ShopSaver>(saves.Resolve<Corvath::Saves::SaveableServices>(), configs);
+  saver->Initialize();
+  saves.StartUp();
+  testing::ShopTestRig rig(configs);
+  rig.Prepare(saver);
+  rig.shop->GetItem("cube_cheap")->OpenToBuy();
+  ASSERT_TRUE(rig.Buy("cube_cheap"));
+  saves.SaveNow();
+  EXPECT_EQ(StoredEntry(saves, "cube_cheap"),
+            R"({"Id":"cube_cheap","Payment":80,"IsBoughtByDefault":false,"IsOpenedToBuy":true,)"
+            R"("IsAppliedByDefault":false,"IsAppliedByPlayer":false})");
+}
 
 TEST(ShopTest, AClosedOrUnknownItemIsRefusedWithAWarningAndNoSignal) {
   ShopFixture shop;
