@@ -7,6 +7,7 @@
 #include "game/Shop/Flow/PrepareShopCommand.h"
 #include "game/Shop/Logic/ItemPurchaseDataProvider.h"
 #include "game/Shop/Logic/Shop.h"
+#include "game/Shop/Logic/ShopGroupProvider.h"
 #include "game/Shop/Logic/ShopSignals.h"
 
 namespace Game::Shop {
@@ -56,6 +57,7 @@ void ShopInstaller::BindServices() const {
       .AsSingle();
   container.BindInterfacesAndSelfTo<DefaultItemBuyer, IItemBuyer>().AsSingle();
   container.Bind<ItemFactory>().AsSingle();
+  container.BindInterfacesTo<ShopGroupProvider, IShopGroupProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<ShopSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
 }
 
