@@ -3,6 +3,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,10 +35,13 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+// Lists are vectors, or deques where a record's entries are held by reference and must stay put on append.
 template <class T>
-struct IsVector : std::false_type {};
+struct IsList : std::false_type {};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+struct IsList<std::vector<T, A>> : std::true_type {};
+template <class T, class A>
+struct IsList<std::deque<T, A>> : std::true_type {};
 template <class T>
 struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
@@ -58,7 +62,7 @@ Json ToJson(const T& value) {
     return FormatTimeSpan(value);
   } else if constexpr (IsOptional<T>::value) {
     return value ? ToJson(*value) : Json();
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (IsList<T>::value) {
     Json array = Json::array();
     for (const auto& item : value) array.push_back(ToJson(item));
     return array;
@@ -102,7 +106,7 @@ T FromJson(const Json& json) {
   } else if constexpr (IsOptional<T>::value) {
     if (json.is_null()) return std::nullopt;
     return FromJson<typename T::value_type>(json);
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (IsList<T>::value) {
     if (!json.is_array()) throw SaveFormatError("expected a list, found " + std::string(json.type_name()));
     T list;
     for (const auto& item : json) list.push_back(FromJson<typename T::value_type>(item));

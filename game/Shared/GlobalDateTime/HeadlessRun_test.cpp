@@ -1,16 +1,11 @@
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/testing/TempDir.h"
+#include "game/Shared/testing/GameRun.h"
 #include "platform/http/testing/LocalHttpServer.h"
 
 namespace Game {
@@ -19,31 +14,11 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ReadFile;
+using testing::WriteFile;
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
-
-// Every line the run wrote; the run must exit cleanly.
 std::string RunGame(const std::filesystem::path& dataDir, const std::filesystem::path& overlay) {
-  const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY '") + MORDANE_EXECUTABLE +
-                              "' --headless --seconds 8 --data-dir '" + dataDir.string() + "' --resources-overlay '" +
-                              overlay.string() + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return "cannot start the game";
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), count);
-  const int status = ::pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  return output;
+  return testing::RunGame(dataDir, overlay, 8);
 }
 
 // The ids and the local times of day (in minutes) of the scheduled notifications.

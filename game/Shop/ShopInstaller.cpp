@@ -1,0 +1,66 @@
+#include "game/Shop/ShopInstaller.h"
+
+#include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/saves/ISaveable.h"
+#include "game/Shared/EmptyModuleInitializer.h"
+#include "game/Shop/Flow/PrepareShopCommand.h"
+#include "game/Shop/Logic/ItemPurchaseDataProvider.h"
+#include "game/Shop/Logic/Shop.h"
+#include "game/Shop/Logic/ShopGroupProvider.h"
+#include "game/Shop/Logic/ShopSignals.h"
+
+namespace Game::Shop {
+
+std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ShopInstaller::ModuleInitializer() {
+  return std::make_shared<EmptyModuleInitializer>();
+}
+
+void ShopInstaller::InstallBindings() {
+  DeclareSignals();
+  BindServices();
+  BindSignalToCommand<Flow::InitializeHome>().To<PrepareShopCommand>();
+  BindSignalToCommand<ShopItemUpdated>().To<UpdateShopSavesCommand>();
+}
+
+// The shop window, gifts and tutorials that fire or follow most of these come later; until then nobody
+// needs to listen.
+void ShopInstaller::DeclareSignals() const {
+  DeclareSignal<OpenShopWindow>().OptionalSubscriber();
+  DeclareSignal<OpenClaimGiftWindow>().OptionalSubscriber();
+  DeclareSignal<OpenReceivedItemPreviewWindow>().OptionalSubscriber();
+  DeclareSignal<ShopOpened>().OptionalSubscriber();
+  DeclareSignal<ShopClosed>().OptionalSubscriber();
+  DeclareSignal<TryBuyShopItem>().OptionalSubscriber();
+  DeclareSignal<ShopItemUnlocked>().OptionalSubscriber();
+  DeclareSignal<ShopItemBought>().OptionalSubscriber();
+  DeclareSignal<ShopItemFailedToBuy>().OptionalSubscriber();
+  DeclareSignal<GroupTabSwitched>().OptionalSubscriber();
+  DeclareSignal<ShopItemUpdated>().OptionalSubscriber();
+  DeclareSignal<ShopItemSelected>().OptionalSubscriber();
+  DeclareSignal<ShopItemApplied>().OptionalSubscriber();
+  DeclareSignal<GetMoreShopCoins>().OptionalSubscriber();
+  DeclareSignal<ShopTutorial>().OptionalSubscriber();
+  DeclareSignal<ShowClaimedGift>().OptionalSubscriber();
+}
+
+void ShopInstaller::BindServices() const {
+  engine::DiContainer& container = Container();
+  container.Bind<IShop>().To<Shop>().AsSingle();
+  container.Bind<IItemPurchaseDataProvider>().To<ItemPurchaseDataProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<MoneyItemBuyer, IItemBuyer>().AsSingle();
+  // The advertiser is optional: without one no ad is ever ready.
+  container.Bind<AdItemBuyer, IItemBuyer>()
+      .FromMethod([](engine::DiContainer& owner) {
+        return std::make_shared<AdItemBuyer>(owner.TryResolve<Corvath::Ads::IAdvertiser>());
+      })
+      .AsSingle();
+  container.BindInterfacesAndSelfTo<DefaultItemBuyer, IItemBuyer>().AsSingle();
+  container.Bind<ItemFactory>().AsSingle();
+  container.BindInterfacesTo<ShopGroupProvider, IShopGroupProvider, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<ShopSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
+}
+
+}  // namespace Game::Shop
+
+MORDANE_AUTO_INSTALLED_MODULE(Game::Shop::ShopInstaller, 160)
