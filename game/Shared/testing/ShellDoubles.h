@@ -18,7 +18,7 @@ class TestLevelProvider final : public ILevelProvider {
   void MoveToNext() override { ++levelNumber; }
   void MoveTo(std::int32_t number) override { levelNumber = number; }
   std::shared_ptr<Level> GetLevelByNumber(std::int32_t) override { return nullptr; }
-  bool IsTutorialLevel() override { return false; }
+  bool IsTutorialLevel() override { return tutorial; }
   std::int32_t TutorialLevelsCount() const override { return 0; }
   GameMode CurrentMode() const override { return mode; }
   std::int32_t MordaneAttemptsCount() const override { return 0; }
@@ -29,6 +29,7 @@ class TestLevelProvider final : public ILevelProvider {
 
   std::int32_t levelNumber = 2;
   GameMode mode = GameMode::Mordane;
+  bool tutorial = false;
 };
 
 class TestRankSystem final : public IRankSystem {

@@ -12,7 +12,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Buttons/AdButtons.h"
 #include "game/Shared/Views/testing/HomeViewsFixture.h"
-#include "game/Shared/Views/testing/TestLevels.h"
+#include "game/Shared/testing/ShellDoubles.h"
 
 namespace Game {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using testing::TestLevels;
+using testing::TestLevelProvider;
 
 class TestAdvertiser final : public Corvath::Ads::IAdvertiser {
  public:
@@ -84,7 +84,7 @@ class ShellButtonsTest : public ::testing::Test, protected testing::HomeViewsFix
     return rect.GetGameObject().AddComponent<T>();
   }
 
-  std::shared_ptr<TestLevels> levels = std::make_shared<TestLevels>();
+  std::shared_ptr<TestLevelProvider> levels = std::make_shared<TestLevelProvider>();
   engine::Button* button = nullptr;
   std::vector<engine::Subscription> subscriptions;
   std::vector<std::string> fired;

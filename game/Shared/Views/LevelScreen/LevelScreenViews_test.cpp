@@ -9,7 +9,7 @@
 #include "game/Shared/Views/LevelScreen/LevelNumber.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
 #include "game/Shared/Views/testing/HomeViewsFixture.h"
-#include "game/Shared/Views/testing/TestLevels.h"
+#include "game/Shared/testing/ShellDoubles.h"
 
 namespace Game {
 namespace {
@@ -31,8 +31,8 @@ TEST(LevelNumberTest, NamesTheLevelTheChallengeOrTheLevelJustFinished) {
   const ChallengeLevelInfo timeAttack{6, 30, true};
   for (const Case& c : {Case{std::nullopt, false, "Level 7"}, Case{std::nullopt, true, "6"},
                         Case{challenge, false, "Challenge 4"}, Case{timeAttack, true, "Level 6"}}) {
-    auto levels = std::make_shared<testing::TestLevels>();
-    levels->number = 7;
+    auto levels = std::make_shared<testing::TestLevelProvider>();
+    levels->levelNumber = 7;
     auto challenges = std::make_shared<TestChallenges>();
     challenges->challenge = c.challenge;
     LevelNumber label;
@@ -45,13 +45,13 @@ TEST(LevelNumberTest, NamesTheLevelTheChallengeOrTheLevelJustFinished) {
 TEST(LevelNumberViewTest, ShowsTheNumberOfItsFirstFrameAndKeepsIt) {
   testing::HomeViewsFixture fixture;
   auto& text = fixture.Scene().AddWith<engine::Text>("Label", {0, 0, 400, 100});
-  auto levels = std::make_shared<testing::TestLevels>();
-  levels->number = 12;
+  auto levels = std::make_shared<testing::TestLevelProvider>();
+  levels->levelNumber = 12;
   auto& view = text.GetGameObject().AddComponent<LevelNumberView>();
   view.Inject(levels);
   view.SetText(&text);
   fixture.Scene().Engine().Frame();
-  levels->number = 13;
+  levels->levelNumber = 13;
   fixture.Scene().Engine().Frame();
   EXPECT_EQ(text.GetText(), "-level 12-");
 }
