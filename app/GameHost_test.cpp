@@ -57,7 +57,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
               Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
                        "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
-                       "Mordane.PrivateDnsCheckerInstaller, Corvath.Saves, Game.Flow, VelloricGames.Input, "
+                       "Mordane.PrivateDnsCheckerInstaller, GetType, Corvath.Saves, Game.Flow, VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane</color>"));
   EXPECT_EQ(started, 1);

@@ -71,6 +71,8 @@ struct FadeIn {};
 struct PauseGame {};
 struct ResumeGame {};
 struct OpenPauseWindow {};
+// The pause window, once its opening has ended.
+struct SettingsWindowOpened {};
 // Every one made is logged, so every firing shows in the log.
 struct BlockInput {
   BlockInput();
