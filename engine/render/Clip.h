@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class FrameBuffer;
+
 // Where drawing may touch the frame buffer: inside `bounds` and outside every hole. Masks narrow the
 // bounds; inverted masks add holes (only what lies outside them is drawn).
 class Clip {
@@ -17,6 +19,9 @@ class Clip {
 
   Clip Narrowed(const PixelRect& rect) const;
   Clip WithHole(const PixelRect& rect) const;
+  // A hole of the shape of `region` of `shape` stretched over `rect`: the pixels where the shape is at
+  // least half opaque (a round sprite makes a round hole).
+  Clip WithShapedHole(const PixelRect& rect, const FrameBuffer& shape, const PixelBounds& region) const;
 
   // The drawable area as rectangles that do not overlap (just the bounds when there are no holes), into
   // `rects`, which is cleared first.

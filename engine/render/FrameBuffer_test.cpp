@@ -50,6 +50,24 @@ TEST(FrameBuffer, ClipBoundsAndHolesLimitEveryPrimitive) {
   }
 }
 
+TEST(FrameBuffer, AShapedHoleFollowsTheOpaquePixelsOfItsShape) {
+  // A 2 x 2 shape with one opaque and one half-transparent corner, stretched over 4 x 4 pixels.
+  FrameBuffer shape(2, 2, Rgba8{255, 255, 255, 0});
+  shape.Set(0, 0, Rgba8{255, 255, 255, 255});
+  shape.Set(1, 1, Rgba8{255, 255, 255, 100});
+  FrameBuffer source(1, 1, kRed);
+  FrameBuffer buffer(6, 5, kBlack);
+  const Clip clip = buffer.WholeClip().WithShapedHole({1, 1, 4, 4}, shape, shape.Bounds());
+  EXPECT_EQ(clip.Holes(), (std::vector<PixelBounds>{{1, 1, 3, 3}})) << "equal runs of rows make one hole";
+  buffer.DrawImage(source, source.Bounds(), {0, 0, 6, 5}, Color::White(), clip);
+  const char* expected[] = {"RRRRRR", "R..RRR", "R..RRR", "RRRRRR", "RRRRRR"};
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      EXPECT_EQ(buffer.At(x, y), expected[y][x] == 'R' ? kRed : kBlack) << x << "," << y;
+    }
+  }
+}
+
 TEST(FrameBuffer, DrawImageScalesRegionAndTints) {
   FrameBuffer source(4, 1);
   source.Set(0, 0, {255, 255, 255, 255});

@@ -77,9 +77,18 @@ std::uint16_t UiRenderer::ClipForChildren(DrawList& list, const Transform& node,
   if (!masks && !rectMasks) return clip;
   const PixelRect area = ToPixels(rect->ScreenRect());
   Clip result = list.ClipAt(clip);
-  if (masks) result = mask->Inverted() ? result.WithHole(area) : result.Narrowed(area);
+  if (masks) result = mask->Inverted() ? WithMaskHole(result, *mask->MaskGraphic(), area) : result.Narrowed(area);
   if (rectMasks) result = result.Narrowed(area);
   return list.AddClip(result);
+}
+
+Clip UiRenderer::WithMaskHole(const Clip& clip, const Graphic& shape, const PixelRect& area) {
+  const auto* image = dynamic_cast<const Image*>(&shape);
+  if (image == nullptr || image->Sprite().empty()) return clip.WithHole(area);
+  const Sprite& sprite = sprites_.Get(image->Sprite());
+  // A uniform sprite is its rectangle, and far cheaper as one.
+  if (sprite.uniformColor || !sprite.texture) return clip.WithHole(area);
+  return clip.WithShapedHole(area, *sprite.texture, sprite.region);
 }
 
 void UiRenderer::AddImage(DrawList& list, const Image& image, std::uint16_t clip, float scale) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Graphic;
 class Image;
 class Text;
 class Transform;
@@ -26,7 +27,9 @@ class UiRenderer {
  private:
   void AddTree(DrawList& list, const Transform& node, std::uint16_t clip, float scale);
   // The clip the children of `node` draw with.
-  static std::uint16_t ClipForChildren(DrawList& list, const Transform& node, std::uint16_t clip);
+  std::uint16_t ClipForChildren(DrawList& list, const Transform& node, std::uint16_t clip);
+  // An inverted mask's hole: the shape of its image's sprite, or its rectangle.
+  Clip WithMaskHole(const Clip& clip, const Graphic& shape, const PixelRect& area);
   void AddImage(DrawList& list, const Image& image, std::uint16_t clip, float scale);
   void AddText(DrawList& list, const Text& text, std::uint16_t clip, float scale);
 

@@ -59,6 +59,17 @@ TEST_F(UiRendererTest, InvertedMaskShowsChildrenOnlyOutsideItsShape) {
   EXPECT_EQ(Drawn(20, 700), kBlack);   // outside it
 }
 
+TEST_F(UiRendererTest, AnInvertedMaskWithARoundSpriteCutsARoundHole) {
+  Image& spot = AddImage("Spot", {100, 1200, 400, 400}, Color{0, 1, 0, 1});
+  spot.SetSprite("circle");
+  Mask& mask = spot.GetGameObject().AddComponent<Mask>();
+  mask.SetInverted(true);
+  mask.SetShowMaskGraphic(false);
+  AddImage("Dim", {-100, -100, 600, 600}, Color{0, 0, 0, 1}, &spot.GetRectTransform());
+  EXPECT_EQ(Drawn(150, 700), kBlue);  // the centre
+  EXPECT_EQ(Drawn(55, 605), kBlack) << "the corner of the square lies outside the circle";
+}
+
 TEST_F(UiRendererTest, CanvasGroupAlphaAndHierarchyOrderDecideWhatShows) {
   RectTransform& group = scene.Add("Group", {600, 1000, 200, 200});
   group.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -15,6 +19,18 @@ float Hermite(const CurveKeyframe& a, const CurveKeyframe& b, float time) {
   const float s3 = s2 * s;
   return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.outTangent + (-2 * s3 + 3 * s2) * b.value +
          (s3 - s2) * span * b.inTangent;
+}
+
+float TangentOf(const nlohmann::json& key, const char* name) {
+  if (!key.contains(name)) return 0;
+  const nlohmann::json& tangent = key.at(name);
+  if (tangent.is_string()) {
+    const auto text = tangent.get<std::string>();
+    if (text == "inf") return std::numeric_limits<float>::infinity();
+    if (text == "-inf") return -std::numeric_limits<float>::infinity();
+    throw nlohmann::json::type_error::create(302, "a tangent must be a number, \"inf\" or \"-inf\"", &tangent);
+  }
+  return tangent.get<float>();
 }
 
 }  // namespace
@@ -53,6 +69,18 @@ float AnimationCurve::EvaluateNormalized(float t) const {
   if (keys_.empty()) return t;
   const float first = keys_.front().time;
   return Evaluate(first + t * (keys_.back().time - first));
+}
+
+void from_json(const nlohmann::json& json, AnimationCurve& value) {
+  if (!json.is_array()) throw nlohmann::json::type_error::create(302, "a curve must be an array of keys", &json);
+  std::vector<CurveKeyframe> keys;
+  keys.reserve(json.size());
+  for (const nlohmann::json& key : json) {
+    if (!key.is_object()) throw nlohmann::json::type_error::create(302, "a curve key must be an object", &key);
+    keys.push_back({key.at("time").get<float>(), key.at("value").get<float>(), TangentOf(key, "inTangent"),
+                    TangentOf(key, "outTangent")});
+  }
+  value = AnimationCurve(std::move(keys));
 }
 
 }  // namespace engine

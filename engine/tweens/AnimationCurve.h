@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 // One key of a curve: its value at a time and the slopes coming in and going out.
@@ -35,5 +37,9 @@ class AnimationCurve {
  private:
   std::vector<CurveKeyframe> keys_;  // sorted by time
 };
+
+// A curve as templates and settings write it: an array of keys {"time", "value", "inTangent", "outTangent"};
+// missing tangents are 0 and a tangent of "inf" or "-inf" makes a step.
+void from_json(const nlohmann::json& json, AnimationCurve& value);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/tweens/AnimationCurve.h"
 
@@ -77,6 +78,20 @@ TEST(AnimationCurve, HermiteBetweenKeysAndFlatOutside) {
   EXPECT_FLOAT_EQ(steps.Evaluate(1), 5);
   EXPECT_FLOAT_EQ(steps.Evaluate(1.5f), 7);
   EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.5f), 0);
+}
+
+TEST(AnimationCurve, ReadsFromJsonKeysWithOptionalTangents) {
+  const auto curve = nlohmann::json::parse(R"([{"time": 1, "value": 2}, {"time": 0, "value": 0, "outTangent": 4},
+                                     {"time": 2, "value": 5, "inTangent": "inf"}])")
+                         .get<AnimationCurve>();
+  ASSERT_EQ(curve.Keys().size(), 3u);
+  EXPECT_EQ(curve.Keys()[0].outTangent, 4);  // sorted by time
+  EXPECT_FLOAT_EQ(curve.Evaluate(1), 2);
+  EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 2);  // an infinite tangent holds the value: a step
+  EXPECT_FLOAT_EQ(curve.Evaluate(2), 5);
+  for (const char* bad : {R"({"time": 0})", R"([{"value": 1}])", R"([[0, 1]])", R"([{"time": 0, "value": 0, "inTangent": "up"}])"}) {
+    EXPECT_THROW(nlohmann::json::parse(bad).get<AnimationCurve>(), nlohmann::json::exception) << bad;
+  }
 }
 
 }  // namespace

@@ -12,10 +12,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 namespace {
@@ -37,6 +44,12 @@ constexpr std::array<std::string_view, 9> TextAnchorNames{"UpperLeft",  "UpperCe
                                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
 constexpr std::array<std::string_view, 4> FontStyleNames{"Normal", "Bold", "Italic", "BoldAndItalic"};
 constexpr std::array<std::string_view, 4> ImageTypeNames{"Simple", "Sliced", "Tiled", "Filled"};
+constexpr std::array<std::string_view, 2> HorizontalOverflowNames{"Wrap", "Overflow"};
+constexpr std::array<std::string_view, 2> VerticalOverflowNames{"Truncate", "Overflow"};
+constexpr std::array<std::string_view, 4> CornerNames{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+constexpr std::array<std::string_view, 2> AxisNames{"Horizontal", "Vertical"};
+constexpr std::array<std::string_view, 3> ConstraintNames{"Flexible", "FixedColumnCount", "FixedRowCount"};
+constexpr std::array<std::string_view, 3> FitModeNames{"Unconstrained", "MinSize", "PreferredSize"};
 
 template <class T, class F>
 void IfPresent(const json& properties, const char* key, F&& apply) {
@@ -79,6 +92,79 @@ void ConfigureText(Text& text, const json& p, const TemplateContext&) {
   IfPresent<bool>(p, "bestFit", [&](bool b) { text.SetResizeTextForBestFit(b); });
   if (p.contains("alignment")) text.SetAlignment(NamedValue<TextAnchor>(p["alignment"], TextAnchorNames));
   if (p.contains("fontStyle")) text.SetFontStyle(NamedValue<Text::FontStyle>(p["fontStyle"], FontStyleNames));
+  if (p.contains("bestFitMinSize") || p.contains("bestFitMaxSize")) {
+    text.SetResizeTextRange(TemplateInt(p, "bestFitMinSize", text.ResizeTextMinSize()),
+                            TemplateInt(p, "bestFitMaxSize", text.ResizeTextMaxSize()));
+  }
+  IfPresent<float>(p, "lineSpacing", [&](float spacing) { text.SetLineSpacing(spacing); });
+  if (p.contains("horizontalOverflow")) {
+    text.SetHorizontalOverflow(NamedValue<Text::HorizontalOverflow>(p["horizontalOverflow"], HorizontalOverflowNames));
+  }
+  if (p.contains("verticalOverflow")) {
+    text.SetVerticalOverflow(NamedValue<Text::VerticalOverflow>(p["verticalOverflow"], VerticalOverflowNames));
+  }
+}
+
+// Padding as [left, right, top, bottom].
+RectOffset PaddingFrom(const json& value) {
+  const auto sides = value.get<std::array<float, 4>>();
+  return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+void ConfigureLayoutGroup(LayoutGroup& group, const json& p) {
+  if (p.contains("padding")) group.SetPadding(PaddingFrom(p["padding"]));
+  if (p.contains("childAlignment")) {
+    group.SetChildAlignment(NamedValue<TextAnchor>(p["childAlignment"], TextAnchorNames));
+  }
+}
+
+void ConfigureLinearLayout(HorizontalOrVerticalLayoutGroup& group, const json& p, const TemplateContext&) {
+  ConfigureLayoutGroup(group, p);
+  IfPresent<float>(p, "spacing", [&](float spacing) { group.SetSpacing(spacing); });
+  IfPresent<bool>(p, "childControlWidth", [&](bool b) { group.SetChildControlWidth(b); });
+  IfPresent<bool>(p, "childControlHeight", [&](bool b) { group.SetChildControlHeight(b); });
+  IfPresent<bool>(p, "childForceExpandWidth", [&](bool b) { group.SetChildForceExpandWidth(b); });
+  IfPresent<bool>(p, "childForceExpandHeight", [&](bool b) { group.SetChildForceExpandHeight(b); });
+}
+
+void ConfigureGrid(GridLayoutGroup& grid, const json& p, const TemplateContext&) {
+  ConfigureLayoutGroup(grid, p);
+  IfPresent<Vector2>(p, "cellSize", [&](Vector2 v) { grid.SetCellSize(v); });
+  IfPresent<Vector2>(p, "spacing", [&](Vector2 v) { grid.SetSpacing(v); });
+  if (p.contains("startCorner")) grid.SetStartCorner(NamedValue<GridLayoutGroup::Corner>(p["startCorner"], CornerNames));
+  if (p.contains("startAxis")) grid.SetStartAxis(NamedValue<GridLayoutGroup::Axis>(p["startAxis"], AxisNames));
+  if (p.contains("constraint")) {
+    grid.SetConstraint(NamedValue<GridLayoutGroup::Constraint>(p["constraint"], ConstraintNames));
+  }
+  IfPresent<int>(p, "constraintCount", [&](int count) { grid.SetConstraintCount(count); });
+}
+
+void ConfigureFitter(ContentSizeFitter& fitter, const json& p, const TemplateContext&) {
+  if (p.contains("horizontalFit")) {
+    fitter.SetHorizontalFit(NamedValue<ContentSizeFitter::FitMode>(p["horizontalFit"], FitModeNames));
+  }
+  if (p.contains("verticalFit")) {
+    fitter.SetVerticalFit(NamedValue<ContentSizeFitter::FitMode>(p["verticalFit"], FitModeNames));
+  }
+}
+
+void ConfigureLayoutElement(LayoutElement& element, const json& p, const TemplateContext&) {
+  IfPresent<bool>(p, "ignoreLayout", [&](bool b) { element.SetIgnoreLayout(b); });
+  IfPresent<float>(p, "minWidth", [&](float v) { element.SetMinWidth(v); });
+  IfPresent<float>(p, "minHeight", [&](float v) { element.SetMinHeight(v); });
+  IfPresent<float>(p, "preferredWidth", [&](float v) { element.SetPreferredWidth(v); });
+  IfPresent<float>(p, "preferredHeight", [&](float v) { element.SetPreferredHeight(v); });
+  IfPresent<float>(p, "flexibleWidth", [&](float v) { element.SetFlexibleWidth(v); });
+  IfPresent<float>(p, "flexibleHeight", [&](float v) { element.SetFlexibleHeight(v); });
+  IfPresent<int>(p, "layoutPriority", [&](int priority) { element.SetLayoutPriority(priority); });
+}
+
+// "graphic" and "group" are paths from the template's root to the check mark and the toggle group.
+void ConfigureToggle(Toggle& toggle, const json& p, const TemplateContext& context) {
+  toggle.SetInteractable(p.value("interactable", true));
+  if (p.contains("graphic")) toggle.SetGraphic(&context.RequireComponent<Graphic>(p["graphic"].get<std::string>()));
+  if (p.contains("group")) toggle.SetGroup(&context.RequireComponent<ToggleGroup>(p["group"].get<std::string>()));
+  toggle.SetIsOnWithoutNotify(p.value("isOn", false));
 }
 
 }  // namespace
@@ -97,6 +183,20 @@ void UiTemplateTypes::Register(ComponentRegistry& registry) {
   registry.Register<Button>("Button", [](Button& button, const json& p, const TemplateContext&) {
     button.SetInteractable(p.value("interactable", true));
   });
+  registry.Register<Mask>("Mask", [](Mask& mask, const json& p, const TemplateContext&) {
+    mask.SetShowMaskGraphic(p.value("showMaskGraphic", true));
+    mask.SetInverted(p.value("inverted", false));
+  });
+  registry.Register<RectMask2D>("RectMask2D");
+  registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", ConfigureLinearLayout);
+  registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", ConfigureLinearLayout);
+  registry.Register<GridLayoutGroup>("GridLayoutGroup", ConfigureGrid);
+  registry.Register<ContentSizeFitter>("ContentSizeFitter", ConfigureFitter);
+  registry.Register<LayoutElement>("LayoutElement", ConfigureLayoutElement);
+  registry.Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& group, const json& p, const TemplateContext&) {
+    group.SetAllowSwitchOff(p.value("allowSwitchOff", false));
+  });
+  registry.Register<Toggle>("Toggle", ConfigureToggle);
   registry.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& group, const json& p, const TemplateContext&) {
     group.SetAlpha(p.value("alpha", 1.0f));
     group.SetInteractable(p.value("interactable", true));

@@ -7,8 +7,14 @@ namespace engine {
 // The UI toolkit's component types as templates name them, with their JSON properties: RectTransform
 // (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale, "stretch": true for full-parent
 // anchors), Canvas (sortingOrder), CanvasScaler (referenceResolution, match), Image (color, sprite,
-// imageType, raycastTarget), Text (text, fontSize, fontStyle, alignment, color, bestFit, raycastTarget),
-// Button (interactable), CanvasGroup (alpha, interactable, blocksRaycasts).
+// imageType, raycastTarget), Text (text, fontSize, fontStyle, alignment, color, bestFit, bestFitMinSize,
+// bestFitMaxSize, lineSpacing, horizontalOverflow, verticalOverflow, raycastTarget), Button (interactable),
+// CanvasGroup (alpha, interactable, blocksRaycasts), Mask (showMaskGraphic, inverted), RectMask2D,
+// Horizontal/VerticalLayoutGroup (padding [left, right, top, bottom], childAlignment, spacing,
+// childControlWidth/Height, childForceExpandWidth/Height), GridLayoutGroup (padding, childAlignment,
+// cellSize, spacing, startCorner, startAxis, constraint, constraintCount), ContentSizeFitter (horizontalFit,
+// verticalFit), LayoutElement (ignoreLayout, min/preferred/flexibleWidth/Height, layoutPriority),
+// ToggleGroup (allowSwitchOff), Toggle (isOn, interactable, and paths to its "graphic" and "group").
 class UiTemplateTypes {
  public:
   static void Register(ComponentRegistry& registry);

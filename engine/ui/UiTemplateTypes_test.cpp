@@ -6,9 +6,16 @@
 #include "engine/loop/testing/TestEngine.h"
 #include "engine/templates/TemplateInstantiator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 namespace {
@@ -45,6 +52,81 @@ TEST_F(UiTemplateTypesTest, TemplatesNameTheToolkitTypesAndTheirProperties) {
   EXPECT_EQ(text->FontSize(), 30);
   EXPECT_EQ(text->Alignment(), TextAnchor::LowerRight);
   EXPECT_EQ(text->GetFontStyle(), Text::FontStyle::Bold);
+}
+
+TEST_F(UiTemplateTypesTest, MasksLayoutsTogglesAndTextOverflowReadTheirProperties) {
+  const json tree = json::parse(R"({
+    "name": "Root", "transform": {"type": "RectTransform"},
+    "components": [{"type": "Mask", "inverted": true, "showMaskGraphic": false}, {"type": "RectMask2D"},
+                   {"type": "VerticalLayoutGroup", "padding": [1, 2, 3, 4], "childAlignment": "MiddleCenter",
+                    "spacing": 12, "childControlHeight": false, "childForceExpandWidth": false},
+                   {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
+                   {"type": "ToggleGroup", "allowSwitchOff": true}],
+    "children": [
+      {"name": "Grid", "transform": {"type": "RectTransform"},
+       "components": [{"type": "GridLayoutGroup", "cellSize": [200, 100], "spacing": [8, 9], "startCorner": "LowerRight",
+                       "startAxis": "Vertical", "constraint": "FixedColumnCount", "constraintCount": 3},
+                      {"type": "LayoutElement", "ignoreLayout": true, "preferredHeight": 80, "flexibleWidth": 2,
+                       "layoutPriority": 3}]},
+      {"name": "Switch", "transform": {"type": "RectTransform"},
+       "components": [{"type": "Toggle", "isOn": true, "graphic": "Switch/Check", "group": ""}],
+       "children": [{"name": "Check", "transform": {"type": "RectTransform"}, "components": [{"type": "Image"}]}]},
+      {"name": "Label", "transform": {"type": "RectTransform"},
+       "components": [{"type": "Text", "horizontalOverflow": "Overflow", "verticalOverflow": "Overflow",
+                       "bestFit": true, "bestFitMinSize": 24, "bestFitMaxSize": 60, "lineSpacing": 1.2}]}]})");
+  GameObject& root = instantiator.Instantiate(tree, nullptr, "UI/Many");
+  const Mask* mask = root.GetComponent<Mask>();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->Inverted());
+  EXPECT_FALSE(mask->ShowMaskGraphic());
+  EXPECT_NE(root.GetComponent<RectMask2D>(), nullptr);
+  const auto* column = root.GetComponent<VerticalLayoutGroup>();
+  EXPECT_EQ(column->Padding(), (RectOffset{1, 2, 3, 4}));
+  EXPECT_EQ(column->ChildAlignment(), TextAnchor::MiddleCenter);
+  EXPECT_EQ(column->Spacing(), 12);
+  EXPECT_FALSE(column->ChildControlHeight());
+  EXPECT_TRUE(column->ChildControlWidth());
+  EXPECT_FALSE(column->ChildForceExpandWidth());
+  EXPECT_EQ(root.GetComponent<ContentSizeFitter>()->VerticalFit(), ContentSizeFitter::FitMode::PreferredSize);
+
+  GameObject& gridObject = root.GetTransform().Find("Grid")->GetGameObject();
+  const auto* grid = gridObject.GetComponent<GridLayoutGroup>();
+  EXPECT_EQ(grid->CellSize(), Vector2(200, 100));
+  EXPECT_EQ(grid->Spacing(), Vector2(8, 9));
+  EXPECT_EQ(grid->StartCorner(), GridLayoutGroup::Corner::LowerRight);
+  EXPECT_EQ(grid->StartAxis(), GridLayoutGroup::Axis::Vertical);
+  EXPECT_EQ(grid->GetConstraint(), GridLayoutGroup::Constraint::FixedColumnCount);
+  EXPECT_EQ(grid->ConstraintCount(), 3);
+  const auto* element = gridObject.GetComponent<LayoutElement>();
+  EXPECT_TRUE(element->IgnoreLayout());
+  EXPECT_EQ(element->PreferredHeight(), 80);
+  EXPECT_EQ(element->PreferredWidth(), -1);
+  EXPECT_EQ(element->FlexibleWidth(), 2);
+  EXPECT_EQ(element->LayoutPriority(), 3);
+
+  GameObject& switchObject = root.GetTransform().Find("Switch")->GetGameObject();
+  const auto* toggle = switchObject.GetComponent<Toggle>();
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_EQ(toggle->Group(), root.GetComponent<ToggleGroup>());
+  EXPECT_TRUE(root.GetComponent<ToggleGroup>()->AllowSwitchOff());
+  ASSERT_NE(toggle->CheckGraphic(), nullptr);
+  EXPECT_TRUE(toggle->CheckGraphic()->IsActiveAndEnabled()) << "the check mark shows while on";
+
+  const Text* text = root.GetTransform().Find("Label")->GetGameObject().GetComponent<Text>();
+  EXPECT_EQ(text->GetHorizontalOverflow(), Text::HorizontalOverflow::Overflow);
+  EXPECT_EQ(text->GetVerticalOverflow(), Text::VerticalOverflow::Overflow);
+  EXPECT_EQ(text->ResizeTextMinSize(), 24);
+  EXPECT_EQ(text->ResizeTextMaxSize(), 60);
+  EXPECT_FLOAT_EQ(text->LineSpacing(), 1.2f);
+}
+
+TEST_F(UiTemplateTypesTest, AMissingToggleReferenceOrABadNameIsATemplateError) {
+  for (const char* component : {R"({"type": "Toggle", "graphic": "Nowhere"})", R"({"type": "Text", "horizontalOverflow": "Clip"})",
+                                R"({"type": "GridLayoutGroup", "constraint": "Rows"})", R"({"type": "VerticalLayoutGroup", "padding": [1, 2]})"}) {
+    const json tree = json::parse(std::string(R"({"name": "R", "transform": {"type": "RectTransform"}, "components": [)") +
+                                  component + "]}");
+    EXPECT_THROW(instantiator.Instantiate(tree, nullptr, "UI/T"), TemplateError) << component;
+  }
 }
 
 TEST_F(UiTemplateTypesTest, AnUnknownEnumerationNameIsATemplateError) {

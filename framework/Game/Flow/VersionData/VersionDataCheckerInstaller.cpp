@@ -3,11 +3,11 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/ui/Button.h"
 #include "framework/Game/Flow/VersionData/CheckGameVersionCommand.h"
 #include "framework/Game/Flow/VersionData/UpdateAvailableWindow.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 
 namespace Game::Flow {
@@ -22,10 +22,8 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   Corvath::Ui::UiTemplateTypes::RegisterWindow<UpdateAvailableWindow>(
       registry, "UpdateAvailableWindow",
       [](UpdateAvailableWindow& window, const nlohmann::json& properties, const engine::TemplateContext& context) {
-        auto& button = context.RequireComponent<engine::Button>(properties.value("storeButton", ""));
-        button.OnClick().AddListener([self = engine::MakeWeak(&window)] {
-          if (self) self->OpenStore();
-        });
+        Corvath::Ui::OnTemplateButtonClick(context, properties, "storeButton", window,
+                                           [](UpdateAvailableWindow& target) { target.OpenStore(); });
       });
 }
 
