@@ -43,6 +43,7 @@
 #include "game/Shared/ShellSystemsBindings.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
+#include "game/Shared/TutorialsSystem/TutorialCommands.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -315,7 +316,8 @@ void MordaneInstaller::BindCommands() const {
   // 19
   BindSignalToCommand<Gdpr::ConsentFlowCompleted>()
       .To<CheckConnectionLockableCommand>()
-      .To<SignalWrapper<InitializeIapStore>>();
+      .To<SignalWrapper<InitializeIapStore>>()
+      .To<TryShowGameStartTutorialCommand>();
   // 20
   BindSignalToCommand<InitializeHome>()
       .To<UpdateGiftBoxesStatsCommand>()

@@ -1,5 +1,6 @@
 #include "game/Shared/TutorialsSystem/GameStartTutorialView.h"
 
+#include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Shared/ShellSignals.h"
@@ -54,8 +55,10 @@ void GameStartTutorialView::Begin() {
     Close();
     return;
   }
-  quitting_ = applicationEvents_->SubscribeApplicationQuitting(
-      [this] { signalBus_->Fire(GameStartTutorialEnded{TutorialResult::Uncompleted}); });
+  quitting_ = applicationEvents_->SubscribeApplicationQuitting([this] {
+    if (!IsClosing()) End(TutorialResult::Uncompleted);
+  });
+  engine::Log::Info("[GameStartTutorial]: started.");
   signalBus_->Fire<GameStartTutorialStarted>();
   if (InvertedUiMask* spot = mask.Get()) {
     spot->ScaleIn(1).OnComplete([this] { ShowButtonAndHand(); });
@@ -81,8 +84,13 @@ void GameStartTutorialView::OnSwitchToSort() {
   touchInput_->Enable();
   saver_->Record().IsGameStartTutorialPassed = true;
   saver_->Save();
-  signalBus_->Fire(GameStartTutorialEnded{TutorialResult::Completed});
+  End(TutorialResult::Completed);
   Close();
+}
+
+void GameStartTutorialView::End(const char* result) {
+  engine::Log::Info(std::string("[GameStartTutorial]: ended, ") + result + ".");
+  signalBus_->Fire(GameStartTutorialEnded{result});
 }
 
 void GameStartTutorialView::OnDestroy() {

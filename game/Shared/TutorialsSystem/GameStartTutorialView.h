@@ -54,6 +54,7 @@ class GameStartTutorialView final : public TutorialView {
   void Begin();
   void ShowButtonAndHand();
   void OnSwitchToSort();
+  void End(const char* result);
 
   std::shared_ptr<MordaneTutorialsDataSaver> saver_;
   std::shared_ptr<engine::SignalBus> signalBus_;

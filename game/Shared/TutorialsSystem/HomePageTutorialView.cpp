@@ -37,12 +37,14 @@ void HomePageTutorialView::Start() {
   SetShown(clickingHandCopyImage.Get(), false);
   SetShown(settingsTransparentButton.Get(), false);
   SetShown(homeTransparentButton.Get(), false);
-  quitting_ = applicationEvents_->SubscribeApplicationQuitting([this] { signalBus_->Fire(HomePageTutorialEnded{step_, TutorialResult::Uncompleted}); });
+  quitting_ = applicationEvents_->SubscribeApplicationQuitting([this] {
+    if (!IsClosing()) EndStep(TutorialResult::Uncompleted);
+  });
   // Passed from its first step: leaving half-way does not bring it back.
   saver_->Record().IsHomePageTutorialPassed = true;
   saver_->Save();
   step_ = 1;
-  signalBus_->Fire(HomePageTutorialStarted{step_});
+  StartStep();
   signalBus_->Fire(BlockInput{});
   settingsWindowOpened_ =
       signalBus_->Subscribe<SettingsWindowOpened>([this] { After(HomeStepDelay, [this] { OnSettingsWindowOpened(); }); },
@@ -61,6 +63,11 @@ void HomePageTutorialView::PointAtPauseButton() {
   Spotlight(settingsMaskScale, settingsTransparentButton.Get());
 }
 
+void HomePageTutorialView::FitTo(const engine::Component* component, engine::Vector2 size) {
+  engine::RectTransform* rect = component != nullptr ? engine::RectTransform::Of(component->GetGameObject()) : nullptr;
+  if (rect != nullptr) rect->SetSizeDelta(size);
+}
+
 void HomePageTutorialView::OpenSettings() {
   signalBus_->Fire<OpenPauseWindow>();
   SetShown(settingsTransparentButton.Get(), false);
@@ -68,12 +75,12 @@ void HomePageTutorialView::OpenSettings() {
 
 void HomePageTutorialView::OnSettingsWindowOpened() {
   if (step_ != 1) return;
-  signalBus_->Fire(HomePageTutorialEnded{step_, TutorialResult::Completed});
+  EndStep(TutorialResult::Completed);
   ++step_;
   SetShown(clickingHand.Get(), false);
   SetShown(mask.Get(), false);
   if (InvertedUiMask* spot = mask.Get()) spot->UpdateMask(homeButtonMaskSprite, engine::Image::Type::Sliced, HomeButtonMaskSlice);
-  signalBus_->Fire(HomePageTutorialStarted{step_});
+  StartStep();
   GetTransform().SetAsLastSibling();
   PointAtHomeButton();
 }
@@ -84,13 +91,17 @@ void HomePageTutorialView::PointAtHomeButton() {
   if (home == nullptr) return EndWithMissingTarget("the sort pause window's home button");
   target_ = TutorialTargets::CentreOf(*home);
   target_.x = static_cast<float>(engine::Screen::Width()) / 2;
+  // The hole and the button take the home button's size: the template sizes them for the round settings
+  // button, which would light only the middle of the wide home button.
+  FitTo(homeTransparentButton.Get(), home->Size());
+  FitTo(mask.Get() != nullptr ? mask->mask.Get() : nullptr, home->Size() + engine::Vector2{HoleMargin, HoleMargin});
   if (engine::Button* button = homeTransparentButton.Get()) button->GetTransform().SetPosition(target_);
   SetShown(mask.Get(), true);
   Spotlight(1, homeTransparentButton.Get());
 }
 
 void HomePageTutorialView::GoToHome() {
-  signalBus_->Fire(HomePageTutorialEnded{step_, TutorialResult::Completed});
+  EndStep(TutorialResult::Completed);
   ++step_;
   signalBus_->Fire<FadeIn>();
   After(SwitchDelay, [this] {
@@ -107,7 +118,7 @@ void HomePageTutorialView::LastStep() {
   SetShown(mask.Get(), false);
   After(LastStepDelay, [this] {
     if (auto* pause = windowBuilder_->FindWindow<PauseWindow>()) pause->Close();
-    signalBus_->Fire(HomePageTutorialStarted{step_});
+    StartStep();
     PointAtChallengesTab();
   });
 }
@@ -136,7 +147,7 @@ void HomePageTutorialView::PointAtChallengesTab() {
 
 void HomePageTutorialView::OnPointerDown() {
   if (IsClosing()) return;
-  signalBus_->Fire(HomePageTutorialEnded{3, TutorialResult::Completed});
+  EndStep(TutorialResult::Completed);
   Close();
 }
 
@@ -160,9 +171,19 @@ void HomePageTutorialView::PlayHand() {
 void HomePageTutorialView::EndWithMissingTarget(const char* target) {
   engine::Log::Warning("[HomePageTutorial]: step " + std::to_string(step_) + " ends the tutorial: " + target +
                        " is missing.");
-  signalBus_->Fire(HomePageTutorialEnded{step_, TutorialResult::Uncompleted});
+  EndStep(TutorialResult::Uncompleted);
   signalBus_->Fire(ResumeInput{});
   Close();
+}
+
+void HomePageTutorialView::StartStep() {
+  engine::Log::Info("[HomePageTutorial]: step " + std::to_string(step_) + " started.");
+  signalBus_->Fire(HomePageTutorialStarted{step_});
+}
+
+void HomePageTutorialView::EndStep(const char* result) {
+  engine::Log::Info("[HomePageTutorial]: step " + std::to_string(step_) + " ended, " + result + ".");
+  signalBus_->Fire(HomePageTutorialEnded{step_, result});
 }
 
 void HomePageTutorialView::OnDestroy() {

@@ -36,6 +36,8 @@ class HomePageTutorialView final : public TutorialView {
   static constexpr float SwitchDelay = 1;
   static constexpr float LastStepDelay = 1;
   static constexpr float HomeButtonMaskSlice = 0.28f;
+  // Canvas units of dim kept clear around the home button.
+  static constexpr float HoleMargin = 40;
 
   engine::WeakRef<InvertedUiMask> mask;
   engine::WeakRef<engine::CanvasGroup> maskCanvasGroup;
@@ -84,7 +86,10 @@ class HomePageTutorialView final : public TutorialView {
   // Lights the hole on the target and shows the button (when given) and the hand once it has shrunk.
   void Spotlight(float scale, engine::Button* button);
   void PlayHand();
+  static void FitTo(const engine::Component* component, engine::Vector2 size);
   void EndWithMissingTarget(const char* target);
+  void StartStep();
+  void EndStep(const char* result);
 
   std::shared_ptr<ISortGameWindowButtonsProvider> sortGameWindowButtons_;
   std::shared_ptr<engine::SignalBus> signalBus_;

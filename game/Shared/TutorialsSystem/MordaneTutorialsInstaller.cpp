@@ -24,9 +24,11 @@ void MordaneTutorialsInstaller::InstallBindings() {
   DeclareSignal<SettingsWindowOpened>().OptionalSubscriber();
   container.Bind<IGameStartTutorial>().To<GameStartTutorial>().AsSingle();
   container.Bind<IHomePageTutorial>().To<HomePageTutorial>().AsSingle();
+  // Made at start so that it is enrolled before the save is applied.
   container
       .BindInterfacesAndSelfTo<MordaneTutorialsDataSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
-      .AsSingle();
+      .AsSingle()
+      .NonLazy();
   BindSignalToCommand<ShowHomePageTutorial>().To<ShowHomePageTutorialCommand>();
 }
 

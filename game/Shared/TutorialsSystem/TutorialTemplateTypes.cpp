@@ -4,6 +4,7 @@
 
 #include "engine/templates/JsonMath.h"
 #include "framework/Scripts/Utils/TemplateProperties.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Shared/TutorialsSystem/ClickingHandAnimation.h"
 #include "game/Shared/TutorialsSystem/GameStartTutorialView.h"
@@ -19,15 +20,6 @@ using Corvath::Utils::TemplateProperties;
 template <class T>
 engine::WeakRef<T> At(const json& properties, const char* key, const engine::TemplateContext& context) {
   return TemplateProperties::ComponentAt<T>(properties, key, context);
-}
-
-// Calls `click` on the window while it lives.
-template <class TWindow>
-void OnClick(const engine::WeakRef<engine::Button>& button, TWindow& window, void (TWindow::*click)()) {
-  if (!button) return;
-  button->OnClick().AddListener([self = engine::MakeWeak(&window), click] {
-    if (TWindow* live = self.Get()) (live->*click)();
-  });
 }
 
 void ConfigureHand(ClickingHandAnimation& hand, const json& properties, const engine::TemplateContext& context) {
@@ -51,7 +43,8 @@ void ConfigureGameStart(GameStartTutorialView& view, const json& properties, con
   view.clickingHandAnimation = At<ClickingHandAnimation>(properties, "clickingHandAnimation", context);
   view.invisibleButton = At<engine::Button>(properties, "invisibleButton", context);
   view.sortButtonPath = properties.value("sortButtonPath", view.sortButtonPath);
-  OnClick(view.invisibleButton, view, &GameStartTutorialView::SwitchToVantrel);
+  Corvath::Ui::OnTemplateButtonClick(context, properties, "invisibleButton", view,
+                                     [](GameStartTutorialView& self) { self.SwitchToVantrel(); });
 }
 
 void ConfigureHomePage(HomePageTutorialView& view, const json& properties, const engine::TemplateContext& context) {
@@ -70,8 +63,10 @@ void ConfigureHomePage(HomePageTutorialView& view, const json& properties, const
   view.challengeButtonTutorialScale = properties.value("challengeButtonTutorialScale", view.challengeButtonTutorialScale);
   view.carouselPath = properties.value("carouselPath", view.carouselPath);
   view.challengesButtonPath = properties.value("challengesButtonPath", view.challengesButtonPath);
-  OnClick(view.settingsTransparentButton, view, &HomePageTutorialView::OpenSettings);
-  OnClick(view.homeTransparentButton, view, &HomePageTutorialView::GoToHome);
+  Corvath::Ui::OnTemplateButtonClick(context, properties, "settingsTransparentButton", view,
+                                     [](HomePageTutorialView& self) { self.OpenSettings(); });
+  Corvath::Ui::OnTemplateButtonClick(context, properties, "homeTransparentButton", view,
+                                     [](HomePageTutorialView& self) { self.GoToHome(); });
 }
 
 }  // namespace
