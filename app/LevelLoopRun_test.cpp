@@ -10,10 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "ads/Advertiser/AdSignals.h"
+#include "ads/Advertiser/IAdDisabler.h"
+#include "ads/Advertiser/IAdvertiser.h"
 #include "app/GameHost.h"
+#include "app/testing/GameRunSteps.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/objects/World.h"
@@ -22,6 +25,8 @@
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Wallet/Transaction.h"
+#include "framework/sound/GameSounds.h"
+#include "framework/sound/SoundsView.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
@@ -31,6 +36,9 @@
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
+#include "game/Shared/Systems/ModeChecker.h"
+#include "game/Shared/Systems/SkipLevelSystem.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -121,21 +129,9 @@ class LevelLoopRun : public ::testing::Test {
   TestLevel* Level() { return view_ ? view_->Level() : nullptr; }
 
   // Frames of the real clock until `done` holds (at most five seconds).
-  void RunUntil(const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-      host_->Engine().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  void RunUntil(const std::function<bool()>& done) { testing::RunUntil(*host_, done); }
   // A few frames, for what must not happen.
-  void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-      host_->Engine().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
+  void RunFrames(int count) { testing::RunFrames(*host_, count); }
 
   template <class T>
   void Trace(std::string name) {
@@ -298,6 +294,36 @@ TEST_F(LevelLoopRun, MovingToALevelStartsItAndGoingHomeShowsTheHomeWindow) {
   EXPECT_THAT(trace_, ElementsAre("HomeOpened", "DisableButtons"));
 }
 
+// The game's sound facade and settings are the game's own; the game scene's load starts the theme and ends
+// the first run, and going home and back again keeps both so.
+TEST_F(LevelLoopRun, TheGameSceneStartsTheGamesMusicAndEndsTheFirstRun) {
+  ASSERT_NE(std::dynamic_pointer_cast<Game::MordaneGameSounds>(Container().Resolve<Corvath::Sound::GameSounds>()),
+            nullptr);
+  const auto settings =
+      std::dynamic_pointer_cast<Game::MordaneSoundSettings>(Container().Resolve<Corvath::Sound::SoundSettings>());
+  ASSERT_NE(settings, nullptr);
+  EXPECT_NE(settings->levelCompleted.clip, nullptr);
+  const auto modeChecker = Container().Resolve<Game::ModeChecker>();
+  engine::AudioSource& music = *Container().Resolve<Corvath::Sound::SoundsView>()->Source();
+  EXPECT_TRUE(modeChecker->IsFirstRun());
+  EXPECT_FALSE(music.IsPlaying());
+
+  int loads = 0;
+  subscriptions_.push_back(Signals().Subscribe<Game::Flow::GameSceneLoaded>([&loads] { ++loads; }));
+  PlayFirstLevel();
+  RunUntil([&loads] { return loads == 1; });
+  EXPECT_FALSE(modeChecker->IsFirstRun());
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(music.Clip(), settings->music.clip);
+
+  Signals().Fire<Game::SwitchingToHomeInitial>();
+  RunUntil([this] { return Home()->GetGameObject().ActiveSelf(); });
+  Signals().Fire<Game::Flow::SwitchToMordane>();
+  RunUntil([&loads] { return loads == 2; });
+  EXPECT_FALSE(modeChecker->IsFirstRun());
+  EXPECT_TRUE(music.IsPlaying());
+}
+
 TEST_F(LevelLoopRun, OnePauseWindowAtATime) {
   Signals().Fire<Game::OpenPauseWindow>();
   Signals().Fire<Game::OpenPauseWindow>();
@@ -378,6 +404,51 @@ TEST_F(LevelLoopRunWithoutCoinRewards, AWonLevelWithoutAnAmountStillEndsAndPaysN
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_TRUE(payments_.empty());
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("No \"coin_rewards\" entry for LevelCompletion")));
+}
+
+// The skip over the real ad layer: the first network's rewarded ad is closed early once, then runs to its end.
+class SkipLevelRun : public LevelLoopRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Settings/PrimaryAdNetworkSettings.json", R"({"initializationDelaySeconds": 0.1,
+        "formats": {"Rewarded": {"loadDelaySeconds": 0.1, "lengthSeconds": 1, "rewardSeconds": 0.6,
+                                 "outcomes": [{"closedAtSeconds": 0.3}, {}]}}})");
+    LevelLoopRun::SetUp();
+    subscriptions_.push_back(
+        Signals().Subscribe<Corvath::Ads::RewardedAdWatched>([this](const Corvath::Ads::RewardedAdWatched& watched) {
+          rewarded_.push_back(watched.Placement + " " + watched.Result);
+        }));
+    subscriptions_.push_back(
+        Signals().Subscribe<Game::SkipLevel>([this] { skippedAtSkip_ = levels_->CurrentLevel()->Skipped(); }));
+  }
+  // Asks for the skip once the rewarded ad is ready and lets the ad run out.
+  void TrySkip() {
+    auto& ads = *Container().Resolve<Corvath::Ads::IAdvertiser>();
+    RunUntil([&ads] { return ads.IsRewardedAdReady(); });
+    trace_.clear();
+    Container().Resolve<Game::ISkipLevelSystem>()->TrySkipLevel();
+    const std::size_t before = rewarded_.size();
+    RunUntil([this, before] { return rewarded_.size() > before; });
+  }
+
+  std::vector<std::string> rewarded_;
+  bool skippedAtSkip_ = false;
+};
+
+TEST_F(SkipLevelRun, AnAdClosedEarlySkipsNothingAndAWatchedOneEndsTheLevelAsSkipped) {
+  PlayFirstLevel();
+  TrySkip();
+  RunFrames(10);
+  EXPECT_EQ(Status(), Game::GameState::LevelStarted);
+  EXPECT_FALSE(levels_->CurrentLevel()->Skipped());
+
+  TrySkip();
+  RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
+  EXPECT_THAT(rewarded_, ElementsAre("MordaneSkipLevel NULL", "MordaneSkipLevel Watched"));
+  EXPECT_TRUE(skippedAtSkip_);
+  EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "LevelCompletedWindowOpening", "status 128",
+                                  "LevelEnded", "status 16"));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
 }
 
 class TestTutorialView final : public Game::TutorialView {};
@@ -488,13 +559,7 @@ TEST_F(RateUsRun, TheLevelEndWindowAsksAfterItsDelayWithoutHoldingTheModeSuggest
   Signals().Fire<Game::RateUsWindowClosed>();
 }
 
-class TestAdDisabler final : public Game::IAdDisabler {
- public:
-  bool ShouldDisableAds() const override { return removed; }
-  bool removed = false;
-};
-
-// The no-ads offer's rules during play, over the running game's services.
+// The no-ads offer's rules during play, over the running game's services and its no-ads switch.
 class NoAdsOfferRun : public LevelLoopRun {
  protected:
   void SetUp() override {
@@ -503,7 +568,7 @@ class NoAdsOfferRun : public LevelLoopRun {
     config.IsOfferEnabled = true;
     config.MinLevel = 5;
     config.LevelsGapToNextOffer = 10;
-    provider_ = Container().Instantiate<Game::NoAdsOfferProvider>(std::shared_ptr<Game::IAdDisabler>(ads_));
+    provider_ = Container().Resolve<Game::INoAdsOfferProvider>();
     saver_ = Container().Resolve<Game::NoAdsOfferSaver>();
   }
   void TearDown() override {
@@ -514,8 +579,7 @@ class NoAdsOfferRun : public LevelLoopRun {
   // The summed level is the shapes level here: sort and time attack stay at their first level.
   void AtSummedLevel(int level) { levels_->CurrentMordaneLevelNumber().SetTo(level); }
 
-  std::shared_ptr<TestAdDisabler> ads_ = std::make_shared<TestAdDisabler>();
-  std::shared_ptr<Game::NoAdsOfferProvider> provider_;
+  std::shared_ptr<Game::INoAdsOfferProvider> provider_;
   std::shared_ptr<Game::NoAdsOfferSaver> saver_;
 };
 
@@ -524,7 +588,6 @@ TEST_F(NoAdsOfferRun, TheOfferShowsDuringPlayAtItsPointsAndGapsMeasuredFromAllSt
   EXPECT_FALSE(provider_->CanBeShown());  // the home window is visible
   PlayFirstLevel();
   AtSummedLevel(3);
-  EXPECT_EQ(provider_->SummedLevel(), 3);
   EXPECT_FALSE(provider_->CanBeShown());  // below the minimum level
   saver_->SetLastOfferLevel(5, "Mordane");
   AtSummedLevel(12);
@@ -541,7 +604,7 @@ TEST_F(NoAdsOfferRun, TheOfferShowsDuringPlayAtItsPointsAndGapsMeasuredFromAllSt
   EXPECT_FALSE(provider_->CanBeShown());
   AtSummedLevel(30);
   EXPECT_TRUE(provider_->CanBeShown());
-  ads_->removed = true;
+  Container().Resolve<Corvath::Ads::IAdDisabler>()->RemoveAds();
   EXPECT_FALSE(provider_->CanBeShown());
 }
 

@@ -20,22 +20,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/testing/UiTestScene.h"
 
 namespace app {
 namespace {
 
 using engine::Rgba8;
-
-// Places a UI object by its rect in canvas units from the canvas's top left.
-engine::GameObject& Place(const std::string& name, engine::Transform& parent, engine::Rect rect) {
-  engine::GameObject& object = engine::RectTransform::CreateObject(name, &parent);
-  auto& transform = *engine::RectTransform::Of(object);
-  transform.SetAnchors({0, 1}, {0, 1});
-  transform.SetPivot({0, 1});
-  transform.SetSizeDelta(rect.Size());
-  transform.SetAnchoredPosition({rect.x, -rect.y});
-  return object;
-}
+using engine::testing::PlaceFromTopLeft;
 
 // On a 540 x 960 screen (half the canvas's 1080 x 1920 units): a label, a button and a red disc.
 struct TestScene {
@@ -46,16 +37,17 @@ struct TestScene {
     root.AddComponent<engine::Canvas>();
     engine::Transform& canvas = root.GetTransform();
 
-    auto& background = Place("Background", canvas, {0, 0, 1080, 1920}).AddComponent<engine::Image>();
+    auto& background =
+        PlaceFromTopLeft("Background", canvas, {0, 0, 1080, 1920}).GetGameObject().AddComponent<engine::Image>();
     background.SetColor(engine::Color::FromRgba8(20, 30, 60));
     background.SetRaycastTarget(false);
 
-    label = &Place("Label", canvas, {140, 300, 800, 200}).AddComponent<engine::Text>();
+    label = &PlaceFromTopLeft("Label", canvas, {140, 300, 800, 200}).GetGameObject().AddComponent<engine::Text>();
     label->SetText("Tap the button");
     label->SetFontSize(60);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
 
-    engine::GameObject& buttonObject = Place("Button", canvas, {340, 800, 400, 160});
+    engine::GameObject& buttonObject = PlaceFromTopLeft("Button", canvas, {340, 800, 400, 160}).GetGameObject();
     auto& face = buttonObject.AddComponent<engine::Image>();
     face.SetSprite("button");
     face.SetType(engine::Image::Type::Sliced);
@@ -63,7 +55,7 @@ struct TestScene {
     auto& button = buttonObject.AddComponent<engine::Button>();
     button.OnClick().AddListener([this] { label->SetText("<b>Tapped!</b>"); });
 
-    auto& disc = Place("Disc", canvas, {440, 1200, 200, 200}).AddComponent<engine::Image>();
+    auto& disc = PlaceFromTopLeft("Disc", canvas, {440, 1200, 200, 200}).GetGameObject().AddComponent<engine::Image>();
     disc.SetSprite("circle");
     disc.SetColor(engine::Color{1, 0, 0, 1});
   }
@@ -97,17 +89,22 @@ TEST(ScriptRun, TapOnTheButtonChangesTheLabelInTheScreenshotsAndTheDump) {
   TestScene scene;
 
   const std::string d = dir.Path().string();
-  const Script script = Script::Parse("0.1 screenshot " + d + "/before.png\n"
+  const Script script = Script::Parse("0.1 screenshot " + d +
+                                      "/before.png\n"
                                       "0.2 tap 270 440   # the button's centre\n"
-                                      "0.3 screenshot " + d + "/after.png\n"
-                                      "0.3 dump-ui " + d + "/ui.json\n"
+                                      "0.3 screenshot " +
+                                      d +
+                                      "/after.png\n"
+                                      "0.3 dump-ui " +
+                                      d +
+                                      "/ui.json\n"
                                       "0.4 quit\n");
   ScriptRunner runner(script, engine.Get(), input.Sink(),
-                      {.screenshot = [&](const std::filesystem::path& path, int quality) {
-                         renderer.Screenshot(engine.GetWorld(), path, quality);
-                       },
+                      {.screenshot = [&](const std::filesystem::path& path,
+                                         int quality) { renderer.Screenshot(engine.GetWorld(), path, quality); },
                        .dumpUi = [](const std::filesystem::path& path) { WriteUiDump(path); }});
-  engine::FrameLoop loop(engine.Get(), [&](double until) { engine.Clock().Set(until); }, [&] { return runner.Pump(); });
+  engine::FrameLoop loop(
+      engine.Get(), [&](double until) { engine.Clock().Set(until); }, [&] { return runner.Pump(); });
   loop.Run({.frames = std::nullopt, .seconds = 5});
 
   ASSERT_FALSE(runner.Failed()) << runner.Failure();
@@ -118,11 +115,11 @@ TEST(ScriptRun, TapOnTheButtonChangesTheLabelInTheScreenshotsAndTheDump) {
   const auto after = engine::ImageCodec::Decode(engine::files::ReadAllBytes(dir / "after.png"), "after.png");
   ASSERT_EQ(after.Width(), 540);
   ASSERT_EQ(after.Height(), 960);
-  EXPECT_EQ(after.At(270, 650), (Rgba8{255, 0, 0, 255}));        // the disc's centre
-  EXPECT_EQ(after.At(10, 10), (Rgba8{20, 30, 60, 255}));         // the background
+  EXPECT_EQ(after.At(270, 650), (Rgba8{255, 0, 0, 255}));           // the disc's centre
+  EXPECT_EQ(after.At(10, 10), (Rgba8{20, 30, 60, 255}));            // the background
   EXPECT_GT(Differences(before, after, {70, 150, 470, 250}), 500);  // the label's area
   EXPECT_EQ(Differences(before, after, {0, 500, 540, 960}), 0);     // nothing below the button changed
-  EXPECT_GT(after.At(270, 440).g, after.At(270, 440).r);           // the button's green face
+  EXPECT_GT(after.At(270, 440).g, after.At(270, 440).r);            // the button's green face
 
   const nlohmann::json dump = nlohmann::json::parse(engine::files::ReadAllText(dir / "ui.json"));
   const nlohmann::json* label = Entry(dump, "Canvas/Label");

@@ -28,16 +28,20 @@ set(expected
     "[StartApp] RemoveSplashCommand"
     "[StartApp] StopAppOpeningTimer"
     "AppOpeningDone after ")
-set(rest "${log}")
-foreach(line IN LISTS expected)
-  string(FIND "${rest}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "missing or out of order: '${line}'\n${log}")
-  endif()
-  string(LENGTH "${line}" length)
-  math(EXPR next "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${next} -1 rest)
-endforeach()
+# Fails unless every line after the first argument comes in the log in the order given.
+function(expect_in_order text)
+  set(rest "${text}")
+  foreach(line IN LISTS ARGN)
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "missing or out of order: '${line}'\n${text}")
+    endif()
+    string(LENGTH "${line}" length)
+    math(EXPR next "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${next} -1 rest)
+  endforeach()
+endfunction()
+expect_in_order("${log}" ${expected})
 
 string(REGEX MATCHALL "AppOpeningDone after [0-9]+ ms" done "${log}")
 list(LENGTH done count)
@@ -85,12 +89,20 @@ foreach(line IN ITEMS "CorvathAdsCustomInstaller" "LevelPlayInstaller" "AppLovin
                       "[CorvathCustomAds] AppLovinMax SDK: Initialize IsInitialized=False"
                       "[CorvathCustomAds] AppLovinMax SDK: Interstitial LoadInterstitialAd."
                       "[CorvathCustomAds] AppLovinMax SDK: Rewarded LoadRewardedAd."
+                      "[CorvathCustomAds] LevelPlay SDK initialized."
                       "[CorvathCustomAds] AppLovinMax SDK initialized.")
   string(FIND "${log}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing: '${line}'\n${log}")
   endif()
 endforeach()
+# The consent step waits for the first network's start, which begins with the start signal; the home
+# scene starts the second network's ad-quality monitor.
+expect_in_order("${log}" "[StartApp] SignalWrapper<InitialiseAdMediators>"
+                "[CorvathCustomAds] AppLovinMax SDK: Initialize IsInitialized=False"
+                "[CorvathCustomAds] AppLovinMax SDK initialized." "[Custom GDPR] Call ConsentFlowCompleted.")
+expect_in_order("${log}" "[StartApp] SwitchToHomeCommand" "[SimulatedSecondaryAdNetwork] Ad quality monitor started"
+                "Active scene: Home")
 string(FIND "${log}" "InitialiseAdMediators fired with no subscribers" unheard)
 if(NOT unheard EQUAL -1)
   message(FATAL_ERROR "nobody listens to InitialiseAdMediators:\n${log}")

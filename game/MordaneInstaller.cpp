@@ -1,5 +1,6 @@
 #include "game/MordaneInstaller.h"
 
+#include "ads/Advertiser/AdSignals.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/FadeCommands.h"
 #include "framework/Game/Flow/FlowSignals.h"
@@ -43,6 +44,8 @@
 #include "game/Shared/ShellSystemsBindings.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
+#include "game/Shared/Systems/ModeChecker.h"
+#include "game/Shared/Systems/SkipLevelSystem.h"
 #include "game/Shared/TutorialsSystem/TutorialCommands.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -51,12 +54,14 @@ namespace Game {
 
 void MordaneInstaller::Initializer::Inject(std::shared_ptr<Corvath::Currencies::MoneyFactory> moneyFactory,
                                            std::shared_ptr<IGameStatusProvider> gameStatusProvider,
+                                           std::shared_ptr<ModeChecker> modeChecker,
                                            std::shared_ptr<ILevelProvider> levelProvider,
                                            std::shared_ptr<SetNewLevelStartTypeInStatistic> setNewLevelStartType,
                                            std::shared_ptr<VelloricGames::Input::IHotKeyDebug> hotKeyDebug) {
   setNewLevelStartType_ = std::move(setNewLevelStartType);
   moneyFactory_ = std::move(moneyFactory);
   gameStatusProvider_ = std::move(gameStatusProvider);
+  modeChecker_ = std::move(modeChecker);
   levelProvider_ = std::move(levelProvider);
   hotKeyDebug_ = std::move(hotKeyDebug);
 }
@@ -103,6 +108,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<NoAdsCheck>();
   DeclareSignal<InitiatedPurchaseRequest>();
   DeclareSignal<HomeInitialized>();
+  DeclareSignal<Corvath::Ads::InterstitialAdOnCooldown>();
   DeclareSignal<LevelEndedCoins>();
   DeclareSignal<Corvath::Connectivity::InternetAvailabilityChanged>();
   DeclareSignal<SupportMessage>();
@@ -219,6 +225,7 @@ void MordaneInstaller::DeclareSignals() const {
 // In the shell's order; the services of features still to come are bound by them in place.
 void MordaneInstaller::BindServices() const {
   engine::DiContainer& container = Container();
+  BindGameSounds(container);
   saveConverter_->AddConverter(std::make_shared<MordaneConverter>());
   container.Bind<ILevelBuilder>().To<LevelAreaBuilder>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelProvider, ILevelProvider, Corvath::Saves::ISaveable, engine::IInitializable>()
@@ -229,10 +236,12 @@ void MordaneInstaller::BindServices() const {
   container.Bind<ITimeCounter>().To<TimeCounter>().AsTransient();
   container.Bind<FPSCounterSignal>().AsSingle();
   container.BindInterfacesAndSelfTo<PlayerStatistic, IPlayerStatistic, engine::IInitializable>().AsSingle();
+  container.BindInterfacesAndSelfTo<ModeChecker, engine::IInitializable>().AsSingle();
   container.BindInterfacesAndSelfTo<SetNewLevelStartTypeInStatistic, engine::IInitializable>().AsSingle();
   BindProvider<LevelAreaParent>(container);
   BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<ISkipLevelSystem>().To<SkipLevelSystem>().AsSingle();
   BindCoinRewards(container);
   BindRateUsAndSessions(container);
   BindNoAdsOffer(container);

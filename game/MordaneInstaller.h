@@ -11,6 +11,7 @@
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
+#include "game/Shared/Systems/ModeChecker.h"
 
 namespace Game {
 
@@ -21,10 +22,11 @@ class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   // The start step: registers the game's currency and the debug hot keys.
   class Initializer final : public Corvath::Core::Modules::IModuleInitializer {
    public:
-    // The status, the level provider and the start-type statistic are asked for so that they exist by the
-    // time the start step runs.
+    // The status, the mode checker, the level provider and the start-type statistic are asked for so that
+    // they exist by the time the start step runs.
     void Inject(std::shared_ptr<Corvath::Currencies::MoneyFactory> moneyFactory,
-                std::shared_ptr<IGameStatusProvider> gameStatusProvider, std::shared_ptr<ILevelProvider> levelProvider,
+                std::shared_ptr<IGameStatusProvider> gameStatusProvider, std::shared_ptr<ModeChecker> modeChecker,
+                std::shared_ptr<ILevelProvider> levelProvider,
                 std::shared_ptr<SetNewLevelStartTypeInStatistic> setNewLevelStartType,
                 std::shared_ptr<VelloricGames::Input::IHotKeyDebug> hotKeyDebug);
     void InjectMembers(engine::DiContainer& container) override { container.Inject(*this); }
@@ -33,6 +35,7 @@ class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
    private:
     std::shared_ptr<Corvath::Currencies::MoneyFactory> moneyFactory_;
     std::shared_ptr<IGameStatusProvider> gameStatusProvider_;
+    std::shared_ptr<ModeChecker> modeChecker_;
     std::shared_ptr<ILevelProvider> levelProvider_;
     std::shared_ptr<SetNewLevelStartTypeInStatistic> setNewLevelStartType_;
     std::shared_ptr<VelloricGames::Input::IHotKeyDebug> hotKeyDebug_;

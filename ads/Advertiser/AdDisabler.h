@@ -5,22 +5,13 @@
 #include <vector>
 
 #include "ads/Advertiser/AdDisableSaveData.h"
+#include "ads/Advertiser/IAdDisabler.h"
 #include "ads/Advertiser/IAdvertiser.h"
 #include "engine/di/Injection.h"
 #include "engine/di/Lazy.h"
 #include "framework/saves/SaveableComponent.h"
 
 namespace Corvath::Ads {
-
-class IAdDisabler {
- public:
-  virtual ~IAdDisabler() = default;
-  virtual void AddAdsDisabledListener(std::function<void()> listener) = 0;
-  virtual void AddAdsEnabledListener(std::function<void()> listener) = 0;
-  virtual bool ShouldDisableAds() const = 0;
-  virtual void RemoveAds() = 0;
-  virtual void Reset() = 0;
-};
 
 // The no-ads switch: off interstitials, banners and medium rectangles for good; rewarded ads stay.
 class AdDisabler final : public Corvath::Saves::SaveableComponent<AdDisableSaveData>, public IAdDisabler {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "ads/Advertiser/AdCappingProvider.h"
-#include "ads/Advertiser/AdDisabler.h"
 #include "ads/Advertiser/AdMediatorProvider.h"
 #include "ads/Advertiser/AdSignals.h"
 #include "ads/Advertiser/AdsConfigs.h"
 #include "ads/Advertiser/AdsInfoProvider.h"
+#include "ads/Advertiser/IAdDisabler.h"
 #include "ads/Advertiser/IAdvertiser.h"
 #include "engine/di/Injection.h"
 #include "engine/di/Lazy.h"

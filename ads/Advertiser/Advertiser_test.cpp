@@ -1,18 +1,23 @@
 #include "ads/Advertiser/Advertiser.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "ads/Advertiser/AdDisabler.h"
 #include "ads/Advertiser/MrecPositionAdjuster.h"
+#include "ads/testing/TestAdDoubles.h"
 #include "engine/async/TaskCompletionSource.h"
-#include "engine/loop/testing/TestEngine.h"
+#include "engine/ui/testing/UiTestScene.h"
 #include "framework/Game/Flow/StartupSignals.h"
+#include "framework/saves/testing/DetachedSaveServices.h"
 
 namespace Corvath::Ads {
 namespace {
 
 using namespace std::chrono_literals;
+using ::testing::ElementsAre;
 
 class FakeClock final : public platform::notifications::IDeviceClock {
  public:
@@ -86,16 +91,6 @@ class FakeMediator final : public IAdMediator {
   std::string name_;
 };
 
-class NoDisabler final : public IAdDisabler {
- public:
-  void AddAdsDisabledListener(std::function<void()>) override {}
-  void AddAdsEnabledListener(std::function<void()>) override {}
-  bool ShouldDisableAds() const override { return removed; }
-  void RemoveAds() override { removed = true; }
-  void Reset() override { removed = false; }
-  bool removed = false;
-};
-
 // The facade over two fake adapters, LevelPlay bound first, with the real choice and capping.
 class AdvertiserTest : public ::testing::Test {
  protected:
@@ -109,6 +104,9 @@ class AdvertiserTest : public ::testing::Test {
     signals_->DeclareSignal<BannerRequested>().OptionalSubscriber();
     signals_->DeclareSignal<BannerStarted>().OptionalSubscriber();
     signals_->DeclareSignal<BannerEnded>().OptionalSubscriber();
+    signals_->DeclareSignal<MRecRequested>().OptionalSubscriber();
+    signals_->DeclareSignal<MrecStarted>().OptionalSubscriber();
+    signals_->DeclareSignal<MrecEnded>().OptionalSubscriber();
     signals_->DeclareSignal<AppOpenAdWatched>().OptionalSubscriber();
     signals_->DeclareSignal<RewardedAdWatched>();
     signals_->DeclareSignal<InterstitialAdWatched>();
@@ -124,6 +122,11 @@ class AdvertiserTest : public ::testing::Test {
     sounds_.Get();
   }
   void StartAdapters() { signals_->Fire<Game::Flow::InitialiseAdMediators>(); }
+  // Records each firing of T by name in fired_.
+  template <class T>
+  void Record(std::string name) {
+    subscriptions_.push_back(signals_->Subscribe<T>([this, name] { fired_.push_back(name); }));
+  }
   // Shows an interstitial and lets the adapter close it as watched; answers the facade's result.
   AdResult Interstitial(const std::string& placement, int level = 10, const std::string& mode = "Sort",
                         int sessions = 5) {
@@ -132,7 +135,7 @@ class AdvertiserTest : public ::testing::Test {
     return task.Result().AdResult;
   }
 
-  engine::testing::TestEngine engine_;
+  engine::testing::UiTestScene scene_;
   std::shared_ptr<engine::SignalBus> signals_ = std::make_shared<engine::SignalBus>();
   std::shared_ptr<AdsConfigs> configs_ = std::make_shared<AdsConfigs>();
   std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
@@ -142,7 +145,7 @@ class AdvertiserTest : public ::testing::Test {
       std::vector<std::shared_ptr<IAdMediator>>{levelPlay_, max_}, configs_, signals_);
   std::shared_ptr<AdsInfoProvider> history_ = std::make_shared<AdsInfoProvider>(clock_);
   std::shared_ptr<AdCappingProvider> capping_ = std::make_shared<AdCappingProvider>(configs_, history_);
-  std::shared_ptr<NoDisabler> disabler_ = std::make_shared<NoDisabler>();
+  std::shared_ptr<testing::TestAdDisabler> disabler_ = std::make_shared<testing::TestAdDisabler>();
   engine::DiContainer soundsContainer_;
   std::shared_ptr<FakeSounds> fakeSounds_ = [this] {
     auto sounds = std::make_shared<FakeSounds>();
@@ -153,6 +156,7 @@ class AdvertiserTest : public ::testing::Test {
   Advertiser advertiser_{provider_, configs_, signals_, sounds_, capping_, history_, disabler_, clock_};
   std::vector<std::string> results_;
   std::vector<std::string> selected_;
+  std::vector<std::string> fired_;
   std::vector<engine::Subscription> subscriptions_;
 };
 
@@ -265,10 +269,14 @@ TEST_F(AdvertiserTest, OneFullScreenAdAtATimeAndSoundOnEveryPath) {
 }
 
 TEST_F(AdvertiserTest, MediatorChoice) {
-  EXPECT_EQ(provider_->GetMediator(AdType::Interstitial), nullptr);
+  for (const AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded, AdType::AppOpen}) {
+    EXPECT_EQ(provider_->GetMediator(type), nullptr);
+  }
   levelPlay_->failsToInitialise = true;
   StartAdapters();
-  EXPECT_EQ(provider_->GetMediator(AdType::Interstitial), max_);
+  for (const AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded, AdType::AppOpen}) {
+    EXPECT_EQ(provider_->GetMediator(type), max_);
+  }
 
   auto& config = configs_->AdMediatorsProviderConfig;
   config.IsEnabled = true;
@@ -307,6 +315,107 @@ TEST_F(AdvertiserTest, BannersAndTheMrecBottomEdge) {
   advertiser_.ShowBanner("Level", 3);
   EXPECT_FALSE(max_->bannerShown);
   EXPECT_FLOAT_EQ(MrecBottomEdge(1500, 1920, 1800), 1440);
+}
+
+TEST_F(AdvertiserTest, HidingBeforeTheAdapterStartsDoesNothingAndAnMrecNeedsAMarker) {
+  Record<BannerEnded>("BannerEnded");
+  Record<MRecRequested>("MRecRequested");
+  Record<MrecStarted>("MrecStarted");
+  advertiser_.HideBanner();
+  advertiser_.HideMrec();
+  EXPECT_TRUE(fired_.empty());
+
+  StartAdapters();
+  configs_->General.ShowMRec = true;
+  advertiser_.ShowMrec("LevelComplete", 5);  // no marker on screen
+  EXPECT_THAT(fired_, ElementsAre("MRecRequested"));
+  EXPECT_FALSE(advertiser_.IsMrecVisible());
+
+  // A marker centred at y 1500 on the 1080 x 1920 screen with an 1800 px safe area.
+  engine::Screen::SetSafeArea({0, 60, 1080, 1800});
+  scene_.AddWith<MrecPositionAdjuster>("Marker", {0, 1450, 1080, 100});
+  advertiser_.ShowMrec("LevelComplete", 5);
+  EXPECT_FLOAT_EQ(max_->mrecBottom, 1440);
+  EXPECT_TRUE(advertiser_.IsMrecVisible());
+  EXPECT_THAT(fired_, ElementsAre("MRecRequested", "MRecRequested", "MrecStarted"));
+}
+
+// The facade over the real no-ads switch, whose saves are only counted.
+TEST_F(AdvertiserTest, RemovingAdsHidesTheBannerAndTheMrecAndLeavesRewardedAds) {
+  engine::DiContainer container;
+  auto saves = std::make_shared<Saves::testing::CountingScheduler>();
+  auto disabler =
+      std::make_shared<AdDisabler>(Saves::testing::DetachedServices(saves), engine::Lazy<IAdvertiser>(container));
+  auto facade =
+      std::make_shared<Advertiser>(provider_, configs_, signals_, sounds_, capping_, history_, disabler, clock_);
+  container.Bind<IAdvertiser>().FromInstance(facade);
+  bool rewardedWithAdsRemoved = false;
+  subscriptions_.push_back(signals_->Subscribe<RewardedAdWatched>(
+      [&](const RewardedAdWatched& watched) { rewardedWithAdsRemoved = watched.IsAdsRemoved; }));
+  std::vector<BannerRequested> banners;
+  subscriptions_.push_back(
+      signals_->Subscribe<BannerRequested>([&](const BannerRequested& requested) { banners.push_back(requested); }));
+  Record<BannerEnded>("BannerEnded");
+  Record<MrecEnded>("MrecEnded");
+  disabler->AddAdsDisabledListener([this] { fired_.push_back("AdsDisabled"); });
+  disabler->AddAdsEnabledListener([this] { fired_.push_back("AdsEnabled"); });
+  StartAdapters();
+  configs_->General.ShowMRec = true;
+  scene_.AddWith<MrecPositionAdjuster>("Marker", {0, 1450, 1080, 100});
+  facade->ShowBanner("Level", 5);
+  facade->ShowMrec("LevelComplete", 5);
+  ASSERT_TRUE(facade->IsBannerVisible() && facade->IsMrecVisible());
+
+  disabler->RemoveAds();
+  EXPECT_THAT(fired_, ElementsAre("AdsDisabled", "BannerEnded", "MrecEnded"));
+  EXPECT_FALSE(facade->IsBannerVisible() || facade->IsMrecVisible() || max_->bannerShown);
+  EXPECT_EQ(saves->requests, 1);
+  disabler->RemoveAds();  // acts in full again
+  EXPECT_EQ(fired_.size(), 6u);
+  EXPECT_EQ(saves->requests, 2);
+
+  facade->ShowBanner("Level", 5);
+  EXPECT_FALSE(max_->bannerShown);
+  ASSERT_EQ(banners.size(), 2u);
+  EXPECT_FALSE(banners[1].isAdAvailable);
+  EXPECT_TRUE(banners[1].isAdsRemoved);
+  EXPECT_TRUE(facade->IsRewardedAdReady());
+  auto rewarded = facade->ShowRewardedAd("Revive");
+  max_->Complete(AdResult::Watched);
+  EXPECT_EQ(rewarded.Result().AdResult, AdResult::Watched);
+  EXPECT_TRUE(rewardedWithAdsRemoved);
+
+  fired_.clear();
+  disabler->Reset();
+  EXPECT_THAT(fired_, ElementsAre("AdsEnabled"));  // shows nothing again by itself
+  EXPECT_FALSE(max_->bannerShown);
+  EXPECT_FALSE(disabler->ShouldDisableAds());
+  EXPECT_EQ(saves->requests, 3);
+}
+
+TEST_F(AdvertiserTest, AFailedDisplayArmsNoCappingAndRecordsNoWatch) {
+  configs_->InterstitialsCappingConfig.BetweenInterstitialsCapping = 60;
+  configs_->InterstitialsCappingConfig.BetweenRewardedAndInterstitialCapping = 30;
+  StartAdapters();
+  auto failed = advertiser_.ShowInterstitialAd("LevelComplete", 10, "Sort", 5);
+  max_->Complete(AdResult::DisplayFailed);
+  EXPECT_EQ(failed.Result().AdResult, AdResult::DisplayFailed);
+  EXPECT_EQ(results_, std::vector<std::string>{"DisplayFailed"});
+  EXPECT_EQ(history_->HistorySize(), 0u);
+  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::Watched);  // not capped
+}
+
+TEST_F(AdvertiserTest, PlacementRecordsMatchInAnyCaseButOnlyAnExactNameIsCappedByPlacement) {
+  configs_->General.SpecificCappings = {{{"Special", "SPECIAL"}, 90}};
+  StartAdapters();
+  EXPECT_EQ(Interstitial("Special"), AdResult::Watched);
+  EXPECT_EQ(&capping_->GetCurrentCappingInfo(AdType::Interstitial, "SPECIAL"),
+            &capping_->GetCurrentCappingInfo(AdType::Interstitial, "Special"));
+  EXPECT_FLOAT_EQ(capping_->GetCurrentCappingInfo(AdType::Interstitial, "SPECIAL").Time, 90);
+  EXPECT_EQ(capping_->GetCurrentCappingInfo(AdType::Interstitial, "special").AdCappingType, AdCappingType::ByRewarded);
+  clock_->Advance(10);
+  EXPECT_EQ(Interstitial("Special"), AdResult::NULL_);
+  EXPECT_EQ(Interstitial("special"), AdResult::Watched);  // not listed exactly: the rewarded record, 0
 }
 
 }  // namespace

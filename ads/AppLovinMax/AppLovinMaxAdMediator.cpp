@@ -175,11 +175,14 @@ void AppLovinMaxAdMediator::SetUpFullScreen(AdType type, const std::string& part
   events.clicked = [this, type](const AdDetails& ad) { FireClick(type, ad); };
   events.revenuePaid = [this, type](const AdDetails& ad) { FireRevenue(type, ad); };
   events.hidden = [this, type](const AdDetails& ad) {
-    SetAdResult(AdResult::Watched, InfoOf(ad));
+    SetAdResult(pendingShow_.ResultOfClose(), InfoOf(ad));
     Availability(type);
     Load(type);
   };
-  events.rewardReceived = [this](const AdDetails&) { Log(": Rewarded OnRewardedAdReceivedRewardEvent."); };
+  events.rewardReceived = [this](const AdDetails&) {
+    pendingShow_.RewardReceived();
+    Log(": Rewarded OnRewardedAdReceivedRewardEvent.");
+  };
   network_->AddAdListener(ToFormat(type), std::move(events));
 
   if (partnerSlot.empty()) {
@@ -268,7 +271,7 @@ engine::Task<ShownAdResult> AppLovinMaxAdMediator::ShowAppOpenAd(std::string pla
 }
 
 engine::Task<ShownAdResult> AppLovinMaxAdMediator::Show(AdType type, const std::string& method, std::string placement) {
-  engine::Task<ShownAdResult> task = pendingShow_.Begin(Name(), [this, &method] {
+  engine::Task<ShownAdResult> task = pendingShow_.Begin(Name(), type, [this, &method] {
     Log(": " + method + " adTaskCompletionSource is not completed or cancelled.");
     Log(": SetAdResult = NULL.");
   });

@@ -1,13 +1,18 @@
 #include "ads/AppLovinMax/AppLovinMaxAdMediator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/testing/RewardedShows.h"
 #include "engine/async/testing/LogCapture.h"
+#include "engine/ui/testing/UiInput.h"
 #include "engine/ui/testing/UiTestScene.h"
 #include "platform/ads/SimulatedPrimaryAdNetwork.h"
 
 namespace Corvath::Ads {
 namespace {
+
+using ::testing::ElementsAre;
 
 using platform::ads::AdFormat;
 using platform::ads::AdOutcome;
@@ -112,6 +117,35 @@ TEST_F(AppLovinMaxAdMediatorTest, ShowsCompleteOnceAndASecondShowEndsTheFirstWit
   auto appOpen = mediator_->ShowAppOpenAd("AppStart");
   ASSERT_TRUE(appOpen.IsDone());
   EXPECT_EQ(appOpen.Result().AdResult, AdResult::NotAvailable);
+}
+
+TEST_F(AppLovinMaxAdMediatorTest, ARewardedAdClosedBeforeItsRewardNoticeIsNotWatched) {
+  platform::ads::PrimaryAdNetworkSettings settings;
+  settings.formats[platform::ads::AdFormat::Rewarded] = testing::ClosedEarlyThenWatched();
+  Start(settings);
+  EXPECT_THAT(testing::TwoRewardedShows(*mediator_, scene_.Engine()), ElementsAre(AdResult::NULL_, AdResult::Watched));
+}
+
+TEST_F(AppLovinMaxAdMediatorTest, ABannerShownAgainRefreshesAndTimesItsClicksFromTheNewShow) {
+  Start({});
+  EXPECT_TRUE(network_->BidRequests().empty());  // no partner slots: every format loads without a pre-bid
+  std::vector<float> clickTimes;
+  auto clicks = signals_->Subscribe<AdClicked>([&](const AdClicked& click) { clickTimes.push_back(click.Time); });
+  engine::testing::UiInput input(scene_);
+  const engine::Vector2 banner{540, 1850};  // inside the 320 x 50 dp at the bottom centre
+  mediator_->ShowBanner("Home");
+  scene_.Engine().Seconds(1);
+  input.Tap(banner);
+  mediator_->HideBanner();
+  scene_.Engine().Seconds(5);
+  input.Tap(banner);  // hidden: no click
+  mediator_->ShowBanner("Home");
+  EXPECT_FALSE(network_->IsAdReady("banner"));  // the refresh loads a new ad
+  scene_.Engine().Seconds(2);
+  input.Tap(banner);
+  ASSERT_EQ(clickTimes.size(), 2u);
+  EXPECT_NEAR(clickTimes[0], 1, 0.1);
+  EXPECT_NEAR(clickTimes[1], 2, 0.1);
 }
 
 TEST_F(AppLovinMaxAdMediatorTest, FormatTextsConvertOrFail) {

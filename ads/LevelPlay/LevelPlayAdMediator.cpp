@@ -143,12 +143,15 @@ std::shared_ptr<platform::ads::ISecondaryAd> LevelPlayAdMediator::SetUp(AdType t
                              std::chrono::duration<float>(clock_->UtcNow() - shown->second).count()});
   };
   events.hidden = [this, type](const AdDetails& details) {
-    SetAdResult(AdResult::Watched, {Name(), FallbackRevenue(type, details.revenue), details.creativeId, details.unitId,
-                                    details.networkName, ""});
+    SetAdResult(pendingShow_.ResultOfClose(), {Name(), FallbackRevenue(type, details.revenue), details.creativeId,
+                                               details.unitId, details.networkName, ""});
     Availability(type);
     AdOf(type)->Load();
   };
-  events.rewardReceived = [](const AdDetails&) { Log(" SDK: Rewarded OnAdRewardedEvent."); };
+  events.rewardReceived = [this](const AdDetails&) {
+    pendingShow_.RewardReceived();
+    Log(" SDK: Rewarded OnAdRewardedEvent.");
+  };
   ad->AddListener(std::move(events));
   ad->Load();
   Log(type == AdType::Interstitial ? " SDK: Interstitial LoadInterstitialAd." : " SDK: Rewarded LoadRewardedAd.");
@@ -180,7 +183,7 @@ engine::Task<ShownAdResult> LevelPlayAdMediator::ShowAppOpenAd(std::string) { No
 
 engine::Task<ShownAdResult> LevelPlayAdMediator::Show(AdType type, const std::string& method, std::string placement) {
   engine::Task<ShownAdResult> task = pendingShow_.Begin(
-      Name(), [&method] { Log(" SDK: " + method + " adTaskCompletionSource is not completed or cancelled."); });
+      Name(), type, [&method] { Log(" SDK: " + method + " adTaskCompletionSource is not completed or cancelled."); });
   if (!Ready(AdOf(type))) {
     SetAdResult(AdResult::NotAvailable, AdInfo::Empty(Name()));
     return task;

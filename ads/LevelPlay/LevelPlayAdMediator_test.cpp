@@ -1,12 +1,16 @@
 #include "ads/LevelPlay/LevelPlayAdMediator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/testing/RewardedShows.h"
 #include "engine/ui/testing/UiTestScene.h"
 #include "platform/ads/SimulatedSecondaryAdNetwork.h"
 
 namespace Corvath::Ads {
 namespace {
+
+using ::testing::ElementsAre;
 
 class FixedClock final : public platform::notifications::IDeviceClock {
  public:
@@ -81,6 +85,32 @@ TEST_F(LevelPlayAdMediatorTest, AClosedInterstitialReportsTheRevenueOfItsLoad) {
   ASSERT_EQ(revenues_.size(), 1u);
   EXPECT_EQ(revenues_[0].AdType, AdType::Interstitial);
   EXPECT_EQ(revenues_[0].AdRevenueInfo.Placement, "LevelComplete");
+}
+
+TEST_F(LevelPlayAdMediatorTest, ARewardedAdClosedBeforeItsRewardNoticeIsNotWatched) {
+  platform::ads::SecondaryAdNetworkSettings settings;
+  settings.formats[platform::ads::AdFormat::Rewarded] = testing::ClosedEarlyThenWatched();
+  Start(settings);
+  EXPECT_THAT(testing::TwoRewardedShows(*mediator_, scene_.Engine()), ElementsAre(AdResult::NULL_, AdResult::Watched));
+}
+
+TEST_F(LevelPlayAdMediatorTest, ADisplayFailureCarriesTheCodeAsTextForRewardedAdsOnly) {
+  platform::ads::SecondaryAdNetworkSettings settings;
+  platform::ads::AdOutcome failing;
+  failing.kind = platform::ads::AdOutcomeKind::DisplayFailed;
+  failing.code = 509;
+  for (const auto format : {platform::ads::AdFormat::Interstitial, platform::ads::AdFormat::Rewarded}) {
+    settings.formats[format].loadDelaySeconds = 0.1;
+    settings.formats[format].outcomes = {failing};
+  }
+  Start(settings);
+  auto interstitial = mediator_->ShowInterstitialAd("LevelComplete");
+  auto rewarded = mediator_->ShowRewardedAd("Revive");
+  ASSERT_TRUE(interstitial.IsDone() && rewarded.IsDone());
+  EXPECT_EQ(interstitial.Result().AdResult, AdResult::DisplayFailed);
+  EXPECT_EQ(interstitial.Result().AdInfo.ErrorCode, "");
+  EXPECT_EQ(rewarded.Result().AdResult, AdResult::DisplayFailed);
+  EXPECT_EQ(rewarded.Result().AdInfo.ErrorCode, "509");
 }
 
 TEST_F(LevelPlayAdMediatorTest, FormatTextsOutsideTheListAreInterstitials) {

@@ -1,6 +1,7 @@
 #include "ads/LevelPlay/LevelPlayInstaller.h"
 
 #include "ads/LevelPlay/LevelPlayAdMediator.h"
+#include "ads/LevelPlay/LevelPlayCustom.h"
 #include "engine/core/Log.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 
@@ -10,6 +11,7 @@ void LevelPlayInstaller::InstallBindings() {
   engine::Log::Info(Name());
   DeclareSignal<LevelPlayInitializationFailed>().OptionalSubscriber();
   Container().Bind<IAdMediator>().To<LevelPlayAdMediator>().AsSingle();
+  Container().Bind<Game::Flow::IHomeSceneComponents>().To<LevelPlayHomeSceneComponents>().AsSingle();
 }
 
 }  // namespace Corvath::Ads

@@ -3,7 +3,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/templates/TemplateStore.h"
-#include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/sound/SettingsChanged.h"
 #include "framework/sound/SoundComponents.h"
@@ -30,11 +29,7 @@ std::shared_ptr<SoundsView> NewSoundsView(engine::DiContainer& container) {
 }
 
 std::shared_ptr<SoundSettings> LoadSoundSettings(engine::DiContainer& container) {
-  const auto resources = container.Resolve<engine::ResourceStore>();
-  auto settings = std::make_shared<SoundSettings>(
-      resources->LoadSettings<SoundSettings>(Commands::BinderExtensions::SettingsAssetPath<SoundSettings>()));
-  settings->LoadClips(*resources);
-  return settings;
+  return LoadSoundSettingsAsset<SoundSettings>(*container.Resolve<engine::ResourceStore>());
 }
 
 }  // namespace

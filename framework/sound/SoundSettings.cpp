@@ -45,9 +45,22 @@ void from_json(const nlohmann::json& json, Vibration& value) {
   value.frequency = Clamped(json, "frequency", 0, 0, 1);
 }
 
+ContinuousVibration ClampedContinuousVibration(float amplitude, float frequency, float duration) {
+  ContinuousVibration vibration;
+  vibration.amplitude = std::clamp(amplitude, 0.0f, 1.0f);
+  vibration.frequency = std::clamp(frequency, 0.0f, 1.0f);
+  vibration.duration = std::max(duration, 0.001f);
+  return vibration;
+}
+
+platform::HapticPreset HapticPresetAt(const nlohmann::json& json, const char* key) {
+  const auto preset = engine::ParseEnum<platform::HapticPreset>(json.value(key, std::string("None")));
+  return preset.value_or(platform::HapticPreset::None);
+}
+
 void from_json(const nlohmann::json& json, ContinuousVibration& value) {
-  from_json(json, static_cast<Vibration&>(value));
-  value.duration = std::max(json.value("duration", 0.001f), 0.001f);
+  value = ClampedContinuousVibration(json.value("amplitude", 0.0f), json.value("frequency", 0.0f),
+                                     json.value("duration", 0.001f));
 }
 
 void from_json(const nlohmann::json& json, SoundsAvailabilitySettings& value) {
@@ -63,8 +76,7 @@ void from_json(const nlohmann::json& json, SoundSettings& value) {
   value.masterSoundsVolume = Clamped(json, "masterSoundsVolume", 1, 0, 1);
   value.music = json.value("music", Music{});
   value.tap = json.value("tap", Audio{});
-  const auto preset = engine::ParseEnum<platform::HapticPreset>(json.value("tapVibro", std::string("None")));
-  value.tapVibro = preset.value_or(platform::HapticPreset::None);
+  value.tapVibro = HapticPresetAt(json, "tapVibro");
 }
 
 }  // namespace Corvath::Sound

@@ -37,6 +37,9 @@ struct ContinuousVibration : Vibration {
   float duration = 0.001f;
 };
 
+// Amplitude and frequency kept inside [0, 1], the duration at least 1 ms.
+ContinuousVibration ClampedContinuousVibration(float amplitude, float frequency, float duration);
+
 // The switches' values on first start.
 struct SoundsAvailabilitySettings {
   bool musicEnabled = true;
@@ -44,8 +47,14 @@ struct SoundsAvailabilitySettings {
   bool vibrationEnabled = true;
 };
 
-// The settings asset "Settings/SoundSettings". The game's own settings derive from it.
+// The settings asset "Settings/SoundSettings". The game's own settings derive from it and the game reads
+// the asset as its own type, so the facade may look at it as the derived one.
 struct SoundSettings {
+  SoundSettings() = default;
+  SoundSettings(const SoundSettings&) = default;
+  SoundSettings& operator=(const SoundSettings&) = default;
+  virtual ~SoundSettings() = default;
+
   SoundsAvailabilitySettings iosDefaultSettings;
   SoundsAvailabilitySettings androidDefaultSettings;
   float masterMusicVolume = 1;
@@ -61,12 +70,23 @@ struct SoundSettings {
   bool VibrationsEnabled() const { return CurrentPlatformDefaultSettings().vibrationEnabled; }
 
   // Loads the clips the paths name; a missing clip stays empty, and playing it is skipped.
-  void LoadClips(const engine::ResourceStore& resources);
+  virtual void LoadClips(const engine::ResourceStore& resources);
 };
 
 // A clip by resource path; null for an empty path or a missing resource.
 std::shared_ptr<const engine::AudioClip> LoadClipOrNull(const engine::ResourceStore& resources,
                                                         const std::string& path);
+
+// The asset "Settings/SoundSettings" read as TSettings (the framework's type or the game's), clips loaded.
+template <class TSettings>
+std::shared_ptr<TSettings> LoadSoundSettingsAsset(const engine::ResourceStore& resources) {
+  auto settings = std::make_shared<TSettings>(resources.LoadSettings<TSettings>("Settings/SoundSettings"));
+  settings->LoadClips(resources);
+  return settings;
+}
+
+// The haptic preset named at the key; None when the key is missing or names no preset.
+platform::HapticPreset HapticPresetAt(const nlohmann::json& json, const char* key);
 
 void from_json(const nlohmann::json& json, Audio& value);
 void from_json(const nlohmann::json& json, Music& value);

@@ -1,18 +1,40 @@
 #include "game/Shared/ShellSystemsBindings.h"
 
+#include "engine/resources/ResourceStore.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/saves/ISaveable.h"
+#include "framework/sound/SoundSettings.h"
+#include "game/Shared/AFKReminderSettings.h"
+#include "game/Shared/Currencies/GetMoreCoinsReward.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
 #include "game/Shared/GiftBox/GiftSources.h"
+#include "game/Shared/NoAds/NoAdsOfferProvider.h"
 #include "game/Shared/NoAds/NoAdsOfferSaver.h"
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
 #include "game/Shared/Views/ShieldAndGiftViews.h"
 
 namespace Game {
+namespace {
+
+// The framework's sound asset read whole, as the game's own type.
+std::shared_ptr<MordaneSoundSettings> LoadMordaneSoundSettings(engine::DiContainer& container) {
+  return Corvath::Sound::LoadSoundSettingsAsset<MordaneSoundSettings>(*container.Resolve<engine::ResourceStore>());
+}
+
+}  // namespace
+
+void BindGameSounds(engine::DiContainer& container) {
+  using Corvath::Sound::SoundSettings;
+  container.Rebind<SoundSettings>().FromMethod(LoadMordaneSoundSettings).AsSingle().NonLazy();
+  container.Bind<Corvath::Sound::GameSounds, MordaneGameSounds, engine::IInitializable>()
+      .To<MordaneGameSounds>()
+      .AsSingle();
+}
 
 // Services that follow signals from their initialisation are made when the container starts.
 void BindRankAndGiftBoxes(engine::DiContainer& container) {
@@ -30,6 +52,9 @@ void BindRankAndGiftBoxes(engine::DiContainer& container) {
 
 void BindCoinRewards(engine::DiContainer& container) {
   container.Bind<IStandardLevelReward>().To<StandardLevelReward>().AsSingle();
+  container.Bind<INotEnoughCoinsReward>().To<NotEnoughCoinsReward>().AsSingle();
+  container.Bind<IShopAdCoinsReward>().To<ShopAdCoinsReward>().AsSingle();
+  container.Bind<IBoostCoinsReward>().To<BoostCoinsReward>().AsSingle();
 }
 
 void BindRateUsAndSessions(engine::DiContainer& container) {
@@ -43,6 +68,7 @@ void BindRateUsAndSessions(engine::DiContainer& container) {
 }
 
 void BindNoAdsOffer(engine::DiContainer& container) {
+  container.BindInterfacesTo<NoAdsOfferProvider, INoAdsOfferProvider>().AsSingle();
   container.BindInterfacesAndSelfTo<NoAdsOfferSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle()
       .NonLazy();
@@ -52,6 +78,7 @@ void BindShellSettings(engine::DiContainer& container) {
   using Corvath::Commands::BinderExtensions;
   BinderExtensions::FromResourceSettings<RankShieldVariants>(container, "Settings/Shared");
   BinderExtensions::FromResourceSettings<GiftViewsVariants>(container, "Settings/Shared");
+  BinderExtensions::FromResourceSettings<AFKReminderSettings>(container, "Settings/Shared");
 }
 
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry) {

@@ -11,13 +11,17 @@ UiTestScene::UiTestScene(int screenWidth, int screenHeight) {
 
 UiTestScene::~UiTestScene() { Screen::Reset(); }
 
-RectTransform& UiTestScene::Add(const std::string& name, Rect rectFromTopLeft, RectTransform* parent) {
-  RectTransform& rect = *RectTransform::Of(RectTransform::CreateObject(name, parent ? parent : &Root()));
+RectTransform& PlaceFromTopLeft(const std::string& name, Transform& parent, Rect rectFromTopLeft) {
+  RectTransform& rect = *RectTransform::Of(RectTransform::CreateObject(name, &parent));
   rect.SetAnchors({0, 1}, {0, 1});
   rect.SetPivot({0, 1});
   rect.SetSizeDelta(rectFromTopLeft.Size());
   rect.SetAnchoredPosition({rectFromTopLeft.x, -rectFromTopLeft.y});
   return rect;
+}
+
+RectTransform& UiTestScene::Add(const std::string& name, Rect rectFromTopLeft, RectTransform* parent) {
+  return PlaceFromTopLeft(name, parent ? *parent : Root(), rectFromTopLeft);
 }
 
 }  // namespace engine::testing

@@ -11,6 +11,10 @@
 
 namespace engine::testing {
 
+// A UI object under `parent` covering `rectFromTopLeft` of it, given in canvas units from its top-left
+// corner.
+RectTransform& PlaceFromTopLeft(const std::string& name, Transform& parent, Rect rectFromTopLeft);
+
 // A test engine with a screen of the given size and one scaled overlay canvas; puts the screen back when
 // done.
 class UiTestScene {

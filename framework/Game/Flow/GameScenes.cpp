@@ -37,8 +37,11 @@ void BuildLoader(const Corvath::Core::EngineServices& services,
 
 // The home window arrives with its feature; until then the home screen is its UI root's backdrop.
 void BuildHome(const Corvath::Core::EngineServices& services) {
-  engine::GameObject::Create("Home");
+  engine::GameObject& root = engine::GameObject::Create("Home");
   services.Templates.Instantiate("UI/LocalUiRoot");
+  for (const auto& components : Corvath::Core::ApplicationContainer().ResolveAll<IHomeSceneComponents>()) {
+    components->AddTo(root);
+  }
 }
 
 // The modes' components arrive with their own features; the game layer adds the shared ones.

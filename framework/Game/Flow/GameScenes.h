@@ -17,6 +17,14 @@ class IGameSceneComponents {
   virtual void AddTo(engine::GameObject& sceneRoot) = 0;
 };
 
+// What other layers add to the root of the "Home" scene as it is built; every binding is asked, in binding
+// order.
+class IHomeSceneComponents {
+ public:
+  virtual ~IHomeSceneComponents() = default;
+  virtual void AddTo(engine::GameObject& sceneRoot) = 0;
+};
+
 // Registers the application's five scenes: "Splash" (the first; it loads "Loader"), "Loader" (the
 // application context with the given modules, the application root and the flow's fader; kept for the
 // process), "Home", "GameMordane" and "GameVantrel".

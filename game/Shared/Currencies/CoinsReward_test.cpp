@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/testing/TestAdDoubles.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/math/Random.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
@@ -13,11 +14,11 @@
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
-#include "game/Shared/testing/TestRewardedAds.h"
 
 namespace Game {
 namespace {
 
+using Corvath::Ads::AdResult;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -65,7 +66,8 @@ class CoinsRewardTest : public ::testing::Test {
   std::shared_ptr<testing::TestChallenges> challenges_ = levelParts_.challenges;
   std::shared_ptr<LevelProvider> levels_ = levelParts_.Make(
       Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
-  std::shared_ptr<testing::TestRewardedAds> ads_ = std::make_shared<testing::TestRewardedAds>();
+  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> ads_ =
+      std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
   StandardLevelReward level_{wallet_, money_, config_, levels_, challenges_, challenges_, signals_};
   std::vector<int> announced_;
   engine::Subscription coinsEvents_;
@@ -136,17 +138,17 @@ TEST_F(CoinsRewardTest, AnAdRewardPaysOnlyForAWatchedAd) {
     AdResult result;
     bool paid;
   };
-  for (const Case& c : {Case{true, AdResult::Watched, true}, Case{true, AdResult::Null, false},
+  for (const Case& c : {Case{true, AdResult::Watched, true}, Case{true, AdResult::NULL_, false},
                         Case{true, AdResult::DisplayFailed, false}, Case{false, AdResult::Watched, false}}) {
     wallet_->added.clear();
-    ads_->shown.clear();
-    ads_->ready = c.ready;
-    ads_->result = c.result;
+    ads_->shownRewarded.clear();
+    ads_->rewardedReady = c.ready;
+    ads_->rewardedResult = c.result;
     EXPECT_EQ(reward.Calculate(), 40);
     EXPECT_EQ(reward.WatchAdToApply().Result(), c.paid);
-    EXPECT_EQ(ads_->shown.size(), c.ready ? 1u : 0u);
+    EXPECT_EQ(ads_->shownRewarded.size(), c.ready ? 1u : 0u);
     if (c.ready) {
-      EXPECT_EQ(ads_->shown[0], "NotEnoughCoins");
+      EXPECT_EQ(ads_->shownRewarded[0], "NotEnoughCoins");
     }
     EXPECT_EQ(wallet_->added.size(), c.paid ? 1u : 0u);
     if (c.paid) {
@@ -173,7 +175,7 @@ TEST_F(CoinsRewardTest, TheAdRewardsNameTheirPlacementAndReason) {
   EXPECT_EQ(shop.Calculate(), 7);
   EXPECT_TRUE(boost.WatchAdToApply().Result());
   EXPECT_TRUE(shop.WatchAdToApply().Result());
-  EXPECT_THAT(ads_->shown, ElementsAre("BoostCoins", "ShopAdCoins"));
+  EXPECT_THAT(ads_->shownRewarded, ElementsAre("BoostCoins", "ShopAdCoins"));
   EXPECT_THAT(wallet_->added, ElementsAre(Pair(5, "TimeAttackBoostedCoins_5"), Pair(7, "ShopAdCoins")));
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "ads/Advertiser/IAdvertiser.h"
 #include "engine/di/Injection.h"
-#include "game/Shared/Ads/IRewardedAds.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 
@@ -16,7 +16,7 @@ class GetMoreCoinsReward : public CoinsReward<Base> {
  public:
   GetMoreCoinsReward(std::shared_ptr<Corvath::Wallet::IWallet> wallet,
                      std::shared_ptr<Corvath::Currencies::MoneyFactory> money, std::shared_ptr<CoinRewardConfig> config,
-                     std::shared_ptr<IRewardedAds> advertiser)
+                     std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser)
       : CoinsReward<Base>(std::move(wallet), std::move(money)),
         config_(std::move(config)),
         advertiser_(std::move(advertiser)) {}
@@ -33,7 +33,7 @@ class GetMoreCoinsReward : public CoinsReward<Base> {
 
  private:
   std::shared_ptr<CoinRewardConfig> config_;
-  std::shared_ptr<IRewardedAds> advertiser_;
+  std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser_;
 };
 
 // Logs of the ad rewards.
@@ -45,8 +45,8 @@ engine::Task<bool> GetMoreCoinsReward<Base>::WatchAdToApply() {
   const std::string placement = Placement();
   LogTryWatchAd(placement);
   if (!advertiser_->IsRewardedAdReady()) co_return false;
-  const AdResult result = co_await advertiser_->ShowRewardedAd(placement);
-  const bool watched = result == AdResult::Watched;
+  const Corvath::Ads::ShownAdResult shown = co_await advertiser_->ShowRewardedAd(placement);
+  const bool watched = shown.AdResult == Corvath::Ads::AdResult::Watched;
   LogAdReward(watched);
   if (watched) {
     this->Apply();
@@ -61,11 +61,11 @@ class BoostCoinsReward final : public GetMoreCoinsReward<IBoostCoinsReward> {
  public:
   using Inject =
       engine::Constructor<std::shared_ptr<Corvath::Wallet::IWallet>, std::shared_ptr<Corvath::Currencies::MoneyFactory>,
-                          std::shared_ptr<CoinRewardConfig>, std::shared_ptr<IRewardedAds>,
+                          std::shared_ptr<CoinRewardConfig>, std::shared_ptr<Corvath::Ads::IAdvertiser>,
                           std::shared_ptr<IChallengesLevelProvider>, std::shared_ptr<ITimeAttackLevelProvider>>;
   BoostCoinsReward(std::shared_ptr<Corvath::Wallet::IWallet> wallet,
                    std::shared_ptr<Corvath::Currencies::MoneyFactory> money, std::shared_ptr<CoinRewardConfig> config,
-                   std::shared_ptr<IRewardedAds> advertiser, std::shared_ptr<IChallengesLevelProvider> challenges,
+                   std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser, std::shared_ptr<IChallengesLevelProvider> challenges,
                    std::shared_ptr<ITimeAttackLevelProvider> timeAttack)
       : GetMoreCoinsReward(std::move(wallet), std::move(money), std::move(config), std::move(advertiser)),
         challenges_(std::move(challenges)),
@@ -87,11 +87,11 @@ class NotEnoughCoinsReward final : public GetMoreCoinsReward<INotEnoughCoinsRewa
  public:
   using Inject =
       engine::Constructor<std::shared_ptr<Corvath::Wallet::IWallet>, std::shared_ptr<Corvath::Currencies::MoneyFactory>,
-                          std::shared_ptr<CoinRewardConfig>, std::shared_ptr<IRewardedAds>,
+                          std::shared_ptr<CoinRewardConfig>, std::shared_ptr<Corvath::Ads::IAdvertiser>,
                           std::shared_ptr<IChallengesLevelProvider>>;
   NotEnoughCoinsReward(std::shared_ptr<Corvath::Wallet::IWallet> wallet,
                        std::shared_ptr<Corvath::Currencies::MoneyFactory> money,
-                       std::shared_ptr<CoinRewardConfig> config, std::shared_ptr<IRewardedAds> advertiser,
+                       std::shared_ptr<CoinRewardConfig> config, std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser,
                        std::shared_ptr<IChallengesLevelProvider> challenges)
       : GetMoreCoinsReward(std::move(wallet), std::move(money), std::move(config), std::move(advertiser)),
         challenges_(std::move(challenges)) {}
@@ -111,7 +111,7 @@ class ShopAdCoinsReward final : public GetMoreCoinsReward<IShopAdCoinsReward> {
  public:
   using Inject =
       engine::Constructor<std::shared_ptr<Corvath::Wallet::IWallet>, std::shared_ptr<Corvath::Currencies::MoneyFactory>,
-                          std::shared_ptr<CoinRewardConfig>, std::shared_ptr<IRewardedAds>>;
+                          std::shared_ptr<CoinRewardConfig>, std::shared_ptr<Corvath::Ads::IAdvertiser>>;
   using GetMoreCoinsReward::GetMoreCoinsReward;
 
   Game::CoinSource CoinSource() const override { return CoinSource::ShopAdCoins; }

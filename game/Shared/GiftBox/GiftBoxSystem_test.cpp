@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/async/testing/LogCapture.h"
 #include "engine/math/Random.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
+#include "game/Shared/GiftBox/UpdateGiftBoxesStatsCommand.h"
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/testing/TestLevelParts.h"
 
@@ -32,11 +34,15 @@ class TestShopAndJigsaw final : public IShopBoxGiftProvider, public IJigsawPuzzl
  public:
   std::vector<GiftType> GetAvailableGifts() const override { return shopGifts; }
   bool NotAllPuzzlesPassed() const override { return puzzlesLeft; }
-  std::int32_t PassedPuzzlesCount() const override { return passed; }
+  std::int32_t PassedPuzzlesCount() const override {
+    if (failing) throw std::runtime_error("the gallery is not ready");
+    return passed;
+  }
 
   std::vector<GiftType> shopGifts;
   bool puzzlesLeft = false;
   std::int32_t passed = 0;
+  bool failing = false;
 };
 
 class GiftBoxSystemTest : public ::testing::Test {
@@ -219,22 +225,45 @@ TEST_F(GiftBoxSystemTest, SeededCountersFollowTheProgressAndAreSeededOnce) {
   EXPECT_EQ(Counter(GiftSource::RankUpdate), 4);
 }
 
+// The home start's step logs its own failure and completes, so the rest of the home start runs.
+TEST_F(GiftBoxSystemTest, TheHomeStartStepLogsAFailedSeedingAndCompletes) {
+  shop_->failing = true;
+  UpdateGiftBoxesStatsCommand command;
+  command.Inject(saver_);
+  engine::testing::LogCapture log;
+  engine::Task<void> run = command.Execute();
+  ASSERT_TRUE(run.IsDone());
+  EXPECT_FALSE(run.IsFaulted());
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("The gift box statistics could not be filled")));
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("the gallery is not ready")));
+  EXPECT_FALSE(saver_->CurrentBoxSave().GiftBoxesStats);
+
+  shop_->failing = false;
+  EXPECT_TRUE(command.Execute().IsDone());
+  EXPECT_EQ(saver_->CurrentBoxSave().GiftBoxesStats->size(), 6u);
+}
+
 TEST_F(GiftBoxSystemTest, TheStatusSharesTheRecordsBoxesAndAClaimRemovesOneAndSaves) {
   GiftBoxSave loaded;
   loaded.GiftBoxes = {GiftBoxModel{GiftSource::StageGoalReached, {{GiftType::SortUndo, GameMode::Undefined, 1}}}};
   saver_->Deserialize(loaded, {});
   EXPECT_EQ(status_->GiftBoxes(), nullptr);
   EXPECT_FALSE(status_->NeedToShowStageGoalReachedWindow());
+  // A box drawn before the first home start waits in the status and joins behind the record's boxes.
+  system_.PrepareGiftBox(GiftSource::RankUpdate);
   saver_->FillGiftBoxesStats();
   EXPECT_EQ(status_->GiftBoxes(), &saver_->CurrentBoxSave().GiftBoxes);
+  ASSERT_EQ(saver_->CurrentBoxSave().GiftBoxes.size(), 2u);
+  EXPECT_EQ(saver_->CurrentBoxSave().GiftBoxes[1].GiftSource, GiftSource::RankUpdate);
   EXPECT_TRUE(status_->NeedToShowStageGoalReachedWindow());
-  EXPECT_FALSE(status_->NeedToShowRankUpdatedWindow());
+  EXPECT_TRUE(status_->NeedToShowRankUpdatedWindow());
 
   const int savesBefore = scheduler_->requests;
   signals_->Fire(ClaimGiftBox{.GiftBox = loaded.GiftBoxes[0]});
-  EXPECT_TRUE(saver_->CurrentBoxSave().GiftBoxes.empty());
+  ASSERT_EQ(saver_->CurrentBoxSave().GiftBoxes.size(), 1u);
+  EXPECT_EQ(saver_->CurrentBoxSave().GiftBoxes[0].GiftSource, GiftSource::RankUpdate);
   EXPECT_EQ(scheduler_->requests, savesBefore + 1);
-  EXPECT_TRUE(saver_->Serialize().GiftBoxes.empty());
+  EXPECT_EQ(saver_->Serialize().GiftBoxes.size(), 1u);
 }
 
 TEST_F(GiftBoxSystemTest, ANewRecordHasNoBoxesAndNoCountersAndIsWrittenByNames) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "ads/Advertiser/IAdDisabler.h"
 #include "engine/di/Injection.h"
 #include "framework/Shared/Ui/UiBuilder.h"
-#include "game/Shared/Ads/IAdDisabler.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/InGamePlayerData.h"
@@ -25,11 +25,11 @@ class INoAdsOfferProvider {
 // challenges, at the configured level points and gaps, while the ads are still on.
 class NoAdsOfferProvider final : public INoAdsOfferProvider {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<MordaneConfigs>, std::shared_ptr<IAdDisabler>,
+  using Inject = engine::Constructor<std::shared_ptr<MordaneConfigs>, std::shared_ptr<Corvath::Ads::IAdDisabler>,
                                      std::shared_ptr<NoAdsOfferSaver>, std::shared_ptr<InGamePlayerData>,
                                      std::shared_ptr<ILevelProvider>, std::shared_ptr<IChallengesLevelProvider>,
                                      std::shared_ptr<Corvath::Ui::UiBuilder>>;
-  NoAdsOfferProvider(std::shared_ptr<MordaneConfigs> configs, std::shared_ptr<IAdDisabler> ads,
+  NoAdsOfferProvider(std::shared_ptr<MordaneConfigs> configs, std::shared_ptr<Corvath::Ads::IAdDisabler> ads,
                      std::shared_ptr<NoAdsOfferSaver> saver, std::shared_ptr<InGamePlayerData> playerData,
                      std::shared_ptr<ILevelProvider> levels, std::shared_ptr<IChallengesLevelProvider> challenges,
                      std::shared_ptr<Corvath::Ui::UiBuilder> windows)
@@ -54,7 +54,7 @@ class NoAdsOfferProvider final : public INoAdsOfferProvider {
   bool IsAtOfferPoint(std::int32_t level) const;
 
   std::shared_ptr<MordaneConfigs> configs_;
-  std::shared_ptr<IAdDisabler> ads_;
+  std::shared_ptr<Corvath::Ads::IAdDisabler> ads_;
   std::shared_ptr<NoAdsOfferSaver> saver_;
   std::shared_ptr<InGamePlayerData> playerData_;
   std::shared_ptr<ILevelProvider> levels_;

@@ -15,8 +15,9 @@ void SkipLevelSystem::TrySkipLevel() {
 // A failure while waiting for the ad ends the skip without effect.
 engine::Task<void> SkipLevelSystem::Skip() {
   try {
-    const AdResult result = co_await advertiser_->ShowRewardedAd(ToString(levels_->CurrentMode()) + Placement);
-    if (result != AdResult::Watched) co_return;
+    const Corvath::Ads::ShownAdResult shown =
+        co_await advertiser_->ShowRewardedAd(ToString(levels_->CurrentMode()) + Placement);
+    if (shown.AdResult != Corvath::Ads::AdResult::Watched) co_return;
     if (const auto level = levels_->CurrentLevel()) level->SetSkipped(true);
     signalBus_->Fire<SkipLevel>();
   } catch (const std::exception& error) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "ads/Advertiser/IAdvertiser.h"
 #include "engine/async/Task.h"
 #include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
-#include "game/Shared/Ads/IRewardedAds.h"
 #include "game/Shared/ILevelProvider.h"
 
 namespace Game {
@@ -22,9 +22,9 @@ class SkipLevelSystem final : public ISkipLevelSystem {
  public:
   static constexpr const char* Placement = "SkipLevel";
 
-  using Inject = engine::Constructor<std::shared_ptr<IRewardedAds>, std::shared_ptr<ILevelProvider>,
+  using Inject = engine::Constructor<std::shared_ptr<Corvath::Ads::IAdvertiser>, std::shared_ptr<ILevelProvider>,
                                      std::shared_ptr<engine::SignalBus>>;
-  SkipLevelSystem(std::shared_ptr<IRewardedAds> advertiser, std::shared_ptr<ILevelProvider> levels,
+  SkipLevelSystem(std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser, std::shared_ptr<ILevelProvider> levels,
                   std::shared_ptr<engine::SignalBus> signalBus)
       : advertiser_(std::move(advertiser)), levels_(std::move(levels)), signalBus_(std::move(signalBus)) {}
 
@@ -33,7 +33,7 @@ class SkipLevelSystem final : public ISkipLevelSystem {
  private:
   engine::Task<void> Skip();
 
-  std::shared_ptr<IRewardedAds> advertiser_;
+  std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser_;
   std::shared_ptr<ILevelProvider> levels_;
   std::shared_ptr<engine::SignalBus> signalBus_;
 };

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "ads/testing/TestAdDoubles.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
-#include "game/Shared/testing/TestRewardedAds.h"
 
 namespace Game {
 namespace {
 
+using Corvath::Ads::AdResult;
 using ::testing::ElementsAre;
 
 class SkipLevelSystemTest : public ::testing::Test {
@@ -28,29 +29,30 @@ class SkipLevelSystemTest : public ::testing::Test {
   std::shared_ptr<engine::SignalBus> signals_ = parts_.signals;
   std::shared_ptr<LevelProvider> levels_ = parts_.Make(
       Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
-  std::shared_ptr<testing::TestRewardedAds> ads_ = std::make_shared<testing::TestRewardedAds>();
+  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> ads_ =
+      std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
   SkipLevelSystem system_{ads_, levels_, signals_};
   int skips_ = 0;
   engine::Subscription skipped_;
 };
 
 TEST_F(SkipLevelSystemTest, OnlyAWatchedAdSkipsTheLevel) {
-  ads_->ready = false;
+  ads_->rewardedReady = false;
   system_.TrySkipLevel();
-  EXPECT_TRUE(ads_->shown.empty());
+  EXPECT_TRUE(ads_->shownRewarded.empty());
 
-  ads_->ready = true;
-  ads_->result = AdResult::OnCooldown;
+  ads_->rewardedReady = true;
+  ads_->rewardedResult = AdResult::OnCooldown;
   system_.TrySkipLevel();
   EXPECT_EQ(skips_, 0);
   EXPECT_FALSE(levels_->CurrentLevel()->Skipped());
 
   signals_->Fire<Flow::SwitchToSort>();
-  ads_->result = AdResult::Watched;
+  ads_->rewardedResult = AdResult::Watched;
   system_.TrySkipLevel();
   EXPECT_EQ(skips_, 1);
   EXPECT_TRUE(levels_->CurrentLevel()->Skipped());
-  EXPECT_THAT(ads_->shown, ElementsAre("MordaneSkipLevel", "SortSkipLevel"));
+  EXPECT_THAT(ads_->shownRewarded, ElementsAre("MordaneSkipLevel", "SortSkipLevel"));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "app/GameHost.h"
+
+namespace app::testing {
+
+// Frames of the real clock until `done` holds; a test failure after `limit`.
+inline void RunUntil(GameHost& host, const std::function<bool()>& done,
+                     std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!done()) {
+    ASSERT_LT(std::chrono::steady_clock::now() - start, limit);
+    host.Engine().Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// A few frames, for what must not happen.
+inline void RunFrames(GameHost& host, int count) {
+  for (int i = 0; i < count; ++i) {
+    host.Engine().Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+}  // namespace app::testing
