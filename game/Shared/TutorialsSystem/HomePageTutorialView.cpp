@@ -17,6 +17,7 @@ void HomePageTutorialView::Inject(std::vector<std::shared_ptr<ISortGameWindowBut
                                   std::shared_ptr<MordaneTutorialsDataSaver> saver,
                                   std::shared_ptr<VelloricGames::Input::IInputProvider> touchInput,
                                   std::shared_ptr<ILevelProvider> levelProvider,
+                                  std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser,
                                   engine::Lazy<Corvath::Core::IProvider<LevelTimeProvider>> levelTimeProvider) {
   sortGameWindowButtons_ = sortGameWindowButtons.empty() ? nullptr : std::move(sortGameWindowButtons.front());
   signalBus_ = std::move(signalBus);
@@ -25,6 +26,7 @@ void HomePageTutorialView::Inject(std::vector<std::shared_ptr<ISortGameWindowBut
   saver_ = std::move(saver);
   touchInput_ = std::move(touchInput);
   levelProvider_ = std::move(levelProvider);
+  advertiser_ = std::move(advertiser);
   levelTimeProvider_ = std::move(levelTimeProvider);
 }
 
@@ -35,6 +37,7 @@ void HomePageTutorialView::Start() {
   }
   SetShown(clickingHandOriginalImage.Get(), true);
   SetShown(clickingHandCopyImage.Get(), false);
+  advertiser_->HideBanner();
   SetShown(settingsTransparentButton.Get(), false);
   SetShown(homeTransparentButton.Get(), false);
   quitting_ = applicationEvents_->SubscribeApplicationQuitting([this] {

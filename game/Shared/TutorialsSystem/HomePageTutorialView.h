@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/Advertiser/IAdvertiser.h"
 #include "engine/core/Lifetime.h"
 #include "engine/di/Lazy.h"
 #include "engine/math/Vector.h"
@@ -62,7 +63,7 @@ class HomePageTutorialView final : public TutorialView {
               std::shared_ptr<Corvath::Utils::IApplicationEventsTracker> applicationEvents,
               std::shared_ptr<MordaneTutorialsDataSaver> saver,
               std::shared_ptr<VelloricGames::Input::IInputProvider> touchInput,
-              std::shared_ptr<ILevelProvider> levelProvider,
+              std::shared_ptr<ILevelProvider> levelProvider, std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser,
               engine::Lazy<Corvath::Core::IProvider<LevelTimeProvider>> levelTimeProvider);
 
   // The settings transparent button's click.
@@ -98,6 +99,7 @@ class HomePageTutorialView final : public TutorialView {
   std::shared_ptr<MordaneTutorialsDataSaver> saver_;
   std::shared_ptr<VelloricGames::Input::IInputProvider> touchInput_;
   std::shared_ptr<ILevelProvider> levelProvider_;
+  std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser_;
   engine::Lazy<Corvath::Core::IProvider<LevelTimeProvider>> levelTimeProvider_;
   std::int32_t step_ = 0;
   engine::Vector3 target_;

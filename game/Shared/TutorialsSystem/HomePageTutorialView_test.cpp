@@ -79,6 +79,7 @@ TEST_P(HomePageTutorialOnScreen, ThreeStepsFromThePauseButtonThroughTheHomeButto
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(app_.saver->Record().IsHomePageTutorialPassed);
   EXPECT_EQ(app_.saves->requests, 1);
+  EXPECT_FALSE(app_.advertiser->bannerVisible);
   EXPECT_THAT(app_.Trace(), ElementsAre("HomePageTutorialStarted{1}", "BlockInput"));
   const engine::Vector3 pause = TutorialTargets::CentreOf(*pauseButton_);
   EXPECT_NEAR(Child(*view, "Spot").GetTransform().Position().x, pause.x, 0.01);

@@ -127,6 +127,7 @@ void HomeTutorialsApp::BindServices() {
   container.Bind<Corvath::Utils::IApplicationEventsTracker>().FromInstance(applicationEvents);
   container.Bind<IGameStatusProvider>().FromInstance(status);
   container.Bind<ISortGameWindowButtonsProvider>().FromInstance(sortButtons);
+  container.Bind<Corvath::Ads::IAdvertiser>().FromInstance(advertiser);
   container.Bind<MordaneTutorialsDataSaver>().FromInstance(saver);
   container.Bind<MordaneConfigs>().FromInstance(configs);
   container.Bind<ILevelProvider>().FromInstance(levelProvider);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Scripts/Context/Provider.h"
@@ -93,6 +94,12 @@ class HomeTutorialsApp {
       std::make_shared<VelloricGames::Input::testing::CountingInput>();
   std::shared_ptr<TestApplicationEvents> applicationEvents = std::make_shared<TestApplicationEvents>();
   std::shared_ptr<TestGameStatus> status = std::make_shared<TestGameStatus>();
+  // The sort mode shows its banner when the tutorial starts.
+  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> advertiser = [] {
+    auto advertiser = std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
+    advertiser->bannerVisible = true;
+    return advertiser;
+  }();
   std::shared_ptr<TestSortGameWindowButtons> sortButtons = std::make_shared<TestSortGameWindowButtons>();
   // The tutorial record's save requests.
   std::shared_ptr<Corvath::Saves::testing::CountingScheduler> saves =
