@@ -72,6 +72,7 @@ void HomePageTutorialView::FitTo(const engine::Component* component, engine::Vec
 }
 
 void HomePageTutorialView::OpenSettings() {
+  if (step_ != 1) return;
   signalBus_->Fire<OpenPauseWindow>();
   SetShown(settingsTransparentButton.Get(), false);
 }
@@ -104,6 +105,8 @@ void HomePageTutorialView::PointAtHomeButton() {
 }
 
 void HomePageTutorialView::GoToHome() {
+  // A second tap during the wait must not end a step twice.
+  if (step_ != 2) return;
   EndStep(TutorialResult::Completed);
   ++step_;
   signalBus_->Fire<FadeIn>();

@@ -44,10 +44,12 @@ class HomePageTutorialViewTest : public ::testing::Test {
     app_.Signals().Fire<SettingsWindowOpened>();
     app_.Seconds(1);
   }
-  // Step 3: home comes up behind the tutorial.
+  // Step 3: home comes up behind the tutorial. The home button is tapped twice during the wait.
   void GoToHome(HomePageTutorialView& view) {
     view.GoToHome();
-    app_.Seconds(1.05);
+    app_.Seconds(0.5);
+    view.GoToHome();
+    app_.Seconds(0.55);
     ShowHome();
     app_.Seconds(1.5);
   }

@@ -6,7 +6,14 @@
 namespace Game {
 
 void TutorialView::After(float seconds, std::function<void()> action) {
-  engine::Tweens::DelayedCall(seconds, std::move(action), true).SetTarget(*this);
+  // A window that has begun closing guides no further, though it lives on while it fades out.
+  engine::Tweens::DelayedCall(
+      seconds,
+      [this, action = std::move(action)] {
+        if (!IsClosing()) action();
+      },
+      true)
+      .SetTarget(*this);
 }
 
 void TutorialView::SetShown(const engine::Component* component, bool shown) {

@@ -10,7 +10,7 @@ namespace Game {
 // The base of every tutorial window; other systems hold back while one is open.
 class TutorialView : public Corvath::Ui::Window {
  protected:
-  // Real-time waits that end with the window.
+  // Real-time waits that end with the window's closing.
   void After(float seconds, std::function<void()> action);
   // Activates or deactivates the component's object; nothing for a missing one.
   static void SetShown(const engine::Component* component, bool shown);
