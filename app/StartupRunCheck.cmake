@@ -145,7 +145,7 @@ function(run_with_ad_network variable settings out_log)
   file(MAKE_DIRECTORY "${folder}")
   file(WRITE "${folder}.json" "${settings}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env "${variable}=${folder}.json"
-                          "${MORDANE}" --headless --seconds 7 --data-dir "${folder}"
+                          "${MORDANE}" --headless --seconds 9 --data-dir "${folder}"
                   RESULT_VARIABLE run_status OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err)
   if(NOT run_status EQUAL 0)
     message(FATAL_ERROR "mordane with ${variable} exited with ${run_status}:\n${run_out}${run_err}")

@@ -12,6 +12,9 @@
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/LevelBasedConfigs.h"
 #include "game/Shared/LevelConfigProvider.h"
+#include "game/SortGame/SortLevelChoice.h"
+#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/SortModeConfigs.h"
 #include "platform/http/testing/LocalHttpServer.h"
 
 namespace Game {
@@ -102,6 +105,29 @@ TEST_F(ShellConfigsTest, TheShippedDefaultsFillBothRecordsConsistently) {
       const LevelOrder order = levels->LevelsOrder.GetLevelOrder(number, mode);
       ASSERT_NO_THROW(records.GetConfigFor(order.LevelId())) << ToString(mode) << " " << number;
     }
+  }
+}
+
+TEST_F(ShellConfigsTest, TheShippedSortDefaultsServeEveryLevelAndBottleCount) {
+  EXPECT_THAT(Fill(), IsEmpty());
+  const SortModeConfigs& sort = Object<SortModeConfigs>();
+  for (int number = 1; number <= 1200; ++number) {
+    const std::string id = SortLevelChoice::ForSort(sort.LevelsOrder.Vantrel, number).levelId;
+    bool changed = false;
+    const auto record = sort.FindLevelContent(id, changed);
+    ASSERT_NE(record, nullptr) << number << " " << id;
+    ASSERT_NO_THROW(SortLevelPreparation::CheckPlayable(*record)) << id;
+  }
+  // Every bottle count from 1 to 16 has a layout whose rows before the last are full.
+  const SortLevelSetupConfig& layouts = Object<MordaneConfigs>().SortLevelSetupConfig;
+  for (int bottles = 1; bottles <= 16; ++bottles) {
+    const LineSetUp* setUp = layouts.GetLineSetUp(bottles);
+    ASSERT_NE(setUp, nullptr);
+    EXPECT_GE(setUp->MaxBottles, bottles);
+    const int rows = setUp->LinesCount;
+    ASSERT_GE(rows, 1) << bottles;
+    EXPECT_LE((rows - 1) * ((bottles + rows - 1) / rows), bottles) << bottles;
+    EXPECT_LE(rows * layouts.GetOneLineHeight(rows) + (rows - 1) * layouts.GetBetweenLinesGap(rows), 1.0f) << bottles;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "game/SortGame/LevelContentJson.h"
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/LevelOrders.h"
 #include "tools/levelgen/ShapesFigureGenerator.h"
@@ -87,7 +88,7 @@ std::vector<LevelContent> MakeSortLevels(const ContentOptions& options, Generate
     GeneratedSortLevel made;
     if (number <= kSortTutorialLevels) {
       made.content = TutorialLevel(number);
-      const auto solution = SolveWithFallback(SortState::FromGlasses(made.content.PlayedGlasses()), SortRules{}, 500);
+      const auto solution = SolveWithFallback(SortState::FromGlasses(PlayedGlasses(made.content)), SortRules{}, 500);
       made.solutionLength = solution.Length();
       made.shortest = solution.shortest;
     } else {
@@ -98,7 +99,7 @@ std::vector<LevelContent> MakeSortLevels(const ContentOptions& options, Generate
     made.content.Level = number;
     SortLevelGenerator::ApplyLimits(made.content, made.solutionLength);
 
-    const auto glasses = made.content.PlayedGlasses();
+    const auto glasses = PlayedGlasses(made.content);
     std::set<int> colours;
     for (const auto& glass : glasses) {
       for (int colour : glass.Colors) {

@@ -7,10 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "framework/configs/ConfigJson.h"
+#include "game/SortGame/SortModeConfigs.h"
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/GatheredFigure.h"
 #include "tools/levelgen/JsonFields.h"
-#include "tools/levelgen/LevelContent.h"
 #include "tools/levelgen/ShapesRules.h"
 #include "tools/levelgen/SortLevelRules.h"
 
@@ -113,8 +114,9 @@ class ContentValidator {
     }
   }
 
-  std::vector<Located<LevelContent>> ReadSortBlocks(const char* prefix) {
-    std::vector<Located<LevelContent>> levels;
+  // Each block as the game holds it; a level that does not read is reported and left out.
+  std::vector<Game::LevelsBlock> ReadSortBlocks(const char* prefix) {
+    std::vector<Game::LevelsBlock> blocks;
     ForEachPrefixed(prefix, [&](const std::string& key, const json& block, std::size_t) {
       const json* items = nullptr;
       try {
@@ -123,57 +125,58 @@ class ContentValidator {
       } catch (const ContentError& error) {
         Error(key, "", error.what());
       }
+      Game::LevelsBlock read;
       for (std::size_t index = 0; items != nullptr && index < items->size(); ++index) {
         const auto& raw = (*items)[index];
         try {
-          levels.push_back({key, LevelContentFromJson(raw)});
-        } catch (const ContentError& error) {
+          read.Levels.push_back(
+              std::make_shared<Game::LevelContent>(Corvath::Configs::ReadJson<Game::LevelContent>(raw)));
+          sortKeys_[read.Levels.back().get()] = key;
+        } catch (const std::exception& error) {
           Error(key, RawId(raw, "LvlId", index), error.what());
         }
       }
+      blocks.push_back(std::move(read));
     });
-    return levels;
+    return blocks;
   }
 
-  void ReadSortLevels() {
-    changedLevels_ = ReadSortBlocks(ContentKeys::kChangedSortLevelsPrefix);
-    sortLevels_ = ReadSortBlocks(ContentKeys::kSortLevelsPrefix);
-    for (auto* list : {&changedLevels_, &sortLevels_}) {
+  template <typename Visit>
+  void ForEachSortLevel(Visit visit) const {
+    for (const auto* blocks : {&sortConfigs_.ChangedLevelsBlocks, &sortConfigs_.LevelsBlocks}) {
       std::map<std::string, bool> seen;
-      for (const auto& [key, level] : *list) {
-        if (!seen.emplace(Lower(level.LevelId), true).second) {
-          Error(key, level.LevelId, "the id is used twice");
+      for (const auto& block : *blocks) {
+        for (const auto& level : block.Levels) {
+          visit(*level, seen);
         }
       }
     }
   }
 
-  // The record the game plays for an id: a changed copy first, then the ordinary blocks.
-  const Located<LevelContent>* FindSortLevel(const std::string& id) const {
-    for (const auto* list : {&changedLevels_, &sortLevels_}) {
-      const auto found = std::find_if(list->begin(), list->end(),
-                                      [&](const auto& located) { return Lower(located.item.LevelId) == Lower(id); });
-      if (found != list->end()) {
-        return &*found;
+  void ReadSortLevels() {
+    sortConfigs_.ChangedLevelsBlocks = ReadSortBlocks(ContentKeys::kChangedSortLevelsPrefix);
+    sortConfigs_.LevelsBlocks = ReadSortBlocks(ContentKeys::kSortLevelsPrefix);
+    ForEachSortLevel([&](const LevelContent& level, std::map<std::string, bool>& seen) {
+      if (!seen.emplace(Lower(level.LevelId), true).second) {
+        Error(sortKeys_.at(&level), level.LevelId, "the id is used twice");
       }
-    }
-    return nullptr;
+    });
   }
 
-  void CheckSortLevel(const Located<LevelContent>& located, int number) {
-    const auto& level = located.item;
+  void CheckSortLevel(const LevelContent& level, int number) {
+    const std::string& key = sortKeys_.at(&level);
     if (number > 0 && level.Level != number) {
-      Error(located.key, level.LevelId,
+      Error(key, level.LevelId,
             "\"Lvl\" is " + std::to_string(level.Level) + " but the order plays it as level " + std::to_string(number));
     }
     const auto result = levelgen::CheckSortLevel(level, rules_);
     for (const auto& problem : result.problems) {
-      Error(located.key, level.LevelId, problem);
+      Error(key, level.LevelId, problem);
     }
     if (number == 1 || number == 2) {
       const auto tutorial = number == 1 ? FirstTutorialProblems(level, rules_) : SecondTutorialProblems(level, rules_);
       for (const auto& problem : tutorial) {
-        Error(located.key, level.LevelId, "tutorial level " + std::to_string(number) + ": " + problem);
+        Error(key, level.LevelId, "tutorial level " + std::to_string(number) + ": " + problem);
       }
     }
     ++report_.sortLevels;
@@ -205,22 +208,22 @@ class ContentValidator {
         Error(key, "", error.what());
       }
     }
-    std::map<const Located<LevelContent>*, bool> checked;
+    // Each id through the game's own lookup: a changed copy first, then the ordinary blocks.
+    std::map<const LevelContent*, bool> checked;
     for (std::size_t i = 0; i < played.size(); ++i) {
-      const auto* located = FindSortLevel(played[i]);
-      if (located == nullptr) {
+      bool changed = false;
+      const auto level = sortConfigs_.FindLevelContent(played[i], changed);
+      if (level == nullptr) {
         Error(key, played[i], "no sort level has this id");
-      } else if (checked.emplace(located, true).second) {
-        CheckSortLevel(*located, static_cast<int>(i) + 1);
+      } else if (checked.emplace(level.get(), true).second) {
+        CheckSortLevel(*level, static_cast<int>(i) + 1);
       }
     }
-    for (const auto* list : {&changedLevels_, &sortLevels_}) {
-      for (const auto& located : *list) {
-        if (checked.emplace(&located, true).second) {
-          CheckSortLevel(located, 0);
-        }
+    ForEachSortLevel([&](const LevelContent& level, std::map<std::string, bool>&) {
+      if (checked.emplace(&level, true).second) {
+        CheckSortLevel(level, 0);
       }
-    }
+    });
     CheckDifficultyRises();
   }
 
@@ -397,8 +400,8 @@ class ContentValidator {
   const std::optional<LevelAreas>& areas_;
   SortRules rules_;
   ValidationReport report_;
-  std::vector<Located<LevelContent>> changedLevels_;
-  std::vector<Located<LevelContent>> sortLevels_;
+  Game::SortModeConfigs sortConfigs_;
+  std::map<const LevelContent*, std::string> sortKeys_;  // the key each sort level came from
   std::vector<Located<GatheredFigureConfig>> figures_;
   std::vector<Located<LevelConfig>> levelConfigs_;
 };

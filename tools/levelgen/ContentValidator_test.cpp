@@ -63,7 +63,13 @@ TEST(ContentValidatorTest, BadInputNamesTheKeyAndTheLevel) {
        "SortLevels_0002: does not parse"},
       {"level of the wrong type",
        [](auto& texts) { Replace(texts["SortLevels_0001"], "\"Lvl\":5,", "\"Lvl\":\"five\","); },
-       "SortLevels_0001: SortLevel_0005: member \"Lvl\" is not a 32-bit integer"},
+       "SortLevels_0001: SortLevel_0005: [json.exception.type_error.302] type must be number, but is string"},
+      {"level without glasses, which the game refuses",
+       [](auto& texts) {
+         Replace(texts["SortLevels_0001"], "\"Gl\":[{\"Col\":[0,0,0,-1]},{\"Col\":[0,-1,-1,-1]},{\"Col\":[1,1,-1,-1]},{\"Col\":[1,1,-1,-1]}]",
+                 "\"Gl\":[]");
+       },
+       "SortLevels_0001: SortLevel_0001: The sort level SortLevel_0001 cannot be played: it has no glasses"},
       {"order naming a missing level",
        [](auto& texts) { Replace(texts["sort_levels_order"], "\"SortLevel_0030\"", "\"SortLevel_9999\""); },
        "sort_levels_order: SortLevel_9999: no sort level has this id"},
@@ -110,6 +116,18 @@ TEST(ContentValidatorTest, BadInputNamesTheKeyAndTheLevel) {
                                    [&](const std::string& error) { return error.rfind(badInput.expected, 0) == 0; });
     EXPECT_TRUE(named) << (report.errors.empty() ? std::string("no errors") : report.errors.front());
   }
+}
+
+// Everything under resources/Configs/ read as the game reads it; each sort level's solution also wins when
+// replayed through the game's rules.
+TEST(ShippedLevelContentTest, EveryLevelTextIsValid) {
+  const auto report = ValidateResources(MORDANE_RESOURCES_DIR);
+  for (std::size_t i = 0; i < report.errors.size() && i < 50; ++i) {
+    ADD_FAILURE() << report.errors[i];
+  }
+  EXPECT_TRUE(report.Passed()) << report.errors.size() << " problems";
+  EXPECT_GE(report.sortLevels, 1000);
+  EXPECT_GE(report.shapesFigures, 300);
 }
 
 }  // namespace

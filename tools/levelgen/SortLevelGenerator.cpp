@@ -23,7 +23,7 @@ constexpr int kLastLevelOfCurve = 1000;
 // known again.
 std::string CanonicalKey(const LevelContent& level) {
   std::string key;
-  for (auto word : SortState::FromGlasses(level.PlayedGlasses()).Canonical()) {
+  for (auto word : SortState::FromGlasses(PlayedGlasses(level)).Canonical()) {
     key += std::to_string(word) + ',';
   }
   return key;
@@ -82,7 +82,7 @@ GeneratedSortLevel SortLevelGenerator::Generate(const SortDifficulty& difficulty
   for (int attempt = 0;
        attempt < 50 * difficulty.candidates && static_cast<int>(candidates.size()) < difficulty.candidates; ++attempt) {
     auto level = RandomLevel(difficulty, rng);
-    const auto field = SortState::FromGlasses(level.PlayedGlasses());
+    const auto field = SortState::FromGlasses(PlayedGlasses(level));
     const bool startsComplete = std::any_of(field.Bottles().begin(), field.Bottles().end(),
                                             [](std::uint32_t bottle) { return SortState::IsComplete(bottle); });
     if (startsComplete || used.count(CanonicalKey(level)) != 0) {

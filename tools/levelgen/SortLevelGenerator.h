@@ -3,7 +3,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "tools/levelgen/LevelContent.h"
 #include "tools/levelgen/Rng.h"
 #include "tools/levelgen/SortLevelRules.h"
 

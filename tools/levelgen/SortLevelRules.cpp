@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/SortGame/SortField.h"
+#include "game/SortGame/SortLevelPreparation.h"
 #include "tools/levelgen/JsonFields.h"
 
 namespace levelgen {
@@ -15,10 +17,15 @@ void CheckSwitch(int value, const char* name, std::vector<std::string>& problems
 }
 
 void CheckForm(const LevelContent& level, const SortRules& rules, std::vector<std::string>& problems) {
+  try {
+    Game::SortLevelPreparation::CheckPlayable(level);  // what the game refuses to build
+  } catch (const std::invalid_argument& error) {
+    problems.push_back(error.what());
+  }
   if (level.EmptyBottles < 0) {
     problems.push_back("\"Em\" is negative");
   }
-  const auto glasses = level.PlayedGlasses();
+  const auto glasses = PlayedGlasses(level);
   if (static_cast<int>(glasses.size()) > rules.maxBottles) {
     problems.push_back(std::to_string(glasses.size()) + " bottles, more than " + std::to_string(rules.maxBottles));
   }
@@ -57,7 +64,7 @@ void CheckForm(const LevelContent& level, const SortRules& rules, std::vector<st
 // The field after the guided pour, or a problem when the pour is not allowed.
 bool GuidedPour(const LevelContent& level, int from, int to, SortState& field, std::vector<std::string>& problems) {
   try {
-    field = SortState::FromGlasses(level.PlayedGlasses());
+    field = SortState::FromGlasses(PlayedGlasses(level));
   } catch (const ContentError& error) {
     problems.push_back(error.what());
     return false;
@@ -74,6 +81,22 @@ bool GuidedPour(const LevelContent& level, int from, int to, SortState& field, s
   }
   field.Pour(from, to);
   return true;
+}
+
+// The solver works on packed bottles; its line must also win when played through the game's rule book.
+void ReplayThroughRuleBook(const LevelContent& level, const std::vector<SortMove>& moves,
+                           std::vector<std::string>& problems) {
+  Game::SortField field(PlayedGlasses(level));
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (!field.CanPour(moves[i].from, moves[i].to, false)) {
+      problems.push_back("the solution's move " + std::to_string(i + 1) + " breaks the game's pour rule");
+      return;
+    }
+    field.Move(moves[i].from, moves[i].to, false);
+  }
+  if (!field.AllBottlesCompleted()) {
+    problems.push_back("the solution does not win when played through the game's rules");
+  }
 }
 
 void RequireSolvable(const SortState& field, const SortRules& rules, const char* when,
@@ -104,7 +127,7 @@ SortLevelReport CheckSortLevel(const LevelContent& level, const SortRules& rules
     return report;
   }
   const int maxLength = level.IsLimitedByMoves() ? level.Parameters.Moves.Quantity : rules.shortest.maxLength;
-  const auto solution = SolveWithFallback(SortState::FromGlasses(level.PlayedGlasses()), rules, maxLength);
+  const auto solution = SolveWithFallback(SortState::FromGlasses(PlayedGlasses(level)), rules, maxLength);
   if (!solution.Solved()) {
     const bool unknown = solution.outcome == SolveOutcome::OutOfBudget;
     report.problems.push_back(unknown ? "the solver ran out of states before proving it solvable"
@@ -113,6 +136,7 @@ SortLevelReport CheckSortLevel(const LevelContent& level, const SortRules& rules
                                   : "not solvable");
     return report;
   }
+  ReplayThroughRuleBook(level, solution.moves, report.problems);
   report.solutionLength = solution.Length();
   report.shortest = solution.shortest;
   return report;

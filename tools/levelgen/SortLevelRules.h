@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/LevelContent.h"
 #include "tools/levelgen/SortSolver.h"
 
 namespace levelgen {

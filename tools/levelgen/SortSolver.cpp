@@ -220,15 +220,14 @@ SortSolution SortSolver::Solve(const SortState& start) const {
       for (int to = 0; to < n; ++to) {
         const auto target = current[static_cast<std::size_t>(to)];
         const bool twin = to > 0 && to - 1 != from && target == current[static_cast<std::size_t>(to - 1)];
-        if (to == from || twin || SortState::Count(target) == SortState::Capacity(target)) {
+        if (to == from || twin || !SortState::CanTake(target, source)) {
           continue;
         }
-        if (SortState::IsEmpty(target) ? SortState::IsSingleColour(source)
-                                       : SortState::Top(target) != SortState::Top(source)) {
-          continue;  // against the rule, or a whole bottle poured into an empty one
+        if (SortState::IsEmpty(target) && SortState::IsSingleColour(source)) {
+          continue;  // a whole bottle poured into an empty one
         }
         std::copy(current.begin(), current.begin() + n, child.begin());
-        const int amount = std::min(SortState::TopRun(source), SortState::Capacity(target) - SortState::Count(target));
+        const int amount = SortState::PourCount(source, target);
         SortState::PourWords(child[static_cast<std::size_t>(from)], child[static_cast<std::size_t>(to)], amount);
         SortSmall(child.data(), n);
         const int childDepth = depth + 1;

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "game/SortGame/SortLevelPreparation.h"
 #include "tools/levelgen/JsonFields.h"
 
 namespace levelgen {
+
+std::vector<Glass> PlayedGlasses(const LevelContent& level) {
+  LevelContent played = level;
+  Game::SortLevelPreparation::CompleteEmptyBottles(played);
+  return played.Glasses;
+}
 
 std::uint32_t SortState::Make(const std::vector<int>& colourIdsBottomUp, int capacity) {
   std::uint32_t word = static_cast<std::uint32_t>(capacity) << 20;
@@ -53,7 +60,7 @@ int SortState::TopRun(std::uint32_t bottle) {
 }
 
 bool SortState::IsComplete(std::uint32_t bottle) {
-  return Count(bottle) == Capacity(bottle) && TopRun(bottle) == Count(bottle);
+  return Game::PourRules::IsCompleted(Count(bottle), Capacity(bottle), TopRun(bottle));
 }
 
 void SortState::PourWords(std::uint32_t& source, std::uint32_t& target, int amount) {
@@ -72,18 +79,13 @@ bool SortState::CanPour(int from, int to) const {
   if (from == to || from < 0 || to < 0 || from >= BottleCount() || to >= BottleCount()) {
     return false;
   }
-  const auto source = bottles_[static_cast<std::size_t>(from)];
-  const auto target = bottles_[static_cast<std::size_t>(to)];
-  if (IsEmpty(source) || Count(target) == Capacity(target)) {
-    return false;
-  }
-  return IsEmpty(target) || Top(target) == Top(source);
+  return CanTake(bottles_[static_cast<std::size_t>(to)], bottles_[static_cast<std::size_t>(from)]);
 }
 
 int SortState::Pour(int from, int to) {
   auto& source = bottles_[static_cast<std::size_t>(from)];
   auto& target = bottles_[static_cast<std::size_t>(to)];
-  const int amount = std::min(TopRun(source), Capacity(target) - Count(target));
+  const int amount = PourCount(source, target);
   PourWords(source, target, amount);
   return amount;
 }

@@ -4,9 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/LevelContent.h"
+#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/PourRules.h"
 
 namespace levelgen {
+
+using Game::Glass;
+using Game::LevelContent;
+
+// The glasses a level is played with: its own and the empty ones the level builder adds to reach "Em".
+std::vector<Glass> PlayedGlasses(const LevelContent& level);
 
 // One pour: the top run of bottle `from` into bottle `to`, as many cubes as fit (indices into the played
 // glasses of the level).
@@ -34,8 +41,7 @@ class SortState {
   int BottleCount() const { return static_cast<int>(bottles_.size()); }
   const std::vector<std::uint32_t>& Bottles() const { return bottles_; }
 
-  // The pour rule of a plain sort level: a different bottle, a cube on the source, room on the target
-  // and the same colour on top of it (or nothing).
+  // The pour rule of a plain sort level (no any-colour rule) between two different bottles.
   bool CanPour(int from, int to) const;
   // Pours and returns how many cubes moved.
   int Pour(int from, int to);
@@ -54,6 +60,16 @@ class SortState {
   // Colour id + 1 at slot i (0 = bottom); 0 for no cube.
   static int Slot(std::uint32_t bottle, int i) { return static_cast<int>((bottle >> (4 * i)) & 15U); }
   static int Top(std::uint32_t bottle) { return Count(bottle) == 0 ? 0 : Slot(bottle, Count(bottle) - 1); }
+  // The rule book's view of a packed bottle.
+  static int TopColour(std::uint32_t bottle) { return Top(bottle) - 1; }
+  static int FreeSlots(std::uint32_t bottle) { return Capacity(bottle) - Count(bottle); }
+  // Inline: the solver asks them for every pair of bottles of every state.
+  static bool CanTake(std::uint32_t target, std::uint32_t source) {
+    return Game::PourRules::CanTake(Count(target), Capacity(target), TopColour(target), TopColour(source), false);
+  }
+  static int PourCount(std::uint32_t source, std::uint32_t target) {
+    return Game::PourRules::PourCount(TopRun(source), FreeSlots(target));
+  }
   static int TopRun(std::uint32_t bottle);
   static bool IsComplete(std::uint32_t bottle);
   static bool IsSingleColour(std::uint32_t bottle) { return Count(bottle) > 0 && TopRun(bottle) == Count(bottle); }

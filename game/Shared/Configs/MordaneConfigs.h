@@ -8,6 +8,7 @@
 #include "game/Shared/Configs/RankSystemConfig.h"
 #include "game/Shared/Configs/RateUsConfig.h"
 #include "game/Shared/Configs/ScoreSystemConfig.h"
+#include "game/Shared/Configs/SortLevelSetupConfig.h"
 #include "game/Shared/Configs/StagedProgressConfig.h"
 #include "game/Shared/Configs/TryAnotherModeConfig.h"
 #include "game/Shared/Configs/TutorialsConfig.h"
@@ -15,7 +16,7 @@
 namespace Game {
 
 // The game's live-tuned configuration, filled once at start from one key per property. The shapes level
-// order and grids, the sort field layout and the ad backgrounds join it with their features.
+// order and grids and the ad backgrounds join it with their features.
 struct MordaneConfigs {
   Game::ScoreSystemConfig ScoreSystemConfig;
   Game::RankSystemConfig RankSystemConfig;
@@ -27,6 +28,7 @@ struct MordaneConfigs {
   Game::RateUsConfig RateUsConfig;
   Game::TutorialsConfig TutorialsConfig;
   Game::NoAdsOfferConfigs NoAdsOfferConfigs;
+  Game::SortLevelSetupConfig SortLevelSetupConfig;
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<MordaneConfigs>& config) {
     config.Json("ScoreSystemConfig", &MordaneConfigs::ScoreSystemConfig, {.key = "score_system"})
@@ -38,7 +40,8 @@ struct MordaneConfigs {
         .Json("AnalyticsConfig", &MordaneConfigs::AnalyticsConfig, {.key = "analytics"})
         .Json("RateUsConfig", &MordaneConfigs::RateUsConfig, {.key = "rate_us"})
         .Json("TutorialsConfig", &MordaneConfigs::TutorialsConfig, {.key = "tutorials_config"})
-        .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"});
+        .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"})
+        .Json("SortLevelSetupConfig", &MordaneConfigs::SortLevelSetupConfig, {.key = "sort_level_setup_config"});
   }
 };
 

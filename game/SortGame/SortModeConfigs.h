@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/configs/ConfigClass.h"
+#include "game/Shared/ModeLevelsOrder.h"
+#include "game/SortGame/LevelContentJson.h"
+
+namespace Game {
+
+// "sort_levels_order": the sort mode's tutorial and main level ids.
+struct SortLevelsOrder {
+  ModeLevelsOrder Vantrel;
+};
+MORDANE_CONFIG_RECORD(SortLevelsOrder, Vantrel)
+
+// The sort mode's remote configuration, filled once at start.
+struct SortModeConfigs {
+  SortLevelsOrder LevelsOrder;
+  // Every "SortLevels_" key's blocks, joined into one list; "ChangedSortLevels_" likewise.
+  std::vector<LevelsBlock> LevelsBlocks;
+  std::vector<LevelsBlock> ChangedLevelsBlocks;
+
+  // The configuration's own record of the level (not a copy), a changed copy first; the id compared
+  // ignoring case. Logs whether a changed copy serves it.
+  std::shared_ptr<LevelContent> GetLevelContent(std::string_view levelId) const;
+  // The same lookup without the log; `changed` tells whether a changed copy serves it.
+  std::shared_ptr<LevelContent> FindLevelContent(std::string_view levelId, bool& changed) const;
+
+  static void DescribeConfig(Corvath::Configs::ConfigDescriber<SortModeConfigs>& config) {
+    config.Json("LevelsOrder", &SortModeConfigs::LevelsOrder, {.key = "sort_levels_order"})
+        .Json("LevelsBlocks", &SortModeConfigs::LevelsBlocks, {.key = "SortLevels_", .isMultiConfig = true})
+        .Json("ChangedLevelsBlocks", &SortModeConfigs::ChangedLevelsBlocks,
+              {.key = "ChangedSortLevels_", .isMultiConfig = true});
+  }
+};
+
+}  // namespace Game
