@@ -25,6 +25,8 @@ void GameStartTutorialView::Inject(std::shared_ptr<MordaneTutorialsDataSaver> sa
 }
 
 void GameStartTutorialView::Start() {
+  // Built without the application's services (a template check) there is nothing to guide.
+  if (!signalBus_) return;
   SetShown(invisibleButton.Get(), false);
   switchToSort_ = signalBus_->Subscribe<Flow::SwitchToSort>([this] { OnSwitchToSort(); }, Token());
   touchInput_->Disable();

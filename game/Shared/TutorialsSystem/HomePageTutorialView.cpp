@@ -31,6 +31,8 @@ void HomePageTutorialView::Inject(std::vector<std::shared_ptr<ISortGameWindowBut
 }
 
 void HomePageTutorialView::Start() {
+  // Built without the application's services (a template check) there is nothing to guide.
+  if (!signalBus_) return;
   if (levelProvider_->CurrentMode() == GameMode::Mordane) {
     Close();
     return;
