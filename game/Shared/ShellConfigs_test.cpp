@@ -144,5 +144,26 @@ TEST_F(ShellConfigsTest, ARemoteValueReplacesTheDefault) {
   EXPECT_GT(game.RankSystemConfig.GoalFor(1), 0);  // the other keys keep their defaults
 }
 
+// The keys join in the order the fetcher holds them, which need not be the order of their names.
+TEST_F(ShellConfigsTest, EveryGatheredFigureKeyJoinsTheShapesLevelsInTheFetchersKeyOrder) {
+  answer_ = R"({"GatheredFigureZ_extra": "[{\"GatheredFigureId\": \"Extra_Z\", \"FigureMatrix\": [[0, 0]]}]",
+                "GatheredFigureA_extra": "[{\"GatheredFigureId\": \"Extra_A\", \"FigureMatrix\": [[1], [1]]}]"})";
+  EXPECT_THAT(Fill(), IsEmpty());
+  const auto& levels = Object<MordaneConfigs>().MordaneLevels;
+  std::vector<std::string> extra;
+  for (const auto& level : levels) {
+    if (level.GatheredFigureId.starts_with("Extra_")) extra.push_back(level.GatheredFigureId);
+  }
+  std::vector<std::string> byKeys;
+  for (const auto& [key, value] : system_->RemoteFetcher()->GetAllConfigPairs()) {
+    if (key == "gatheredfigurea_extra") byKeys.push_back("Extra_A");
+    if (key == "gatheredfigurez_extra") byKeys.push_back("Extra_Z");
+  }
+  ASSERT_EQ(byKeys.size(), 2u);
+  EXPECT_EQ(extra, byKeys);
+  EXPECT_EQ(levels.size(), 302u);
+  EXPECT_EQ(levels.front().GatheredFigureId, "GatheredFigure_0001");
+}
+
 }  // namespace
 }  // namespace Game

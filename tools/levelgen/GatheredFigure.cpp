@@ -1,32 +1,11 @@
 #include "tools/levelgen/GatheredFigure.h"
 
-#include <algorithm>
-
 #include "tools/levelgen/JsonFields.h"
 
 namespace levelgen {
 
 std::vector<FigurePiece> PiecesOf(const GatheredFigureConfig& figure) {
-  std::vector<FigurePiece> pieces;
-  for (int y = 0; y < figure.Height(); ++y) {
-    for (int x = 0; x < figure.Width(); ++x) {
-      const int number = figure.FigureMatrix[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-      if (number < 0) {
-        continue;
-      }
-      auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const FigurePiece& p) { return p.number == number; });
-      if (piece == pieces.end()) {
-        pieces.push_back(FigurePiece{number, {}, x, x, y, y});
-        piece = pieces.end() - 1;
-      }
-      piece->cells.push_back({x, y});
-      piece->minX = std::min(piece->minX, x);
-      piece->maxX = std::max(piece->maxX, x);
-      piece->minY = std::min(piece->minY, y);
-      piece->maxY = std::max(piece->maxY, y);
-    }
-  }
-  return pieces;
+  return Game::Shapes::FigureGrid(figure.FigureMatrix).Pieces();
 }
 
 nlohmann::ordered_json ToJson(const GatheredFigureConfig& figure) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ShapesGame/Rules/FigureGrid.h"
+
 namespace levelgen {
 
 // One shapes level: FigureMatrix[x][y], x the column from the left, y the row from the top; -1 is an
@@ -16,21 +18,10 @@ struct GatheredFigureConfig {
   int Height() const { return FigureMatrix.empty() ? 0 : static_cast<int>(FigureMatrix.front().size()); }
 };
 
-struct Cell {
-  int x = 0;
-  int y = 0;
-  bool operator==(const Cell&) const = default;
-};
-
-// One piece of a figure with its cells in their solved places.
-struct FigurePiece {
-  int number = 0;
-  std::vector<Cell> cells;
-  int minX = 0, maxX = 0, minY = 0, maxY = 0;
-
-  int Width() const { return maxX - minX + 1; }
-  int Height() const { return maxY - minY + 1; }
-};
+// A piece with its cells in their solved places and its box (x over columns, z over rows), as the game
+// builds it.
+using Cell = Game::Shapes::GridCell;
+using FigurePiece = Game::Shapes::GridPiece;
 
 // The pieces in the order the level builder makes them: rows from the top, each from the left, a piece
 // when its number is first met.

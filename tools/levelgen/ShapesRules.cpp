@@ -74,20 +74,15 @@ int CountComponents(const std::vector<Cell>& cells) {
 std::string PieceName(const FigurePiece& piece) { return "piece " + std::to_string(piece.number); }
 
 void CheckBoard(const GatheredFigureConfig& figure, const ShapesRules& rules, std::vector<std::string>& problems) {
-  if (figure.Width() < 1 || figure.Height() < 1) {
-    problems.push_back("the figure matrix is empty");
+  // First what the game itself refuses, then the board the levels are made for.
+  if (auto problem = Game::Shapes::FigureGrid::Problem(figure.FigureMatrix)) {
+    problems.push_back(*problem);
     return;
   }
   if (figure.Width() > rules.maxBoardWidth || figure.Height() > rules.maxBoardHeight) {
     problems.push_back("the figure is " + std::to_string(figure.Width()) + " x " + std::to_string(figure.Height()) +
                        ", larger than the board's " + std::to_string(rules.maxBoardWidth) + " x " +
                        std::to_string(rules.maxBoardHeight));
-  }
-  for (const auto& column : figure.FigureMatrix) {
-    if (std::any_of(column.begin(), column.end(), [](int value) { return value < -1; })) {
-      problems.push_back("a cell holds a value below -1");
-      return;
-    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "game/Shared/Configs/StagedProgressConfig.h"
 #include "game/Shared/Configs/TryAnotherModeConfig.h"
 #include "game/Shared/Configs/TutorialsConfig.h"
+#include "game/ShapesGame/Level/GatheredFigureConfig.h"
 
 namespace Game {
 
@@ -29,6 +30,8 @@ struct MordaneConfigs {
   Game::TutorialsConfig TutorialsConfig;
   Game::NoAdsOfferConfigs NoAdsOfferConfigs;
   Game::SortLevelSetupConfig SortLevelSetupConfig;
+  // The shapes levels of every "GatheredFigure" key, joined in the fetcher's key order.
+  std::vector<Shapes::GatheredFigureConfig> MordaneLevels;
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<MordaneConfigs>& config) {
     config.Json("ScoreSystemConfig", &MordaneConfigs::ScoreSystemConfig, {.key = "score_system"})
@@ -41,7 +44,8 @@ struct MordaneConfigs {
         .Json("RateUsConfig", &MordaneConfigs::RateUsConfig, {.key = "rate_us"})
         .Json("TutorialsConfig", &MordaneConfigs::TutorialsConfig, {.key = "tutorials_config"})
         .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"})
-        .Json("SortLevelSetupConfig", &MordaneConfigs::SortLevelSetupConfig, {.key = "sort_level_setup_config"});
+        .Json("SortLevelSetupConfig", &MordaneConfigs::SortLevelSetupConfig, {.key = "sort_level_setup_config"})
+        .Json("MordaneLevels", &MordaneConfigs::MordaneLevels, {.key = "GatheredFigure", .isMultiConfig = true});
   }
 };
 
