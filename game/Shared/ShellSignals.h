@@ -71,7 +71,7 @@ struct FadeIn {};
 struct PauseGame {};
 struct ResumeGame {};
 struct OpenPauseWindow {};
-// The pause window, once its opening has ended.
+// The pause window finished opening (the home-page tutorial listens).
 struct SettingsWindowOpened {};
 // Every one made is logged, so every firing shows in the log.
 struct BlockInput {
