@@ -41,6 +41,7 @@ TEST_F(GameStartTutorialViewTest, TheHoleAndTheHandSitOnTheSortButtonWithEveryBu
   EXPECT_TRUE(Child(*view, "Hand").ActiveSelf());
   EXPECT_EQ(app_.input->disabled, 1);
   EXPECT_THAT(app_.Trace(), ElementsAre("DisableButtons", "DisableButtons", "GameStartTutorialStarted"));
+  app_.ShotIfAsked("game_start");
 }
 
 TEST_F(GameStartTutorialViewTest, ATapDarkensGoesToSortASecondLaterAndRecordsThePass) {

@@ -38,7 +38,7 @@ class HomePageTutorialView final : public TutorialView {
   static constexpr float LastStepDelay = 1;
   static constexpr float HomeButtonMaskSlice = 0.28f;
   // Canvas units of dim kept clear around the home button.
-  static constexpr float HoleMargin = 40;
+  static constexpr float HoleMargin = 60;
 
   engine::WeakRef<InvertedUiMask> mask;
   engine::WeakRef<engine::CanvasGroup> maskCanvasGroup;

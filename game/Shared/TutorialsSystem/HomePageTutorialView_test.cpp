@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/async/testing/LogCapture.h"
@@ -17,13 +16,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-// Where MORDANE_TUTORIAL_SHOTS names a folder, the path test leaves a screenshot of each step there.
-void ShotOf(testing::HomeTutorialsApp& app, const std::string& name) {
-  if (const char* folder = std::getenv("MORDANE_TUTORIAL_SHOTS")) {
-    app.Screenshot(std::string(folder) + "/" + name + "_" + std::to_string(engine::Screen::Width()) + ".png");
-  }
-}
 
 class HomePageTutorialViewTest : public ::testing::Test {
  protected:
@@ -88,7 +80,7 @@ TEST_P(HomePageTutorialOnScreen, ThreeStepsFromThePauseButtonThroughTheHomeButto
   EXPECT_NEAR(Child(*view, "Spot").GetTransform().Position().y, pause.y, 0.01);
   EXPECT_TRUE(Child(*view, "SettingsButton").ActiveSelf());
   EXPECT_TRUE(Child(*view, "Hand").ActiveSelf());
-  ShotOf(app_, "home_page_step1");
+  app_.ShotIfAsked("home_page_step1");
 
   app_.ClearTrace();
   OpenSettings(*view);
@@ -99,7 +91,7 @@ TEST_P(HomePageTutorialOnScreen, ThreeStepsFromThePauseButtonThroughTheHomeButto
   EXPECT_NEAR(view->Target().y, home.y, 0.01);
   EXPECT_TRUE(Child(*view, "HomeButton").ActiveSelf());
   EXPECT_EQ(view->GetTransform().GetSiblingIndex() + 1, view->GetTransform().Parent()->ChildCount());
-  ShotOf(app_, "home_page_step2");
+  app_.ShotIfAsked("home_page_step2");
 
   app_.ClearTrace();
   GoToHome(*view);
@@ -110,7 +102,7 @@ TEST_P(HomePageTutorialOnScreen, ThreeStepsFromThePauseButtonThroughTheHomeButto
   EXPECT_TRUE(Child(*view, "Hand/Copy").ActiveSelf());
   EXPECT_FALSE(Child(*view, "Hand/Original").ActiveSelf());
   EXPECT_NEAR(Child(*view, "Hand").GetTransform().LocalScale().x, 0.6, 0.001);
-  ShotOf(app_, "home_page_step3");
+  app_.ShotIfAsked("home_page_step3");
 
   app_.ClearTrace();
   app_.input->OnPointerDown().Invoke(engine::Vector2{10, 10});

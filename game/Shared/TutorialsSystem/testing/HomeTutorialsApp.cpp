@@ -1,12 +1,14 @@
 #include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
 
+#include <cstdlib>
+
 #include "engine/render/ScreenRenderer.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/Ui/UiInstaller.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/testing/PackagedFiles.h"
 #include "game/Shared/ShellSignals.h"
@@ -169,7 +171,11 @@ TestSortPauseWindow& HomeTutorialsApp::OpenPauseWindow() {
   return window;
 }
 
-void HomeTutorialsApp::Screenshot(const std::filesystem::path& path) {
+void HomeTutorialsApp::ShotIfAsked(const std::string& name) {
+  const char* folder = std::getenv("MORDANE_TUTORIAL_SHOTS");
+  if (folder == nullptr) return;
+  const std::filesystem::path path =
+      std::filesystem::path(folder) / (name + "_" + std::to_string(engine::Screen::Width()) + ".png");
   const engine::ResourceStore packaged(engine::ResourceStore::PackagedRoot());
   engine::ScreenRenderer renderer(packaged, engine::FontFiles::Locate(), engine::Screen::Width(), engine::Screen::Height());
   renderer.Screenshot(app_.Engine().GetWorld(), path);

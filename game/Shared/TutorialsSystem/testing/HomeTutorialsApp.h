@@ -87,8 +87,9 @@ class HomeTutorialsApp {
   // The sort game window's pause button at the top right, as the sort mode shows it.
   engine::RectTransform& ShowPauseButton();
   TestSortPauseWindow& OpenPauseWindow();
-  // Writes what the screen shows as a PNG (for looking at the views; not part of any check).
-  void Screenshot(const std::filesystem::path& path);
+  // Where MORDANE_TUTORIAL_SHOTS names a folder, writes what the screen shows there as "<name>_<width>.png",
+  // for looking at the views; no check reads it.
+  void ShotIfAsked(const std::string& name);
 
   std::shared_ptr<VelloricGames::Input::testing::CountingInput> input =
       std::make_shared<VelloricGames::Input::testing::CountingInput>();
