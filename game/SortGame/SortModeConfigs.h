@@ -8,6 +8,7 @@
 #include "framework/configs/ConfigClass.h"
 #include "game/Shared/ModeLevelsOrder.h"
 #include "game/SortGame/LevelContentJson.h"
+#include "game/SortGame/SortBoosterConfigs.h"
 
 namespace Game {
 
@@ -23,6 +24,11 @@ struct SortModeConfigs {
   // Every "SortLevels_" key's blocks, joined into one list; "ChangedSortLevels_" likewise.
   std::vector<LevelsBlock> LevelsBlocks;
   std::vector<LevelsBlock> ChangedLevelsBlocks;
+  SortUndoConfig UndoConfig;
+  SortAdditionalBottleConfig AdditionalBottleConfig;
+  Game::SortLimitedMovesConfig SortLimitedMovesConfig;
+  Game::ColorHintsConfig ColorHintsConfig;
+  Game::ColorHintsConfig ColorHintsOverridenConfig;
 
   // The configuration's own record of the level (not a copy), a changed copy first; the id compared
   // ignoring case. Logs whether a changed copy serves it.
@@ -34,7 +40,13 @@ struct SortModeConfigs {
     config.Json("LevelsOrder", &SortModeConfigs::LevelsOrder, {.key = "sort_levels_order"})
         .Json("LevelsBlocks", &SortModeConfigs::LevelsBlocks, {.key = "SortLevels_", .isMultiConfig = true})
         .Json("ChangedLevelsBlocks", &SortModeConfigs::ChangedLevelsBlocks,
-              {.key = "ChangedSortLevels_", .isMultiConfig = true});
+              {.key = "ChangedSortLevels_", .isMultiConfig = true})
+        .Json("UndoConfig", &SortModeConfigs::UndoConfig, {.key = "sort_undo"})
+        .Json("AdditionalBottleConfig", &SortModeConfigs::AdditionalBottleConfig, {.key = "sort_additional_bottle"})
+        .Json("SortLimitedMovesConfig", &SortModeConfigs::SortLimitedMovesConfig, {.key = "sort_limited_moves_config"})
+        .Json("ColorHintsConfig", &SortModeConfigs::ColorHintsConfig, {.key = "color_hints"})
+        .Json("ColorHintsOverridenConfig", &SortModeConfigs::ColorHintsOverridenConfig,
+              {.key = "color_hints_overriden"});
   }
 };
 

@@ -1,9 +1,12 @@
 #include "game/SortGame/SortModeConfigs.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/async/testing/LogCapture.h"
+#include "engine/resources/ResourceStore.h"
 #include "framework/configs/Parser.h"
 #include "game/SortGame/SortLevelLoadingService.h"
 
@@ -51,6 +54,48 @@ TEST_F(SortModeConfigsTest, TheLevelNumberIsTheFirstExactPlaceInTheOrder) {
   EXPECT_EQ(service.GetLevelNumber("Main_2"), 3);
   EXPECT_EQ(service.GetLevelNumber("main_2"), -1);
   EXPECT_EQ(service.GetLevelNumber("Nope"), -1);
+}
+
+// The booster records' packaged default texts, as the game reads them without a remote answer.
+TEST(SortBoosterDefaults, PackagedTextsFillTheBoosterRecords) {
+  const engine::ResourceStore store(engine::ResourceStore::PackagedRoot());
+  const Corvath::Configs::Parser parser;
+  const auto undo = parser.ParseJson<SortUndoConfig>(store.LoadText("Configs/sort_undo"));
+  EXPECT_EQ(undo.defaultUndoCount, 3);
+  EXPECT_GT(undo.undoCountPerAd, 0);
+  const auto bottles = parser.ParseJson<SortAdditionalBottleConfig>(store.LoadText("Configs/sort_additional_bottle"));
+  EXPECT_GT(bottles.additionalBottlePartPerAd, 0);
+  EXPECT_GE(bottles.maxAdditionalBottlePartsOnLevel, bottles.additionalBottlePartPerAd);
+  const auto moves = parser.ParseJson<SortLimitedMovesConfig>(store.LoadText("Configs/sort_limited_moves_config"));
+  EXPECT_GT(moves.movesPerAd, 0);
+  const auto overriden = parser.ParseJson<ColorHintsConfig>(store.LoadText("Configs/color_hints_overriden"));
+  EXPECT_TRUE(overriden.ColorHints.empty());
+  EXPECT_FALSE(overriden.SortColorHintsConfig.has_value());
+
+  const auto hints = parser.ParseJson<ColorHintsConfig>(store.LoadText("Configs/color_hints"));
+  ASSERT_TRUE(hints.SortColorHintsConfig.has_value());
+  EXPECT_TRUE(hints.SortColorHintsConfig->IsColorHintsEnabled);
+  EXPECT_EQ(hints.SortColorHintsConfig->MinLevel, 3);
+  // Every hint names a shipped level and shows only colours that level holds.
+  const auto order = parser.ParseJson<SortLevelsOrder>(store.LoadText("Configs/sort_levels_order"));
+  SortModeConfigs configs;
+  for (const std::string& path : store.List("Configs")) {
+    if (path.starts_with("Configs/SortLevels_")) {
+      auto blocks = parser.ParseJson<std::vector<LevelsBlock>>(store.LoadText(path));
+      configs.LevelsBlocks.insert(configs.LevelsBlocks.end(), blocks.begin(), blocks.end());
+    }
+  }
+  EXPECT_EQ(hints.ColorHints.size(), order.Vantrel.MainLevelsOrder.size());
+  for (const ColorHint& hint : hints.ColorHints) {
+    bool changed = false;
+    const auto level = configs.FindLevelContent(hint.LevelId, changed);
+    ASSERT_NE(level, nullptr) << hint.LevelId;
+    for (const std::int32_t colour : hint.Colors) {
+      EXPECT_TRUE(std::ranges::any_of(level->Glasses, [&](const Glass& glass) {
+        return std::ranges::find(glass.Colors, colour) != glass.Colors.end();
+      })) << hint.LevelId << " " << colour;
+    }
+  }
 }
 
 }  // namespace
