@@ -40,6 +40,9 @@
 #include "game/Shared/Systems/ModeChecker.h"
 #include "game/Shared/Systems/SkipLevelSystem.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
+#include "game/Shared/Views/Carousel/ScreensCarousel.h"
+#include "game/Shared/Views/Effects/ScreenFaders.h"
+#include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -73,7 +76,9 @@ class TestLevel final : public engine::Component {
 class TestModeParts final : public Game::IModeLevelParts {
  public:
   explicit TestModeParts(std::shared_ptr<Game::LevelViewProvider<TestLevel>> view) : view_(std::move(view)) {}
-  void OpenProgressWindow(Corvath::Ui::UiBuilder&) override {}
+  void OpenProgressWindow(Corvath::Ui::UiBuilder& builder) override {
+    builder.CreateWindow<Game::LevelProgressWindow>(Corvath::Ui::UiRootType::Local);
+  }
   void FindLevelView() override { view_->FindLevelView(); }
   void RestartLevel(std::function<void()> restarted) override { restarted(); }
   void OpenPauseWindow(Corvath::Ui::UiBuilder&) override {}
@@ -292,6 +297,36 @@ TEST_F(LevelLoopRun, MovingToALevelStartsItAndGoingHomeShowsTheHomeWindow) {
   Signals().Fire<Game::SwitchingToHomeInitial>();
   RunUntil([this] { return Home()->GetGameObject().ActiveSelf(); });
   EXPECT_THAT(trace_, ElementsAre("HomeOpened", "DisableButtons"));
+}
+
+// The way home and back: the switch darkens the screen and the level lifts it; home shows its home page
+// again and lifts it too; the mode buttons work again.
+TEST_F(LevelLoopRun, TheHomeFaderLiftsOnTheLevelAndAtHomeWhichShowsItsHomePageAndWorksAgain) {
+  engine::GameObject* faderObject = engine::World::Current().Find("FromHomeWindowFader");
+  ASSERT_NE(faderObject, nullptr);
+  const auto& fader = *faderObject->GetComponent<Game::FromHomeWindowFader>();
+  auto& carousel = *Home()->GetGameObject().GetComponentInChildren<Game::ScreensCarousel>();
+  Home()->FadeIn();
+  Home()->SwitchToMordane();
+  RunUntil([&] { return fader.Alpha() > 0.5f; });
+  RunUntil([this] { return Level() != nullptr; });
+  RunUntil([&] { return fader.Alpha() == 0; });
+  auto* progress = Windows().FindWindow<Game::LevelProgressWindow>();
+  ASSERT_NE(progress, nullptr);
+  const auto* label = progress->GetGameObject().GetComponentInChildren<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetText(), "Level 1");
+
+  carousel.SwitchToScreen(0);
+  Signals().Fire<Game::SwitchingToHomeInitial>();
+  RunUntil([this] { return Home()->GetGameObject().ActiveSelf(); });
+  EXPECT_EQ(Windows().FindWindow<Game::LevelProgressWindow>(), nullptr) << "closed on the way home";
+  RunUntil([&] { return fader.Alpha() == 0; });
+  EXPECT_EQ(carousel.ActiveScreen()->Type(), Game::CarouselWindowType::Main);
+  EXPECT_FALSE(Home()->IsLeaving());
+  view_->FindLevelView();
+  Home()->SwitchToMordane();
+  RunUntil([this] { return Level() != nullptr && !Home()->GetGameObject().ActiveSelf(); });
 }
 
 // The game's sound facade and settings are the game's own; the game scene's load starts the theme and ends

@@ -32,6 +32,7 @@
 #include "game/Shared/LevelConfigProvider.h"
 #include "game/Shared/LevelFlow/LevelHotKeys.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
+#include "game/Shared/LevelFlow/StartupGateStatus.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
 #include "game/Shared/Notifications/NotificationSignals.h"
@@ -47,6 +48,11 @@
 #include "game/Shared/Systems/ModeChecker.h"
 #include "game/Shared/Systems/SkipLevelSystem.h"
 #include "game/Shared/TutorialsSystem/TutorialCommands.h"
+#include "game/Shared/Views/Carousel/ScreensCarousel.h"
+#include "game/Shared/Views/Carousel/SwitchToCarouselWindowCommand.h"
+#include "game/Shared/Views/Helpers/ViewHelpers.h"
+#include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
+#include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -83,6 +89,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
                                });
   RegisterShellWindows(registry);
   RegisterShellSystemsTemplates(registry);
+  RegisterShellViews(registry);
 }
 
 template <class T>
@@ -172,7 +179,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<GiftBoxWindowClosing>();
   DeclareSignal<SwitchToScreenSignal>();
   DeclareSignal<DebugMoveToLevel>();
-  DeclareSignal<EnableButtons>();
+  DeclareSignal<EnableButtons>().OptionalSubscriber();
   DeclareSignal<GiftBoxStatusUpdated>();
   DeclareSignal<PrepareGiftBox>();
   DeclareSignal<ClaimGiftBox>();
@@ -191,6 +198,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<UndoPressed>();
   DeclareSignal<LockScreensCarousel>();
   DeclareSignal<UnlockScreensCarousel>();
+  DeclareSignal<CarouselOpened>().OptionalSubscriber();
   DeclareSignal<TextCopied>();
   DeclareSignal<TryAnotherModeOptionChecked>();
   DeclareSignal<ShowRateUs>();
@@ -249,9 +257,13 @@ void MordaneInstaller::BindServices() const {
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
   // The level loop's own parts.
   BindProvider<LevelTimeProvider>(container);
+  BindProvider<GameFieldBoundaries>(container);
+  BindProvider<MainCanvasProvider>(container);
+  BindProvider<BackgroundProvider>(container);
   container.Bind<ModeLevelParts>().AsSingle();
   container.Bind<LevelLoading>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<StartupGateStatus, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
   // The connection chain's internet check, over the program's one reachability verifier.
   container.Bind<platform::IReachabilityVerifier>().To<platform::ReachabilityVerifier>().AsSingle();
@@ -262,6 +274,8 @@ void MordaneInstaller::BindServices() const {
 void MordaneInstaller::BindSettings() const {
   BindShellSettings(Container());
   Corvath::Commands::BinderExtensions::FromResourceSettings<NotificationsSettings>(Container(), "Settings/Shared");
+  Corvath::Commands::BinderExtensions::FromResourceSettings<UIAnimationSettings>(Container(), "Settings/Shared");
+  Container().Bind<UIAnimation>().AsSingle();
 }
 
 // The level loop's rows in binding order, numbered as the level loop counts them. Steps of features still
@@ -282,9 +296,11 @@ void MordaneInstaller::BindCommands() const {
   // 3
   BindSignalToCommand<SwitchToSort>().To<SwitchToSortCommand>().To<SignalWrapper<LevelStarting>>();
   // 4
-  BindSignalToCommand<SwitchToJigsawGallery>().To<SignalWrapper<SwitchingToHome>>();
+  BindSignalToCommand<SwitchToJigsawGallery>()
+      .To<SwitchToJigsawGalleryWindowCommand>()
+      .To<SignalWrapper<SwitchingToHome>>();
   // 6
-  BindSignalToCommand<SwitchingToHomeInitial>().To<SignalWrapper<SwitchingToHome>>();
+  BindSignalToCommand<SwitchingToHomeInitial>().To<SwitchToHomeWindowCommand>().To<SignalWrapper<SwitchingToHome>>();
   // 7: no steps; PrepareCurrentLevelCommand waits for the signal by subscription.
   BindSignalToCommand<LevelReadyToStart>();
   // 8

@@ -1,5 +1,7 @@
 #include "framework/Game/Flow/GameFlowInstaller.h"
 
+#include "engine/templates/TemplateInstantiator.h"
+#include "engine/templates/TemplateNumber.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/AppOpeningTimer.h"
 #include "framework/Game/Flow/CustomCrashReporterController.h"
@@ -37,7 +39,11 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> GameFlowInstaller::M
 void GameFlowInstaller::InstallBindings() {
   engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
   registry.Register<SimpleSplash>("SimpleSplash");
-  registry.Register<LoadingTextAnimation>("LoadingTextAnimation");
+  registry.Register<LoadingTextAnimation>(
+      "LoadingTextAnimation", [](LoadingTextAnimation& dots, const nlohmann::json& p, const engine::TemplateContext& c) {
+        if (p.contains("loadingText")) dots.SetLoadingText(&c.RequireComponent<engine::Text>(p["loadingText"].get<std::string>()));
+        dots.SetTiming(p.value("animationDelay", 0.5f), engine::TemplateInt(p, "maxDotsCount", 2));
+      });
   Fader::RegisterTemplateType(registry);
   DeclareSignals();
   BindServices();

@@ -24,4 +24,30 @@ SplashView& Splash::RequireView() const {
   return *view_.Get();
 }
 
+std::string LoadingTextAnimation::Frame(const std::string& baseText, int visible, int maxDots) {
+  std::string text = baseText;
+  for (int dot = 0; dot < maxDots; ++dot) text += dot < visible ? "." : kInvisibleDot;
+  return text;
+}
+
+void LoadingTextAnimation::Awake() {
+  if (!loadingText_) loadingText_ = engine::MakeWeak(GetGameObject().GetComponent<engine::Text>());
+}
+
+void LoadingTextAnimation::OnEnable() {
+  engine::Text* text = loadingText_.Get();
+  if (text == nullptr) return;
+  baseText_ = text->GetText();
+  text->SetText(Frame(baseText_, 0, maxDotsCount_));
+  StartRoutine(Animate());
+}
+
+engine::Routine LoadingTextAnimation::Animate() {
+  for (int count = 0;; ++count) {
+    if (count > maxDotsCount_) count = 0;
+    if (engine::Text* text = loadingText_.Get()) text->SetText(Frame(baseText_, count, maxDotsCount_));
+    co_yield engine::WaitForSeconds{animationDelay_};
+  }
+}
+
 }  // namespace Game::Flow

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Lifetime.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Routine.h"
+#include "engine/ui/Text.h"
 
 namespace Game::Flow {
 
@@ -16,8 +19,33 @@ class SplashView : public engine::Component {
   virtual void Remove(std::function<void()> onComplete, float duration) = 0;
 };
 
-// Marks the splash's loading-text animation among the children of its view.
-class LoadingTextAnimation final : public engine::Component {};
+// The animated dots of the splash's loading text: each time it is enabled the label's text becomes the
+// base and shows no, one, ... `maxDotsCount` dots in turn, one step every `animationDelay` seconds of game
+// time; the missing dots are drawn transparent so that the label keeps its width.
+class LoadingTextAnimation final : public engine::Component {
+ public:
+  static constexpr const char* kInvisibleDot = "<color=#00000000>.</color>";
+
+  void SetLoadingText(engine::Text* text) { loadingText_ = engine::MakeWeak(text); }
+  void SetTiming(float animationDelay, int maxDotsCount) {
+    animationDelay_ = animationDelay;
+    maxDotsCount_ = maxDotsCount;
+  }
+  // The base text with `visible` dots and invisible ones up to `maxDots`.
+  static std::string Frame(const std::string& baseText, int visible, int maxDots);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  engine::Routine Animate();
+
+  engine::WeakRef<engine::Text> loadingText_;
+  float animationDelay_ = 0.5f;
+  int maxDotsCount_ = 2;
+  std::string baseText_;
+};
 
 // Shows and hides its object at once; neither calls back nor uses the duration.
 class SimpleSplash final : public SplashView {

@@ -10,7 +10,8 @@ void GameSceneComponents::AddTo(engine::GameObject& sceneRoot) {
   Corvath::Core::AddInjectedComponent<LevelAreaParent>(
       engine::GameObject::Create("LevelAreaParent", &sceneRoot.GetTransform()));
   Corvath::Core::AddInjectedComponent<LevelTimeProvider>(sceneRoot);
-  templates_.Instantiate("UI/LocalUiRoot");
+  templates_.Instantiate("UI/LevelScreen");
+  templates_.Instantiate("Levels/LevelField", &sceneRoot.GetTransform());
 }
 
 }  // namespace Game

@@ -6,8 +6,10 @@
 
 namespace Game {
 
-// What both game scenes hold for the level loop: the level area's parent, the level clock and the Local UI
-// root that the in-level windows open in.
+// What both game scenes hold for the level loop: the level area's parent, the level clock, the level
+// screen (the Local UI root that the in-level windows open in, without a backdrop so the level shows,
+// the main canvas and the level-completing fader) and the level field (the play field and the
+// background's root).
 class GameSceneComponents final : public Flow::IGameSceneComponents {
  public:
   using Inject = engine::Constructor<engine::TemplateStore&>;

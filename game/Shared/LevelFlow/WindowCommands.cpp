@@ -21,6 +21,7 @@ bool IsActive(const HomeWindow* home) { return home != nullptr && home->GetGameO
 }  // namespace
 
 void PrepareHomeWindowCommand::Perform() {
+  templates_->Instantiate("UI/FromHomeWindowFader");
   HomeWindow& home = Builder().CreateWindow<HomeWindow>(UiRootType::Global);
   home.GetGameObject().SetActive(false);
   home.Initialize();
@@ -32,6 +33,7 @@ void ShowHomeWindow::Perform() {
   home->UpdateView();
   home->GetGameObject().SetActive(true);
   signalBus_->Fire<DisableButtons>();
+  if (gate_->Passed()) signalBus_->Fire<EnableButtons>();
 }
 
 void HideHomeWindow::Perform() {

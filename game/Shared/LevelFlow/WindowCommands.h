@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "engine/signals/SignalBus.h"
+#include "engine/templates/TemplateStore.h"
 #include "framework/Scripts/Flow/Command.h"
 #include "framework/Scripts/Flow/LockableCommand.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
+#include "game/Shared/LevelFlow/StartupGateStatus.h"
 #include "game/Shared/LevelProvider.h"
 
 // The level loop's steps that choose and open windows.
@@ -52,18 +54,31 @@ class WindowCommand : public Corvath::Commands::LockableCommand {
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
 };
 
-// Creates the home window, hidden, and prepares it.
+// Creates the home window, hidden, and prepares it; puts up the screen fader of the shell's switches,
+// which stays for the rest of the run.
 class PrepareHomeWindowCommand final : public WindowCommand {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, engine::TemplateStore& templates) {
+    WindowCommand::Inject(std::move(builder));
+    templates_ = &templates;
+  }
+
  protected:
   void Perform() override;
+
+ private:
+  engine::TemplateStore* templates_ = nullptr;
 };
 
-// Shows the home window, refreshed.
+// Shows the home window, refreshed, with the buttons disabled until the start-up gate has passed: once it
+// has, they are enabled again at once, so they work after every return home.
 class ShowHomeWindow final : public Corvath::Commands::LockableCommand {
  public:
-  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<engine::SignalBus> signalBus) {
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<engine::SignalBus> signalBus,
+              std::shared_ptr<StartupGateStatus> gate) {
     builder_ = std::move(builder);
     signalBus_ = std::move(signalBus);
+    gate_ = std::move(gate);
   }
 
  protected:
@@ -72,6 +87,7 @@ class ShowHomeWindow final : public Corvath::Commands::LockableCommand {
  private:
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
   std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<StartupGateStatus> gate_;
 };
 
 class HideHomeWindow final : public WindowCommand {

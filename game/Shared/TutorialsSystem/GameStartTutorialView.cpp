@@ -46,6 +46,10 @@ void GameStartTutorialView::PlaceOnHomeSortButton() {
   engine::RectTransform* button = home != nullptr ? TutorialTargets::Find(*home, sortButtonPath) : nullptr;
   if (button == nullptr) return;
   target_ = TutorialTargets::CentreOf(*button);
+  // The home page may scale its buttons: the hole and the invisible button take the button's size.
+  const engine::Vector2 size = TutorialTargets::SizeOnCanvasOf(*button, *this);
+  TutorialTargets::Resize(maskImage.Get(), size + engine::Vector2{TutorialTargets::HoleMargin, TutorialTargets::HoleMargin});
+  TutorialTargets::Resize(invisibleButton.Get(), size);
   if (engine::Image* image = maskImage.Get()) image->GetTransform().SetPosition(target_);
   if (engine::Button* invisible = invisibleButton.Get()) invisible->GetTransform().SetPosition(target_);
 }

@@ -16,7 +16,7 @@
 #include "game/Shared/TutorialsSystem/ClickingHandAnimation.h"
 #include "game/Shared/TutorialsSystem/MordaneTutorialsDataSaver.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
-#include "game/Shared/Views/InvertedUiMask.h"
+#include "game/Shared/Views/Helpers/ViewHelpers.h"
 
 namespace Game {
 

@@ -68,11 +68,6 @@ void HomePageTutorialView::PointAtPauseButton() {
   Spotlight(settingsMaskScale, settingsTransparentButton.Get());
 }
 
-void HomePageTutorialView::FitTo(const engine::Component* component, engine::Vector2 size) {
-  engine::RectTransform* rect = component != nullptr ? engine::RectTransform::Of(component->GetGameObject()) : nullptr;
-  if (rect != nullptr) rect->SetSizeDelta(size);
-}
-
 void HomePageTutorialView::OpenSettings() {
   if (step_ != 1) return;
   signalBus_->Fire<OpenPauseWindow>();
@@ -99,8 +94,9 @@ void HomePageTutorialView::PointAtHomeButton() {
   target_.x = static_cast<float>(engine::Screen::Width()) / 2;
   // The hole and the button take the home button's size: the template sizes them for the round settings
   // button, which would light only the middle of the wide home button.
-  FitTo(homeTransparentButton.Get(), home->Size());
-  FitTo(mask.Get() != nullptr ? mask->mask.Get() : nullptr, home->Size() + engine::Vector2{HoleMargin, HoleMargin});
+  const engine::Vector2 size = TutorialTargets::SizeOnCanvasOf(*home, *this);
+  TutorialTargets::Resize(homeTransparentButton.Get(), size);
+  TutorialTargets::Resize(mask.Get(), size + engine::Vector2{TutorialTargets::HoleMargin, TutorialTargets::HoleMargin});
   if (engine::Button* button = homeTransparentButton.Get()) button->GetTransform().SetPosition(target_);
   SetShown(mask.Get(), true);
   Spotlight(1, homeTransparentButton.Get());

@@ -24,7 +24,7 @@
 #include "game/Shared/TutorialsSystem/MordaneTutorialsDataSaver.h"
 #include "game/Shared/TutorialsSystem/TutorialTargets.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
-#include "game/Shared/Views/InvertedUiMask.h"
+#include "game/Shared/Views/Helpers/ViewHelpers.h"
 
 namespace Game {
 
@@ -37,8 +37,6 @@ class HomePageTutorialView final : public TutorialView {
   static constexpr float SwitchDelay = 1;
   static constexpr float LastStepDelay = 1;
   static constexpr float HomeButtonMaskSlice = 0.28f;
-  // Canvas units of dim kept clear around the home button.
-  static constexpr float HoleMargin = 60;
 
   engine::WeakRef<InvertedUiMask> mask;
   engine::WeakRef<engine::CanvasGroup> maskCanvasGroup;
@@ -87,7 +85,6 @@ class HomePageTutorialView final : public TutorialView {
   // Lights the hole on the target and shows the button (when given) and the hand once it has shrunk.
   void Spotlight(float scale, engine::Button* button);
   void PlayHand();
-  static void FitTo(const engine::Component* component, engine::Vector2 size);
   void EndWithMissingTarget(const char* target);
   void StartStep();
   void EndStep(const char* result);

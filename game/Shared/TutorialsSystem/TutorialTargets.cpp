@@ -22,4 +22,15 @@ float TutorialTargets::CanvasScale(const engine::Component& component) {
   return canvas != nullptr ? canvas->RootCanvas().ScaleFactor() : 1.0f;
 }
 
+engine::Vector2 TutorialTargets::SizeOnCanvasOf(const engine::RectTransform& target, const engine::Component& on) {
+  const engine::Rect screen = target.ScreenRect();
+  const float scale = CanvasScale(on);
+  return {screen.width / scale, screen.height / scale};
+}
+
+void TutorialTargets::Resize(const engine::Component* component, engine::Vector2 size) {
+  engine::RectTransform* rect = component != nullptr ? engine::RectTransform::Of(component->GetGameObject()) : nullptr;
+  if (rect != nullptr) rect->SetSizeDelta(size);
+}
+
 }  // namespace Game

@@ -27,12 +27,19 @@ class ISortPauseWindow {
 // pixels (origin bottom-left).
 class TutorialTargets {
  public:
+  // Canvas units of dim kept clear around a lit button.
+  static constexpr float HoleMargin = 60;
+
   // The world position of the rectangle's centre, wherever its pivot is.
   static engine::Vector3 CentreOf(const engine::RectTransform& rect);
   // The active element at `path` below the window's object, else null.
   static engine::RectTransform* Find(const Corvath::Ui::Window& window, const std::string& path);
   // World units (screen pixels) per canvas unit of the canvas the component is drawn on.
   static float CanvasScale(const engine::Component& component);
+  // The target's size on the screen in canvas units of `on`'s canvas (the target's own parents may scale it).
+  static engine::Vector2 SizeOnCanvasOf(const engine::RectTransform& target, const engine::Component& on);
+  // Gives the component's rectangle the size in canvas units; nothing for a missing component.
+  static void Resize(const engine::Component* component, engine::Vector2 size);
 };
 
 }  // namespace Game

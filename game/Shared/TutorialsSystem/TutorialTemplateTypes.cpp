@@ -9,7 +9,7 @@
 #include "game/Shared/TutorialsSystem/ClickingHandAnimation.h"
 #include "game/Shared/TutorialsSystem/GameStartTutorialView.h"
 #include "game/Shared/TutorialsSystem/HomePageTutorialView.h"
-#include "game/Shared/Views/InvertedUiMask.h"
+#include "game/Shared/Views/Helpers/ViewHelpers.h"
 
 namespace Game {
 namespace {
@@ -28,12 +28,6 @@ void ConfigureHand(ClickingHandAnimation& hand, const json& properties, const en
   hand.InitialOffset = properties.value("initialOffset", hand.InitialOffset);
   hand.Offset = properties.value("offset", hand.Offset);
   hand.MovementEase = TemplateProperties::Ease(properties, "movementEase", hand.MovementEase);
-}
-
-void ConfigureMask(InvertedUiMask& mask, const json& properties, const engine::TemplateContext& context) {
-  mask.mask = At<engine::Image>(properties, "mask", context);
-  mask.scaleInDuration = properties.value("scaleInDuration", mask.scaleInDuration);
-  mask.maxScale = properties.value("maxScale", mask.maxScale);
 }
 
 void ConfigureGameStart(GameStartTutorialView& view, const json& properties, const engine::TemplateContext& context) {
@@ -73,7 +67,6 @@ void ConfigureHomePage(HomePageTutorialView& view, const json& properties, const
 
 void RegisterTutorialTemplateTypes(engine::ComponentRegistry& registry) {
   registry.Register<ClickingHandAnimation>("ClickingHandAnimation", ConfigureHand);
-  registry.Register<InvertedUiMask>("InvertedUiMask", ConfigureMask);
   Corvath::Ui::UiTemplateTypes::RegisterWindow<GameStartTutorialView>(registry, "GameStartTutorialView",
                                                                        ConfigureGameStart);
   Corvath::Ui::UiTemplateTypes::RegisterWindow<HomePageTutorialView>(registry, "HomePageTutorialView",

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// The template types of the tutorial windows, the pointing hand and the spotlight.
+// The template types of the tutorial windows and the pointing hand (the spotlight is a shell view).
 void RegisterTutorialTemplateTypes(engine::ComponentRegistry& registry);
 
 }  // namespace Game

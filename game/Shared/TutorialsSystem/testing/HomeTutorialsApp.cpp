@@ -11,9 +11,11 @@
 #include "framework/Shared/Ui/UiInstaller.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/testing/PackagedFiles.h"
+#include "game/Shared/Rank/RankSaver.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialTemplateTypes.h"
+#include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
 namespace Game::testing {
@@ -75,6 +77,7 @@ HomeTutorialsApp::ScreenSize::~ScreenSize() { engine::Screen::Reset(); }
 HomeTutorialsApp::HomeTutorialsApp(int screenWidth) : screen_(screenWidth), app_(Files()) {
   app_.Start({Corvath::Core::Modules::AutoInstalledModuleAttribute::Of<Corvath::Ui::UiInstaller>(1)});
   auto& registry = app_.Services().Components;
+  RegisterShellViews(registry);
   RegisterTutorialTemplateTypes(registry);
   Corvath::Ui::UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow");
   Corvath::Ui::UiTemplateTypes::RegisterWindow<TestSortPauseWindow>(registry, "TestSortPauseWindow");
@@ -132,6 +135,9 @@ void HomeTutorialsApp::BindServices() {
   container.Bind<Corvath::Ads::IAdvertiser>().FromInstance(advertiser);
   container.Bind<MordaneTutorialsDataSaver>().FromInstance(saver);
   container.Bind<MordaneConfigs>().FromInstance(configs);
+  container.Bind<RankSaver>().FromInstance(std::make_shared<RankSaver>(
+      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()),
+      configs));
   container.Bind<ILevelProvider>().FromInstance(levelProvider);
   container.Bind<Corvath::Core::IProvider<LevelTimeProvider>>().To<Corvath::Core::Provider<LevelTimeProvider>>().AsSingle();
   container.Bind<IGameStartTutorial>().To<GameStartTutorial>().AsSingle();

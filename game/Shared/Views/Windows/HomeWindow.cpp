@@ -1,9 +1,141 @@
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "framework/Game/Flow/FlowSignals.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/DelayedSignals.h"
 
 namespace Game {
+namespace {
 
-void HomeWindow::UpdateView() { signalBus_->Fire<Flow::HomeOpened>(); }
+constexpr std::array<std::pair<std::string_view, HomeWindow::Operation>, 7> kOperations{{
+    {"SwitchToMordane", &HomeWindow::SwitchToMordane},
+    {"SwitchToVantrel", &HomeWindow::SwitchToVantrel},
+    {"SwitchToDailyChallenges", &HomeWindow::SwitchToDailyChallenges},
+    {"SwitchToJigsawGallery", &HomeWindow::SwitchToJigsawGallery},
+    {"SwitchToMordaneWithCleanUp", &HomeWindow::SwitchToMordaneWithCleanUp},
+    {"SettingsButton", &HomeWindow::SettingsButton},
+    {"FadeIn", &HomeWindow::FadeIn},
+}};
+
+constexpr std::array<std::string_view, 4> kButtonTypeNames{"Sort", "Shapes", "TimeAttack", "OpenRoulette"};
+
+MainWindowButtonType ButtonTypeNamed(const std::string& name) {
+  for (std::size_t i = 0; i < kButtonTypeNames.size(); ++i) {
+    if (kButtonTypeNames[i] == name) return static_cast<MainWindowButtonType>(i);
+  }
+  throw std::invalid_argument("unknown button type '" + name + "'");
+}
+
+void ConfigureHomeWindow(HomeWindow& window, const nlohmann::json& p, const engine::TemplateContext& context) {
+  for (const auto& click : p.value("clicks", nlohmann::json::array())) {
+    std::vector<HomeWindow::Operation> calls;
+    for (const auto& name : click.at("calls")) {
+      const auto operation = HomeWindow::OperationNamed(name.get<std::string>());
+      if (!operation) throw std::invalid_argument("unknown operation '" + name.get<std::string>() + "'");
+      calls.push_back(*operation);
+    }
+    Corvath::Ui::OnTemplateButtonClick(context, click, "button", window, [calls](HomeWindow& target) {
+      for (HomeWindow::Operation call : calls) (target.*call)();
+    });
+  }
+  std::vector<MainWindowButton> buttons;
+  for (const auto& button : p.value("buttons", nlohmann::json::array())) {
+    buttons.push_back({ButtonTypeNamed(button.at("type").get<std::string>()),
+                       engine::MakeWeak(&context.RequireComponent<engine::RectTransform>(button.at("rect").get<std::string>()))});
+  }
+  window.SetButtons(std::move(buttons), p.value("buttonsCenteredPositions", std::vector<float>{}),
+                    p.value("buttonsLoweredPositions", std::vector<float>{}));
+  if (p.contains("rankPanel")) window.SetRankPanel(context.FindObject(p["rankPanel"].get<std::string>()));
+}
+
+}  // namespace
+
+std::optional<HomeWindow::Operation> HomeWindow::OperationNamed(std::string_view name) {
+  for (const auto& [operationName, operation] : kOperations) {
+    if (operationName == name) return operation;
+  }
+  return std::nullopt;
+}
+
+void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
+  Corvath::Ui::UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow", ConfigureHomeWindow);
+}
+
+void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
+                            std::vector<float> lowered) {
+  buttons_ = std::move(buttons);
+  centeredPositions_ = std::move(centered);
+  loweredPositions_ = std::move(lowered);
+}
+
+void HomeWindow::UpdateView() {
+  if (engine::GameObject* panel = rankPanel_.Get()) panel->SetActive(false);
+  UpdateGameModesButtons();
+  leaving_.Clear();
+  signalBus_->Fire<Flow::HomeOpened>();
+}
+
+bool HomeWindow::RankDisplayed() const {
+  return rank_ && configs_ && RankSwitches::IsRankSystemActive(rank_->CurrentSave(), *configs_);
+}
+
+// A position list shorter than the buttons leaves the buttons past its end where they are.
+void HomeWindow::UpdateGameModesButtons() {
+  const std::vector<float>& positions = RankDisplayed() ? loweredPositions_ : centeredPositions_;
+  for (std::size_t i = 0; i < buttons_.size() && i < positions.size(); ++i) {
+    if (engine::RectTransform* rect = buttons_[i].ButtonRectTr.Get()) {
+      rect->SetAnchoredPosition({rect->AnchoredPosition().x, positions[i]});
+    }
+  }
+}
+
+engine::RectTransform* HomeWindow::GetButton(MainWindowButtonType type) const {
+  for (const MainWindowButton& button : buttons_) {
+    if (button.ButtonType == type) return button.ButtonRectTr.Get();
+  }
+  return nullptr;
+}
+
+void HomeWindow::UpdateRankPanel() {
+  if (engine::GameObject* panel = rankPanel_.Get()) panel->SetActive(RankDisplayed());
+}
+
+void HomeWindow::SwitchToMordane() {
+  if (!leaving_.Start()) return;
+  FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SetContinueLevelTypeInStatistics{}, Flow::SwitchToMordane{});
+}
+
+void HomeWindow::SwitchToVantrel() {
+  if (!leaving_.Start()) return;
+  FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SwitchToSort{});
+}
+
+void HomeWindow::SwitchToDailyChallenges() {
+  if (!leaving_.Start()) return;
+  FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SwitchToDailyChallenges{});
+}
+
+void HomeWindow::SwitchToJigsawGallery() {
+  if (!leaving_.Start()) return;
+  FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SwitchToJigsawGallery{Flow::SwitchSource::HomeWindow});
+}
+
+void HomeWindow::SwitchToMordaneWithCleanUp() {
+  if (!leaving_.Start()) return;
+  signalBus_->Fire<Flow::SwitchOffSaves>();
+  signalBus_->Fire<Flow::SwitchToMordane>();
+}
+
+// One frame later, so that a screenshot taken for a support report shows the page without the window.
+void HomeWindow::SettingsButton() { FireAfter("HomeWindow", 0.0f, std::weak_ptr(signalBus_), OpenPauseWindow{}); }
+
+void HomeWindow::FadeIn() { signalBus_->Fire<Game::FadeIn>(); }
 
 }  // namespace Game

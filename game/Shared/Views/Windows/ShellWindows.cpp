@@ -7,7 +7,7 @@ namespace Game {
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
-  UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow");
+  HomeWindow::RegisterTemplateType(registry);
   UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow");
   UiTemplateTypes::RegisterWindow<LevelFailedWindow>(registry, "LevelFailedWindow");
   UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow");

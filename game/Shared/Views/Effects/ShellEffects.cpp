@@ -1,0 +1,138 @@
+#include "game/Shared/Views/Effects/ShellEffects.h"
+
+#include <algorithm>
+
+#include "engine/objects/GameObject.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/tweens/UiTweens.h"
+#include "framework/Scripts/Utils/EnumerableExtensions.h"
+#include "game/Shared/ShellSignals.h"
+
+namespace Game {
+
+engine::Tween GroupFade::FadeTo(float alpha) {
+  running_.Kill();
+  engine::CanvasGroup* group = group_.Get();
+  if (group == nullptr) return {};
+  running_ = engine::UiTweens::Fade(*group, alpha, duration_).SetEase(ease_);
+  return running_;
+}
+
+engine::Tween GroupFade::In() {
+  running_.Kill();
+  if (engine::CanvasGroup* group = group_.Get()) group->SetAlpha(0);
+  return FadeTo(1);
+}
+
+engine::Tween GroupFade::Out() { return FadeTo(0); }
+
+void AlphaFader::Awake() {
+  if (fade_.Group() == nullptr) fade_.SetGroup(GetGameObject().GetComponent<engine::CanvasGroup>());
+}
+
+void AlphaFader::Start() {
+  if (fadeInOnStart_) FadeIn();
+}
+
+void AlphaWindowFader::Awake() {
+  if (fade_.Group() == nullptr) fade_.SetGroup(GetGameObject().GetComponent<engine::CanvasGroup>());
+}
+
+void AlphaWindowFader::Start() {
+  if (fadeInOnStart_) fade_.In();
+}
+
+void AlphaWindowFader::FadeIn(std::function<void()> onFinished) {
+  engine::Tween fade = fade_.In();
+  if (!fade.IsActive()) return Finish(onFinished);
+  fade.OnComplete([onFinished] { Finish(onFinished); });
+}
+
+void AlphaWindowFader::FadeOut(std::function<void()> onFinished) {
+  engine::Tween fade = fade_.Out();
+  if (!fade.IsActive()) return Finish(onFinished);
+  fade.OnComplete([onFinished] { Finish(onFinished); });
+}
+
+void ScaleFader::FadeIn(std::function<void()> onFinished) {
+  GetTransform().SetLocalScale({0, 0, 0});
+  ScaleTo(1, std::move(onFinished));
+}
+
+void ScaleFader::FadeOut(std::function<void()> onFinished) { ScaleTo(0, std::move(onFinished)); }
+
+void ScaleFader::ScaleTo(float scale, std::function<void()> onFinished) {
+  StopRunning();
+  engine::Tween tween = engine::TransformTweens::Scale(GetTransform(), scale, duration_).SetEase(ease_);
+  tween.OnComplete([onFinished] { Finish(onFinished); });
+  Track({tween}, [self = engine::MakeWeak(this), scale] {
+    if (self) self->GetTransform().SetLocalScale({scale, scale, scale});
+  });
+}
+
+void WindowOpeningAnimation::SetTiming(float duration, engine::Ease ease, bool playFromStart) {
+  duration_ = duration;
+  ease_ = ease;
+  playFromStart_ = playFromStart;
+}
+
+void WindowOpeningAnimation::Reset() {
+  engine::Transform* frame = frame_.Get();
+  if (frame == nullptr) return;
+  engine::Tweens::KillByTarget(*frame);
+  frame->SetLocalScale({0, 0, 0});
+}
+
+engine::Tween WindowOpeningAnimation::Play() {
+  Reset();
+  engine::Transform* frame = frame_.Get();
+  if (frame == nullptr) return {};
+  return engine::TransformTweens::Scale(*frame, 1, duration_).SetEase(ease_);
+}
+
+void WindowOpeningAnimation::Start() {
+  if (playFromStart_) Play();
+}
+
+void WindowOpeningAnimation::OnDestroy() {
+  if (engine::Transform* frame = frame_.Get()) engine::Tweens::KillByTarget(*frame);
+}
+
+void ConfettiSpawner::Start() {
+  if (!signalBus_) return;
+  subscriptions_.push_back(signalBus_->Subscribe<LevelCompletedWindowOpening>([this] { ShowWinConfetti(); }));
+  subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowOpening>([this] { ShowWinConfetti(); }));
+  subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowClosing>([this] { HideWinConfetti(); }));
+  subscriptions_.push_back(signalBus_->Subscribe<LevelCompleted>([this] { HideWinConfetti(); }));
+}
+
+void ConfettiSpawner::OnDestroy() {
+  subscriptions_.clear();
+  HideWinConfetti();
+}
+
+void ConfettiSpawner::ShowWinConfetti() {
+  sequence_.Kill();
+  sequence_ = engine::Tweens::NewSequence().AppendInterval(startDelay_);
+  for (const auto& particle : particles_) {
+    sequence_.AppendCallback([particle] {
+      if (particle) particle->SetActive(true);
+    });
+    sequence_.AppendInterval(delayBetweenShots_);
+  }
+  sequence_.SetTarget(*this);
+}
+
+void ConfettiSpawner::HideWinConfetti() {
+  sequence_.Kill();
+  for (const auto& particle : particles_) {
+    if (particle) particle->SetActive(false);
+  }
+}
+
+void LevelCompletingText::Start() {
+  if (text_ && !variants_.empty()) text_->SetText(Corvath::Utils::EnumerableExtensions::RandomElement(variants_));
+}
+
+}  // namespace Game

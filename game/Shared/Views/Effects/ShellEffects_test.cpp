@@ -1,0 +1,159 @@
+#include "game/Shared/Views/Effects/ShellEffects.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/io/testing/TempDir.h"
+#include "engine/objects/GameObject.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/templates/TemplateStore.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/Effects/RisingStars.h"
+#include "game/Shared/Views/Helpers/ViewHelpers.h"
+#include "game/Shared/Views/testing/HomeViewsFixture.h"
+
+namespace Game {
+namespace {
+
+class ShellEffectsTest : public ::testing::Test, protected testing::HomeViewsFixture {
+ protected:
+  ShellEffectsTest() {
+    Signals().DeclareSignal<LevelCompletedWindowOpening>().OptionalSubscriber();
+    Signals().DeclareSignal<GiftBoxWindowOpening>().OptionalSubscriber();
+    Signals().DeclareSignal<GiftBoxWindowClosing>().OptionalSubscriber();
+  }
+  void Seconds(double seconds) { Scene().Engine().Seconds(seconds); }
+};
+
+TEST_F(ShellEffectsTest, ConfettiShownAgainRestartsItsSequenceAndLeavesShownParticlesOn) {
+  engine::GameObject& object = Scene().Add("Confetti", {0, 0, 10, 10}).GetGameObject();
+  auto& spawner = object.AddComponent<ConfettiSpawner>();
+  spawner.Inject(SharedSignals());
+  std::vector<engine::GameObject*> particles;
+  for (int i = 0; i < 3; ++i) {
+    particles.push_back(&Scene().Add("Piece" + std::to_string(i), {0, 0, 1, 1}).GetGameObject());
+    particles.back()->SetActive(false);
+    spawner.AddParticle(particles.back());
+  }
+  spawner.SetTiming(0.2f, 0.5f);
+  Scene().Engine().Frame();
+  Signals().Fire<LevelCompletedWindowOpening>();
+  Seconds(0.3);
+  EXPECT_TRUE(particles[0]->ActiveSelf());
+  EXPECT_FALSE(particles[1]->ActiveSelf());
+  Signals().Fire<GiftBoxWindowOpening>();  // restarts: the first stays on, the second waits its turn again
+  Seconds(0.6);
+  EXPECT_TRUE(particles[0]->ActiveSelf());
+  EXPECT_FALSE(particles[1]->ActiveSelf());
+  Seconds(0.2);
+  EXPECT_TRUE(particles[1]->ActiveSelf());
+  Signals().Fire<GiftBoxWindowClosing>();
+  EXPECT_FALSE(particles[0]->ActiveSelf() || particles[1]->ActiveSelf() || particles[2]->ActiveSelf());
+  Seconds(2);
+  EXPECT_FALSE(particles[2]->ActiveSelf()) << "hiding stopped the sequence";
+}
+
+TEST(StarsSpawnerTest, APassSpawnsFromTheRangeAndAPointIsNeverTheLastOneUnlessItIsTheOnlyOne) {
+  engine::Random random(7);
+  std::set<int> counts;
+  for (int i = 0; i < 200; ++i) counts.insert(StarsPerPass({1, 3}, random));
+  EXPECT_EQ(counts, (std::set<int>{1, 2}));
+  for (int i = 0; i < 200; ++i) EXPECT_NE(NextSpawnPoint(3, 1, random), 1);
+  EXPECT_EQ(NextSpawnPoint(1, 0, random), 0);
+  EXPECT_EQ(NextSpawnPoint(0, std::nullopt, random), std::nullopt);
+}
+
+// Stars rise from a single point (or from none) without the spawner hanging, and go once faded.
+TEST_F(ShellEffectsTest, StarsRiseFromOnePointAndNoPointSpawnsNothing) {
+  engine::testing::TempDir resources;
+  resources.Write("UI/Star.json", R"({"name": "Star", "transform": {"type": "RectTransform", "sizeDelta": [50, 50]},
+      "components": [{"type": "CanvasGroup"}, {"type": "StarView", "canvasGroup": "", "moveDurationRange": [0.5, 0.5],
+                      "rotationDurationRange": [0.5, 0.5], "fadingDuration": 0.2}]})");
+  engine::ComponentRegistry registry;
+  RegisterTemplateTypes(registry);
+  const engine::ResourceStore store(resources.Path());
+  engine::TemplateStore templates(store, registry);
+  engine::RectTransform& root = Scene().Add("Root", {0, 0, 1080, 1920});
+  engine::RectTransform& point = Scene().Add("Point", {500, 1500, 10, 10}, &root);
+  auto& spawner = root.GetGameObject().AddComponent<StarsSpawner>();
+  spawner.Inject(templates);
+  spawner.SetSettings({"UI/Star", StarsSpawner::MoveDirection::Up, {100, 100}, {1, 3}, 0.3f});
+  EXPECT_EQ(spawner.SpawnStar(), nullptr) << "no point yet";
+  spawner.AddSpawnPoint(&point);
+  spawner.SetSpawnRoot(&root);
+  StarView* star = spawner.SpawnStar();
+  ASSERT_NE(star, nullptr);
+  const float startY = star->GetTransform().Position().y;
+  EXPECT_NE(spawner.SpawnStar(), nullptr) << "the one point again";
+  Seconds(0.5);
+  EXPECT_GT(star->GetTransform().Position().y, startY);
+  Seconds(1.5);
+  spawner.StopSpawning();
+  Seconds(1.5);
+  EXPECT_EQ(root.ChildCount(), 1u) << "every star went once faded; only the point is left";
+}
+
+TEST_F(ShellEffectsTest, MissingPartsAndEmptyListsDoNothing) {
+  engine::GameObject& object = Scene().Add("Window", {0, 0, 10, 10}).GetGameObject();
+  object.SetActive(false);
+  auto& opening = object.AddComponent<WindowOpeningAnimation>();
+  opening.SetTiming(0.3f, engine::Ease::Linear, true);
+  auto& label = object.AddComponent<engine::Text>();
+  label.SetText("kept");
+  auto& completing = object.AddComponent<LevelCompletingText>();
+  completing.SetText(&label);
+  object.SetActive(true);
+  Scene().Engine().Frames(2);
+  EXPECT_FALSE(opening.Play().IsActive());
+  EXPECT_EQ(label.GetText(), "kept");
+}
+
+TEST_F(ShellEffectsTest, AFadeOutOfAnInvisibleGroupEndsAfterItsDuration) {
+  engine::GameObject& object = Scene().Add("Group", {0, 0, 10, 10}).GetGameObject();
+  auto& group = object.AddComponent<engine::CanvasGroup>();
+  group.SetAlpha(0);
+  auto& fader = object.AddComponent<AlphaFader>();
+  fader.Fade().SetGroup(&group);
+  fader.Fade().SetTiming(0.5f, engine::Ease::Linear);
+  const engine::Tween out = fader.FadeOut();
+  Seconds(0.4);
+  EXPECT_TRUE(out.IsActive());
+  EXPECT_EQ(group.Alpha(), 0);
+  Seconds(0.2);
+  EXPECT_FALSE(out.IsActive());
+  fader.FadeIn();
+  Seconds(0.25);
+  EXPECT_NEAR(group.Alpha(), 0.5f, 0.05f);
+}
+
+TEST_F(ShellEffectsTest, ASecondScaleInStartsAgainFromTheLargestHole) {
+  auto& image = Scene().AddWith<engine::Image>("Hole", {0, 0, 100, 100});
+  auto& mask = image.GetGameObject().AddComponent<InvertedUiMask>();
+  mask.SetMask(&image);
+  mask.SetScaling(1, 3);
+  mask.ScaleIn(1);
+  Seconds(0.5);
+  EXPECT_LT(image.GetTransform().LocalScale().x, 2.5f);
+  mask.ScaleIn(1);
+  EXPECT_FLOAT_EQ(image.GetTransform().LocalScale().x, 3);
+  Seconds(1.1);
+  EXPECT_FLOAT_EQ(image.GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(ShellEffectsTest, StoppingAColourPulseMidwayPutsTheColourBackAtOnce) {
+  auto& image = Scene().AddWith<engine::Image>("Pulse", {0, 0, 100, 100});
+  image.SetColor(engine::Color{1, 0, 0, 1});
+  auto& pulse = image.GetGameObject().AddComponent<GraphicColorChanging>();
+  pulse.SetSecondColor(engine::Color{0, 0, 1, 1});
+  pulse.SetTiming(1, engine::Ease::Linear, 0);
+  pulse.StartAnimation();
+  Seconds(0.5);
+  EXPECT_NEAR(image.GetColor().b, 0.5f, 0.05f);
+  pulse.StopAnimation();
+  EXPECT_EQ(image.GetColor(), (engine::Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace Game
