@@ -17,6 +17,7 @@
 #include "game/Shared/LevelSave.h"
 #include "game/Shared/NoAds/NoAdsOfferSave.h"
 #include "game/Shared/Rank/RankSave.h"
+#include "game/Shared/TutorialsSystem/MordaneTutorialsDataSave.h"
 
 namespace app {
 namespace {
@@ -28,12 +29,14 @@ class FirstRun : public ::testing::Test {
  protected:
   // The run's log (both streams).
   std::string Run(const std::string& name) {
-    const std::filesystem::path script =
-        folder_.Write(name + ".script", "2.0 dump-ui " + (folder_ / (name + ".json")).string() + "\n2.1 quit\n");
+    return Run(name, "2.0 dump-ui " + (folder_ / (name + ".json")).string() + "\n2.1 quit\n", 5);
+  }
+  std::string Run(const std::string& name, const std::string& steps, int seconds) {
+    const std::filesystem::path script = folder_.Write(name + ".script", steps);
     const std::filesystem::path log = folder_ / (name + ".log");
-    const std::string command = std::string("\"") + MORDANE_BINARY + "\" --headless --seconds 5 --script \"" +
-                                script.string() + "\" --data-dir \"" + data_.string() + "\" > \"" + log.string() +
-                                "\" 2>&1";
+    const std::string command = std::string("\"") + MORDANE_BINARY + "\" --headless --seconds " +
+                                std::to_string(seconds) + " --script \"" + script.string() + "\" --data-dir \"" +
+                                data_.string() + "\" > \"" + log.string() + "\" 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << engine::files::ReadAllText(log);
     return engine::files::ReadAllText(log);
   }
@@ -104,6 +107,27 @@ TEST_F(FirstRun, StartsUpToTheHomeWindowSavesTheFirstRecordsAndTheNextRunRestore
   EXPECT_THAT(second, Not(HasSubstr("Error occurred while processing command")));
   ExpectFirstRunRecords();
   EXPECT_EQ(SessionsCount(), "2");
+}
+
+// The start tutorial's hole sits on the home page's sort button, whose centre is (540, 1200) on the
+// default screen.
+TEST_F(FirstRun, TheStartTutorialLeadsANewPlayerIntoTheSortModeOnceAndNeverShowsAgain) {
+  const std::string first =
+      Run("tutorial", "5.0 tap 540 1200\n7.0 dump-ui " + (folder_ / "tutorial.json").string() + "\n7.1 quit\n", 9);
+  EXPECT_THAT(first, HasSubstr("[GameStartTutorial]: started."));
+  EXPECT_THAT(first, HasSubstr("[GameStartTutorial]: ended, Completed."));
+  EXPECT_THAT(first, HasSubstr("Active scene: GameVantrel"));
+  EXPECT_THAT(engine::files::ReadAllText(folder_ / "tutorial.json"), Not(HasSubstr("GameStartTutorialView")));
+  const Corvath::Saves::SaveParsingResult save = ReadSave();
+  ASSERT_TRUE(save.model);
+  const auto* tutorials = save.model->Get<Game::MordaneTutorialsDataSave>();
+  ASSERT_NE(tutorials, nullptr);
+  EXPECT_TRUE(tutorials->IsGameStartTutorialPassed);
+  EXPECT_FALSE(tutorials->IsHomePageTutorialPassed);
+
+  const std::string second = Run("again");
+  EXPECT_THAT(second, Not(HasSubstr("[GameStartTutorial]")));
+  EXPECT_THAT(engine::files::ReadAllText(folder_ / "again.json"), Not(HasSubstr("GameStartTutorialView")));
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "game/Shared/Statistics/TimeCounter.h"
 #include "game/Shared/Systems/ModeChecker.h"
 #include "game/Shared/Systems/SkipLevelSystem.h"
+#include "game/Shared/TutorialsSystem/TutorialCommands.h"
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
 #include "game/Shared/Views/Carousel/SwitchToCarouselWindowCommand.h"
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
@@ -348,7 +349,8 @@ void MordaneInstaller::BindCommands() const {
   // 19
   BindSignalToCommand<Gdpr::ConsentFlowCompleted>()
       .To<CheckConnectionLockableCommand>()
-      .To<SignalWrapper<InitializeIapStore>>();
+      .To<SignalWrapper<InitializeIapStore>>()
+      .To<TryShowGameStartTutorialCommand>();
   // 20
   BindSignalToCommand<InitializeHome>()
       .To<UpdateGiftBoxesStatsCommand>()

@@ -9,18 +9,18 @@ bool ModulesVerifier::Verify(const std::vector<std::shared_ptr<IModuleInstaller>
   for (const auto& module : modules) {
     ModuleVerificationResult result = module->Verifier().Verify();
     if (!result.Verified()) areModulesValid_ = false;
-    Store(module->Name(), std::move(result));
+    Store(*module, std::move(result));
   }
   return areModulesValid_;
 }
 
-void ModulesVerifier::Store(std::string name, ModuleVerificationResult result) {
-  auto it = std::find_if(moduleVerification_.begin(), moduleVerification_.end(),
-                         [&](const Entry& entry) { return entry.first == name; });
-  if (it != moduleVerification_.end()) {
-    it->second = std::move(result);
+void ModulesVerifier::Store(const IModuleInstaller& module, ModuleVerificationResult result) {
+  const auto it = std::find(verifiedModules_.begin(), verifiedModules_.end(), &module);
+  if (it != verifiedModules_.end()) {
+    moduleVerification_[static_cast<std::size_t>(it - verifiedModules_.begin())].second = std::move(result);
   } else {
-    moduleVerification_.emplace_back(std::move(name), std::move(result));
+    verifiedModules_.push_back(&module);
+    moduleVerification_.emplace_back(module.Name(), std::move(result));
   }
 }
 

@@ -15,8 +15,8 @@ class ModulesVerifier {
  public:
   using Entry = std::pair<std::string, ModuleVerificationResult>;
 
-  // Results by module name in insertion order; a later module of the same name replaces the result but
-  // keeps the place.
+  // Results in module order, named by module. Each module keeps its own result, even when modules share a
+  // name (all tutorial modules do); verifying the same module again replaces its result in place.
   const std::vector<Entry>& ModuleVerification() const { return moduleVerification_; }
   bool AreModulesValid() const { return areModulesValid_; }
 
@@ -24,9 +24,11 @@ class ModulesVerifier {
   void PrintMessages(LogFormat format) const;
 
  private:
-  void Store(std::string name, ModuleVerificationResult result);
+  void Store(const IModuleInstaller& module, ModuleVerificationResult result);
 
   std::vector<Entry> moduleVerification_;
+  // The module of each entry, in the same order.
+  std::vector<const IModuleInstaller*> verifiedModules_;
   bool areModulesValid_ = true;
 };
 

@@ -82,16 +82,27 @@ TEST_F(ModulesVerifierTest, NoMessagesGiveTheGeneralLineWithItsTrailingBlank) {
   EXPECT_THAT(Report(), ElementsAre(Line{LogLevel::Info, "Modules are valid. "}));
 }
 
-TEST_F(ModulesVerifierTest, ModulesSharingANameKeepTheFirstPlaceAndTheLastResult) {
+TEST_F(ModulesVerifierTest, ModulesSharingANameKeepTheirOwnResults) {
   Add("GetType", {ModuleVerificationResult::HasError("first")});
   Add("Corvath.Core");
   Add("GetType", {ModuleVerificationResult::Log("last")});
+  EXPECT_THAT(Report(), ElementsAre(Line{LogLevel::Error,
+                                         "<color=red>Some modules weren't set up correctly. See next "
+                                         "messages to find errors:</color>"},
+                                    Line{LogLevel::Error, "<color=red>GetType:</color>"},
+                                    Line{LogLevel::Error, "<color=red>\tfirst</color>"},
+                                    Line{LogLevel::Info, "GetType:"}, Line{LogLevel::Info, "\tlast"}));
+  ASSERT_EQ(verifier_.ModuleVerification().size(), 3u);
+  EXPECT_FALSE(verifier_.AreModulesValid());
+}
+
+TEST_F(ModulesVerifierTest, VerifyingAgainReplacesEachModulesResultInPlace) {
+  Add("GetType", {ModuleVerificationResult::Log("a")});
+  Add("GetType", {ModuleVerificationResult::Log("b")});
+  Report();
   Report();
   ASSERT_EQ(verifier_.ModuleVerification().size(), 2u);
-  EXPECT_EQ(verifier_.ModuleVerification()[0].first, "GetType");
-  EXPECT_EQ(verifier_.ModuleVerification()[0].second.Messages[0].Message, "last");
-  // The earlier module's error still made the set invalid.
-  EXPECT_FALSE(verifier_.AreModulesValid());
+  EXPECT_EQ(verifier_.ModuleVerification()[1].second.Messages[0].Message, "b");
 }
 
 TEST(FormatExtensionsTest, TeamCityLinesAreEscapedServiceMessages) {

@@ -11,6 +11,7 @@
 #include "framework/Shared/Gdpr/GdprInstaller.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
 #include "framework/Shared/Gdpr/IUserConsentSaver.h"
+#include "framework/Shared/Input/testing/CountingInput.h"
 #include "framework/Shared/PlatformSpecific/PlatformSpecificInstaller.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiInstaller.h"
@@ -22,27 +23,7 @@ namespace {
 using ::testing::Contains;
 using Corvath::Core::Modules::AutoInstalledModuleAttribute;
 
-// Counts how often play input was switched off and on.
-class CountingInput final : public VelloricGames::Input::IInputProvider {
- public:
-  int disabled = 0;
-  int enabled = 0;
-  VelloricGames::Input::PointerEvent& OnTap() override { return pointer_; }
-  VelloricGames::Input::PointerEvent& OnPointerDown() override { return pointer_; }
-  VelloricGames::Input::PointerEvent& OnPointerMove() override { return pointer_; }
-  VelloricGames::Input::PointerEvent& OnPointerUp() override { return pointer_; }
-  VelloricGames::Input::DragEvent& OnDragStart() override { return drag_; }
-  VelloricGames::Input::DragEvent& OnDrag() override { return drag_; }
-  VelloricGames::Input::DragEvent& OnDragEnd() override { return drag_; }
-  VelloricGames::Input::DragEvent& OnLongTap() override { return drag_; }
-  engine::Vector2 PointerPosition() const override { return {}; }
-  void Enable() override { ++enabled; }
-  void Disable() override { ++disabled; }
-
- private:
-  VelloricGames::Input::PointerEvent pointer_;
-  VelloricGames::Input::DragEvent drag_;
-};
+using CountingInput = VelloricGames::Input::testing::CountingInput;
 
 // The consent window from its packaged template, opened the way the game opens it.
 class GdprWindowTest : public ::testing::Test {
