@@ -1,13 +1,19 @@
 // The level texts through the forms the game and the level validator read them in. A text of the wrong
-// form is a ContentError, which the validator reports against its key; anything else would stop it.
+// form is a ContentError from the validator's readers, or an exception from the game's record reader, which
+// the validator reports against the level's id; anything else would stop it.
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
+#include "framework/configs/ConfigJson.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/SortModeConfigs.h"
 #include "tools/levelgen/ConfigTextTable.h"
 #include "tools/levelgen/GatheredFigure.h"
 #include "tools/levelgen/JsonFields.h"
-#include "tools/levelgen/LevelContent.h"
 #include "tools/levelgen/LevelOrders.h"
+#include "tools/levelgen/SortState.h"
 
 namespace {
 
@@ -21,11 +27,23 @@ void Try(Read read) {
   }
 }
 
+template <class Read>
+void TryGameReader(Read read) {
+  try {
+    read();
+  } catch (const std::exception&) {
+  }
+}
+
 // Every form, of the text itself and of each element of a list (the prefix keys hold lists of records).
 void ReadEveryForm(const json& value) {
   using namespace levelgen;
-  Try([&] { LevelsBlockFromJson(value); });
-  Try([&] { LevelContentFromJson(value).PlayedGlasses(); });
+  TryGameReader([&] { Corvath::Configs::ReadJson<Game::LevelsBlock>(value); });
+  TryGameReader([&] {
+    const auto level = Corvath::Configs::ReadJson<Game::LevelContent>(value);
+    Game::SortLevelPreparation::CheckPlayable(level);
+    PlayedGlasses(level);
+  });
   Try([&] { PiecesOf(GatheredFigureFromJson(value)); });
   Try([&] { StraightLevelsOrderFromJson(value); });
   Try([&] { SortLevelsOrderFromJson(value); });
