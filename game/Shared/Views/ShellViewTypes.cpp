@@ -185,6 +185,19 @@ void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
         }
         spawner.SetTiming(p.value("levelCompletingDelayTime", 0.0f), p.value("delayBetweenShots", 0.1f));
       });
+  UiTemplateTypes::RegisterInjected<EndlessConfettiSpawner>(
+      registry, "EndlessConfettiSpawner", [](EndlessConfettiSpawner& spawner, const json& p, const engine::TemplateContext& c) {
+        for (const auto& path : p.value("particlesPositions", json::array())) {
+          spawner.AddParticlesPosition(&c.RequireComponent<engine::Transform>(path.get<std::string>()));
+        }
+        spawner.SetParticle(p.value("particleTemplate", std::string()), p.value("delayBetweenShots", 0.1f));
+      });
+  registry.Register<ClickingHand>("ClickingHand", [](ClickingHand& hand, const json& p, const engine::TemplateContext& c) {
+    hand.SetHand(PathComponent<engine::Transform>(p, "handTransform", c),
+                 PathComponent<engine::CanvasGroup>(p, "handCanvasGroup", c));
+    if (p.contains("target")) hand.SetTarget(p["target"].get<engine::Vector3>());
+    hand.SetTranslationDuration(p.value("translationDuration", 1.0f));
+  });
   registry.Register<LevelCompletingText>("LevelCompletingText",
                                          [](LevelCompletingText& label, const json& p, const engine::TemplateContext& c) {
                                            label.SetText(PathComponent<engine::Text>(p, "text", c));
