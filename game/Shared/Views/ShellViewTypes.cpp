@@ -86,6 +86,13 @@ void ConfigureFader(ScreenFader& fader, const json& p, const engine::TemplateCon
                    TemplateProperties::Ease(p, "fadeEase", defaults.fadeEase)});
 }
 
+template <class T>
+void RegisterDisabledButton(engine::ComponentRegistry& registry, std::string typeName) {
+  UiTemplateTypes::RegisterInjected<T>(registry, std::move(typeName), [](T& b, const json& p, const engine::TemplateContext& c) {
+    b.SetButton(PathComponent<engine::Button>(p, "button", c));
+  });
+}
+
 void RegisterButtons(engine::ComponentRegistry& registry) {
   using Corvath::Ui::OnTemplateButtonClick;
   UiTemplateTypes::RegisterInjected<HomeButton>(registry, "HomeButton",
@@ -101,10 +108,8 @@ void RegisterButtons(engine::ComponentRegistry& registry) {
                                                    b.SetButton(PathComponent<engine::Button>(p, "button", c));
                                                    OnTemplateButtonClick(c, p, "button", b, [](PauseButton& t) { t.Pause(); });
                                                  });
-  UiTemplateTypes::RegisterInjected<DisabledButton>(
-      registry, "DisabledButton", [](DisabledButton& b, const json& p, const engine::TemplateContext& c) {
-        b.SetButton(PathComponent<engine::Button>(p, "button", c));
-      });
+  RegisterDisabledButton<DisabledButton>(registry, "DisabledButton");
+  RegisterDisabledButton<GameStartTutorialButton>(registry, "GameStartTutorialButton");
   UiTemplateTypes::RegisterInjected<ResumeGameButton>(registry, "ResumeGameButton");
   registry.Register<ButtonsBlockAfterClick>(
       "ButtonsBlockAfterClick", [](ButtonsBlockAfterClick& block, const json& p, const engine::TemplateContext& c) {
