@@ -10,6 +10,7 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "game/Shared/Views/Buttons/AdButtons.h"
+#include "game/Shared/Views/Buttons/BoostCoinsButton.h"
 #include "game/Shared/Views/Buttons/ShellButtons.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
@@ -116,6 +117,12 @@ void RegisterButtons(engine::ComponentRegistry& registry) {
         for (const auto& path : p.value("buttons", json::array())) {
           block.AddButton(&c.RequireComponent<engine::Button>(path.get<std::string>()));
         }
+      });
+  UiTemplateTypes::RegisterInjected<BoostCoinsButton>(
+      registry, "BoostCoinsButton", [](BoostCoinsButton& b, const json& p, const engine::TemplateContext& c) {
+        b.SetParts(PathComponent<engine::Button>(p, "button", c), PathComponent<engine::Text>(p, "coinsText", c),
+                   PathComponent<AlphaFader>(p, "alphaFader", c));
+        OnTemplateButtonClick(c, p, "button", b, [](BoostCoinsButton& t) { t.WatchAdToGetCoins(); });
       });
   UiTemplateTypes::RegisterInjected<AdAvailabilityView>(
       registry, "AdAvailabilityView", [](AdAvailabilityView& view, const json& p, const engine::TemplateContext& c) {
