@@ -18,6 +18,7 @@
 #include "game/Shared/Views/Effects/ScreenFaders.h"
 #include "game/Shared/Views/Effects/RisingStars.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shared/Views/Helpers/MrecConfigsDebugPanel.h"
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
 #include "game/Shared/Views/LevelScreen/LevelNumber.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
@@ -250,6 +251,26 @@ void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
       });
 }
 
+void RegisterMrecDebugPanel(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::OnTemplateButtonClick;
+  UiTemplateTypes::RegisterInjected<MrecConfigsDebugPanel>(
+      registry, "MrecConfigsDebugPanel", [](MrecConfigsDebugPanel& panel, const json& p, const engine::TemplateContext& c) {
+        panel.SetControls({PathComponent<engine::Toggle>(p, "mrecEnableToggle", c),
+                           PathComponent<engine::Toggle>(p, "showMrecWithChampionshipBarToggle", c),
+                           PathComponent<engine::Toggle>(p, "showDcLeaderboardBarToggle", c),
+                           PathComponent<engine::InputField>(p, "levelCompleteWindowNumToShowMrecInputField", c),
+                           PathComponent<engine::Dropdown>(p, "mrecRuleTypeDropdown", c)});
+        if (p.contains("closeButton")) {
+          OnTemplateButtonClick(c, p, "closeButton", panel, [](MrecConfigsDebugPanel& t) { t.Close(); });
+        }
+      });
+  UiTemplateTypes::RegisterInjected<MrecConfigsDebugOpenButton>(
+      registry, "MrecConfigsDebugOpenButton", [](MrecConfigsDebugOpenButton& b, const json& p, const engine::TemplateContext& c) {
+        if (p.contains("panelTemplate")) b.SetPanelTemplate(p["panelTemplate"].get<std::string>());
+        OnTemplateButtonClick(c, p, "button", b, [](MrecConfigsDebugOpenButton& t) { t.OpenWindow(); });
+      });
+}
+
 }  // namespace
 
 void RegisterShellViews(engine::ComponentRegistry& registry) {
@@ -258,6 +279,7 @@ void RegisterShellViews(engine::ComponentRegistry& registry) {
   RegisterButtons(registry);
   RegisterLevelScreen(registry);
   RegisterEffectsAndHelpers(registry);
+  RegisterMrecDebugPanel(registry);
   registry.Register<TransitionalCarouselButton>("TransitionalCarouselButton", ConfigureTab);
   UiTemplateTypes::RegisterInjected<FromHomeWindowFader>(registry, "FromHomeWindowFader",
                                                          [](FromHomeWindowFader& f, const json& p, const engine::TemplateContext& c) {
