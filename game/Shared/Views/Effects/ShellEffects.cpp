@@ -12,6 +12,20 @@
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
+namespace {
+
+// The level-end windows show the confetti; the gift box window closing or the level completing hides it.
+std::vector<engine::Subscription> FollowWinWindows(engine::SignalBus& bus, const std::function<void()>& show,
+                                                   const std::function<void()>& hide) {
+  std::vector<engine::Subscription> subscriptions;
+  subscriptions.push_back(bus.Subscribe<LevelCompletedWindowOpening>(show));
+  subscriptions.push_back(bus.Subscribe<GiftBoxWindowOpening>(show));
+  subscriptions.push_back(bus.Subscribe<GiftBoxWindowClosing>(hide));
+  subscriptions.push_back(bus.Subscribe<LevelCompleted>(hide));
+  return subscriptions;
+}
+
+}  // namespace
 
 engine::Tween GroupFade::FadeTo(float alpha) {
   running_.Kill();
@@ -102,11 +116,7 @@ void WindowOpeningAnimation::OnDestroy() {
 }
 
 void ConfettiSpawner::Start() {
-  if (!signalBus_) return;
-  subscriptions_.push_back(signalBus_->Subscribe<LevelCompletedWindowOpening>([this] { ShowWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowOpening>([this] { ShowWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowClosing>([this] { HideWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<LevelCompleted>([this] { HideWinConfetti(); }));
+  if (signalBus_) subscriptions_ = FollowWinWindows(*signalBus_, [this] { ShowWinConfetti(); }, [this] { HideWinConfetti(); });
 }
 
 void ConfettiSpawner::OnDestroy() {
@@ -134,11 +144,7 @@ void ConfettiSpawner::HideWinConfetti() {
 }
 
 void EndlessConfettiSpawner::Start() {
-  if (!signalBus_) return;
-  subscriptions_.push_back(signalBus_->Subscribe<LevelCompletedWindowOpening>([this] { ShowWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowOpening>([this] { ShowWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowClosing>([this] { HideWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<LevelCompleted>([this] { HideWinConfetti(); }));
+  if (signalBus_) subscriptions_ = FollowWinWindows(*signalBus_, [this] { ShowWinConfetti(); }, [this] { HideWinConfetti(); });
 }
 
 void EndlessConfettiSpawner::OnDestroy() {
