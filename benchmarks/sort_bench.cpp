@@ -40,10 +40,15 @@ class SortGameRun {
     StepUntil([this] { return HomeShown(); });
     Signals().Fire<Game::Flow::SwitchToSort>();
     StepUntil([this] { return Level() != nullptr && !Level()->Bottles().empty(); });
+    Rebuild();
+  }
+  // SortLevel_0451 afresh in the level area in place.
+  void Rebuild() {
+    engine::Tweens::KillAll(true);
     Level()->Reset();
     host_->Engine().Step();
     Level()->Initialization()->InitializeLevel("SortLevel_0451", 451);
-    for (int i = 0; i < 10; ++i) host_->Engine().Step();
+    for (int i = 0; i < 3; ++i) host_->Engine().Step();
   }
 
   engine::DiContainer& Container() { return Corvath::Core::AppContext::Current()->Container(); }
@@ -119,14 +124,15 @@ void BM_SortPourThroughTryPickBottle(benchmark::State& state) {
 }
 BENCHMARK(BM_SortPourThroughTryPickBottle)->Unit(benchmark::kMicrosecond);
 
-// Four one-cube pours started, then one frame of the game while their cubes fly (against 16.7 ms).
+// Four one-cube pours started on a fresh SortLevel_0451 (two into each empty bottle), then one frame of the
+// game while their cubes fly (against 16.7 ms).
 void BM_SortFrameWithFourCubesInFlight(benchmark::State& state) {
   SortGameRun& run = Run();
   VantrelLevel& level = *run.Level();
   int flying = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Tweens::KillAll(true);
+    run.Rebuild();
     int started = 0;
     const std::vector<Bottle*> bottles = level.Bottles();
     for (Bottle* from : bottles) {
