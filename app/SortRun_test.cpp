@@ -22,6 +22,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
+#include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/SortField.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
@@ -288,6 +289,16 @@ TEST_F(SortRun, ABottleTakenBackFromCompletionLosesItsCap) {
   EXPECT_FALSE(cap.IsInSealedPosition());
   EXPECT_EQ(cap.Target()->LocalScale().x, 0.0f);
   EXPECT_TRUE(BottleAt(0).TakesTaps());
+}
+
+// The HUD's pause button opens the sort pause window, whose home button and the HUD's pause button the
+// tutorials find.
+TEST_F(SortRun, TheHudPauseButtonOpensTheSortPauseWindow) {
+  StartFirstLevel();
+  EXPECT_NE(Container().Resolve<Game::ISortGameWindowButtonsProvider>()->PauseButton(), nullptr);
+  TapUi("SortProgressWindow/Safe/PauseButton");
+  testing::RunUntil(*host_, [this] { return Window<Game::SortPauseWindow>() != nullptr; }, std::chrono::seconds(10));
+  EXPECT_NE(Window<Game::SortPauseWindow>()->HomeButton(), nullptr);
 }
 
 }  // namespace
