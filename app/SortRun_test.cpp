@@ -276,6 +276,38 @@ TEST_F(SortRun, TapsWhileCubesFlyChangeNothingAndTheLevelEndsOnce) {
   testing::RunUntil(*host_, [this] { return Window<Game::LevelCompletedWindow>() != nullptr; }, std::chrono::seconds(10));
 }
 
+// The tap rule step by step on the first level: each tap, the signals it fires and what is lifted after it.
+TEST_F(SortRun, EachTapFollowsTheTapRule) {
+  const std::vector<DumpedBottle> bottles = StartFirstLevel();
+  std::vector<std::string> fired;
+  engine::Subscription right = Signals().Subscribe<Game::RightBottleSelected>(
+      [&](const Game::RightBottleSelected& info) { fired.push_back(info.IsSelectedToPut ? "Right put" : "Right"); });
+  engine::Subscription wrong = Signals().Subscribe<Game::WrongBottleSelected>([&] { fired.push_back("Wrong"); });
+  struct Step {
+    int bottle;
+    std::vector<std::string> fired;
+    int selected;  // -1: none
+    const char* what;
+  };
+  const std::vector<Step> steps = {
+      {2, {"Right"}, 2, "nothing lifted: the blue cube is lifted"},
+      {0, {"Wrong"}, 0, "red cannot take blue: the red one is lifted instead"},
+      {0, {"Right"}, -1, "the lifted bottle again: the cube goes back"},
+      {3, {}, 3, "after a drop, another bottle is lifted silently"},
+      {2, {"Right put"}, 3, "blue onto blue pours; the source stays selected"},
+  };
+  for (const Step& step : steps) {
+    fired.clear();
+    TapBottle(step.bottle, bottles);
+    EXPECT_EQ(fired, step.fired) << step.what;
+    Game::Bottle* selected = Selection().SelectedBottle();
+    EXPECT_EQ(selected ? selected->Index() : -1, step.selected) << step.what;
+    WaitForLanding();
+  }
+  EXPECT_THAT(CubesOf(2), ::testing::ElementsAre(1, 1, 1, 1));
+  EXPECT_TRUE(CubesOf(3).empty());
+}
+
 // A completed bottle is sealed by its cap; taken back (as undo does) it loses the cap and takes taps again.
 TEST_F(SortRun, ABottleTakenBackFromCompletionLosesItsCap) {
   const std::vector<DumpedBottle> bottles = StartFirstLevel();
