@@ -58,6 +58,7 @@
 #include "game/Shared/Views/Windows/ShellWindows.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/Shop/Skins/LevelBackgroundSkinsApplier.h"
+#include "game/SortGame/SortSignals.h"
 
 namespace Game {
 
@@ -175,6 +176,8 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<RemindedButtonClicked>();
   DeclareSignal<GiveGiftAnimationStart>();
   DeclareSignal<GiftBoxWindowOpening>();
+  DeclareSignal<WrongBottleSelected>().OptionalSubscriber();
+  DeclareSignal<RightBottleSelected>();
   DeclareSignal<GiftBoxReminderWindowOpening>();
   DeclareSignal<TryAnotherModeWindowClosed>();
   DeclareSignal<TryAnotherModeButtonPressed>();
