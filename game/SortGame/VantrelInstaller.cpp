@@ -5,6 +5,7 @@
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/SortGame/Settings/SortBottleAnimationsSettings.h"
 #include "game/SortGame/Settings/SortBottleCapsSettings.h"
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
@@ -71,6 +72,10 @@ void VantrelInstaller::InstallVantrelBindings() const {
         return std::make_shared<SortAnyColorSystem>(c.Resolve<IChallengesLevelProvider>());
       })
       .AsSingle();
+  // The bottle frames read the bottle skin themselves; the sort applier comes with the bottle and cube views.
+  container.Bind<Shop::ISortCubesSkinsProvider>().To<Shop::SortCubesSkinsProvider>().AsSingle();
+  container.Bind<Shop::ISortBottleSkinProvider>().To<Shop::SortBottleSkinProvider>().AsSingle();
+  container.Bind<Shop::ISortBottleCapSkinProvider>().To<Shop::SortBottleCapSkinProvider>().AsSingle();
   container.Bind<Flow::IGameSceneComponents>().To<SortSceneComponents>().AsSingle();
 }
 

@@ -1,5 +1,6 @@
 #include "game/Shop/Settings/ShopSkinSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/world/MaterialStore.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "game/ShapesGame/Settings/MaterialsSettingsData.h"
+#include "game/SortGame/Settings/SortBottleCapsSettings.h"
 #include "game/Shop/testing/ColourVision.h"
 #include "game/Shop/testing/ShopTestConfigs.h"
 
@@ -104,6 +106,25 @@ TEST_F(PackagedSkinsTest, EveryBottleSkinDrawsCapacitiesOneToFourAndEveryCapHasA
   const auto caps = Load<ShopSortBottleCapsSettings>();
   for (const auto* entry : EntriesOf(caps, ShopGroup::BottleCaps)) {
     if (entry != nullptr) ExpectSprite(entry->skin.Sprite);
+  }
+}
+
+// The sort mode places a cap by the cap item's exact id, on each bottle skin by that skin's item id; an id
+// it does not find silently takes the first entry, so each must be there as written.
+TEST_F(PackagedSkinsTest, EveryCapSitsUnderItsExactIdWithAPlacementForEveryBottleSkin) {
+  const auto placements = Load<SortBottleCapsSettings>("Settings/Sort");
+  const auto caps = Load<ShopSortBottleCapsSettings>();
+  for (const std::string& capId : ItemsOf(ShopGroup::BottleCaps)) {
+    const Settings::BottleCap* cap = placements.GetById(capId);
+    ASSERT_NE(cap, nullptr);
+    ASSERT_EQ(cap->group, capId);
+    ASSERT_NE(caps.GetItem(capId), nullptr);
+    EXPECT_EQ(cap->cap, caps.GetItem(capId)->skin.Sprite) << capId;
+    for (const std::string& bottleId : ItemsOf(ShopGroup::SortBottles)) {
+      const auto& list = cap->bottleCapsWithBottleSkinsSettingsList;
+      EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const auto& placed) { return placed.bottleSkinId == bottleId; }))
+          << capId << " on " << bottleId;
+    }
   }
 }
 
