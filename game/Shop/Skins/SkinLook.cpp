@@ -3,23 +3,17 @@
 #include "engine/core/Log.h"
 
 namespace Game::Shop {
-namespace {
-
-bool Reaches(const std::vector<std::string>& items, int id) {
-  return id >= 0 && static_cast<std::size_t>(id) < items.size();
+int CubeSkinLooks::Count(const std::vector<std::string>& materials, const std::vector<std::string>& sprites) {
+  return static_cast<int>(materials.empty() ? sprites.size() : materials.size());
 }
-
-}  // namespace
 
 std::optional<CubeSkinLook> CubeSkinLooks::For(const std::vector<std::string>& materials,
                                                const std::vector<std::string>& sprites, int id,
                                                engine::MaterialStore& store) {
-  if (!materials.empty()) {
-    if (!Reaches(materials, id)) return std::nullopt;
-    return CubeSkinLook{store.Load(materials[static_cast<std::size_t>(id)]), {}};
-  }
-  if (!Reaches(sprites, id)) return std::nullopt;
-  return CubeSkinLook{nullptr, sprites[static_cast<std::size_t>(id)]};
+  if (id < 0 || id >= Count(materials, sprites)) return std::nullopt;
+  const auto index = static_cast<std::size_t>(id);
+  if (!materials.empty()) return CubeSkinLook{store.Load(materials[index]), {}};
+  return CubeSkinLook{nullptr, sprites[index]};
 }
 
 void SkinWarnings::Report(const std::string& problem) {

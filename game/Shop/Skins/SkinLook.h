@@ -21,7 +21,9 @@ struct CubeSkinLook {
 // reach gives no look rather than a read past them.
 class CubeSkinLooks {
  public:
-  // Null when the skin has materials and the id is past them, or no materials and the id is past its sprites.
+  // How many ids the skin can show: its materials' when it has any, else its sprites'.
+  static int Count(const std::vector<std::string>& materials, const std::vector<std::string>& sprites);
+  // Null for an id the skin cannot show.
   static std::optional<CubeSkinLook> For(const std::vector<std::string>& materials,
                                          const std::vector<std::string>& sprites, int id,
                                          engine::MaterialStore& store);
