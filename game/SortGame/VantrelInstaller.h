@@ -21,6 +21,7 @@ class VantrelInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void BindSortSignalsToCommands() const;
   void InstallVantrelBindings() const;
   void InstallSortGameSettings() const;
+  static void BindModeParts(engine::DiContainer& container);
 };
 
 }  // namespace Game
