@@ -272,7 +272,8 @@ void MordaneInstaller::BindServices() const {
   BindProvider<MainCanvasProvider>(container);
   container.Bind<Shop::ILevelBackgroundSkinsProvider>().To<Shop::LevelBackgroundSkinsProvider>().AsSingle();
   container.BindInterfacesTo<Shop::LevelBackgroundSkinsApplier, Shop::IGameSkinsApplier, engine::IInitializable>()
-      .AsSingle();
+      .AsSingle()
+      .NonLazy();
   BindProvider<BackgroundProvider>(container);
   container.Bind<ModeLevelParts>().AsSingle();
   container.Bind<LevelLoading>().AsSingle();

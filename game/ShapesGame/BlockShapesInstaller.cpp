@@ -46,7 +46,9 @@ void BlockShapesInstaller::BindSkins() {
   engine::DiContainer& container = Container();
   container.Bind<Shop::IShapesBlocksSkinsProvider>().To<Shop::ShapesBlocksSkinsProvider>().AsSingle();
   container.Bind<Shop::IShapesSkinTargets>().To<Shop::LevelAreaShapesSkinTargets>().AsSingle();
-  container.BindInterfacesTo<Shop::ShapesGameSkinsApplier, Shop::IGameSkinsApplier, engine::IInitializable>().AsSingle();
+  container.BindInterfacesTo<Shop::ShapesGameSkinsApplier, Shop::IGameSkinsApplier, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   BindSignalToCommand<GatheredFigureInstantiated>().To<Shop::UpdateLevelSkinsCommand>();
 }
 

@@ -16,7 +16,7 @@ class ISkinnedSortCube {
   // The colour id: the index into a cube skin's arrays.
   virtual int Id() const = 0;
   // The mesh with the shared material, the sprite hidden.
-  virtual void UpdateView(const std::shared_ptr<engine::Material>& material) = 0;
+  virtual void UpdateView(std::shared_ptr<engine::Material> material) = 0;
   // The sprite, the mesh hidden.
   virtual void UpdateView(const std::string& sprite) = 0;
 };

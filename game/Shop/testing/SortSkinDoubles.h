@@ -20,7 +20,7 @@ namespace Game::Shop::testing {
 struct RecordingCube final : ISkinnedSortCube {
   explicit RecordingCube(int colour) : colour(colour) {}
   int Id() const override { return colour; }
-  void UpdateView(const std::shared_ptr<engine::Material>& shown) override {
+  void UpdateView(std::shared_ptr<engine::Material> shown) override {
     material = shown;
     sprite.clear();
     ++updates;
