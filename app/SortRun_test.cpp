@@ -19,13 +19,15 @@
 #include "engine/io/testing/TempDir.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
+#include "game/Shop/Logic/IShop.h"
+#include "game/Shop/Settings/ShopSkinSettings.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/SortField.h"
 #include "game/SortGame/SortSignals.h"
-#include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSelection.h"
 #include "game/SortGame/Views/VantrelLevel.h"
@@ -331,6 +333,37 @@ TEST_F(SortRun, TheHudPauseButtonOpensTheSortPauseWindow) {
   TapUi("SortProgressWindow/Safe/PauseButton");
   testing::RunUntil(*host_, [this] { return Window<Game::SortPauseWindow>() != nullptr; }, std::chrono::seconds(10));
   EXPECT_NE(Window<Game::SortPauseWindow>()->HomeButton(), nullptr);
+}
+
+// The level on screen wears the applied skins, and a skin applied while it plays re-skins it at once.
+TEST_F(SortRun, TheLevelWearsTheAppliedSkinsAndASkinAppliedInPlayReskinsAtOnce) {
+  TapUi("Home/SortButton");
+  WaitForBottles();
+  const Game::VantrelLevel* level = Container().Resolve<Game::ILevelViewProvider<Game::VantrelLevel>>()->Level();
+  ASSERT_NE(level, nullptr);
+  const auto cubeSkins = Container().Resolve<Game::Shop::ShopSortCubesSettings>();
+  const auto expectSkins = [&](const std::string& cubeSkin, const std::string& frameSprite) {
+    const auto& sprites = cubeSkins->GetItem(cubeSkin)->GetSkinData().Sprites;
+    for (const Game::Bottle* bottle : level->Bottles()) {
+      ASSERT_NE(bottle->Frame(), nullptr);
+      EXPECT_EQ(bottle->Frame()->FrameSprite()->Sprite(), frameSprite + std::to_string(bottle->MaxStackSize()));
+      for (const Game::SortCube* cube : bottle->CubesStack()) {
+        const auto* sprite = cube->GetGameObject().GetComponentInChildren<engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Sprite(), sprites.at(static_cast<std::size_t>(cube->Id()))) << cubeSkin;
+      }
+    }
+  };
+  // The bottles are built while the level loads; the skins come with its start.
+  const Game::SortCube* first = level->Bottles().front()->CubesStack().front();
+  testing::RunUntil(*host_, [&] {
+    return !first->GetGameObject().GetComponentInChildren<engine::SpriteRenderer>()->Sprite().empty();
+  }, std::chrono::seconds(20));
+  expectSkins("SortCubes_Classic", "BottleFrameClassic");
+  const auto shop = Container().Resolve<Game::Shop::IShop>();
+  shop->ApplyItem("SortCubes_Pastel", Game::Shop::ShopGroup::SortCubes);
+  shop->ApplyItem("SortBottles_Glass", Game::Shop::ShopGroup::SortBottles);
+  expectSkins("SortCubes_Pastel", "BottleFrameGlass");
 }
 
 }  // namespace

@@ -56,6 +56,8 @@
 #include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/Shop/Skins/GameSkinsProviders.h"
+#include "game/Shop/Skins/LevelBackgroundSkinsApplier.h"
 #include "game/SortGame/SortSignals.h"
 
 namespace Game {
@@ -268,6 +270,10 @@ void MordaneInstaller::BindServices() const {
   BindProvider<LevelTimeProvider>(container);
   BindProvider<GameFieldBoundaries>(container);
   BindProvider<MainCanvasProvider>(container);
+  container.Bind<Shop::ILevelBackgroundSkinsProvider>().To<Shop::LevelBackgroundSkinsProvider>().AsSingle();
+  container.BindInterfacesTo<Shop::LevelBackgroundSkinsApplier, Shop::IGameSkinsApplier, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   BindProvider<BackgroundProvider>(container);
   container.Bind<ModeLevelParts>().AsSingle();
   container.Bind<LevelLoading>().AsSingle();

@@ -18,6 +18,7 @@ class BlockShapesInstaller final : public Corvath::Core::Modules::ModuleInstalle
   void DeclareSignals() const;
   void BindSettings() const;
   void BindServices() const;
+  void BindSkins();
 };
 
 }  // namespace Game::Shapes

@@ -1,14 +1,18 @@
 #include "game/Shop/ShopInstaller.h"
 
 #include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
 #include "game/Shared/EmptyModuleInitializer.h"
+#include "game/Shared/ShellSignals.h"
 #include "game/Shop/Flow/PrepareShopCommand.h"
+#include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
 #include "game/Shop/Logic/ItemPurchaseDataProvider.h"
 #include "game/Shop/Logic/Shop.h"
 #include "game/Shop/Logic/ShopGroupProvider.h"
 #include "game/Shop/Logic/ShopSignals.h"
+#include "game/Shop/Settings/ShopSkinSettings.h"
 
 namespace Game::Shop {
 
@@ -19,7 +23,10 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ShopInstaller::Modul
 void ShopInstaller::InstallBindings() {
   DeclareSignals();
   BindServices();
+  BindSkinSettings();
   BindSignalToCommand<Flow::InitializeHome>().To<PrepareShopCommand>();
+  BindSignalToCommand<LevelReadyToStart>().To<UpdateLevelSkinsCommand>();
+  BindSignalToCommand<LevelRestarted>().To<UpdateLevelSkinsCommand>();
   BindSignalToCommand<ShopItemUpdated>().To<UpdateShopSavesCommand>();
 }
 
@@ -59,6 +66,16 @@ void ShopInstaller::BindServices() const {
   container.Bind<ItemFactory>().AsSingle();
   container.BindInterfacesTo<ShopGroupProvider, IShopGroupProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<ShopSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
+}
+
+// The looks of the five skin groups; the providers of the places that show them read these.
+void ShopInstaller::BindSkinSettings() const {
+  using Corvath::Commands::BinderExtensions;
+  BinderExtensions::FromResourceSettings<ShopBackgroundsSettings>(Container(), kSettingsFolder);
+  BinderExtensions::FromResourceSettings<ShopShapesBlocksSettings>(Container(), kSettingsFolder);
+  BinderExtensions::FromResourceSettings<ShopSortBottlesSettings>(Container(), kSettingsFolder);
+  BinderExtensions::FromResourceSettings<ShopSortBottleCapsSettings>(Container(), kSettingsFolder);
+  BinderExtensions::FromResourceSettings<ShopSortCubesSettings>(Container(), kSettingsFolder);
 }
 
 }  // namespace Game::Shop

@@ -4,7 +4,8 @@
 
 namespace Game::Shop {
 
-// The skin shop: its signals, services and record, and the command rows that build and save the items.
+// The skin shop: its signals, services, record and skin assets, and the command rows that build and save
+// the items and dress each level in the applied skins.
 class ShopInstaller final : public Corvath::Core::Modules::ModuleInstaller {
  public:
   void InstallBindings() override;
@@ -14,6 +15,9 @@ class ShopInstaller final : public Corvath::Core::Modules::ModuleInstaller {
  private:
   void DeclareSignals() const;
   void BindServices() const;
+  void BindSkinSettings() const;
+
+  static constexpr const char* kSettingsFolder = "Settings/Shop";
 };
 
 }  // namespace Game::Shop

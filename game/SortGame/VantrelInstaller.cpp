@@ -7,6 +7,9 @@
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shop/Skins/GameSkinsProviders.h"
+#include "game/Shop/Skins/SortGameSkinsApplier.h"
+#include "game/Shop/Skins/VantrelLevelSkinTargets.h"
 #include "game/SortGame/Settings/SortBottleAnimationsSettings.h"
 #include "game/SortGame/Settings/SortBottleCapsSettings.h"
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
@@ -113,8 +116,14 @@ void VantrelInstaller::InstallVantrelBindings() const {
       })
       .AsSingle();
   container.BindInterfacesAndSelfTo<SortAnyColorRuleUpdater, engine::IInitializable>().AsSingle().NonLazy();
-  // AdditionalBottleCapability, ColorHintSystem: the boosters' place; the three sort skin providers and
-  // SortGameSkinsApplier: the skins' place.
+  // AdditionalBottleCapability, ColorHintSystem: the boosters' place.
+  container.Bind<Shop::ISortCubesSkinsProvider>().To<Shop::SortCubesSkinsProvider>().AsSingle();
+  container.Bind<Shop::ISortBottleSkinProvider>().To<Shop::SortBottleSkinProvider>().AsSingle();
+  container.Bind<Shop::ISortBottleCapSkinProvider>().To<Shop::SortBottleCapSkinProvider>().AsSingle();
+  container.Bind<Shop::ISortSkinTargets>().To<Shop::VantrelLevelSkinTargets>().AsSingle();
+  container.BindInterfacesTo<Shop::SortGameSkinsApplier, Shop::IGameSkinsApplier, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   BindModeParts(container);
   container.Bind<Flow::IGameSceneComponents>().To<SortSceneComponents>().AsSingle();
 }

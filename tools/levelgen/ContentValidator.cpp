@@ -49,8 +49,11 @@ std::string RawId(const json& value, const char* member, std::size_t index) {
 
 class ContentValidator {
  public:
-  ContentValidator(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas)
-      : configs_(configs), areas_(areas) {}
+  ContentValidator(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas, const SkinColours& colours)
+      : configs_(configs), areas_(areas) {
+    rules_.cubeSkinColours = colours.cubeSkinColours;
+    shapesRules_.blockSkinColours = colours.blockSkinColours;
+  }
 
   ValidationReport Run() {
     ReadSortLevels();
@@ -253,7 +256,7 @@ class ContentValidator {
                         if (!seen.emplace(Lower(figure.GatheredFigureId), true).second) {
                           Error(key, figure.GatheredFigureId, "the id is used twice");
                         }
-                        for (const auto& problem : FigureProblems(figure)) {
+                        for (const auto& problem : FigureProblems(figure, shapesRules_)) {
                           Error(key, figure.GatheredFigureId, problem);
                         }
                         ++report_.shapesFigures;
@@ -399,6 +402,7 @@ class ContentValidator {
   const ConfigTextTable& configs_;
   const std::optional<LevelAreas>& areas_;
   SortRules rules_;
+  ShapesRules shapesRules_;
   ValidationReport report_;
   Game::SortModeConfigs sortConfigs_;
   std::map<const LevelContent*, std::string> sortKeys_;  // the key each sort level came from
@@ -408,8 +412,9 @@ class ContentValidator {
 
 }  // namespace
 
-ValidationReport ValidateContent(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas) {
-  return ContentValidator(configs, areas).Run();
+ValidationReport ValidateContent(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas,
+                                 const SkinColours& colours) {
+  return ContentValidator(configs, areas, colours).Run();
 }
 
 ValidationReport ValidateResources(const std::filesystem::path& resources) {
@@ -425,7 +430,7 @@ ValidationReport ValidateResources(const std::filesystem::path& resources) {
     }
   }
   try {
-    return ValidateContent(ConfigTextTable::LoadFolder(resources / "Configs"), areas);
+    return ValidateContent(ConfigTextTable::LoadFolder(resources / "Configs"), areas, ReadSkinColours(resources));
   } catch (const std::exception& error) {
     ValidationReport report;
     report.errors.push_back(std::string("Configs: ") + error.what());

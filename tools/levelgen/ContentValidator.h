@@ -7,6 +7,7 @@
 
 #include "tools/levelgen/ConfigTextTable.h"
 #include "tools/levelgen/LevelOrders.h"
+#include "tools/levelgen/SkinColours.h"
 
 namespace levelgen {
 
@@ -23,10 +24,12 @@ struct ValidationReport {
 // Reads the level texts through the same forms the game reads and checks them: every sort level proven
 // solvable (within its moves limit), the two sort tutorials' guided pours, every shapes figure covered
 // exactly by pieces that fit the board and the tray, every order naming only existing ids, and sort
-// difficulty that does not fall from one hundred levels to the next.
-ValidationReport ValidateContent(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas);
+// difficulty that does not fall from one hundred levels to the next. Colour ids and piece numbers must
+// stay below the skins' colour counts.
+ValidationReport ValidateContent(const ConfigTextTable& configs, const std::optional<LevelAreas>& areas,
+                                 const SkinColours& colours);
 
-// The same over a resource store folder: its "Configs/" texts and its list of level areas.
+// The same over a resource store folder: its "Configs/" texts, its list of level areas and its skins.
 ValidationReport ValidateResources(const std::filesystem::path& resources);
 
 }  // namespace levelgen

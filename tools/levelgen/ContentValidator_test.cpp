@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "engine/io/testing/TempDir.h"
 #include "tools/levelgen/ContentBuilder.h"
+#include "tools/levelgen/JsonFields.h"
 
 namespace levelgen {
 namespace {
@@ -19,12 +24,16 @@ GeneratedContent SmallContent(std::uint64_t seed = 7) {
   return BuildContent(options);
 }
 
-ValidationReport Validate(const std::map<std::string, std::string>& texts, const std::string& areasText) {
+// The packaged skins: twelve cube colours, ten block colours.
+const SkinColours kPackagedColours{12, 10};
+
+ValidationReport Validate(const std::map<std::string, std::string>& texts, const std::string& areasText,
+                          const SkinColours& colours = kPackagedColours) {
   ConfigTextTable table;
   for (const auto& [key, text] : texts) {
     table.Add(key, text);
   }
-  return ValidateContent(table, LevelAreasFromJson(nlohmann::json::parse(areasText)));
+  return ValidateContent(table, LevelAreasFromJson(nlohmann::json::parse(areasText)), colours);
 }
 
 // Replaces the first `from` after `anchor`.
@@ -116,6 +125,50 @@ TEST(ContentValidatorTest, BadInputNamesTheKeyAndTheLevel) {
                                    [&](const std::string& error) { return error.rfind(badInput.expected, 0) == 0; });
     EXPECT_TRUE(named) << (report.errors.empty() ? std::string("no errors") : report.errors.front());
   }
+}
+
+// The colour counts come from the skins: fewer skin colours than the levels use is an error naming them.
+TEST(ContentValidatorTest, ColourIdsAndPieceNumbersMustStayBelowTheSkinsColourCounts) {
+  struct Row {
+    SkinColours colours;
+    std::string expected;  // a part of some error, or empty for none
+  };
+  const std::vector<Row> rows{{kPackagedColours, ""},
+                              {{1, 10}, "outside the cube skin's 1 colours"},
+                              {{12, 1}, "has no colour in a block skin of 1 colours"}};
+  const auto content = SmallContent();
+  for (const Row& row : rows) {
+    const auto report = Validate(content.configTexts, content.levelAreasText, row.colours);
+    const bool found = std::any_of(report.errors.begin(), report.errors.end(), [&](const std::string& error) {
+      return !row.expected.empty() && error.find(row.expected) != std::string::npos;
+    });
+    if (row.expected.empty()) {
+      EXPECT_TRUE(report.Passed()) << report.errors.front();
+    } else {
+      EXPECT_TRUE(found) << row.expected;
+    }
+  }
+}
+
+TEST(SkinColoursTest, ThePackagedSkinsGiveTwelveCubeAndTenBlockColours) {
+  const SkinColours colours = ReadSkinColours(MORDANE_RESOURCES_DIR);
+  EXPECT_EQ(colours.cubeSkinColours, kPackagedColours.cubeSkinColours);
+  EXPECT_EQ(colours.blockSkinColours, kPackagedColours.blockSkinColours);
+}
+
+// The fewest colours of any skin count; a skin with materials counts its materials.
+TEST(SkinColoursTest, TheSkinWithFewestColoursDecides) {
+  engine::testing::TempDir folder;
+  std::filesystem::create_directories(folder.Path() / "Settings" / "Shop");
+  std::ofstream(folder.Path() / "Settings" / "Shop" / "ShopSortCubesSettings.json")
+      << R"({"Items": [{"Id": "a", "skin": {"Sprites": ["1", "2", "3"]}}, {"Id": "b", "skin": {"Sprites": ["1", "2"]}}]})";
+  std::ofstream(folder.Path() / "Settings" / "Shop" / "ShopShapesBlocksSettings.json")
+      << R"({"Items": [{"Id": "a", "skin": {"Materials": ["m"], "Sprites": ["1", "2", "3"]}}]})";
+  const SkinColours colours = ReadSkinColours(folder.Path());
+  EXPECT_EQ(colours.cubeSkinColours, 2);
+  EXPECT_EQ(colours.blockSkinColours, 1);
+  std::filesystem::remove(folder.Path() / "Settings" / "Shop" / "ShopShapesBlocksSettings.json");
+  EXPECT_THROW(ReadSkinColours(folder.Path()), ContentError);
 }
 
 // Everything under resources/Configs/ read as the game reads it; each sort level's solution also wins when

@@ -28,7 +28,7 @@ def hexcolor(text):
     return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
 
 
-def draw(name, width, height, layers):
+def draw(name, width, height, layers, out=OUT):
     """layers: (inside(x, y) -> bool, colour) from the bottom up; x and y from 0 to 1, y down."""
     pixels = bytearray(width * height * 4)
     for py in range(height):
@@ -51,7 +51,7 @@ def draw(name, width, height, layers):
             i = (py * width + px) * 4
             if a > 0:
                 pixels[i:i + 4] = bytes([round(r / a), round(g / a), round(b / a), round(255 * a / n)])
-    png(os.path.join(OUT, name + ".png"), width, height, pixels)
+    png(os.path.join(out, name + ".png"), width, height, pixels)
 
 
 def circle(cx, cy, radius, aspect=1.0):

@@ -20,6 +20,7 @@
 #include "game/Shared/Views/Effects/ShellEffects.h"
 #include "game/Shared/Views/Helpers/MrecConfigsDebugPanel.h"
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
+#include "game/Shared/Views/LevelScreen/LevelBackground.h"
 #include "game/Shared/Views/LevelScreen/LevelNumber.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
@@ -164,6 +165,11 @@ void RegisterLevelScreen(engine::ComponentRegistry& registry) {
       registry, "BackgroundProvider", [](BackgroundProvider& provider, const json& p, const engine::TemplateContext& c) {
         provider.SetRoot(PathComponent<engine::Transform>(p, "root", c));
       });
+  registry.Register<LevelBackground>("LevelBackground", [](LevelBackground& background, const json& p,
+                                                           const engine::TemplateContext& c) {
+    auto* field = PathComponent<engine::Transform>(p, "shapesGameField", c);
+    background.SetShapesGameField(field == nullptr ? nullptr : &field->GetGameObject());
+  });
 }
 
 void ConfigureGroupFade(GroupFade& fade, const json& p, const engine::TemplateContext& c) {

@@ -18,7 +18,7 @@ namespace Game {
 //   "LevelNumber": text (path), showOnlyNumber; "LevelNumberView": levelNumber (the label's path);
 //   "LevelProgressWindow": levelNumber (the LevelNumber's path); "MainCanvasProvider": mainCanvas;
 //   "GameFieldBoundaries": rectTransform, positions [{BottlesCount, VerticalPosition, Height}];
-//   "BackgroundProvider": root;
+//   "BackgroundProvider": root; "LevelBackground": shapesGameField (the board panel's path);
 //   "AlphaFader", "AlphaWindowFader": canvasGroup (path), Duration, Ease, FadeInOnStart; "ScaleFader":
 //     duration, ease; "WindowOpeningAnimation": mainFrameAnimated (path), mainFrameAnimationDuration,
 //     mainFrameAnimationEase, playFromStart; "ConfettiSpawner": particles (paths), levelCompletingDelayTime,

@@ -10,11 +10,6 @@
 namespace Game::Shop {
 namespace {
 
-std::shared_ptr<ShopConfigs> PackagedConfigs() {
-  const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
-  return testing::MakeConfigs(resources.LoadText("Configs/shop"), resources.LoadText("Configs/shop_items"));
-}
-
 TEST(ShopConfigsTest, IdsAreFoundIgnoringCaseButAGroupOnlyByTheExactId) {
   const auto configs = testing::MakeConfigs(R"({"ShopGroups": [{"ShopGroup": "BottleCaps", "Items": ["Cap_A"]}]})",
                                             R"({"Items": [{"Id": "cap_a", "PurchaseData": {"Price": 5}}]})");
@@ -27,7 +22,7 @@ TEST(ShopConfigsTest, IdsAreFoundIgnoringCaseButAGroupOnlyByTheExactId) {
 }
 
 TEST(ShopConfigsTest, ThePackagedShopHasFiveGroupsEachWithOneFreeDefault) {
-  const auto configs = PackagedConfigs();
+  const auto configs = testing::PackagedConfigs();
   std::set<ShopGroup> groups;
   for (const ShopGroupData& group : configs->GeneralConfig.ShopGroups) {
     EXPECT_TRUE(groups.insert(group.ShopGroup).second) << group.GroupName;
@@ -46,7 +41,7 @@ TEST(ShopConfigsTest, ThePackagedShopHasFiveGroupsEachWithOneFreeDefault) {
 }
 
 TEST(ShopConfigsTest, ThePackagedSecondCubeSkinCostsMoreThanTheStartingCoins) {
-  const auto configs = PackagedConfigs();
+  const auto configs = testing::PackagedConfigs();
   const ShopGroupData& cubes = configs->GeneralConfig.ShopGroups.front();
   ASSERT_EQ(cubes.ShopGroup, ShopGroup::SortCubes);
   ASSERT_GE(cubes.Items.size(), 2U);

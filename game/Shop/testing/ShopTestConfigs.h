@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/resources/ResourceStore.h"
 #include "framework/configs/Parser.h"
 #include "game/Shop/Configs/ShopConfigs.h"
 
@@ -15,6 +16,12 @@ inline std::shared_ptr<ShopConfigs> MakeConfigs(std::string_view shop, std::stri
   configs->GeneralConfig = parser.ParseJson<GeneralConfig>(shop);
   configs->ShopItemsConfig = parser.ParseJson<ShopItemsConfig>(shopItems);
   return configs;
+}
+
+// The packaged default texts of "shop" and "shop_items".
+inline std::shared_ptr<ShopConfigs> PackagedConfigs() {
+  const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
+  return MakeConfigs(resources.LoadText("Configs/shop"), resources.LoadText("Configs/shop_items"));
 }
 
 // One "shop_items" entry as JSON.

@@ -11,6 +11,7 @@
 #include "engine/ui/UiEvent.h"
 #include "engine/world/Bounds.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/Shop/Skins/SortSkinTargets.h"
 #include "game/SortGame/Settings/SortBottleCapsSettings.h"
 
 namespace Game {
@@ -18,7 +19,7 @@ namespace Game {
 // The cap a completed bottle is sealed with: invisible until the completion show grows it above the
 // frame and settles it on the bottle. Its sprite and placement come from the cap skin for the current
 // bottle skin; the skin applier calls UpdateView when skins change.
-class BottleCap final : public engine::Component {
+class BottleCap final : public engine::Component, public Shop::ISkinnedBottleCap {
  public:
   // The ids the cap takes until the shop's skins name others.
   static constexpr const char* kDefaultSkinId = "Default";
@@ -35,7 +36,7 @@ class BottleCap final : public engine::Component {
 
   // Not sealed, invisible, every tween stopped, subscribers of BottleSealed dropped; the default skins.
   void ResetBottleCap();
-  void UpdateView(const std::string& currentBottleFrameSkinId, const std::string& currentBottleCapId);
+  void UpdateView(const std::string& currentBottleFrameSkinId, const std::string& currentBottleCapId) override;
   // Grows the cap above the frame's top edge, then settles it to its sealed place; BottleSealed follows.
   void Seal(const engine::Bounds& frame);
   bool IsInSealedPosition() const { return isInSealedPosition_; }

@@ -18,12 +18,21 @@ void BottleFrame::SetParts(Parts parts) {
 }
 
 void BottleFrame::Rescale(int cubesCount) {
+  TakeSkinArt(cubesCount);
   if (const auto position = positionBasedOnCubesCount_.For(cubesCount)) GetTransform().SetLocalPosition(*position);
   const auto size = sizeBasedOnCubesCount_.For(cubesCount);
   if (!size) return;
   for (engine::SpriteRenderer* sprite : {frame_.Get(), additional_.Get()}) {
     if (sprite != nullptr) sprite->SetSize({size->x, size->y});
   }
+}
+
+void BottleFrame::TakeSkinArt(int cubesCount) {
+  const Shop::SortBottleShopItemSettings* skin = skins_ ? skins_->GetCurrentSkin() : nullptr;
+  const Shop::BottleSkinResized* art = skin ? skin->GetSkinData().GetSkin(cubesCount) : nullptr;
+  if (art == nullptr) return;
+  if (engine::SpriteRenderer* frame = frame_.Get()) frame->SetSprite(art->Sprite);
+  if (engine::SpriteRenderer* additional = additional_.Get()) additional->SetSprite(art->AdditionalSprite);
 }
 
 void BottleFrame::UpdateAdditionalSpriteView(float bottleFillRate) {

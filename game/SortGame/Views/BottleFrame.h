@@ -5,6 +5,8 @@
 #include "engine/tweens/Tween.h"
 #include "engine/world/Bounds.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/Shop/Skins/GameSkinsProviders.h"
+#include "game/Shop/Skins/SortSkinTargets.h"
 #include "game/SortGame/Views/CapacityTable.h"
 
 namespace Game {
@@ -12,7 +14,7 @@ namespace Game {
 // The bottle's outline, placed and sized for its capacity, and a second layer whose opacity follows the
 // fill. Until a bottle skin is applied the outline draws as a plain panel; the skin applier calls Rescale
 // (which is where the skin's art for that capacity is taken) and UpdateAdditionalSpriteView.
-class BottleFrame final : public engine::Component {
+class BottleFrame final : public engine::Component, public Shop::ISkinnedBottleFrame {
  public:
   struct Parts {
     engine::SpriteRenderer* frame = nullptr;
@@ -23,17 +25,22 @@ class BottleFrame final : public engine::Component {
     float minFade = 0;
     float fadeDuration = 0;
   };
+  void Inject(std::shared_ptr<Shop::ISortBottleSkinProvider> skins) { skins_ = std::move(skins); }
   void SetParts(Parts parts);
-  // Local position and outline size for that capacity (kept where a table has no entry).
-  void Rescale(int cubesCount);
+  // Local position and outline size for that capacity (kept where a table has no entry), and the current
+  // bottle skin's art for it (kept where the skin has none).
+  void Rescale(int cubesCount) override;
   // Fades the second layer to minFade + clamp(fill, 0, 1) × (maxFade − minFade), when it has a sprite.
-  void UpdateAdditionalSpriteView(float bottleFillRate);
+  void UpdateAdditionalSpriteView(float bottleFillRate) override;
   engine::SpriteRenderer* FrameSprite() const { return frame_.Get(); }
   engine::SpriteRenderer* AdditionalSprite() const { return additional_.Get(); }
   // The outline's world bounds (the cap and the completion show place themselves by them).
   engine::Bounds FrameBounds() const;
 
  private:
+  void TakeSkinArt(int cubesCount);
+
+  std::shared_ptr<Shop::ISortBottleSkinProvider> skins_;
   engine::WeakRef<engine::SpriteRenderer> frame_;
   engine::WeakRef<engine::SpriteRenderer> additional_;
   CapacityTable positionBasedOnCubesCount_;

@@ -8,24 +8,25 @@
 #include "engine/world/Material.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/Shop/Skins/SortSkinTargets.h"
 
 namespace Game {
 
 // One cube of a bottle: its colour id and its two views. Until a cube skin is applied it draws plainly in
 // its id's palette colour; the skin applier then calls one of the UpdateView forms for it.
-class SortCube final : public engine::Component {
+class SortCube final : public engine::Component, public Shop::ISkinnedSortCube {
  public:
   void SetViews(engine::MeshRenderer* mesh, engine::SpriteRenderer* sprite);
-  int Id() const { return id_; }
+  int Id() const override { return id_; }
   // The colour id, shown in its plain colour.
   void SetId(int id);
   // True from the start of a move that carries the cube until its landing.
   bool IsMoving() const { return isMoving_; }
   void SetIsMoving(bool moving) { isMoving_ = moving; }
   // The skin's material on the mesh view (shown); the sprite view hidden.
-  void UpdateView(std::shared_ptr<engine::Material> material);
+  void UpdateView(std::shared_ptr<engine::Material> material) override;
   // The skin's sprite on the sprite view (shown); the mesh view hidden.
-  void UpdateView(const std::string& sprite);
+  void UpdateView(const std::string& sprite) override;
 
  private:
   engine::WeakRef<engine::MeshRenderer> mesh_;

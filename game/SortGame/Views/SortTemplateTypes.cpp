@@ -80,7 +80,7 @@ void SortTemplateTypes::Register(engine::ComponentRegistry& registry) {
         collider.SetParts(ComponentAt<engine::BoxCollider>(p, "collider", context),
                           TableAt(p, "centerBasedOnCubesCount"), TableAt(p, "colliderSizeBasedOnCubesCount"));
       });
-  registry.Register<BottleFrame>("BottleFrame", ConfigureFrame);
+  UiTemplateTypes::RegisterInjected<BottleFrame>(registry, "BottleFrame", ConfigureFrame);
   UiTemplateTypes::RegisterInjected<BottleCap>(registry, "BottleCap", ConfigureCap);
   UiTemplateTypes::RegisterInjected<Bottle>(registry, "Bottle", ConfigureBottle);
   registry.Register<BottlesRoot>("BottlesRoot");

@@ -5,6 +5,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "game/Shared/GameMode.h"
+#include "game/Shared/Views/LevelScreen/LevelBackground.h"
 
 namespace Game {
 
@@ -43,8 +44,10 @@ void BackgroundProvider::UpdateView(const std::string& backgroundTemplate) {
   engine::Transform* root = root_.Get();
   if (root == nullptr || templates_ == nullptr) return;
   for (engine::Transform* child : root->Children()) engine::Destroy(child->GetGameObject());
-  engine::Log::Info("Mode " + engine::EnumToName(levels_->CurrentMode()));
-  templates_->Instantiate(backgroundTemplate, root);
+  const GameMode mode = levels_->CurrentMode();
+  engine::Log::Info("Mode " + engine::EnumToName(mode));
+  engine::GameObject& background = templates_->Instantiate(backgroundTemplate, root);
+  if (auto* level = background.GetComponent<LevelBackground>()) level->UpdateView(mode);
 }
 
 }  // namespace Game

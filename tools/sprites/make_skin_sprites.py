@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Draws the shop's level skins as PNG files under resources/Sprites/Shop and writes their sprite sheet
+resources/Sprites/shop.json, the block materials under resources/Materials/Shop and the skin assets of
+resources/Settings/Shop: the sort cubes of two cube skins (a fill per colour id with a symbol of its own in a
+contrasting tone, so that colours stay apart without colour vision), the bottle frames and fill overlays for
+capacities 1 to 4, the caps, and the flat looks of the shapes blocks. Run from the repository root; the output
+is the same on every run."""
+
+import json
+import math
+import os
+
+from make_shell_sprites import box, circle, draw, hexcolor, segment, star, heart, union
+
+OUT = os.path.join("resources", "Sprites", "Shop")
+SHEET = os.path.join("resources", "Sprites", "shop.json")
+MATERIALS = os.path.join("resources", "Materials", "Shop")
+SETTINGS = os.path.join("resources", "Settings", "Shop")
+
+# Index = the sort cube's colour id. Each list keeps every two fills at least 15 CIEDE2000 apart.
+CUBE_SKINS = {
+    "Classic": ["#E53935", "#FB8C00", "#FDD835", "#7CB342", "#1B7F3B", "#00ACC1",
+                "#1E63D6", "#5E35B1", "#D81B90", "#8D5524", "#F8BBD0", "#263238"],
+    "Pastel": ["#F28B82", "#FBBC74", "#FFF176", "#AED581", "#4DB6AC", "#81D4FA",
+               "#5C6BC0", "#CE93D8", "#F06292", "#A1887F", "#E0E0E0", "#455A64"],
+}
+# Index = the shapes piece number.
+BLOCK_SKINS = {
+    "Classic": ["#EF5350", "#FFA726", "#FFEE58", "#66BB6A", "#26A69A", "#29B6F6",
+                "#5C6BC0", "#AB47BC", "#EC407A", "#8D6E63"],
+    "Wood": ["#C68B59", "#A0522D", "#DEB887", "#8B5A2B", "#CD853F", "#D2A679",
+             "#7B4B2A", "#B5835A", "#E3C08D", "#966F33"],
+}
+BOTTLE_SKINS = {"Classic": ("#DDE6F0", "#FFFFFF"), "Glass": ("#9FD8FF", "#E6F6FF")}
+CAP_SKINS = {"Classic": ("#5B6B82", "#8796AD"), "Golden": ("#C8901A", "#F7D661")}
+BACKDROPS = {"Calm": ("#DCEBF5FF", "#B9D3E6FF"), "Dusk": ("#5A5F8CFF", "#8F6F9EFF")}
+CAPACITIES = (1, 2, 3, 4)
+DARK, LIGHT = "#141414", "#FFFFFF"
+
+
+def rounded(x0, y0, x1, y1, radius):
+    return union(box(x0 + radius, y0, x1 - radius, y1), box(x0, y0 + radius, x1, y1 - radius),
+                 circle(x0 + radius, y0 + radius, radius), circle(x1 - radius, y0 + radius, radius),
+                 circle(x0 + radius, y1 - radius, radius), circle(x1 - radius, y1 - radius, radius))
+
+
+def polygon(points):
+    def inside(x, y):
+        crossings = False
+        for i in range(len(points)):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % len(points)]
+            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                crossings = not crossings
+        return crossings
+    return inside
+
+
+def ring(cx, cy, outer, inner):
+    return lambda x, y: inner ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= outer ** 2
+
+
+# One symbol per colour id, each far from the others in shape so that two cubes differ over a good part of
+# their area even where their fills look alike.
+SYMBOLS = [
+    circle(0.5, 0.5, 0.3),
+    union(box(0.22, 0.2, 0.34, 0.8), box(0.44, 0.2, 0.56, 0.8), box(0.66, 0.2, 0.78, 0.8)),
+    polygon([(0.22, 0.2), (0.8, 0.5), (0.22, 0.8)]),
+    union(circle(0.32, 0.32, 0.15), circle(0.68, 0.68, 0.15)),
+    star(0.5, 0.54, 0.36, 0.15),
+    union(box(0.42, 0.18, 0.58, 0.82), box(0.18, 0.42, 0.82, 0.58)),
+    union(segment(0.24, 0.24, 0.76, 0.76, 0.16), segment(0.76, 0.24, 0.24, 0.76, 0.16)),
+    lambda x, y: heart((x - 0.5) / 0.7 + 0.5, (y - 0.52) / 0.7 + 0.45),
+    ring(0.5, 0.5, 0.32, 0.18),
+    union(box(0.2, 0.22, 0.8, 0.34), box(0.2, 0.44, 0.8, 0.56), box(0.2, 0.66, 0.8, 0.78)),
+    polygon([(0.2, 0.24), (0.8, 0.24), (0.5, 0.8)]),
+    union(*[circle(cx, cy, 0.12) for cx in (0.3, 0.7) for cy in (0.3, 0.7)]),
+]
+
+
+def lightness(colour):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in hexcolor(colour))
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    return 116 * y ** (1 / 3) - 16 if y > 216 / 24389 else 24389 / 27 * y
+
+
+def symbol_tone(fill):
+    # Dark on light fills and light on dark ones; the cut-off keeps both sides well apart in lightness.
+    return DARK if lightness(fill) >= 55 else LIGHT
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    names = []
+
+    def add(name, width, height, layers):
+        draw(name, width, height, layers, OUT)
+        names.append(name)
+
+    body = rounded(0.04, 0.04, 0.96, 0.96, 0.16)
+    for skin, fills in CUBE_SKINS.items():
+        for colour_id, fill in enumerate(fills):
+            add(f"SortCube{skin}{colour_id:02d}", 96, 96,
+                [(body, hexcolor(fill)), (SYMBOLS[colour_id], hexcolor(symbol_tone(fill)))])
+    for skin, fills in BLOCK_SKINS.items():
+        for piece, fill in enumerate(fills):
+            r, g, b = hexcolor(fill)
+            shine = tuple(min(255, round(c + (255 - c) * 0.35)) for c in (r, g, b))
+            add(f"ShapesBlock{skin}{piece:02d}", 96, 96,
+                [(box(0.0, 0.0, 1.0, 1.0), (r, g, b)), (box(0.08, 0.08, 0.92, 0.2), shine),
+                 (box(0.08, 0.08, 0.2, 0.92), shine)])
+    for skin, (edge, fill) in BOTTLE_SKINS.items():
+        for capacity in CAPACITIES:
+            height = 40 + 96 * capacity
+            inset_y = 12 / height
+            add(f"BottleFrame{skin}{capacity}", 112, height,
+                [(lambda x, y, t=inset_y: not box(0.1, t, 0.9, 1.0 - t)(x, y), hexcolor(edge))])
+            add(f"BottleFill{skin}{capacity}", 112, height,
+                [(box(0.12, inset_y, 0.88, 1.0 - inset_y), hexcolor(fill))])
+    for skin, (edge, face) in CAP_SKINS.items():
+        add(f"BottleCap{skin}", 128, 48,
+            [(rounded(0.02, 0.06, 0.98, 0.94, 0.12), hexcolor(edge)), (box(0.1, 0.25, 0.9, 0.45), hexcolor(face))])
+
+    # The backgrounds' backdrops are gradients the sprite library draws itself.
+    backdrops = [{"name": f"Backdrop{name}", "style": "gradient", "size": [4, 256], "from": top, "to": bottom,
+                  "direction": "vertical"} for name, (top, bottom) in BACKDROPS.items()]
+    write_list(SHEET, "sprites", [{"name": name, "file": f"Sprites/Shop/{name}"} for name in names] + backdrops)
+    write_skins()
+
+
+def write_list(path, member, entries):
+    with open(path, "w") as f:
+        f.write("{\n  \"" + member + "\": [\n")
+        f.write(",\n".join("    " + json.dumps(entry) for entry in entries))
+        f.write("\n  ]\n}\n")
+
+
+def write_skins():
+    """The skin assets, one entry per shop item id; the materials of the block skins."""
+    os.makedirs(MATERIALS, exist_ok=True)
+    os.makedirs(SETTINGS, exist_ok=True)
+    blocks = []
+    for skin, fills in BLOCK_SKINS.items():
+        materials = []
+        for piece, fill in enumerate(fills):
+            name = f"ShapesBlock{skin}{piece:02d}"
+            with open(os.path.join(MATERIALS, name + ".json"), "w") as f:
+                f.write(json.dumps({"name": name, "colors": {"_BaseColor": fill},
+                                    "floats": {"_Emissive": 0, "_Grayscale": 0}}) + "\n")
+            materials.append(f"Materials/Shop/{name}")
+        blocks.append({"Id": f"ShapesBlocks_{skin}", "skin": {
+            "Materials": materials, "Sprites": [f"ShapesBlock{skin}{piece:02d}" for piece in range(len(fills))]}})
+    write_list(os.path.join(SETTINGS, "ShopShapesBlocksSettings.json"), "Items", blocks)
+    write_list(os.path.join(SETTINGS, "ShopSortCubesSettings.json"), "Items", [
+        {"Id": f"SortCubes_{skin}", "skin": {"Materials": [],
+                                             "Sprites": [f"SortCube{skin}{i:02d}" for i in range(len(fills))]}}
+        for skin, fills in CUBE_SKINS.items()])
+    write_list(os.path.join(SETTINGS, "ShopSortBottlesSettings.json"), "Items", [
+        {"Id": f"SortBottles_{skin}", "skin": {"Skins": [
+            {"Sprite": f"BottleFrame{skin}{size}", "Size": size, "AdditionalSprite": f"BottleFill{skin}{size}"}
+            for size in CAPACITIES]}}
+        for skin in BOTTLE_SKINS])
+    write_list(os.path.join(SETTINGS, "ShopSortBottleCapsSettings.json"), "Items", [
+        {"Id": f"BottleCaps_{skin}", "skin": {"Sprite": f"BottleCap{skin}"}} for skin in CAP_SKINS])
+    write_list(os.path.join(SETTINGS, "ShopBackgroundsSettings.json"), "Items", [
+        {"Id": f"Backgrounds_{name}", "skin": {"Template": f"Levels/Backgrounds/LevelBackground{name}"}}
+        for name in ("Calm", "Dusk")])
+
+
+if __name__ == "__main__":
+    main()
