@@ -7,6 +7,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 
@@ -42,6 +43,9 @@ TestModeKeys Install(engine::DiContainer& container) {
        }},
       {"g", [signals] { MakeGiftBoxesPending(*signals); }},
       {"s", [signals] { signals->Fire<Game::OpenPauseWindow>(); }},
+      {"r", [builder = container.Resolve<Corvath::Ui::UiBuilder>()] {
+         builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local);
+       }},
   };
 }
 
