@@ -46,6 +46,7 @@ TestModeKeys Install(engine::DiContainer& container) {
       {"r", [builder = container.Resolve<Corvath::Ui::UiBuilder>()] {
          builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local);
        }},
+      {"n", [signals] { signals->Fire<Game::NotEnoughCoins>(); }},
   };
 }
 

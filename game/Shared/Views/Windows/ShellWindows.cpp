@@ -184,6 +184,21 @@ void ConfigurePrivateDns(PrivateDnsWarningWindow& window, const json& p, const T
   OnButtonsClick(context, p, "retryButtons", window, [](PrivateDnsWarningWindow& self) { self.TryCloseWindow(); });
 }
 
+void ConfigureNotEnoughCoins(NotEnoughCoinsWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.button = Parts::Optional<engine::Button>(context, p, "button"),
+                   .coinsText = Parts::Optional<engine::Text>(context, p, "coinsText")});
+  ConfigureClosable(window, p, context);
+}
+
+void ConfigureCopyTextButton(CopyTextButton& copy, const json& p, const TemplateContext& context) {
+  copy.SetText(Parts::Optional<engine::Text>(context, p, "text"));
+  if (auto* button = copy.GetGameObject().GetComponent<engine::Button>()) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&copy)] {
+      if (self) self->CopyToClipboard();
+    });
+  }
+}
+
 }  // namespace
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
@@ -222,6 +237,8 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<AdsErrorMessageWarningWindow>(registry, "AdsErrorMessageWarningWindow",
                                                                 ConfigureClosable<AdsErrorMessageWarningWindow>);
   UiTemplateTypes::RegisterWindow<CopiedTextWindow>(registry, "CopiedTextWindow", ConfigureClosable<CopiedTextWindow>);
+  UiTemplateTypes::RegisterInjected<CopyTextButton>(registry, "CopyTextButton", ConfigureCopyTextButton);
+  UiTemplateTypes::RegisterWindow<NotEnoughCoinsWindow>(registry, "NotEnoughCoinsWindow", ConfigureNotEnoughCoins);
 }
 
 }  // namespace Game
