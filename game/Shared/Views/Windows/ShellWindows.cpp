@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Progress/ProgressTemplates.h"
+#include "game/Shared/Views/Reminders/Reminder.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
@@ -204,6 +205,7 @@ void ConfigureCopyTextButton(CopyTextButton& copy, const json& p, const Template
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   RegisterProgressTemplates(registry);
+  RegisterReminderTemplates(registry);
   HomeWindow::RegisterTemplateType(registry);
   UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow",
                                                         ConfigureLevelCompleted<LevelCompletedWindow>);
