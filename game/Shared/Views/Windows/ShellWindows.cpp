@@ -185,6 +185,15 @@ void ConfigurePrivateDns(PrivateDnsWarningWindow& window, const json& p, const T
   OnButtonsClick(context, p, "retryButtons", window, [](PrivateDnsWarningWindow& self) { self.TryCloseWindow(); });
 }
 
+void ConfigureGiftBoxInfoButton(GiftBoxInfoButton& info, const json& p, const TemplateContext& context) {
+  info.SetAttentionMark(Parts::Object(context, p, "attentionMark"));
+  if (auto* button = info.GetGameObject().GetComponent<engine::Button>()) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&info)] {
+      if (self) self->OpenInfoWindow();
+    });
+  }
+}
+
 void ConfigureNotEnoughCoins(NotEnoughCoinsWindow& window, const json& p, const TemplateContext& context) {
   window.SetParts({.button = Parts::Optional<engine::Button>(context, p, "button"),
                    .coinsText = Parts::Optional<engine::Text>(context, p, "coinsText")});
@@ -222,6 +231,9 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   registry.Register<GiftItemView>("GiftView", ConfigureGiftItemView);
   UiTemplateTypes::RegisterInjected<GetRewardForAd>(registry, "GetRewardForAd", ConfigureRewardForAd);
   registry.Register<HiddenButton>("HiddenButton", ConfigureHiddenButton);
+  UiTemplateTypes::RegisterWindow<GiftBoxesInfoWindow>(registry, "GiftBoxesInfoWindow",
+                                                       ConfigureClosable<GiftBoxesInfoWindow>);
+  UiTemplateTypes::RegisterInjected<GiftBoxInfoButton>(registry, "GiftBoxInfoButton", ConfigureGiftBoxInfoButton);
   UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow", ConfigurePause);
   UiTemplateTypes::RegisterWindow<SettingsWindow>(registry, "SettingsWindow", ConfigureSettings);
   UiTemplateTypes::RegisterInjected<SettingsWindowOpener>(registry, "SettingsWindowOpener");

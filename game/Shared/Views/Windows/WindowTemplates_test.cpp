@@ -30,13 +30,13 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
        {"LevelCompletedWindow", "LevelCompletedWindowMrec", "LevelFailedWindow", "LevelFailedWindowMrec",
         "GiftBoxWindow", "GiftBoxWindowMrec", "PauseWindow", "SettingsWindow", "TryAnotherModeWindow",
         "CheckConnectionWindow", "PrivateDnsWarningWindow", "AdsErrorCodeWarningWindow",
-        "AdsErrorMessageWarningWindow", "CopiedTextWindow", "NotEnoughCoinsWindow", "MordaneRateUsWindow",
+        "AdsErrorMessageWarningWindow", "CopiedTextWindow", "NotEnoughCoinsWindow", "MordaneRateUsWindow", "GiftBoxesInfoWindow",
         "ThankYouWindow"}) {
     registry.Register<Corvath::Ui::Window>(window);
   }
   for (const char* part : {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
                            "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
-                           "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle"}) {
+                           "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }
@@ -51,7 +51,7 @@ TEST(WindowTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
         "UI/PauseWindow", "UI/SettingsWindow", "UI/CheckConnectionWindow", "UI/PrivateDnsWarningWindow",
         "UI/AdsErrorCodeWarningWindow", "UI/AdsErrorMessageWarningWindow", "UI/NotEnoughCoinsWindow",
         "UI/TryAnotherModeWindow", "UI/CopiedTextWindow", "UI/GiftBoxWindow", "UI/GiftBoxWindowMrec",
-        "UI/StagedLevelIcon", "UI/MordaneRateUsWindow", "UI/ThankYouWindow"}) {
+        "UI/StagedLevelIcon", "UI/MordaneRateUsWindow", "UI/ThankYouWindow", "UI/GiftBoxesInfoWindow"}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " on " << screen.Describe();
