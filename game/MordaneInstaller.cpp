@@ -1,5 +1,6 @@
 #include "game/MordaneInstaller.h"
 
+#include "ads/AdLoadChecker/ApplovinErrorsListener.h"
 #include "ads/Advertiser/AdSignals.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/FadeCommands.h"
@@ -55,6 +56,8 @@
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/Views/Windows/ServiceWindowCommands.h"
+#include "game/Shared/Views/Windows/ServiceWindows.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/Shop/Skins/LevelBackgroundSkinsApplier.h"
@@ -433,6 +436,8 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<ShowCheckConnectionWindow>()
       .To<SignalWrapper<ConnectionErrorWindowOpen>>()
       .To<GlobalWindowCreationWrapper<CheckConnectionWindow>>();
+  // 37
+  BindSignalToCommand<NotEnoughCoins>().To<OpenGetMoreCoinsWindow>();
   // 38
   BindSignalToCommand<PrepareHomeWindow>().To<PrepareHomeWindowCommand>();
   // 39, 40
@@ -440,6 +445,11 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<SwitchToSort>().To<HideHomeWindow>();
   // 45
   BindSignalToCommand<TextCopied>().To<GlobalWindowCreationWrapper<CopiedTextWindow>>();
+  // 46, 47, 48
+  BindSignalToCommand<PlayerHasPrivateDnsFromList>().To<TryShowPrivateDnsWarningWindowCommand>();
+  BindSignalToCommand<Corvath::Ads::CaughtListenedApplovinAdsErrorMessage>()
+      .To<TryShowAdsErrorMessageWarningWindowCommand>();
+  BindSignalToCommand<Corvath::Ads::CaughtListenedApplovinAdsErrorCode>().To<TryShowAdsErrorCodeWarningWindowCommand>();
 }
 
 template <class TSignal>

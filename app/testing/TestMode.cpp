@@ -9,6 +9,7 @@
 #include "framework/Scripts/Context/LoadedScenes.h"
 #include "framework/Shared/Ui/UiRoot.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Helpers/MrecConfigsDebugPanel.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
@@ -60,6 +61,10 @@ TestModeKeys Install(engine::DiContainer& container, engine::TemplateStore& temp
       {"g", [signals] { MakeGiftBoxesPending(*signals); }},
       {"s", [signals] { signals->Fire<Game::OpenPauseWindow>(); }},
       {"m", [&templates] { OpenMrecConfigsDebugPanel(templates); }},
+      {"r", [builder = container.Resolve<Corvath::Ui::UiBuilder>()] {
+         builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local);
+       }},
+      {"n", [signals] { signals->Fire<Game::NotEnoughCoins>(); }},
   };
 }
 

@@ -45,7 +45,8 @@ std::string AreaWithTestLevel(const std::string& id);
 // Registers the test level's template type; once the application has started, the test mode's parts as
 // the shapes mode's and the keys Ctrl+Alt+P (play the shapes mode), W (win), O (out of moves) and
 // G (a rank-up box and a stage box pending, as after a level that earned both), S (the settings
-// button: the pause window) and M (the medium-rectangle debug panel).
+// button: the pause window), M (the medium-rectangle debug panel), R (the rate-us window) and N (a purchase
+// short of coins).
 void InstallTestMode(GameHost& host);
 
 }  // namespace app::testing

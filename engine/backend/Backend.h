@@ -11,7 +11,13 @@ namespace engine {
 // cameras see, polls the platform's events between frames, and shows rendered frames.
 class Backend {
  public:
-  virtual ~Backend() = default;
+  Backend();
+  virtual ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+  // The backend the game runs on (the latest one made that still exists), for services such as the
+  // clipboard; null when none exists (most tests).
+  static Backend* CurrentOrNull();
 
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;

@@ -14,7 +14,7 @@
 #include "game/Shared/NoAds/NoAdsOfferSaver.h"
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
-#include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/RateUs/RateUsTemplates.h"
 #include "game/Shared/Sounds/MordaneGameSounds.h"
 #include "game/Shared/Views/ShieldAndGiftViews.h"
 
@@ -82,7 +82,7 @@ void BindShellSettings(engine::DiContainer& container) {
 }
 
 void RegisterShellSystemsTemplates(engine::ComponentRegistry& registry) {
-  Corvath::Ui::UiTemplateTypes::RegisterWindow<MordaneRateUsWindow>(registry, "MordaneRateUsWindow");
+  RegisterRateUsTemplates(registry);
 }
 
 }  // namespace Game

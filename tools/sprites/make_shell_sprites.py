@@ -106,8 +106,9 @@ def star(cx, cy, outer, inner):
 
 
 def heart(x, y):
-    u = (x - 0.5) * 2.3
-    v = (0.45 - y) * 2.3
+    # The lobes reach v = 1.2 and the tip v = -1: the whole heart inside the picture with a small margin.
+    u = (x - 0.5) * 2.39
+    v = (0.542 - y) * 2.39
     return (u * u + v * v - 1) ** 3 - u * u * v ** 3 <= 0
 
 

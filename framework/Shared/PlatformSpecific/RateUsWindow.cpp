@@ -4,9 +4,13 @@
 
 namespace VelloricGames::PlatformSpecific {
 
-void RateUsWindow::RequestReview() {
-  signals_->Fire<GameRated>();
-  reviewOpener_->RequestReview();
+void RateUsWindow::RequestReview() { DetachedReviewRequest()(); }
+
+std::function<void()> RateUsWindow::DetachedReviewRequest() const {
+  return [opener = reviewOpener_, signals = signals_] {
+    signals->Fire<GameRated>();
+    opener->RequestReview();
+  };
 }
 
 }  // namespace VelloricGames::PlatformSpecific

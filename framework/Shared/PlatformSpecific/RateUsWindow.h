@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/signals/SignalBus.h"
@@ -19,6 +20,9 @@ class RateUsWindow : public Corvath::Ui::Window {
   void PreloadReview() { reviewOpener_->PreloadReview(); }
   // The game counts as rated; the store's review opens.
   void RequestReview();
+  // The same request as a call of its own: it needs only the review opener and the bus, so it may run after
+  // the window has gone.
+  std::function<void()> DetachedReviewRequest() const;
 
  private:
   std::shared_ptr<IReviewOpener> reviewOpener_;

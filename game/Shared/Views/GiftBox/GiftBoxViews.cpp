@@ -198,4 +198,20 @@ void HiddenButton::ShowButtonAfterDelay() {
                  .SetTarget(*this);
 }
 
+Corvath::Utils::StoredPreference<bool>& GiftBoxInfoButton::Shown() {
+  if (!shown_) shown_.emplace(ShownKey, false);
+  return *shown_;
+}
+
+void GiftBoxInfoButton::Start() {
+  if (mark_) mark_->SetActive(!Shown().Value());
+}
+
+void GiftBoxInfoButton::OpenInfoWindow() {
+  builder_->CreateWindow<GiftBoxesInfoWindow>(Corvath::Ui::UiRootType::Local);
+  Shown().SetValue(true);
+  if (mark_) mark_->SetActive(false);
+}
+
 }  // namespace Game
+

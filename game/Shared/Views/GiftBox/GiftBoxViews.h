@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
+#include "framework/Scripts/Utils/StoredPreference.h"
+#include "framework/Shared/Ui/UiBuilder.h"
+#include "framework/Shared/Ui/Window.h"
 #include "game/Shared/GiftBox/GiftBoxModel.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Views/ShieldAndGiftViews.h"
@@ -145,6 +149,29 @@ class HiddenButton : public engine::Component {
   engine::WeakRef<engine::GameObject> button_;
   float delay_ = 1;
   engine::Tween pending_;
+};
+
+// A plain window that explains the gift boxes.
+class GiftBoxesInfoWindow final : public Corvath::Ui::Window {};
+
+// Opens the gift box information; its attention mark shows until that window has been opened once (the
+// stored preference "GiftBoxInfoWindowShown").
+class GiftBoxInfoButton final : public engine::Component {
+ public:
+  static constexpr const char* ShownKey = "GiftBoxInfoWindowShown";
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder) { builder_ = std::move(builder); }
+  void SetAttentionMark(engine::GameObject* mark) { mark_ = engine::MakeWeak(mark); }
+  void OpenInfoWindow();
+
+ protected:
+  void Start() override;
+
+ private:
+  Corvath::Utils::StoredPreference<bool>& Shown();
+
+  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
+  engine::WeakRef<engine::GameObject> mark_;
+  std::optional<Corvath::Utils::StoredPreference<bool>> shown_;
 };
 
 }  // namespace Game

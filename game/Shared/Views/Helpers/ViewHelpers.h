@@ -15,6 +15,7 @@
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "game/Shared/Views/Reminders/UIAnimationComponent.h"
 
 namespace Game {
 
@@ -45,13 +46,13 @@ class InvertedUiMask final : public engine::Component {
 };
 
 // A colour pulse of a graphic: to the second colour and back, then a pause, for ever.
-class GraphicColorChanging final : public engine::Component {
+class GraphicColorChanging final : public UIAnimationComponent {
  public:
   void SetSecondColor(engine::Color color) { secondColor_ = color; }
   void SetTiming(float duration, engine::Ease ease, float delay);
-  engine::Sequence StartAnimation();
+  engine::Sequence StartAnimation() override;
   // Stops at once with the graphic's own colour back.
-  void StopAnimation();
+  void StopAnimation() override;
 
  protected:
   void Awake() override;

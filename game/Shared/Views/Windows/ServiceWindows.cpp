@@ -1,6 +1,8 @@
 #include "game/Shared/Views/Windows/ServiceWindows.h"
 
+#include "ads/Advertiser/AdSignals.h"
 #include "engine/async/Awaiters.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Log.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Shared/Connectivity/InternetAvailabilityChanged.h"
@@ -72,6 +74,42 @@ void TryAnotherModeWindow::Start() {
 void TryAnotherModeWindow::OnDestroy() {
   if (parts_.tryAnotherModeButton != nullptr) parts_.tryAnotherModeButton->OnClick().RemoveAllListeners();
   if (parts_.notNowButton != nullptr) parts_.notNowButton->OnClick().RemoveAllListeners();
+}
+
+void CopyTextButton::CopyToClipboard() {
+  engine::Text* text = text_.Get();
+  if (text == nullptr) return;
+  if (engine::Backend* backend = engine::Backend::CurrentOrNull()) backend->SetClipboardText(text->GetText());
+  signalBus_->Fire<TextCopied>();
+}
+
+void NotEnoughCoinsWindow::Start() {
+  const std::int32_t coins = reward_->Calculate();
+  if (parts_.coinsText != nullptr) parts_.coinsText->SetText(std::to_string(coins));
+  if (parts_.button != nullptr) {
+    click_ = parts_.button->OnClick().AddListener([self = engine::MakeWeak(this)] {
+      if (self) self->WatchAdToGetCoins();
+    });
+  }
+  ShowAvailability(advertiser_ && advertiser_->IsRewardedAdReady());
+  if (signalBus_->IsDeclared<Corvath::Ads::RewardedAdAvailabilityChanged>()) {
+    availability_ = signalBus_->Subscribe<Corvath::Ads::RewardedAdAvailabilityChanged>(
+        [this](const Corvath::Ads::RewardedAdAvailabilityChanged& changed) { ShowAvailability(changed.IsAvailable); });
+  }
+}
+
+void NotEnoughCoinsWindow::ShowAvailability(bool ready) {
+  if (parts_.button != nullptr) parts_.button->SetInteractable(ready);
+}
+
+void NotEnoughCoinsWindow::WatchAdToGetCoins() {
+  reward_->WatchAdToApply();
+  Close();
+}
+
+void NotEnoughCoinsWindow::OnDestroy() {
+  availability_ = {};
+  if (parts_.button != nullptr) parts_.button->OnClick().RemoveListener(click_);
 }
 
 void TryAnotherModeWindow::CloseWindow() {

@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include <vector>
+
+#include "ads/Advertiser/IAdvertiser.h"
 #include "engine/async/Task.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
+#include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/Connection/PrivateDnsChecker.h"
 #include "game/Shared/ILevelProvider.h"
 #include "platform/connectivity/ReachabilityVerifier.h"
@@ -100,5 +104,50 @@ class TryAnotherModeWindow final : public Corvath::Ui::Window {
 
 // The confirmation after a text was copied to the clipboard.
 class CopiedTextWindow final : public Corvath::Ui::Window {};
+
+// Puts its label's text on the system clipboard when clicked.
+class CopyTextButton final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
+  void SetText(engine::Text* text) { text_ = engine::MakeWeak(text); }
+  void CopyToClipboard();
+
+ private:
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  engine::WeakRef<engine::Text> text_;
+};
+
+// The player lacks coins: the offer of the not-enough-coins reward for a rewarded ad. The watch button is
+// usable exactly while an ad is ready; without an advertiser none ever is.
+class NotEnoughCoinsWindow final : public Corvath::Ui::Window {
+ public:
+  struct Parts {
+    engine::Button* button = nullptr;
+    engine::Text* coinsText = nullptr;
+  };
+  void SetParts(const Parts& parts) { parts_ = parts; }
+  void Inject(std::shared_ptr<INotEnoughCoinsReward> reward, std::shared_ptr<engine::SignalBus> signalBus,
+              std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertisers) {
+    reward_ = std::move(reward);
+    signalBus_ = std::move(signalBus);
+    advertiser_ = advertisers.empty() ? nullptr : advertisers.front();
+  }
+  // The ad runs on; the window does not wait for it.
+  void WatchAdToGetCoins();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowAvailability(bool ready);
+
+  Parts parts_;
+  std::shared_ptr<INotEnoughCoinsReward> reward_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser_;
+  engine::Subscription availability_;
+  engine::UiEvent<>::ListenerId click_ = 0;
+};
 
 }  // namespace Game

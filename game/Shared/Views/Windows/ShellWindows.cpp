@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Progress/ProgressTemplates.h"
+#include "game/Shared/Views/Reminders/Reminder.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
@@ -184,6 +185,30 @@ void ConfigurePrivateDns(PrivateDnsWarningWindow& window, const json& p, const T
   OnButtonsClick(context, p, "retryButtons", window, [](PrivateDnsWarningWindow& self) { self.TryCloseWindow(); });
 }
 
+void ConfigureGiftBoxInfoButton(GiftBoxInfoButton& info, const json& p, const TemplateContext& context) {
+  info.SetAttentionMark(Parts::Object(context, p, "attentionMark"));
+  if (auto* button = info.GetGameObject().GetComponent<engine::Button>()) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&info)] {
+      if (self) self->OpenInfoWindow();
+    });
+  }
+}
+
+void ConfigureNotEnoughCoins(NotEnoughCoinsWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.button = Parts::Optional<engine::Button>(context, p, "button"),
+                   .coinsText = Parts::Optional<engine::Text>(context, p, "coinsText")});
+  ConfigureClosable(window, p, context);
+}
+
+void ConfigureCopyTextButton(CopyTextButton& copy, const json& p, const TemplateContext& context) {
+  copy.SetText(Parts::Optional<engine::Text>(context, p, "text"));
+  if (auto* button = copy.GetGameObject().GetComponent<engine::Button>()) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&copy)] {
+      if (self) self->CopyToClipboard();
+    });
+  }
+}
+
 }  // namespace
 
 void ConfigurePauseWindow(PauseWindow& window, const json& properties, const TemplateContext& context) {
@@ -193,6 +218,7 @@ void ConfigurePauseWindow(PauseWindow& window, const json& properties, const Tem
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   RegisterProgressTemplates(registry);
+  RegisterReminderTemplates(registry);
   HomeWindow::RegisterTemplateType(registry);
   UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow",
                                                         ConfigureLevelCompleted<LevelCompletedWindow>);
@@ -209,6 +235,9 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   registry.Register<GiftItemView>("GiftView", ConfigureGiftItemView);
   UiTemplateTypes::RegisterInjected<GetRewardForAd>(registry, "GetRewardForAd", ConfigureRewardForAd);
   registry.Register<HiddenButton>("HiddenButton", ConfigureHiddenButton);
+  UiTemplateTypes::RegisterWindow<GiftBoxesInfoWindow>(registry, "GiftBoxesInfoWindow",
+                                                       ConfigureClosable<GiftBoxesInfoWindow>);
+  UiTemplateTypes::RegisterInjected<GiftBoxInfoButton>(registry, "GiftBoxInfoButton", ConfigureGiftBoxInfoButton);
   UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow", ConfigurePause);
   UiTemplateTypes::RegisterWindow<SettingsWindow>(registry, "SettingsWindow", ConfigureSettings);
   UiTemplateTypes::RegisterInjected<SettingsWindowOpener>(registry, "SettingsWindowOpener");
@@ -226,6 +255,8 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<AdsErrorMessageWarningWindow>(registry, "AdsErrorMessageWarningWindow",
                                                                 ConfigureClosable<AdsErrorMessageWarningWindow>);
   UiTemplateTypes::RegisterWindow<CopiedTextWindow>(registry, "CopiedTextWindow", ConfigureClosable<CopiedTextWindow>);
+  UiTemplateTypes::RegisterInjected<CopyTextButton>(registry, "CopyTextButton", ConfigureCopyTextButton);
+  UiTemplateTypes::RegisterWindow<NotEnoughCoinsWindow>(registry, "NotEnoughCoinsWindow", ConfigureNotEnoughCoins);
 }
 
 }  // namespace Game

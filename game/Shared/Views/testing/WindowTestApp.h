@@ -25,6 +25,8 @@ class WindowTestApp {
   engine::testing::TestEngine& Engine() { return app_.Engine(); }
   engine::SignalBus& Signals() { return *signals_; }
   Corvath::Ui::UiBuilder& Windows() { return *builder_; }
+  // For template types beyond the shell's windows and views.
+  engine::ComponentRegistry& Components() { return app_.Services().Components; }
 
   template <class T>
   T& Open(Corvath::Ui::UiRootType root = Corvath::Ui::UiRootType::Local) {
