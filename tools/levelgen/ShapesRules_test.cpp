@@ -9,12 +9,12 @@ GatheredFigureConfig Figure(std::vector<std::vector<int>> columns) { return {"Te
 
 TEST(ShapesRulesTest, RowFittingTakesPiecesWhileBelowTheWidth) {
   const TrayGeometry tray{10.0f, 1.0f, 8.0f, 1.0f, 1.0f};
-  EXPECT_EQ(GetRowInfo({3, 3, 3}, tray).figuresAmount, 2);
-  EXPECT_FLOAT_EQ(GetRowInfo({3, 3, 3}, tray).figuresWidth, 7.0f);
-  EXPECT_EQ(GetRowInfo({3, 3, 2}, tray).figuresAmount, 2);  // 10 is not below 10
-  EXPECT_EQ(GetRowInfo({}, tray).figuresAmount, 0);
+  EXPECT_EQ(GetRowInfo({3, 3, 3}, tray).FiguresAmount, 2);
+  EXPECT_FLOAT_EQ(GetRowInfo({3, 3, 3}, tray).FiguresWidth, 7.0f);
+  EXPECT_EQ(GetRowInfo({3, 3, 2}, tray).FiguresAmount, 2);  // 10 is not below 10
+  EXPECT_EQ(GetRowInfo({}, tray).FiguresAmount, 0);
   EXPECT_EQ(CountRows({3, 3, 3, 3, 3}, tray), 3);
-  EXPECT_EQ(CountRows({11}, tray), -1);
+  EXPECT_EQ(CountRows({11}, tray), 1);  // a row of its own
 }
 
 TEST(ShapesRulesTest, PiecesAreReadInBuildOrder) {
