@@ -90,6 +90,42 @@ TEST_F(MordaneLevelTest, ADropOverTwoPlacedPiecesSendsBothBackAndProgressCountsT
   EXPECT_THAT(progress, ElementsAre(0.25f, 0.5f, 0.75f, 0.5f, 0.5f, 0.5f));
 }
 
+TEST_F(MordaneLevelTest, APieceHeldWhenInputGoesOffFliesBackAndAReturnKeepsTheTrayScale) {
+  fixture.StartLevel("Four");
+  fixture.Trace<FigurePartDeselectionDone>("back");
+  Figure& domino = fixture.Piece(3);
+  const engine::Vector3 trayScale = domino.GetTransform().LocalScale();
+  auto selector = fixture.Resolve<FigureSelector>();
+  selector->SelectFigure(domino, domino.GetTransform().Position(), engine::Tweens::Value(0.0f, 1.0f, 0.1f, [](float) {}));
+  fixture.app.Engine().Seconds(0.05);
+  selector->ReturnHeldFigure();
+  EXPECT_FALSE(selector->IsFigureSelected());
+  EXPECT_EQ(domino.GetFigureState(), FigureState::Unselected);
+  fixture.app.Engine().Seconds(1);
+  EXPECT_EQ(fixture.trace, std::vector<std::string>{"back"});
+  EXPECT_NEAR(domino.GetTransform().LocalScale().x, trayScale.x, 1e-4f);
+  EXPECT_EQ(domino.GetTransform().Position(), domino.InitialPosition());
+  // Nothing is held any more: a second call sends nothing.
+  selector->ReturnHeldFigure();
+  fixture.app.Engine().Seconds(1);
+  EXPECT_EQ(fixture.trace.size(), 1U);
+}
+
+TEST(MordaneTrayTest, AThreeRowTrayIsLaidOutAndReturnedToAtTheThreeRowScale) {
+  // Fifteen single cubes: more than two rows of seven at the two-row scale.
+  testing::ShapesPlayFixture fixture{{{"Many", {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}, {12, 13, 14}}}}};
+  MordaneLevel& level = fixture.StartLevel("Many");
+  const float threeRows = fixture.Resolve<AnimationsSettingsData>()->figureScalePercentForThreeRows * 11;
+  EXPECT_NEAR(fixture.Resolve<FigureScaler>()->GetTargetScale(), threeRows, 1e-4f);
+  int hidden = 0;
+  for (const Figure* piece : level.Figures()) {
+    EXPECT_NEAR(piece->GetTransform().LocalScale().x, threeRows, 1e-4f);
+    hidden += piece->GetGameObject().ActiveSelf() ? 0 : 1;
+  }
+  // Nine fit a row at the smaller scale: two rows, so no piece waits hidden.
+  EXPECT_EQ(hidden, 0);
+}
+
 TEST_F(MordaneLevelTest, ACentredBoardLeavesTheRigAtItsStartAndNoOffset) {
   fixture.StartLevel("Four");
   auto camera = fixture.Resolve<Corvath::Core::IProvider<CameraSetup>>()->Instance();

@@ -35,6 +35,9 @@ void RestartButton::Start() {
     TryHide();
     UpdateInteractability();
   }));
+  // The level screen's window opens after the level was created: catch up with it.
+  TryHide();
+  UpdateInteractability();
 }
 
 void RestartButton::OnDestroy() {
