@@ -5,6 +5,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/world/MaterialStore.h"
 #include "engine/world/WorldTemplateTypes.h"
+#include "framework/Scripts/Context/BindProvider.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "game/ShapesGame/Animation/EffectsProvider.h"
 #include "game/ShapesGame/Animation/FigureAnimation.h"
@@ -43,12 +44,7 @@
 namespace Game::Shapes {
 namespace {
 
-template <class T>
-void BindProvider(engine::DiContainer& container) {
-  container.Bind<Corvath::Core::Provider<T>, Corvath::Core::IProvider<T>, Corvath::Core::IRegistry<T>>()
-      .template To<Corvath::Core::Provider<T>>()
-      .AsSingle();
-}
+using Corvath::Core::BindProvider;
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "framework/Scripts/Context/SceneInjection.h"
+#include "framework/Scripts/Context/BindProvider.h"
 #include "framework/Scripts/Utils/RoutineProvider.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/LevelAreas/LevelAreaParent.h"
@@ -33,12 +35,7 @@ Corvath::Core::testing::TestApp::ResourceFiles ShapesFiles() {
   return files;
 }
 
-template <class T>
-void BindProvider(engine::DiContainer& container) {
-  container.Bind<Corvath::Core::Provider<T>, Corvath::Core::IProvider<T>, Corvath::Core::IRegistry<T>>()
-      .template To<Corvath::Core::Provider<T>>()
-      .AsSingle();
-}
+using Corvath::Core::BindProvider;
 
 class NoStatistic final : public IPlayerStatistic {
  public:
@@ -97,6 +94,12 @@ ShapesPlayFixture::ShapesPlayFixture(std::vector<GatheredFigureConfig> records) 
   auto& rect = tray.AddComponent<engine::RectTransform>();
   rect.SetSizeDelta({10, 8.5f});
   Corvath::Core::AddInjectedComponent<RowBoundaries>(tray).SetRect(&rect);
+  // The invisible plane pointer rays land on.
+  engine::GameObject& background = engine::GameObject::Create("Background");
+  background.GetTransform().SetLocalPosition({0, -2, 0});
+  auto& landing = background.AddComponent<engine::BoxCollider>();
+  landing.SetSize({200, 0.1f, 200});
+  landing.SetLayer(7);
   app.Engine().Frame();
 }
 
