@@ -5,7 +5,9 @@
 
 #include "engine/tweens/Tweens.h"
 #include "game/Shared/ShellSignals.h"
+#include "engine/world/Camera.h"
 #include "game/ShapesGame/Camera/CameraSetup.h"
+#include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Input/FigureSelector.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
@@ -124,6 +126,31 @@ TEST(MordaneTrayTest, AThreeRowTrayIsLaidOutAndReturnedToAtTheThreeRowScale) {
   }
   // Nine fit a row at the smaller scale: two rows, so no piece waits hidden.
   EXPECT_EQ(hidden, 0);
+}
+
+TEST_F(MordaneLevelTest, ADragStartingBesideAPieceTakesTheNearestCubesPieceAndFarAwayNothing) {
+  MordaneLevel& level = fixture.StartLevel("Four");
+  // The cube farthest right in the tray, and a point beside it, off every cube but within the radius.
+  Cube* outer = nullptr;
+  for (Figure* piece : level.Figures()) {
+    for (Cube* cube : piece->Cubes()) {
+      if (outer == nullptr || cube->GetTransform().Position().x > outer->GetTransform().Position().x) outer = cube;
+    }
+  }
+  ASSERT_NE(outer, nullptr);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const auto screenAt = [&](engine::Vector3 world) {
+    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    return engine::Vector2{screen.x, screen.y};
+  };
+  auto selector = fixture.Resolve<FigureSelector>();
+  const auto noHologram = [] { return engine::Tweens::Value(0.0f, 1.0f, 0.1f, [](float) {}); };
+  selector->TryGetFigure(screenAt(outer->GetTransform().Position() + engine::Vector3{0.7f, 0, 0}), camera, 1, noHologram());
+  EXPECT_EQ(selector->SelectedFigure(), outer->GetGameObject().GetComponentInParent<Figure>());
+  selector->DeselectFigure();
+  fixture.app.Engine().Seconds(1);
+  selector->TryGetFigure(screenAt(outer->GetTransform().Position() + engine::Vector3{3, 0, 0}), camera, 1, noHologram());
+  EXPECT_FALSE(selector->IsFigureSelected());
 }
 
 TEST_F(MordaneLevelTest, ACentredBoardLeavesTheRigAtItsStartAndNoOffset) {

@@ -94,9 +94,10 @@ ShapesPlayFixture::ShapesPlayFixture(std::vector<GatheredFigureConfig> records) 
   auto& rect = tray.AddComponent<engine::RectTransform>();
   rect.SetSizeDelta({10, 8.5f});
   Corvath::Core::AddInjectedComponent<RowBoundaries>(tray).SetRect(&rect);
-  // The invisible plane pointer rays land on.
+  // The invisible plane pointer rays land on, between the board and the tray's height, so that the cubes
+  // near a landing point lie within the pick radius.
   engine::GameObject& background = engine::GameObject::Create("Background");
-  background.GetTransform().SetLocalPosition({0, -2, 0});
+  background.GetTransform().SetLocalPosition({0, 0.5f, 0});
   auto& landing = background.AddComponent<engine::BoxCollider>();
   landing.SetSize({200, 0.1f, 200});
   landing.SetLayer(7);
