@@ -60,6 +60,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       options.resourcesOverlay = reader.ValueOf(flag);
     } else if (flag == "--script") {
       options.script = reader.ValueOf(flag);
+    } else if (flag == "--seed") {
+      options.seed = ParseNumber<std::uint32_t>(flag, reader.ValueOf(flag));
     } else if (flag == "--screen") {
       ParseScreen(reader.ValueOf(flag), options);
     } else if (flag == "--help" || flag == "-h") {
@@ -82,7 +84,7 @@ void ApplyEnvironment(Options& options, const char* (*getEnv)(const char*)) {
 
 std::string Usage() {
   return "usage: mordane [--headless] [--frames N | --seconds S] [--data-dir DIR]\n"
-         "               [--resources-overlay DIR] [--script FILE] [--screen WxH]\n";
+         "               [--resources-overlay DIR] [--script FILE] [--screen WxH] [--seed N]\n";
 }
 
 }  // namespace app

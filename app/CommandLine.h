@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> resourcesOverlay;
   std::optional<std::string> script;
+  // Seeds the gameplay random (the shapes tray order, random level picks) for repeatable runs.
+  std::optional<std::uint32_t> seed;
   int screenWidth = 1080;
   int screenHeight = 1920;
   bool help = false;

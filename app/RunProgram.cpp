@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/math/Random.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ int RunProgram(int argc, char** argv, const char* name, const std::function<void
   if (adjust) adjust(options);
   try {
     GameHost host(options);
+    if (options.seed) engine::Random::Shared().InitState(*options.seed);
     if (prepare) prepare(host);
     return host.Run();
   } catch (const std::exception& error) {

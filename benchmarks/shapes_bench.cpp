@@ -11,6 +11,12 @@
 #include "game/ShapesGame/Rules/FigureGrid.h"
 #include "game/ShapesGame/Rules/SnapRules.h"
 #include "game/ShapesGame/testing/ShapesLevelFixture.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/world/Camera.h"
+#include "game/ShapesGame/Input/FigureMovement.h"
+#include "game/ShapesGame/Input/FigureSelector.h"
+#include "game/ShapesGame/Tray/FiguresPlacer.h"
+#include "game/ShapesGame/testing/ShapesPlayFixture.h"
 
 namespace {
 
@@ -88,5 +94,59 @@ void BM_CanBePutInHolePlain(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(lattice.ChooseCandidate(placement, cells));
 }
 BENCHMARK(BM_CanBePutInHolePlain)->Unit(benchmark::kMicrosecond);
+
+// One frame of dragging the last piece of the largest level over its otherwise full board (the move, its
+// hologram search through the engine's physics, the frame), and the tray re-layout a pick causes.
+class FullBoard {
+ public:
+  FullBoard() : fixture(ShippedLevels()) {
+    Game::Shapes::MordaneLevel& level = fixture.StartLevel(kLargest);
+    const std::vector<Figure*> pieces = level.Figures();
+    last = pieces.back();
+    for (Figure* piece : pieces) {
+      if (piece == last) continue;
+      fixture.DropInPlace(*piece);
+      piece->SetFigureState(Game::Shapes::FigureState::PutInHole);
+    }
+    selector = fixture.Resolve<Game::Shapes::FigureSelector>();
+    movement = fixture.Resolve<Game::Shapes::FigureMovement>();
+    camera = engine::Camera::Main();
+  }
+
+  Game::Shapes::testing::ShapesPlayFixture fixture;
+  Figure* last = nullptr;
+  std::shared_ptr<Game::Shapes::FigureSelector> selector;
+  std::shared_ptr<Game::Shapes::FigureMovement> movement;
+  engine::Camera* camera = nullptr;
+};
+
+void BM_DragFrameOverFullBoard(benchmark::State& state) {
+  FullBoard board;
+  board.selector->SelectFigure(*board.last, board.last->GetTransform().Position(),
+                               engine::Tweens::Value(0.0f, 1.0f, 0.1f, [](float) {}));
+  board.fixture.app.Engine().Seconds(0.5);
+  const engine::Vector2 from{480, 700};
+  const engine::Vector2 to{600, 760};
+  bool forth = true;
+  for (auto _ : state) {
+    const engine::Vector2 at = forth ? to : from;
+    board.movement->MoveFigure(VelloricGames::Input::DragInfo(from, from, at), *board.camera);
+    board.fixture.app.Engine().Frame();
+    forth = !forth;
+  }
+  state.counters["cubes"] = static_cast<double>(board.last->Cubes().size());
+}
+BENCHMARK(BM_DragFrameOverFullBoard)->Unit(benchmark::kMillisecond);
+
+void BM_TrayRelayoutOnPick(benchmark::State& state) {
+  Game::Shapes::testing::ShapesPlayFixture fixture(ShippedLevels());
+  Game::Shapes::MordaneLevel& level = fixture.StartLevel(kLargest);
+  auto placer = fixture.Resolve<Game::Shapes::FiguresPlacer>();
+  std::vector<Figure*> left = level.Figures();
+  left.pop_back();  // the picked piece keeps its place in the hand
+  for (auto _ : state) placer->SetFiguresInRows(left);
+  state.counters["pieces"] = static_cast<double>(left.size());
+}
+BENCHMARK(BM_TrayRelayoutOnPick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

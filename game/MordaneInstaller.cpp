@@ -12,6 +12,7 @@
 #include "framework/Game/Flow/VersionData/VersionCheckFailureCommands.h"
 #include "framework/Game/Flow/VersionData/VersionDataTypes.h"
 #include "framework/Game/Flow/WaitFrameCommand.h"
+#include "framework/Scripts/Context/BindProvider.h"
 #include "framework/Scripts/Context/Provider.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
@@ -99,12 +100,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   RegisterShellViews(registry);
 }
 
-template <class T>
-void BindProvider(engine::DiContainer& container) {
-  container.Bind<Corvath::Core::Provider<T>, Corvath::Core::IProvider<T>, Corvath::Core::IRegistry<T>>()
-      .template To<Corvath::Core::Provider<T>>()
-      .AsSingle();
-}
+using Corvath::Core::BindProvider;
 
 }  // namespace
 

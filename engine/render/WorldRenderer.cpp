@@ -74,7 +74,9 @@ void WorldRenderer::AddSprite(DrawList& list, const Camera& camera, const Sprite
 
 void WorldRenderer::AddMesh(DrawList& list, const Camera& camera, const MeshRenderer& renderer) {
   const Sprite& shape = renderer.Shape() == PrimitiveShape::Circle ? disc_ : white_;
-  AddCorners(list, shape, camera, renderer.WorldFaceCorners(), renderer.DisplayColor());
+  // The face the camera looks at: a top-down camera sees a box's top, not its edge-on front.
+  const Vector3 forward = camera.GetTransform().Rotation() * Vector3{0, 0, 1};
+  AddCorners(list, shape, camera, renderer.WorldFaceCornersToward(forward), renderer.DisplayColor());
 }
 
 void WorldRenderer::AddParticles(DrawList& list, const Camera& camera, const ParticleSystem& system) {

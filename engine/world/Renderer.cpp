@@ -1,6 +1,7 @@
 #include "engine/world/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -45,6 +46,37 @@ std::array<Vector3, 4> Renderer::WorldFaceCorners() const {
   std::array<Vector3, 8> corners;
   WorldCornersInto(corners);
   return {corners[0], corners[1], corners[2], corners[3]};
+}
+
+std::array<Vector3, 4> Renderer::WorldFaceCornersToward(Vector3 viewDirection) const {
+  if (IsFlat()) return WorldFaceCorners();
+  const Bounds local = LocalBounds();
+  const Vector3 lo = local.Min();
+  const Vector3 hi = local.Max();
+  const Transform& transform = GetTransform();
+  const Vector3 axes[3] = {transform.Rotation() * Vector3{1, 0, 0}, transform.Rotation() * Vector3{0, 1, 0},
+                           transform.Rotation() * Vector3{0, 0, 1}};
+  int facing = 2;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(Vector3::Dot(axes[axis], viewDirection)) > std::abs(Vector3::Dot(axes[facing], viewDirection))) {
+      facing = axis;
+    }
+  }
+  // The side nearer the eye: the one whose outward normal points back along the view.
+  const bool minSide = Vector3::Dot(axes[facing], viewDirection) > 0;
+  std::array<Vector3, 4> face;
+  if (facing == 2) {
+    const float z = minSide ? lo.z : hi.z;
+    face = {Vector3{lo.x, lo.y, z}, Vector3{lo.x, hi.y, z}, Vector3{hi.x, hi.y, z}, Vector3{hi.x, lo.y, z}};
+  } else if (facing == 1) {
+    const float y = minSide ? lo.y : hi.y;
+    face = {Vector3{lo.x, y, lo.z}, Vector3{lo.x, y, hi.z}, Vector3{hi.x, y, hi.z}, Vector3{hi.x, y, lo.z}};
+  } else {
+    const float x = minSide ? lo.x : hi.x;
+    face = {Vector3{x, lo.y, lo.z}, Vector3{x, hi.y, lo.z}, Vector3{x, hi.y, hi.z}, Vector3{x, lo.y, hi.z}};
+  }
+  for (Vector3& corner : face) corner = transform.TransformPoint(corner);
+  return face;
 }
 
 const std::vector<Renderer*>& Renderer::All(const World& world) { return WorldRegistry<Renderer>::In(world); }

@@ -37,6 +37,9 @@ class Renderer : public Component {
   std::vector<Vector3> WorldCorners() const;
   // The first four of them (the whole flat shape, a box's face at -z), without allocating.
   std::array<Vector3, 4> WorldFaceCorners() const;
+  // A box's face that a view along `viewDirection` sees most of (the flat shape itself when flat), in the
+  // order bottom left, top left, top right, bottom right of that face's two other local axes.
+  std::array<Vector3, 4> WorldFaceCornersToward(Vector3 viewDirection) const;
 
   // Live renderers of a world, in the order they came alive.
   static const std::vector<Renderer*>& All(const World& world);

@@ -82,6 +82,28 @@ TEST_F(RendererTest, FlatShapesFollowTheirObjectsTurn) {
   EXPECT_EQ(disc.WorldCorners().size(), 8u);
 }
 
+TEST_F(RendererTest, ABoxShowsTheFaceTheViewMeets) {
+  auto& box = Child("Box", GameObject::Create("Root").GetTransform(), {0, 0, 0}).AddComponent<MeshRenderer>();
+  box.SetShape(PrimitiveShape::Cube);
+  box.SetSize({2, 1, 4});
+  struct Case {
+    Vector3 view;
+    Vector3 bottomLeft;
+    Vector3 topRight;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 1}, {-1, -0.5f, -2}, {1, 0.5f, -2}},    // along +z: the face at -z
+      {{0, -1, 0}, {-1, 0.5f, -2}, {1, 0.5f, 2}},     // straight down: the top
+      {{-0.2f, -1, 0.1f}, {-1, 0.5f, -2}, {1, 0.5f, 2}},
+      {{1, 0, 0}, {-1, -0.5f, -2}, {-1, 0.5f, 2}},   // along +x: the face at -x
+  };
+  for (const Case& c : cases) {
+    const auto face = box.WorldFaceCornersToward(c.view);
+    EXPECT_TRUE(ApproximatelyEqual(face[0], c.bottomLeft)) << c.view.x << " " << c.view.y << " " << c.view.z;
+    EXPECT_TRUE(ApproximatelyEqual(face[2], c.topRight)) << c.view.x << " " << c.view.y << " " << c.view.z;
+  }
+}
+
 TEST_F(RendererTest, SharedMaterialsChangeTogetherAndInstancesApart) {
   auto material = std::make_shared<Material>("Cube");
   material->SetColor("_BaseColor", {0.5f, 0.25f, 0, 1});

@@ -5,6 +5,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/world/MaterialStore.h"
 #include "engine/world/WorldTemplateTypes.h"
+#include "framework/Scripts/Context/BindProvider.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "game/ShapesGame/Animation/EffectsProvider.h"
 #include "game/ShapesGame/Animation/FigureAnimation.h"
@@ -17,6 +18,21 @@
 #include "game/ShapesGame/Level/GatheredFiguresCache.h"
 #include "game/ShapesGame/Level/HintGenerator.h"
 #include "game/ShapesGame/Level/MordaneFactory.h"
+#include "game/ShapesGame/Level/MordaneLevel.h"
+#include "game/ShapesGame/Level/MordaneLevelLoadingService.h"
+#include "game/ShapesGame/Camera/CameraSetup.h"
+#include "game/ShapesGame/Camera/MordaneLevelScreenBoundaries.h"
+#include "game/ShapesGame/Input/FigureMovement.h"
+#include "game/ShapesGame/Input/FigureSelector.h"
+#include "game/ShapesGame/MordaneModeParts.h"
+#include "game/ShapesGame/Progress/LevelProgress.h"
+#include "game/ShapesGame/Saves/MordaneSaver.h"
+#include "game/ShapesGame/Settings/ControlSettings.h"
+#include "game/ShapesGame/Tray/BoardListing.h"
+#include "game/ShapesGame/Tray/FiguresPlacer.h"
+#include "game/ShapesGame/Tray/FiguresScroll.h"
+#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Views/MordaneProgressWindow.h"
 #include "game/ShapesGame/SetContinueLevelStartTypeInStatistic.h"
 #include "game/ShapesGame/Settings/AnimationsSettingsData.h"
 #include "game/ShapesGame/Settings/GatheredFigureElementsContainer.h"
@@ -26,6 +42,11 @@
 #include "game/ShapesGame/ShapesTemplateTypes.h"
 
 namespace Game::Shapes {
+namespace {
+
+using Corvath::Core::BindProvider;
+
+}  // namespace
 
 void ShapesBindings::BindSettings(engine::DiContainer& container) {
   using Corvath::Commands::BinderExtensions;
@@ -33,6 +54,7 @@ void ShapesBindings::BindSettings(engine::DiContainer& container) {
   BinderExtensions::FromResourceSettings<MaterialsSettingsData>(container, "Settings/Shapes");
   BinderExtensions::FromResourceSettings<MordaneLayersProvider>(container, "Settings/Shapes");
   BinderExtensions::FromResourceSettings<MordaneFigureSnapSettings>(container, "Settings/Shapes");
+  BinderExtensions::FromResourceSettings<ControlSettings>(container, "Settings/Shapes");
   BinderExtensions::FromResourceSettings<GatheredFigureElementsContainer>(container, "LevelGeneration/Mordane");
 }
 
@@ -47,15 +69,32 @@ void ShapesBindings::BindServices(engine::DiContainer& container) {
   container.BindInterfacesAndSelfTo<SetContinueLevelStartTypeInStatistic, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<FigureAnimation>().AsSingle();
   container.Bind<FieldStateProvider>().AsSingle();
+  container.Bind<LevelViewProvider<MordaneLevel>, ILevelViewProvider<MordaneLevel>, ILevelViewFinder<MordaneLevel>>()
+      .To<LevelViewProvider<MordaneLevel>>()
+      .AsSingle();
   container.Bind<FigureShining>().AsSingle();
   container.Bind<SequencesHolder>().AsSingle();
+  container.BindInterfacesAndSelfTo<MordaneSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<IEffectsProvider>().To<EffectsProvider>().AsSingle();
   container.Bind<FigureScaler>().AsSingle();
+  container.Bind<FigureSelector>().AsSingle();
+  container.Bind<FiguresScroll, engine::IInitializable>().To<FiguresScroll>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<MordaneLevelScreenBoundaries, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<BoardListing>().AsSingle();
+  container.BindInterfacesAndSelfTo<FiguresPlacer, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<FigureMovement>().AsSingle();
+  container.BindInterfacesAndSelfTo<MovesCounter, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<ProgressBar, engine::IInitializable>().AsSingle().NonLazy();
+  BindProvider<RowBoundaries>(container);
+  BindProvider<CameraSetup>(container);
+  container.BindInterfacesAndSelfTo<MordaneLevelLoadingService, IMordaneLevelLoadingService>().AsSingle();
   container.BindInterfacesAndSelfTo<MordaneFactory, IMordaneFactory>().AsSingle();
   container.BindInterfacesAndSelfTo<GatheredFiguresCache, IGatheredFigureCache>().AsSingle();
   container.Bind<GatheredFigureSetup>().AsSingle();
   container.Bind<CubeGenerator>().AsSingle();
   container.Bind<HintGenerator>().AsSingle();
+  BindProvider<MordaneGameWindowButtonsProvider>(container);
+  container.BindInterfacesAndSelfTo<MordaneModeParts, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Shapes

@@ -17,6 +17,15 @@
 #include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Figures/MordaneScoreCounter.h"
+#include "engine/core/JsonMember.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/ShapesGame/Camera/CameraSetup.h"
+#include "game/ShapesGame/Input/PlayerInput.h"
+#include "game/ShapesGame/Level/MordaneLevel.h"
+#include "game/ShapesGame/Level/MordaneLevelParent.h"
+#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Views/MordaneProgressWindow.h"
 
 namespace Game::Shapes {
 namespace {
@@ -48,6 +57,45 @@ void ConfigureForm(FigureForm& form, const json& p, const engine::TemplateContex
   form.Prepare();
 }
 
+engine::Vector3 VectorAt(const json& p, const char* key) {
+  const std::vector<float> values = p.value(key, std::vector<float>{0, 0, 0});
+  return values.size() == 3 ? engine::Vector3{values[0], values[1], values[2]} : engine::Vector3{};
+}
+
+void RegisterSceneTypes(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::UiTemplateTypes;
+  UiTemplateTypes::RegisterInjected<MordaneLevel>(
+      registry, "MordaneLevel", [](MordaneLevel& level, const json& p, const engine::TemplateContext& context) {
+        const json area = p.value("areaSettings", json::object());
+        level.SetAreaParts(TransformAt(p, "rowRoot", context),
+                           {.rowXOffset = area.value("rowXOffset", 0.0f),
+                            .betweenFiguresDistance = area.value("betweenFiguresDistance", 0.0f)});
+      });
+  UiTemplateTypes::RegisterInjected<MordaneLevelParent>(registry, "MordaneLevelParent");
+  UiTemplateTypes::RegisterInjected<RowBoundaries>(
+      registry, "RowBoundaries", [](RowBoundaries& rows, const json& p, const engine::TemplateContext& context) {
+        rows.SetRect(ComponentAt<engine::RectTransform>(p, "rectTransform", context));
+      });
+  UiTemplateTypes::RegisterInjected<CameraSetup>(
+      registry, "CameraSetup", [](CameraSetup& camera, const json& p, const engine::TemplateContext&) {
+        camera.SetInitialPosition(VectorAt(p, "initialPosition"));
+      });
+  UiTemplateTypes::RegisterInjected<PlayerInput>(registry, "PlayerInput");
+  UiTemplateTypes::RegisterWindow<MordaneProgressWindow>(
+      registry, "MordaneProgressWindow", [](MordaneProgressWindow& window, const json& p, const engine::TemplateContext& c) {
+        window.SetLevelNumber(ComponentAt<LevelNumber>(p, "levelNumber", c));
+      });
+  UiTemplateTypes::RegisterInjected<MordaneGameWindowButtonsProvider>(
+      registry, "MordaneGameWindowButtonsProvider",
+      [](MordaneGameWindowButtonsProvider& provider, const json& p, const engine::TemplateContext& c) {
+        provider.SetPauseButton(ComponentAt<PauseButton>(p, "pauseButton", c));
+      });
+  UiTemplateTypes::RegisterInjected<LevelProgressFollower>(
+      registry, "LevelProgressFollower", [](LevelProgressFollower& follower, const json& p, const engine::TemplateContext& c) {
+        follower.SetBar(ComponentAt<BaseProgressBar>(p, "bar", c));
+      });
+}
+
 }  // namespace
 
 void ShapesTemplateTypes::Register(engine::ComponentRegistry& registry) {
@@ -75,6 +123,7 @@ void ShapesTemplateTypes::Register(engine::ComponentRegistry& registry) {
   registry.Register<HologramRoot>("HologramRoot");
   registry.Register<BackgroundRoot>("BackgroundRoot");
   registry.Register<Disableable>("Disableable");
+  RegisterSceneTypes(registry);
 }
 
 }  // namespace Game::Shapes

@@ -11,6 +11,11 @@ namespace Game {
 struct ModeLevelsOrder {
   std::vector<std::string> TutorialLevelsOrder;
   std::vector<std::string> MainLevelsOrder;
+
+  // The tutorial index of a 1-based level number, or -1 when the main list serves it (then known not to be
+  // empty). std::invalid_argument naming the configuration key and the number for a number below 1 or an
+  // empty main list that the number needs.
+  int TutorialIndexOf(int levelNumber, const char* key) const;
 };
 MORDANE_CONFIG_RECORD(ModeLevelsOrder, TutorialLevelsOrder, MainLevelsOrder)
 

@@ -1,7 +1,6 @@
 #include "game/SortGame/SortLevelChoice.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Game {
 namespace {
@@ -9,16 +8,8 @@ namespace {
 constexpr const char* kSortOrderKey = "sort_levels_order";
 constexpr const char* kTimeAttackOrderKey = "time_attack_levels";
 
-// The tutorial index of the level, or -1 when it needs the main list (then known not to be empty).
 int TutorialIndex(const ModeLevelsOrder& order, int levelNumber, const char* key) {
-  const auto refuse = [&](const std::string& problem) {
-    throw std::invalid_argument(std::string("\"") + key + "\": level " + std::to_string(levelNumber) + " " + problem);
-  };
-  if (levelNumber < 1) refuse("is below 1");
-  const int index = levelNumber - 1;
-  if (index < static_cast<int>(order.TutorialLevelsOrder.size())) return index;
-  if (order.MainLevelsOrder.empty()) refuse("needs the main list, which is empty");
-  return -1;
+  return order.TutorialIndexOf(levelNumber, key);
 }
 
 }  // namespace

@@ -3,33 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace levelgen {
 
 RowInfo GetRowInfo(const std::vector<float>& widths, const TrayGeometry& tray) {
-  RowInfo info;
-  for (std::size_t k = 0; k < widths.size(); ++k) {
-    const float candidate = info.figuresWidth + widths[k] + (k > 0 ? tray.gap : 0.0f);
-    if (!(candidate < tray.usableWidth)) {
-      break;
-    }
-    info.figuresWidth = candidate;
-    ++info.figuresAmount;
-  }
-  return info;
+  return Game::Shapes::TrayRows::GetRowInfo(widths, tray.usableWidth, tray.gap);
 }
 
 int CountRows(std::vector<float> widths, const TrayGeometry& tray) {
-  int rows = 0;
-  while (!widths.empty()) {
-    const int taken = GetRowInfo(widths, tray).figuresAmount;
-    if (taken == 0) {
-      return -1;
-    }
-    widths.erase(widths.begin(), widths.begin() + taken);
-    ++rows;
-  }
-  return rows;
+  return Game::Shapes::TrayRows::CountRows(std::move(widths), tray.usableWidth, tray.gap);
 }
 
 namespace {
@@ -166,10 +149,7 @@ int WorstTrayRows(const std::vector<FigurePiece>& pieces, const TrayGeometry& tr
   // first give the fewest.
   auto widths = Widths(pieces, ChosenCubeSize(pieces, tray));
   std::sort(widths.begin(), widths.end(), std::greater<>());
-  const int perRow = GetRowInfo(widths, tray).figuresAmount;
-  if (perRow == 0) {
-    return -1;
-  }
+  const int perRow = GetRowInfo(widths, tray).FiguresAmount;
   return (static_cast<int>(widths.size()) + perRow - 1) / perRow;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ShapesGame/Rules/TrayRows.h"
 #include "tools/levelgen/GatheredFigure.h"
 
 namespace levelgen {
@@ -23,18 +24,14 @@ struct ShapesRules {
   int maxBoardHeight = 8;
   int blockSkinColours = 10;  // piece numbers select block skin colours
   int minPieceCubes = 2;
-  int maxTrayRows = 3;  // from the fourth row on rows share one place and overlap
+  int maxTrayRows = 3;  // the tray's height holds three rows
   TrayGeometry tray;
 };
 
-struct RowInfo {
-  int figuresAmount = 0;
-  float figuresWidth = 0.0f;
-};
+using Game::Shapes::RowInfo;
 
-// Row fitting: pieces are taken from the front while the running width stays below the usable width.
+// The game's tray rules (Game::Shapes::TrayRows) over this geometry.
 RowInfo GetRowInfo(const std::vector<float>& widths, const TrayGeometry& tray);
-// Rows when every row is fitted on its own; -1 when a piece fits no row.
 int CountRows(std::vector<float> widths, const TrayGeometry& tray);
 
 // Everything that keeps a figure from being a good level: board fit, piece numbers, pieces of one cube,

@@ -61,7 +61,11 @@ void RegisterGameScenes(engine::SceneManager& scenes, Corvath::Core::EngineServi
   scenes.Register(std::string(Scenes::Loader),
                   [services, modules = std::move(modules)](engine::Scene&) { BuildLoader(services, modules); });
   scenes.Register(std::string(Scenes::Home), [services](engine::Scene&) { BuildHome(services); });
-  scenes.Register(std::string(Scenes::GameMordane), [](engine::Scene&) { BuildGameScene(Scenes::GameMordane); });
+  scenes.Register(std::string(Scenes::GameMordane), [services](engine::Scene&) {
+    BuildGameScene(Scenes::GameMordane);
+    // The shapes mode's camera rig, tray rectangle, level parent, input and the plane pointer rays land on.
+    services.Templates.Instantiate("Levels/MordaneScene");
+  });
   scenes.Register(std::string(Scenes::GameSort), [](engine::Scene&) { BuildGameScene(Scenes::GameSort); });
 }
 

@@ -78,7 +78,7 @@ TEST_F(FigureAnimationTest, APieceBackInTheTrayHasItsCollidersAgain) {
   piece.SetInitialPosition({3, 0, -5});
   Animation().PutOnPlaceFigure(piece);
   EXPECT_FALSE(piece.Cubes()[0]->CubeCollider()->Enabled());
-  fixture.engine.Frames(3);
+  fixture.engine.Seconds(settings->moveUpTime + 0.1);
   EXPECT_EQ(piece.GetTransform().Position(), (engine::Vector3{3, 0, -5}));
   EXPECT_TRUE(piece.Cubes()[0]->CubeCollider()->Enabled());
 }

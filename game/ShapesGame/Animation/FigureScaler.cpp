@@ -8,7 +8,9 @@
 
 namespace Game::Shapes {
 
+// A three-row tray is laid out smaller; a piece flying back at the two-row scale would land too big.
 float FigureScaler::GetTargetScale() const {
+  if (trayScale_) return *trayScale_;
   const engine::Camera* camera = engine::Camera::Main();
   return (camera ? camera->OrthographicSize() : 1.0f) * settings_->figureScalePercentForTwoRows;
 }

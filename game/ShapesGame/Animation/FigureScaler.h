@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/objects/Transform.h"
@@ -17,8 +18,10 @@ class FigureScaler {
  public:
   void Inject(std::shared_ptr<AnimationsSettingsData> settings) { settings_ = std::move(settings); }
 
-  // The main camera's orthographic size times the two-row percentage (also with three tray rows).
+  // The scale of the tray the pieces return to: the one the tray was last laid out at, else the main
+  // camera's orthographic size times the two-row percentage.
   float GetTargetScale() const;
+  void SetTrayScale(float scale) { trayScale_ = scale; }
   engine::Sequence ScaleDown(Figure& figure);
   engine::Sequence ScaleUp(Figure& figure);
   engine::Sequence ScaleDownCubes(Figure& figure);
@@ -28,6 +31,7 @@ class FigureScaler {
 
  private:
   std::shared_ptr<AnimationsSettingsData> settings_;
+  std::optional<float> trayScale_;
 };
 
 }  // namespace Game::Shapes

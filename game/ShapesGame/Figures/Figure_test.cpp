@@ -40,7 +40,7 @@ TEST_F(FigureSnappingTest, APiecePartlyOffTheBoardLandsOnTheNearestFittingPlaceO
   EXPECT_TRUE(state.CanBePutInHole);
   fixture.container.Resolve<AnimationsSettingsData>()->moveUpHeight = 3;
   bottom.PutInHoleFigure(state);
-  fixture.engine.Frames(3);
+  fixture.engine.Seconds(fixture.container.Resolve<AnimationsSettingsData>()->moveUpTime + 0.1);
   EXPECT_EQ(bottom.GetFigureState(), FigureState::PutInHole);
   EXPECT_TRUE(solved.IsOnRightPosition(bottom));
   EXPECT_NEAR(bottom.GetTransform().Position().y, 0, 1e-5);

@@ -13,6 +13,7 @@
 #include "game/Shared/Configs/TryAnotherModeConfig.h"
 #include "game/Shared/Configs/TutorialsConfig.h"
 #include "game/ShapesGame/Level/GatheredFigureConfig.h"
+#include "game/ShapesGame/Level/MordaneLevelsOrder.h"
 
 namespace Game {
 
@@ -32,6 +33,7 @@ struct MordaneConfigs {
   Game::SortLevelSetupConfig SortLevelSetupConfig;
   // The shapes levels of every "GatheredFigure" key, joined in the fetcher's key order.
   std::vector<Shapes::GatheredFigureConfig> MordaneLevels;
+  Shapes::MordaneLevelsOrder MordaneLevelsOrder;
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<MordaneConfigs>& config) {
     config.Json("ScoreSystemConfig", &MordaneConfigs::ScoreSystemConfig, {.key = "score_system"})
@@ -45,7 +47,8 @@ struct MordaneConfigs {
         .Json("TutorialsConfig", &MordaneConfigs::TutorialsConfig, {.key = "tutorials_config"})
         .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"})
         .Json("SortLevelSetupConfig", &MordaneConfigs::SortLevelSetupConfig, {.key = "sort_level_setup_config"})
-        .Json("MordaneLevels", &MordaneConfigs::MordaneLevels, {.key = "GatheredFigure", .isMultiConfig = true});
+        .Json("MordaneLevels", &MordaneConfigs::MordaneLevels, {.key = "GatheredFigure", .isMultiConfig = true})
+        .Json("MordaneLevelsOrder", &MordaneConfigs::MordaneLevelsOrder, {.key = "mordane_levels_order"});
   }
 };
 

@@ -11,6 +11,7 @@
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "game/Shared/Views/Buttons/AdButtons.h"
 #include "game/Shared/Views/Buttons/BoostCoinsButton.h"
+#include "game/Shared/Views/Buttons/RestartButton.h"
 #include "game/Shared/Views/Buttons/ShellButtons.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
@@ -113,6 +114,11 @@ void RegisterButtons(engine::ComponentRegistry& registry) {
                                                  });
   RegisterDisabledButton<DisabledButton>(registry, "DisabledButton");
   RegisterDisabledButton<GameStartTutorialButton>(registry, "GameStartTutorialButton");
+  UiTemplateTypes::RegisterInjected<RestartButton>(
+      registry, "RestartButton", [](RestartButton& b, const json& p, const engine::TemplateContext& c) {
+        b.SetParts(PathComponent<engine::Button>(p, "button", c), PathComponent<engine::Image>(p, "icon", c),
+                   {p.value("restartOn", std::string()), p.value("restartOff", std::string())});
+      });
   UiTemplateTypes::RegisterInjected<ResumeGameButton>(registry, "ResumeGameButton");
   registry.Register<ButtonsBlockAfterClick>(
       "ButtonsBlockAfterClick", [](ButtonsBlockAfterClick& block, const json& p, const engine::TemplateContext& c) {

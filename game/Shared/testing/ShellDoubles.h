@@ -21,15 +21,17 @@ class TestLevelProvider final : public ILevelProvider {
   bool IsTutorialLevel() override { return tutorial; }
   std::int32_t TutorialLevelsCount() const override { return 0; }
   GameMode CurrentMode() const override { return mode; }
-  std::int32_t MordaneAttemptsCount() const override { return 0; }
-  void SetMordaneAttemptsCount(std::int32_t) override {}
-  std::int32_t SortAttemptsCount() const override { return 0; }
-  void SetSortAttemptsCount(std::int32_t) override {}
+  std::int32_t MordaneAttemptsCount() const override { return mordaneAttempts; }
+  void SetMordaneAttemptsCount(std::int32_t count) override { mordaneAttempts = count; }
+  std::int32_t SortAttemptsCount() const override { return sortAttempts; }
+  void SetSortAttemptsCount(std::int32_t count) override { sortAttempts = count; }
   std::int32_t CurrentSessionPlayedLevelsCount() const override { return 0; }
 
   std::int32_t levelNumber = 2;
   GameMode mode = GameMode::Mordane;
   bool tutorial = false;
+  std::int32_t mordaneAttempts = 0;
+  std::int32_t sortAttempts = 0;
 };
 
 class TestRankSystem final : public IRankSystem {

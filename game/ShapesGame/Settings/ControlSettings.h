@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "game/ShapesGame/Settings/SettingsJson.h"
+
+namespace Game::Shapes {
+
+// "Settings/Shapes/ControlSettings": how far from a cube, in world units, a drag may start and still pick
+// its piece.
+struct ControlSettings {
+  float clickRadius = 1;
+};
+
+inline void from_json(const nlohmann::json& json, ControlSettings& settings) {
+  SettingsJson::Read(json, "clickRadius", settings.clickRadius);
+}
+
+}  // namespace Game::Shapes
