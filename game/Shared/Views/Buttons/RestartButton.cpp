@@ -3,6 +3,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/ShapesSignals.h"
+#include "game/SortGame/SortSignals.h"
 
 namespace Game {
 
@@ -29,6 +30,10 @@ void RestartButton::Start() {
   subscriptions_.push_back(signalBus_->Subscribe<Shapes::FigurePartDeselectionDone>(update));
   subscriptions_.push_back(signalBus_->Subscribe<Shapes::FigurePartIsPutInHole>(update));
   subscriptions_.push_back(signalBus_->Subscribe<LevelRestarted>(update));
+  // Declared by the sort module only: a scene without it has no sort moves to follow.
+  if (signalBus_->IsDeclared<SortLevelModelUpdated>()) {
+    subscriptions_.push_back(signalBus_->Subscribe<SortLevelModelUpdated>(update));
+  }
   subscriptions_.push_back(signalBus_->Subscribe<DisableButtons>([this] { SetLook(false); }));
   subscriptions_.push_back(signalBus_->Subscribe<EnableButtons>([this] { SetLook(true); }));
   subscriptions_.push_back(signalBus_->Subscribe<LevelCreated>([this] {

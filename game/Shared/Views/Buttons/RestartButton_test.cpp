@@ -8,6 +8,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/ShapesSignals.h"
 #include "game/ShapesGame/testing/ShapesPlayFixture.h"
+#include "game/SortGame/SortSignals.h"
 
 namespace Game {
 namespace {
@@ -32,6 +33,7 @@ class RestartButtonTest : public ::testing::Test {
   RestartButtonTest() {
     fixture.app.Container().Bind<IRestartSystem>().FromInstance(sort);
     fixture.app.Container().Bind<ITimeAttackAttempts>().FromInstance(timeAttack);
+    fixture.signals->DeclareSignal<SortLevelModelUpdated>();
     fixture.StartLevel("Four");
     engine::GameObject& object = engine::GameObject::Create("Restart");
     button = &object.AddComponent<engine::Button>();
@@ -70,11 +72,14 @@ TEST_F(RestartButtonTest, FollowsWhetherARestartWouldChangeSomething) {
   fixture.signals->Fire<LevelRestarted>();
   EXPECT_FALSE(Enabled());
 
-  // The sort mode asks its restart system; another mode never restarts.
+  // The sort mode asks its restart system after each sort move; another mode never restarts.
   fixture.levels->mode = GameMode::Sort;
   sort->can = true;
-  restart->UpdateInteractability();
+  fixture.signals->Fire<SortLevelModelUpdated>();
   EXPECT_TRUE(Enabled());
+  sort->can = false;
+  fixture.signals->Fire<SortLevelModelUpdated>();
+  EXPECT_FALSE(Enabled());
   fixture.levels->mode = GameMode::Undefined;
   restart->UpdateInteractability();
   EXPECT_FALSE(Enabled());
