@@ -29,7 +29,9 @@ class AdditionalBottleCapability final : public IAdditionalBottleCapability {
   void Initialize();
 
   int LevelCapacity() const override { return levelCapacity_; }
-  int GetMaxCapacityOnLevel() const override { return configs_->AdditionalBottleConfig.maxAdditionalBottlePartsOnLevel; }
+  int GetMaxCapacityOnLevel() const override {
+    return configs_->AdditionalBottleConfig.maxAdditionalBottlePartsOnLevel;
+  }
   int GetMaxBottleCapacity() const override;
   bool CanIncreaseCapacity() const override;
   void IncreaseCapacity(int value) override { levelCapacity_ += value; }

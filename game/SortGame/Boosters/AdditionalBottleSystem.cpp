@@ -27,9 +27,8 @@ void AdditionalBottleSystem::SetAdditionalBottlesCount(int count) {
 }
 
 float AdditionalBottleSystem::AdBottleUsed() const {
-  return static_cast<float>(
-      AdditionalBottleParts::AdParts(Config().additionalBottlePartPerAd, adUsageCounter_,
-                                     Config().maxAdditionalBottlePartsOnLevel));
+  return static_cast<float>(AdditionalBottleParts::AdParts(Config().additionalBottlePartPerAd, adUsageCounter_,
+                                                           Config().maxAdditionalBottlePartsOnLevel));
 }
 
 void AdditionalBottleSystem::TryGetAdditionalBottle() {

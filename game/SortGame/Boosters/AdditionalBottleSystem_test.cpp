@@ -32,8 +32,8 @@ class AdditionalBottleSystemTest : public ::testing::Test {
   testing::BoosterRig rig_;
   std::shared_ptr<AdditionalBottleCapability> capability_ =
       std::make_shared<AdditionalBottleCapability>(rig_.configs, rig_.model, rig_.signals);
-  AdditionalBottleSystem bottles_{{rig_.configs, capability_, rig_.field, rig_.model, rig_.controller, rig_.challenges,
-                                   rig_.signals, rig_.ads}};
+  AdditionalBottleSystem bottles_{
+      {rig_.configs, capability_, rig_.field, rig_.model, rig_.controller, rig_.challenges, rig_.signals, rig_.ads}};
   std::vector<TryUseAdditionalBottle> tries_;
   std::vector<bool> ableSeen_;
   engine::Subscription tried_;
@@ -51,8 +51,7 @@ TEST_F(AdditionalBottleSystemTest, TheWorkedExamples) {
                         Case{1, 8, {4, 4, 4, 4}, 8}}) {
     Start(c.perUse, 8, 10);
     for (int i = 0; i < c.uses; ++i) bottles_.TryGetAdditionalBottle();
-    EXPECT_EQ(rig_.field->Capacities(), c.capacities)
-        << c.perUse;
+    EXPECT_EQ(rig_.field->Capacities(), c.capacities) << c.perUse;
     EXPECT_EQ(capability_->LevelCapacity(), c.total);
     EXPECT_EQ(rig_.model->AdditionalBottles, c.total);
   }

@@ -18,7 +18,8 @@ class ColorHintSystemTest : public ::testing::Test {
     rig_.configs->ColorHintsConfig.SortColorHintsConfig = ModeColorHintsConfig{true, 3, {}};
     hints_.Initialize();
     rig_.signals->Fire<Flow::InitializeHome>();
-    opened_ = rig_.signals->Subscribe<ColorHintOpened>([this](const ColorHintOpened& o) { views_.push_back(o.HintViews); });
+    opened_ =
+        rig_.signals->Subscribe<ColorHintOpened>([this](const ColorHintOpened& o) { views_.push_back(o.HintViews); });
     rig_.Build({Glass{{1, 4, -1, -1}}, Glass{{4, 1, -1, -1}}, Glass{{-1, -1, -1, -1}}});
     rig_.signals->Fire<LevelStarted>();
   }

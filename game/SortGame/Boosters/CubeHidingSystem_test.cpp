@@ -12,9 +12,7 @@ class CubeHidingSystemTest : public ::testing::Test {
  protected:
   CubeHidingSystemTest() { hiding_.Initialize(); }
 
-  void Build() {
-    rig_.Build({Glass{{1, 2, 3, 3}}, Glass{{2, -1, -1, -1}}, Glass{{-1, -1, -1, -1}}}, 0, true);
-  }
+  void Build() { rig_.Build({Glass{{1, 2, 3, 3}}, Glass{{2, -1, -1, -1}}, Glass{{-1, -1, -1, -1}}}, 0, true); }
 
   testing::BoosterRig rig_;
   CubeHidingSystem hiding_{rig_.field, rig_.pours, rig_.challenges, rig_.signals};
@@ -28,8 +26,8 @@ TEST_F(CubeHidingSystemTest, HiddenPlainLevelsCoverAllButTheTopCubes) {
   rig_.Pour(0, 2);
   EXPECT_EQ(rig_.field->Covers().CoveredCount(), 1);
   rig_.configs->UndoConfig.defaultUndoCount = 1;
-  UndoSystem undo{{rig_.configs, rig_.field, rig_.model, rig_.controller, rig_.levels, rig_.challenges, rig_.signals,
-                   nullptr}};
+  UndoSystem undo{
+      {rig_.configs, rig_.field, rig_.model, rig_.controller, rig_.levels, rig_.challenges, rig_.signals, nullptr}};
   undo.Initialize();
   undo.Undo();
   rig_.pours->Raise(SortCubesTaken{2, 0, 2});

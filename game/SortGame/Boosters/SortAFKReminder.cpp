@@ -6,7 +6,8 @@
 namespace Game {
 
 SortAFKReminder::SortAFKReminder(std::shared_ptr<AFKReminderSettings> settings, std::shared_ptr<ILevelProvider> levels,
-                                 std::shared_ptr<IAdditionalBottleSystem> bottles, std::shared_ptr<SortPourEvents> pours,
+                                 std::shared_ptr<IAdditionalBottleSystem> bottles,
+                                 std::shared_ptr<SortPourEvents> pours,
                                  std::shared_ptr<const IChallengesLevelProvider> challenges,
                                  std::shared_ptr<engine::SignalBus> signalBus)
     : settings_(std::move(settings)),

@@ -38,8 +38,8 @@ TEST_F(SortRestartSystemTest, OnlyAChangedFieldRestartsAndTheLoopIsToldEitherWay
 TEST_F(SortRestartSystemTest, ExtraBottlesGoWithARestart) {
   auto capability = std::make_shared<AdditionalBottleCapability>(rig_.configs, rig_.model, rig_.signals);
   capability->Initialize();
-  AdditionalBottleSystem bottles{{rig_.configs, capability, rig_.field, rig_.model, rig_.controller, rig_.challenges,
-                                  rig_.signals, rig_.ads}};
+  AdditionalBottleSystem bottles{
+      {rig_.configs, capability, rig_.field, rig_.model, rig_.controller, rig_.challenges, rig_.signals, rig_.ads}};
   bottles.Initialize();
   rig_.configs->AdditionalBottleConfig = {8, 4};
   bottles.SetAdditionalBottlesCount(2);

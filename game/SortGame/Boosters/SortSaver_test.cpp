@@ -27,8 +27,12 @@ class SortSaverTest : public ::testing::Test {
   testing::BoosterRig rig_;
   std::shared_ptr<Corvath::Saves::testing::CountingScheduler> scheduler_ =
       std::make_shared<Corvath::Saves::testing::CountingScheduler>();
-  SortSaver saver_{Corvath::Saves::testing::DetachedServices(scheduler_), rig_.levels, rig_.field, rig_.model,
-                   rig_.signals, rig_.challenges};
+  SortSaver saver_{Corvath::Saves::testing::DetachedServices(scheduler_),
+                   rig_.levels,
+                   rig_.field,
+                   rig_.model,
+                   rig_.signals,
+                   rig_.challenges};
 };
 
 TEST_F(SortSaverTest, AFirstLaunchOffersTheEmptyState) {

@@ -27,7 +27,8 @@ class SortStageProgressSaver final : public Corvath::Saves::SaveableComponent<So
  protected:
   // At the sort level the player is on, with the configured step.
   SortStageProgressSave PrepareInitialSave() override {
-    return SortScoreRules::Initial(levels_->CurrentSortLevelNumber().CachedValue(), configs_->StagedProgressConfig.SortStagedProgressStep);
+    return SortScoreRules::Initial(levels_->CurrentSortLevelNumber().Get(),
+                                   configs_->StagedProgressConfig.SortStagedProgressStep);
   }
 
  private:

@@ -37,7 +37,8 @@ class IUndoSystem {
   virtual bool HaveUndoCount() const = 0;
   // Offers the rewarded ad and returns at once.
   virtual void WatchAdToGetUndoes() = 0;
-  [[nodiscard]] virtual engine::Subscription OnUndoCountChanged(std::function<void(const UndoCountChanged&)> handler) = 0;
+  [[nodiscard]] virtual engine::Subscription OnUndoCountChanged(
+      std::function<void(const UndoCountChanged&)> handler) = 0;
 };
 
 // Everything the undo needs besides its configuration.

@@ -30,8 +30,8 @@ class UndoSystemTest : public ::testing::Test {
   }
 
   testing::BoosterRig rig_;
-  UndoSystem undo_{{rig_.configs, rig_.field, rig_.model, rig_.controller, rig_.levels, rig_.challenges, rig_.signals,
-                    rig_.ads}};
+  UndoSystem undo_{
+      {rig_.configs, rig_.field, rig_.model, rig_.controller, rig_.levels, rig_.challenges, rig_.signals, rig_.ads}};
   std::vector<int> seen_;
   engine::Subscription changes_;
 };
@@ -94,12 +94,13 @@ TEST_F(UndoSystemTest, TheStockAtLevelStartAndRestart) {
     int expected;
   };
   const float inf = std::numeric_limits<float>::infinity();
-  for (const Case& c : {Case{UndoRestartType::UseLowestPlayerOrRestart, 2.5f, 5, 2},
-                        Case{UndoRestartType::UseLowestPlayerOrRestart, 2.5f, 1, 1}, Case{UndoRestartType::UseMult, 0.5f, 3, 1},
-                        Case{UndoRestartType::UseStrictCounter, inf, 3, std::numeric_limits<int>::max()},
-                        Case{UndoRestartType::UseStrictCounter, -4.0f, 3, 0},
-                        Case{UndoRestartType::UseStrictCounter, std::nanf(""), 3, 0},
-                        Case{UndoRestartType::UsePlayerUndo, 9.0f, 4, 4}}) {
+  for (const Case& c :
+       {Case{UndoRestartType::UseLowestPlayerOrRestart, 2.5f, 5, 2},
+        Case{UndoRestartType::UseLowestPlayerOrRestart, 2.5f, 1, 1}, Case{UndoRestartType::UseMult, 0.5f, 3, 1},
+        Case{UndoRestartType::UseStrictCounter, inf, 3, std::numeric_limits<int>::max()},
+        Case{UndoRestartType::UseStrictCounter, -4.0f, 3, 0},
+        Case{UndoRestartType::UseStrictCounter, std::nanf(""), 3, 0},
+        Case{UndoRestartType::UsePlayerUndo, 9.0f, 4, 4}}) {
     rig_.configs->UndoConfig.undoRestartType = c.type;
     rig_.configs->UndoConfig.restartUndoValue = c.value;
     undo_.SetUndoCount(c.stock);
@@ -143,8 +144,8 @@ TEST_F(UndoSystemTest, RewardedAdsAndGifts) {
     AdResult result;
     int expected;
   };
-  for (const Case& c : {Case{false, AdResult::Watched, 0}, Case{true, AdResult::NULL_, 0},
-                        Case{true, AdResult::Watched, 2}}) {
+  for (const Case& c :
+       {Case{false, AdResult::Watched, 0}, Case{true, AdResult::NULL_, 0}, Case{true, AdResult::Watched, 2}}) {
     rig_.ads->rewardedReady = c.ready;
     rig_.ads->rewardedResult = c.result;
     undo_.WatchAdToGetUndoes();
@@ -154,8 +155,8 @@ TEST_F(UndoSystemTest, RewardedAdsAndGifts) {
   EXPECT_EQ(*blocked, 2);
   EXPECT_EQ(*resumed, 2);
 
-  UndoSystem unbound{{rig_.configs, rig_.field, rig_.model, rig_.controller, rig_.levels, rig_.challenges,
-                      rig_.signals, nullptr}};
+  UndoSystem unbound{
+      {rig_.configs, rig_.field, rig_.model, rig_.controller, rig_.levels, rig_.challenges, rig_.signals, nullptr}};
   unbound.WatchAdToGetUndoes();
   EXPECT_EQ(*blocked, 2);
 
@@ -167,8 +168,8 @@ TEST_F(UndoSystemTest, RewardedAdsAndGifts) {
 TEST_F(UndoSystemTest, TheStockLivesInThePreferences) {
   undo_.SetUndoCount(6);
   EXPECT_EQ(rig_.store.GetString("local:StoredUndoCount"), "6");
-  UndoSystem again{{rig_.configs, rig_.field, rig_.model, rig_.controller, rig_.levels, rig_.challenges, rig_.signals,
-                    rig_.ads}};
+  UndoSystem again{
+      {rig_.configs, rig_.field, rig_.model, rig_.controller, rig_.levels, rig_.challenges, rig_.signals, rig_.ads}};
   again.Initialize();
   EXPECT_EQ(again.UndoCount(), 0);  // nothing is read before the home window is prepared
   rig_.signals->Fire<Flow::PrepareHomeWindow>();

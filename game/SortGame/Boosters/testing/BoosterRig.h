@@ -149,7 +149,8 @@ struct BoosterRig {
   std::shared_ptr<SortLevelController> controller = std::make_shared<SortLevelController>(model, levels, challenges);
   std::shared_ptr<TestSortLevelField> field = std::make_shared<TestSortLevelField>();
   std::shared_ptr<SortPourEvents> pours = std::make_shared<SortPourEvents>();
-  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> ads = std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
+  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> ads =
+      std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
   std::vector<engine::Subscription> counters;
   engine::Subscription recording;
   engine::Subscription resetting;
