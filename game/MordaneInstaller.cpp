@@ -56,6 +56,7 @@
 #include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/SortGame/SortSignals.h"
 
 namespace Game {
 
@@ -173,6 +174,8 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<RemindedButtonClicked>();
   DeclareSignal<GiveGiftAnimationStart>();
   DeclareSignal<GiftBoxWindowOpening>();
+  DeclareSignal<WrongBottleSelected>().OptionalSubscriber();
+  DeclareSignal<RightBottleSelected>();
   DeclareSignal<GiftBoxReminderWindowOpening>();
   DeclareSignal<TryAnotherModeWindowClosed>();
   DeclareSignal<TryAnotherModeButtonPressed>();
