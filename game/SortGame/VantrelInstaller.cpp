@@ -1,10 +1,24 @@
 #include "game/SortGame/VantrelInstaller.h"
 
+#include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
+#include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/SortGame/Boosters/AdditionalBottleSystem.h"
+#include "game/SortGame/Boosters/ColorHintSystem.h"
+#include "game/SortGame/Boosters/CubeHidingSystem.h"
+#include "game/SortGame/Boosters/SortAFKReminder.h"
+#include "game/SortGame/Boosters/SortLevelFieldSlot.h"
+#include "game/SortGame/Boosters/SortRestartSystem.h"
+#include "game/SortGame/Boosters/SortSaver.h"
+#include "game/SortGame/Boosters/SortScoreSystem.h"
+#include "game/SortGame/Boosters/SortStagedProgressSystem.h"
+#include "game/SortGame/Boosters/SortStepCountSystem.h"
+#include "game/SortGame/Boosters/UndoSystem.h"
+#include "game/SortGame/Boosters/UpdateSortStagesSavedDataCommand.h"
 #include "game/SortGame/Settings/SortBottleAnimationsSettings.h"
 #include "game/SortGame/Settings/SortBottleCapsSettings.h"
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
@@ -48,17 +62,23 @@ void VantrelInstaller::DeclareVantrelSignals() const {
 
 // In the module's order; the stage and colour-hint chains are bound with their systems, in place.
 void VantrelInstaller::BindSortSignalsToCommands() const {
+  BindSignalToCommand<SortStagesConfigsUpdated>().To<UpdateSortStagesSavedDataCommand>();
+  BindSignalToCommand<Flow::InitializeHome>().To<UpdateSortStagesSavedDataCommand>();
   BindSignalToCommand<ResetSortLevelModel>().To<ResetSortLevelModelCommand>();
 }
 
 // In the module's order; each service still to come is bound in its place by its feature.
 void VantrelInstaller::InstallVantrelBindings() const {
   engine::DiContainer& container = Container();
+  // The seam the level view registers in, and the pour events its selection raises.
+  container.Bind<SortLevelFieldSlot, ISortLevelField>().To<SortLevelFieldSlot>().AsSingle();
+  container.Bind<SortPourEvents>().AsSingle();
   container.Bind<SortLevelLoadingService, ISortLevelLoadingService>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortLevelLoadingService>(c.Resolve<SortModeConfigs>());
       })
       .AsSingle();
+  BindBoosterBindings();
   container.Bind<SortLevelModel>().AsSingle();
   container.Bind<SortLevelController>()
       .FromMethod([](engine::DiContainer& c) {
@@ -66,12 +86,121 @@ void VantrelInstaller::InstallVantrelBindings() const {
                                                      c.Resolve<IChallengesLevelProvider>());
       })
       .AsSingle();
+  BindLevelCounters();
   container.Bind<ISortAnyColorSystem>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortAnyColorSystem>(c.Resolve<IChallengesLevelProvider>());
       })
       .AsSingle();
   container.Bind<Flow::IGameSceneComponents>().To<SortSceneComponents>().AsSingle();
+  BindHintBindings();
+}
+
+// The undo, the extra bottles, the restart and the in-progress save, in the module's order. The systems
+// that follow signals from start-up on are made with the container.
+void VantrelInstaller::BindBoosterBindings() const {
+  engine::DiContainer& container = Container();
+  container.Bind<UndoSystem, IUndoSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<UndoSystem>(UndoSystemParts{
+            c.Resolve<SortModeConfigs>(), c.Resolve<ISortLevelField>(), c.Resolve<SortLevelModel>(),
+            c.Resolve<SortLevelController>(), c.Resolve<ILevelProvider>(), c.Resolve<IChallengesLevelProvider>(),
+            c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>()});
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<AdditionalBottleSystem, IAdditionalBottleSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<AdditionalBottleSystem>(AdditionalBottleSystemParts{
+            c.Resolve<SortModeConfigs>(), c.Resolve<IAdditionalBottleCapability>(), c.Resolve<ISortLevelField>(),
+            c.Resolve<SortLevelModel>(), c.Resolve<SortLevelController>(), c.Resolve<IChallengesLevelProvider>(),
+            c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>()});
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<IRestartSystem, SortRestartSystem>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortRestartSystem>(c.Resolve<ISortLevelField>(), c.Resolve<SortLevelController>(),
+                                                   c.Resolve<IChallengesLevelProvider>(),
+                                                   c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle();
+  container.Bind<SortSaver, Corvath::Saves::ISaveable, engine::IInitializable>().To<SortSaver>().AsSingle().NonLazy();
+}
+
+// The score, the reminder, the step count and the stage goals, in the module's order; the stage goals
+// are the sort mode's in the shell's staged progress.
+void VantrelInstaller::BindLevelCounters() const {
+  engine::DiContainer& container = Container();
+  container.Bind<SortScoreSystem, IScoreSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortScoreSystem>(c.Resolve<MordaneConfigs>(), c.Resolve<RankSaver>(),
+                                                 c.Resolve<ILevelProvider>(), c.Resolve<ISortLevelField>(),
+                                                 c.Resolve<IChallengesLevelProvider>(), c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<SortAFKReminder, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortAFKReminder>(c.Resolve<AFKReminderSettings>(), c.Resolve<ILevelProvider>(),
+                                                 c.Resolve<IAdditionalBottleSystem>(), c.Resolve<SortPourEvents>(),
+                                                 c.Resolve<IChallengesLevelProvider>(), c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<SortStepCountSystem, IStepCountSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortStepCountSystem>(c.Resolve<SortPourEvents>(), c.Resolve<IChallengesLevelProvider>(),
+                                                     c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<SortStagedProgressSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        auto stages = std::make_shared<SortStagedProgressSystem>(
+            c.Resolve<SortStageProgressSaver>(), c.Resolve<MordaneConfigs>(), c.Resolve<ILevelProvider>(),
+            c.Resolve<IChallengesLevelProvider>(), c.Resolve<engine::SignalBus>());
+        c.Resolve<StagedProgressSystems>()->Register(GameMode::Sort, stages);
+        return stages;
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<SortStageProgressSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortStageProgressSaver>(c.Resolve<Corvath::Saves::SaveableServices>(),
+                                                        c.Resolve<LevelProvider>(), c.Resolve<MordaneConfigs>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<ICubeHidingSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<CubeHidingSystem>(c.Resolve<ISortLevelField>(), c.Resolve<SortPourEvents>(),
+                                                  c.Resolve<IChallengesLevelProvider>(),
+                                                  c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+}
+
+// After the any-colour rule: the extra-bottle part counter and the colour hints.
+void VantrelInstaller::BindHintBindings() const {
+  engine::DiContainer& container = Container();
+  container.Bind<AdditionalBottleCapability, IAdditionalBottleCapability, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<AdditionalBottleCapability>(c.Resolve<SortModeConfigs>(), c.Resolve<SortLevelModel>(),
+                                                            c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<ColorHintSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<ColorHintSystem>(ColorHintSystemParts{
+            c.Resolve<SortModeConfigs>(), c.Resolve<ISortLevelField>(), c.Resolve<ILevelProvider>(),
+            c.Resolve<IChallengesLevelProvider>(), c.Resolve<ITimeAttackLevelProvider>(),
+            c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>(), nullptr, nullptr});
+      })
+      .AsSingle()
+      .NonLazy();
 }
 
 void VantrelInstaller::InstallSortGameSettings() const {

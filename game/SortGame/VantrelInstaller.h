@@ -20,6 +20,9 @@ class VantrelInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void DeclareVantrelSignals() const;
   void BindSortSignalsToCommands() const;
   void InstallVantrelBindings() const;
+  void BindBoosterBindings() const;
+  void BindLevelCounters() const;
+  void BindHintBindings() const;
   void InstallSortGameSettings() const;
 };
 

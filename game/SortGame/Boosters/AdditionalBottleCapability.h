@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/SortModeConfigs.h"
@@ -22,11 +23,11 @@ class IAdditionalBottleCapability {
 
 // The extra-bottle parts of the current level; a new or restarted level starts from the model's total,
 // which the history's reset sets to 0.
-class AdditionalBottleCapability final : public IAdditionalBottleCapability {
+class AdditionalBottleCapability final : public IAdditionalBottleCapability, public engine::IInitializable {
  public:
   AdditionalBottleCapability(std::shared_ptr<SortModeConfigs> configs, std::shared_ptr<SortLevelModel> model,
                              std::shared_ptr<engine::SignalBus> signalBus);
-  void Initialize();
+  void Initialize() override;
 
   int LevelCapacity() const override { return levelCapacity_; }
   int GetMaxCapacityOnLevel() const override {

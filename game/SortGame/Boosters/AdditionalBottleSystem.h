@@ -6,6 +6,7 @@
 
 #include "ads/Advertiser/IAdvertiser.h"
 #include "engine/async/Task.h"
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Utils/StoredPreference.h"
 #include "game/Shared/IChallengesLevelProvider.h"
@@ -58,14 +59,14 @@ struct AdditionalBottleSystemParts {
 
 // Extra empty bottles for a stuck player: each use adds the configured parts (widening the last extra
 // bottle first), paid from a stored stock or by a rewarded ad, up to the level's maximum.
-class AdditionalBottleSystem final : public IAdditionalBottleSystem {
+class AdditionalBottleSystem final : public IAdditionalBottleSystem, public engine::IInitializable {
  public:
   static constexpr const char* Placement = "SortAddBottle";
   static constexpr int InitialAdditionalBottlesCount = 0;
 
   explicit AdditionalBottleSystem(AdditionalBottleSystemParts parts);
   // Makes the stock's preference and subscribes.
-  void Initialize();
+  void Initialize() override;
 
   int AdditionalBottlesCount() const override { return stock_ ? stock_->Value() : 0; }
   void SetAdditionalBottlesCount(int count) override;

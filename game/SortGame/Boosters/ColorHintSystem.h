@@ -7,6 +7,7 @@
 
 #include "ads/Advertiser/IAdvertiser.h"
 #include "engine/async/Task.h"
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
@@ -48,12 +49,12 @@ struct ColorHintSystemParts {
 
 // The colour hint of a sort level: the first use on a level costs a rewarded ad, later ones (a restart
 // included) are free. Showing it fires `ColorHintOpened`, which opens the window.
-class ColorHintSystem {
+class ColorHintSystem final : public engine::IInitializable {
  public:
   static constexpr const char* Placement = "ColorsHint";
 
   explicit ColorHintSystem(ColorHintSystemParts parts);
-  void Initialize();
+  void Initialize() override;
 
   // The button's action; returns at once. Nothing where no hint is offered, so no ad is paid for a window
   // that would close at once.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
@@ -19,12 +20,12 @@ class ICubeHidingSystem {
 
 // On hidden plain sort levels every cube but each bottle's top one starts covered; pours and completed
 // bottles uncover, nothing covers again during play (an undo neither).
-class CubeHidingSystem final : public ICubeHidingSystem {
+class CubeHidingSystem final : public ICubeHidingSystem, public engine::IInitializable {
  public:
   CubeHidingSystem(std::shared_ptr<ISortLevelField> field, std::shared_ptr<SortPourEvents> pours,
                    std::shared_ptr<const IChallengesLevelProvider> challenges,
                    std::shared_ptr<engine::SignalBus> signalBus);
-  void Initialize();
+  void Initialize() override;
 
   void TryUpdateHiddenCubes() override;
 

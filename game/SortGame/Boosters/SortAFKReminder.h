@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tweens/Tween.h"
 #include "game/Shared/AFKReminderSettings.h"
@@ -15,14 +16,14 @@ namespace Game {
 
 // After `SortDelay` seconds of real time without a tap, `Remind` makes the reminded HUD button bump;
 // never on tutorial levels nor once the level takes no more extra bottles.
-class SortAFKReminder {
+class SortAFKReminder final : public engine::IInitializable {
  public:
   SortAFKReminder(std::shared_ptr<AFKReminderSettings> settings, std::shared_ptr<ILevelProvider> levels,
                   std::shared_ptr<IAdditionalBottleSystem> bottles, std::shared_ptr<SortPourEvents> pours,
                   std::shared_ptr<const IChallengesLevelProvider> challenges,
                   std::shared_ptr<engine::SignalBus> signalBus);
-  ~SortAFKReminder();
-  void Initialize();
+  ~SortAFKReminder() override;
+  void Initialize() override;
 
  private:
   void TryStart();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/IChallengesLevelProvider.h"
@@ -17,13 +18,13 @@ namespace Game {
 struct ScoreChanged {};
 
 // The points a won plain sort level earns for the rank; challenge and time-attack wins earn none.
-class SortScoreSystem final : public IScoreSystem {
+class SortScoreSystem final : public IScoreSystem, public engine::IInitializable {
  public:
   SortScoreSystem(std::shared_ptr<MordaneConfigs> configs, std::shared_ptr<RankSaver> rank,
                   std::shared_ptr<ILevelProvider> levels, std::shared_ptr<ISortLevelField> field,
                   std::shared_ptr<const IChallengesLevelProvider> challenges,
                   std::shared_ptr<engine::SignalBus> signalBus);
-  void Initialize();
+  void Initialize() override;
 
   // The rank save's debug switch, when set, over the configuration's.
   bool IsActive() const override { return RankSwitches::IsScoreSystemActive(rank_->CurrentSave(), *configs_); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/IChallengesLevelProvider.h"
@@ -14,13 +15,13 @@ namespace Game {
 
 // A goal every N plain sort levels: winning the level before a goal moves the goals on and fires
 // `StageProgressGoalReached`.
-class SortStagedProgressSystem final : public IStagedProgressSystem {
+class SortStagedProgressSystem final : public IStagedProgressSystem, public engine::IInitializable {
  public:
   SortStagedProgressSystem(std::shared_ptr<SortStageProgressSaver> saver, std::shared_ptr<MordaneConfigs> configs,
                            std::shared_ptr<ILevelProvider> levels,
                            std::shared_ptr<const IChallengesLevelProvider> challenges,
                            std::shared_ptr<engine::SignalBus> signalBus);
-  void Initialize();
+  void Initialize() override;
 
   int CurrentLastReachedGoal() const override { return Save().CurrentLastReachedGoal; }
   int CurrentGoal() const override { return Save().CurrentGoal; }

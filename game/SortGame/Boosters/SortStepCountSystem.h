@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Utils/StoredPreference.h"
 #include "game/Shared/IChallengesLevelProvider.h"
@@ -15,11 +16,11 @@ namespace Game {
 
 // The pours on the current sort level (an undo's too), kept in the preferences for analytics; a win, a
 // restart or a debug jump starts it over, leaving and coming back keeps it.
-class SortStepCountSystem final : public IStepCountSystem {
+class SortStepCountSystem final : public IStepCountSystem, public engine::IInitializable {
  public:
   SortStepCountSystem(std::shared_ptr<SortPourEvents> pours, std::shared_ptr<const IChallengesLevelProvider> challenges,
                       std::shared_ptr<engine::SignalBus> signalBus);
-  void Initialize();
+  void Initialize() override;
 
   int StepCount() const override { return stepCount_ ? stepCount_->Value() : 0; }
   void SetStepCount(int count) override { stepCount_->SetValue(count); }

@@ -6,6 +6,7 @@
 
 #include "ads/Advertiser/IAdvertiser.h"
 #include "engine/async/Task.h"
+#include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Utils/StoredPreference.h"
 #include "game/Shared/IChallengesLevelProvider.h"
@@ -56,14 +57,14 @@ struct UndoSystemParts {
 
 // Takes back the player's last pour on a plain sort level, from a stock kept in the preferences: the
 // default at every fresh level, a rule at a restart, more for a watched ad or a gift.
-class UndoSystem final : public IUndoSystem {
+class UndoSystem final : public IUndoSystem, public engine::IInitializable {
  public:
   static constexpr const char* Placement = "SortUndo";
 
   explicit UndoSystem(UndoSystemParts parts);
 
   // Subscribes; the two preferences are made at `PrepareHomeWindow`, once the configuration is applied.
-  void Initialize();
+  void Initialize() override;
 
   int UndoCount() const override { return stock_ ? stock_->Value() : 0; }
   void SetUndoCount(int count) override;
