@@ -1,6 +1,7 @@
 #include "game/SortGame/VantrelInstaller.h"
 
 #include "framework/Game/Flow/StartupSignals.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/IChallengesLevelProvider.h"
@@ -11,6 +12,7 @@
 #include "game/SortGame/Boosters/ColorHintSystem.h"
 #include "game/SortGame/Boosters/CubeHidingSystem.h"
 #include "game/SortGame/Boosters/SortAFKReminder.h"
+#include "game/SortGame/Boosters/SortDebugToggles.h"
 #include "game/SortGame/Boosters/SortLevelFieldSlot.h"
 #include "game/SortGame/Boosters/SortRestartSystem.h"
 #include "game/SortGame/Boosters/SortSaver.h"
@@ -94,6 +96,7 @@ void VantrelInstaller::InstallVantrelBindings() const {
       .AsSingle();
   container.Bind<Flow::IGameSceneComponents>().To<SortSceneComponents>().AsSingle();
   BindHintBindings();
+  SortDebugToggles::Register(*container.Resolve<engine::ComponentRegistry>());
 }
 
 // The undo, the extra bottles, the restart and the in-progress save, in the module's order. The systems
