@@ -17,6 +17,9 @@ namespace app {
 // The rect is in screen pixels from the top left; "text" is the label shown without markup (null for an
 // object without a Text); "interactable" is whether a selectable on it takes input now (canvas groups
 // included), false for objects without one.
+// Then every live collider of the world (what world taps can hit), as the main camera shows it:
+//   {"path": "GameVantrel/.../Bottle", "rect": [x, y, w, h], "components": [...], "layer": 9, ...}
+// with the fields its object's components add (engine::IDumpFields; a bottle its index and cubes).
 nlohmann::json DumpUi();
 // Throws engine::FileError when the file cannot be written.
 void WriteUiDump(const std::filesystem::path& path);

@@ -2,6 +2,12 @@
 
 #include "engine/world/Camera.h"
 #include "framework/Game/Flow/Scenes.h"
+#include "framework/Scripts/Context/AppContext.h"
+#include "framework/Scripts/Context/SceneInjection.h"
+#include "game/Shared/LevelAreas/LevelAreaParent.h"
+#include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
+#include "game/SortGame/Views/SortInput.h"
+#include "game/SortGame/Views/SortLevelParent.h"
 
 namespace Game {
 namespace {
@@ -21,11 +27,29 @@ void AddCamera(engine::GameObject& sceneRoot) {
   camera.SetMainTagged(true);
 }
 
+// The play field for each bottle count, up to that many bottles: rows of bottles below the HUD.
+const std::vector<GameFieldBoundariesData> kFieldPositions = {
+    {.BottlesCount = 5, .VerticalPosition = -0.6f, .Height = 8.0f},
+    {.BottlesCount = 10, .VerticalPosition = -0.8f, .Height = 10.5f},
+    {.BottlesCount = 16, .VerticalPosition = -0.9f, .Height = 12.0f},
+};
+
+template <class T>
+T* Registered() {
+  return Corvath::Core::ApplicationContainer().Resolve<Corvath::Core::IProvider<T>>()->Instance();
+}
+
 }  // namespace
 
+// The shared parts (level area parent, level field) are in place before these are added.
 void SortSceneComponents::AddTo(engine::GameObject& sceneRoot) {
   if (sceneRoot.Name() != Flow::Scenes::GameSort) return;
   AddCamera(sceneRoot);
+  if (GameFieldBoundaries* field = Registered<GameFieldBoundaries>()) field->SetPositions(kFieldPositions);
+  if (LevelAreaParent* parent = Registered<LevelAreaParent>()) {
+    Corvath::Core::AddInjectedComponent<SortLevelParent>(parent->GetGameObject());
+  }
+  Corvath::Core::AddInjectedComponent<SortInput>(engine::GameObject::Create("SortInput", &sceneRoot.GetTransform()));
 }
 
 }  // namespace Game

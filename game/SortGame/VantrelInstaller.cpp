@@ -1,7 +1,8 @@
 #include "game/SortGame/VantrelInstaller.h"
 
-#include "framework/Game/Flow/StartupSignals.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Scripts/Context/Provider.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/IChallengesLevelProvider.h"
@@ -13,7 +14,6 @@
 #include "game/SortGame/Boosters/CubeHidingSystem.h"
 #include "game/SortGame/Boosters/SortAFKReminder.h"
 #include "game/SortGame/Boosters/SortDebugToggles.h"
-#include "game/SortGame/Boosters/SortLevelFieldSlot.h"
 #include "game/SortGame/Boosters/SortRestartSystem.h"
 #include "game/SortGame/Boosters/SortSaver.h"
 #include "game/SortGame/Boosters/SortScoreSystem.h"
@@ -21,6 +21,9 @@
 #include "game/SortGame/Boosters/SortStepCountSystem.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Boosters/UpdateSortStagesSavedDataCommand.h"
+#include "game/SortGame/Boosters/VantrelLevelField.h"
+#include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
+#include "game/SortGame/Hud/SortHudTemplateTypes.h"
 #include "game/SortGame/Settings/SortBottleAnimationsSettings.h"
 #include "game/SortGame/Settings/SortBottleCapsSettings.h"
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
@@ -33,12 +36,32 @@
 #include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/SortLevelModelCommands.h"
 #include "game/SortGame/SortModeConfigs.h"
+#include "game/SortGame/SortModeParts.h"
 #include "game/SortGame/SortSceneComponents.h"
 #include "game/SortGame/SortSignals.h"
+#include "game/SortGame/Views/BottleSelection.h"
+#include "game/SortGame/Views/SortCubeAnimation.h"
+#include "game/SortGame/Views/SortInput.h"
+#include "game/SortGame/Views/SortTemplateTypes.h"
+#include "game/SortGame/Views/VantrelFactory.h"
 
 namespace Game {
 
+namespace {
+
+template <class T>
+void BindProvider(engine::DiContainer& container) {
+  container.Bind<Corvath::Core::Provider<T>, Corvath::Core::IProvider<T>, Corvath::Core::IRegistry<T>>()
+      .template To<Corvath::Core::Provider<T>>()
+      .AsSingle();
+}
+
+}  // namespace
+
 void VantrelInstaller::InstallBindings() {
+  engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
+  SortTemplateTypes::Register(registry);
+  SortHudTemplateTypes::Register(registry);
   DeclareVantrelSignals();
   BindSortSignalsToCommands();
   InstallVantrelBindings();
@@ -67,19 +90,33 @@ void VantrelInstaller::BindSortSignalsToCommands() const {
   BindSignalToCommand<SortStagesConfigsUpdated>().To<UpdateSortStagesSavedDataCommand>();
   BindSignalToCommand<Flow::InitializeHome>().To<UpdateSortStagesSavedDataCommand>();
   BindSignalToCommand<ResetSortLevelModel>().To<ResetSortLevelModelCommand>();
+  BindSignalToCommand<SortLevelViewUpdated>().To<UpdateSortLevelModelCommand>();
 }
 
 // In the module's order; each service still to come is bound in its place by its feature.
 void VantrelInstaller::InstallVantrelBindings() const {
   engine::DiContainer& container = Container();
-  // The seam the level view registers in, and the pour events its selection raises.
-  container.Bind<SortLevelFieldSlot, ISortLevelField>().To<SortLevelFieldSlot>().AsSingle();
+  // The level in play as the boosters act on it, and the pour events its selection raises.
+  container.Bind<ISortLevelField>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<VantrelLevelField>(c.Resolve<ILevelViewProvider<VantrelLevel>>(),
+                                                   c.Resolve<BottleSelection>(), c.Resolve<SortPourEvents>());
+      })
+      .AsSingle();
   container.Bind<SortPourEvents>().AsSingle();
+  BindProvider<SortInput>(container);
+  container.Bind<ILevelViewProvider<VantrelLevel>, ILevelViewFinder<VantrelLevel>>()
+      .To<LevelViewProvider<VantrelLevel>>()
+      .AsSingle();
+  container.Bind<BottleSelection>().AsSingle();
+  container.Bind<SortCubeAnimation>().AsSingle();
+  // SortBottleAnimations: the added bottles' growth and the win's score texts come with the boosters.
   container.Bind<SortLevelLoadingService, ISortLevelLoadingService>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortLevelLoadingService>(c.Resolve<SortModeConfigs>());
       })
       .AsSingle();
+  container.Bind<IVantrelFactory>().To<VantrelFactory>().AsSingle();
   BindBoosterBindings();
   container.Bind<SortLevelModel>().AsSingle();
   container.Bind<SortLevelController>()
@@ -88,14 +125,24 @@ void VantrelInstaller::InstallVantrelBindings() const {
                                                      c.Resolve<IChallengesLevelProvider>());
       })
       .AsSingle();
+  BindScoreAndReminder();
+  container
+      .Bind<SortGameWindowButtons, Corvath::Core::IProvider<SortGameWindowButtonsProvider>,
+            Corvath::Core::IRegistry<SortGameWindowButtonsProvider>, ISortGameWindowButtonsProvider>()
+      .To<SortGameWindowButtons>()
+      .AsSingle();
+  // SortTutorialsSaver (between the stage saver and cube hiding): the sort tutorials' place.
   BindLevelCounters();
-  container.Bind<ISortAnyColorSystem>()
+  container.Bind<SortAnyColorSystem, ISortAnyColorSystem>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortAnyColorSystem>(c.Resolve<IChallengesLevelProvider>());
       })
       .AsSingle();
-  container.Bind<Flow::IGameSceneComponents>().To<SortSceneComponents>().AsSingle();
+  container.BindInterfacesAndSelfTo<SortAnyColorRuleUpdater, engine::IInitializable>().AsSingle().NonLazy();
   BindHintBindings();
+  // The three sort skin providers and SortGameSkinsApplier: the skins' place.
+  BindModeParts(container);
+  container.Bind<Flow::IGameSceneComponents>().To<SortSceneComponents>().AsSingle();
   SortDebugToggles::Register(*container.Resolve<engine::ComponentRegistry>());
 }
 
@@ -131,9 +178,8 @@ void VantrelInstaller::BindBoosterBindings() const {
   container.Bind<SortSaver, Corvath::Saves::ISaveable, engine::IInitializable>().To<SortSaver>().AsSingle().NonLazy();
 }
 
-// The score, the reminder, the step count and the stage goals, in the module's order; the stage goals
-// are the sort mode's in the shell's staged progress.
-void VantrelInstaller::BindLevelCounters() const {
+// The score and the idle reminder, in the module's order.
+void VantrelInstaller::BindScoreAndReminder() const {
   engine::DiContainer& container = Container();
   container.Bind<SortScoreSystem, IScoreSystem, engine::IInitializable>()
       .FromMethod([](engine::DiContainer& c) {
@@ -151,6 +197,12 @@ void VantrelInstaller::BindLevelCounters() const {
       })
       .AsSingle()
       .NonLazy();
+}
+
+// The step count, the stage goals with their saver and cube hiding, in the module's order; the stage goals
+// are the sort mode's in the shell's staged progress.
+void VantrelInstaller::BindLevelCounters() const {
+  engine::DiContainer& container = Container();
   container.Bind<SortStepCountSystem, IStepCountSystem, engine::IInitializable>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortStepCountSystem>(c.Resolve<SortPourEvents>(), c.Resolve<IChallengesLevelProvider>(),
@@ -201,6 +253,19 @@ void VantrelInstaller::BindHintBindings() const {
             c.Resolve<SortModeConfigs>(), c.Resolve<ISortLevelField>(), c.Resolve<ILevelProvider>(),
             c.Resolve<IChallengesLevelProvider>(), c.Resolve<ITimeAttackLevelProvider>(),
             c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>(), nullptr, nullptr});
+      })
+      .AsSingle()
+      .NonLazy();
+}
+
+// The level loop reaches the sort level's windows, finder and restart through these.
+void VantrelInstaller::BindModeParts(engine::DiContainer& container) {
+  container.Bind<SortModeParts>()
+      .FromMethod([](engine::DiContainer& c) {
+        auto parts = std::make_shared<SortModeParts>(c.Resolve<ILevelViewFinder<VantrelLevel>>(),
+                                                     c.ResolveAll<IRestartSystem>());
+        c.Resolve<ModeLevelParts>()->Register(GameMode::Sort, parts);
+        return parts;
       })
       .AsSingle()
       .NonLazy();

@@ -21,9 +21,11 @@ class VantrelInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void BindSortSignalsToCommands() const;
   void InstallVantrelBindings() const;
   void BindBoosterBindings() const;
+  void BindScoreAndReminder() const;
   void BindLevelCounters() const;
   void BindHintBindings() const;
   void InstallSortGameSettings() const;
+  static void BindModeParts(engine::DiContainer& container);
 };
 
 }  // namespace Game

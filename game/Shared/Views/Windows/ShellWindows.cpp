@@ -186,6 +186,10 @@ void ConfigurePrivateDns(PrivateDnsWarningWindow& window, const json& p, const T
 
 }  // namespace
 
+void ConfigurePauseWindow(PauseWindow& window, const json& properties, const TemplateContext& context) {
+  ConfigurePause(window, properties, context);
+}
+
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   RegisterProgressTemplates(registry);

@@ -16,5 +16,7 @@ class SettingsWindowOpener final : public Corvath::Ui::WindowOpener<SettingsWind
 
 // The template types of these windows, of their panels and of the home window.
 void RegisterShellWindows(engine::ComponentRegistry& registry);
+// The pause window's template properties, which the modes' own pause windows share.
+void ConfigurePauseWindow(PauseWindow& window, const nlohmann::json& properties, const engine::TemplateContext& context);
 
 }  // namespace Game

@@ -1,0 +1,31 @@
+#include "game/SortGame/Hud/SortProgressWindow.h"
+
+namespace Game {
+
+void SortProgressWindow::SetLevelNumberView(engine::RectTransform* view, float verticalPosWithHint,
+                                            float verticalPosWithoutHint) {
+  levelNumberView_ = view ? engine::MakeWeak(view) : engine::WeakRef<engine::RectTransform>{};
+  verticalPosWithHint_ = verticalPosWithHint;
+  verticalPosWithoutHint_ = verticalPosWithoutHint;
+}
+
+void SortProgressWindow::Start() {
+  PlaceLevelNumber();
+  LevelProgressWindow::Start();
+}
+
+void SortProgressWindow::OnStarted() {
+  LevelProgressWindow::OnStarted();
+  PlaceLevelNumber();
+}
+
+// The colour hint's offer attaches here with its system.
+void SortProgressWindow::PlaceLevelNumber() {
+  engine::RectTransform* view = levelNumberView_.Get();
+  if (view == nullptr) return;
+  const bool hintOffered = false;
+  const engine::Vector2 position = view->AnchoredPosition();
+  view->SetAnchoredPosition({position.x, hintOffered ? verticalPosWithHint_ : verticalPosWithoutHint_});
+}
+
+}  // namespace Game

@@ -1,0 +1,217 @@
+#include "game/SortGame/Views/Bottle.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "game/SortGame/SortSignals.h"
+
+namespace Game {
+
+template <class T>
+static engine::WeakRef<T> WeakOf(T* object) {
+  return object ? engine::MakeWeak(object) : engine::WeakRef<T>{};
+}
+
+void Bottle::Inject(std::shared_ptr<IVantrelFactory> factory, std::shared_ptr<engine::SignalBus> signalBus,
+                    std::shared_ptr<ISortAnyColorSystem> anyColor, std::shared_ptr<MordaneGameSounds> sounds,
+                    std::shared_ptr<SortCubeAnimationsSettings> animations) {
+  factory_ = std::move(factory);
+  signalBus_ = std::move(signalBus);
+  anyColor_ = std::move(anyColor);
+  sounds_ = std::move(sounds);
+  animations_ = std::move(animations);
+}
+
+void Bottle::SetParts(Parts parts) {
+  sortCubesRoot_ = WeakOf(parts.sortCubesRoot);
+  selectedCubePosition_ = WeakOf(parts.selectedCubePosition);
+  gaps_ = WeakOf(parts.gaps);
+  frame_ = WeakOf(parts.frame);
+  cap_ = WeakOf(parts.cap);
+  collider_ = WeakOf(parts.collider);
+  bounds_ = WeakOf(parts.bounds);
+}
+
+void Bottle::Initialize(const Glass& glass, int levelStackSize) {
+  stack_.Initialize(Glass{}, levelStackSize);
+  stack_.UpdateMaxStackSize(static_cast<int>(glass.Colors.size()));
+  cubes_.clear();
+  AddGaps(MaxStackSize());
+  for (const std::int32_t colour : glass.Colors) {
+    if (colour >= 0) PutCube(factory_->CreateSortCube(colour));
+  }
+  ReorganizeView();
+  CheckCompleting();
+  if (BottleFrame* frame = Frame()) frame->Rescale(MaxStackSize());
+  UpdateFill();
+  if (BottleCap* cap = Cap()) cap->ResetBottleCap();
+}
+
+void Bottle::AddGaps(int count) {
+  GapsRoot* gaps = Gaps();
+  if (gaps == nullptr) return;
+  for (int i = 0; i < count; ++i) gaps->AddGap(factory_->CreateGap());
+}
+
+void Bottle::ReorganizeView() {
+  if (BottleCollider* collider = collider_.Get()) collider->Rescale(MaxStackSize());
+  for (std::size_t slot = 0; slot < cubes_.size(); ++slot) {
+    if (SortCube* cube = cubes_[slot].Get()) cube->GetTransform().SetPosition(SlotPosition(static_cast<int>(slot)));
+  }
+}
+
+std::vector<SortCube*> Bottle::CubesStack() const {
+  std::vector<SortCube*> cubes;
+  cubes.reserve(cubes_.size());
+  for (const auto& cube : cubes_) cubes.push_back(cube.Get());
+  return cubes;
+}
+
+SortCube* Bottle::FirstCube() const { return cubes_.empty() ? nullptr : cubes_.back().Get(); }
+
+std::vector<SortCube*> Bottle::SelectSameColorCubes() const {
+  std::vector<SortCube*> run;
+  const int length = CountSameColorCubes();
+  for (int i = 0; i < length; ++i) run.push_back(cubes_[cubes_.size() - 1 - static_cast<std::size_t>(i)].Get());
+  return run;
+}
+
+SortCube* Bottle::TakeAwayFirstCube() {
+  if (cubes_.empty()) return nullptr;
+  SortCube* cube = cubes_.back().Get();
+  cubes_.pop_back();
+  stack_.TakeAwayFirstCube();
+  UpdateFill();
+  return cube;
+}
+
+void Bottle::PutCube(SortCube& cube) {
+  if (engine::Transform* root = sortCubesRoot_.Get()) cube.GetTransform().SetParent(root, true);
+  stack_.PutCube(cube.Id());
+  cubes_.push_back(engine::MakeWeak(&cube));
+  UpdateFill();
+}
+
+bool Bottle::AbleToPut(const SortCube* cube) const {
+  return cube != nullptr && stack_.AbleToPut(cube->Id(), anyColor_ != nullptr && anyColor_->Active());
+}
+
+bool Bottle::CheckCompleting() {
+  const bool completed = stack_.CheckCompleting();
+  if (completed) signalBus_->Fire(BottleCompleted{this});
+  return completed;
+}
+
+void Bottle::UnComplete() {
+  if (BottleCap* cap = Cap()) cap->ResetBottleCap();
+  ResetCubesBounce();
+  completingAnimationStarted_ = false;
+  stack_.UnComplete();
+}
+
+void Bottle::ShowBottleCompleting() {
+  DisableBottle();
+  if (completingAnimationStarted_) return;
+  completingAnimationStarted_ = true;
+  PlayCompletionShow();
+}
+
+void Bottle::DisableBottle() {
+  if (BottleCollider* collider = collider_.Get()) collider->Disable();
+}
+
+void Bottle::EnableBottle() {
+  if (BottleCollider* collider = collider_.Get()) collider->Enable();
+}
+
+bool Bottle::TakesTaps() const {
+  const BottleCollider* collider = collider_.Get();
+  return collider != nullptr && collider->IsOn() && GetGameObject().ActiveInHierarchy();
+}
+
+void Bottle::UpdateMaxStackSize(int value, engine::Vector3 bottleScale) {
+  GetTransform().SetLocalScale(bottleScale);
+  stack_.UpdateMaxStackSize(value);
+  ReorganizeView();
+  AddGaps(value);
+  if (BottleFrame* frame = Frame()) frame->Rescale(MaxStackSize());
+  UpdateFill();
+}
+
+engine::Vector3 Bottle::SelectedCubePosition() const {
+  const engine::Transform* point = selectedCubePosition_.Get();
+  return point ? point->Position() : GetTransform().Position();
+}
+
+engine::Vector3 Bottle::SlotPosition(int slot) const {
+  const GapsRoot* gaps = Gaps();
+  const BottleGap* gap = gaps ? gaps->Gap(slot) : nullptr;
+  return gap ? gap->GetTransform().Position() : GetTransform().Position();
+}
+
+void Bottle::UpdateFill() {
+  BottleFrame* frame = Frame();
+  if (frame == nullptr || MaxStackSize() <= 0) return;
+  frame->UpdateAdditionalSpriteView(static_cast<float>(stack_.CubeCount()) / static_cast<float>(MaxStackSize()));
+}
+
+// The shine and confetti are art the bottle skins bring; the show itself is the cap sealing the bottle
+// and its cubes bouncing once it has settled.
+void Bottle::PlayCompletionShow() {
+  if (sounds_) sounds_->BottleCompletedStage1();
+  if (sounds_) sounds_->BottleCompletedStage2();
+  BottleCap* cap = Cap();
+  BottleFrame* frame = Frame();
+  if (cap == nullptr || frame == nullptr) return;
+  cap->BottleSealed().AddListener([this] {
+    if (sounds_) sounds_->BottleSealedWithCork();
+    if (BottleCap* sealed = Cap()) sealed->BottleSealed().RemoveAllListeners();
+    PlayCubesBounce();
+  });
+  cap->Seal(frame->FrameBounds());
+}
+
+// Every cube but the bottom one rises, the top one farthest, and all come back together.
+void Bottle::PlayCubesBounce() {
+  if (!animations_ || cubes_.size() < 2) return;
+  const int n = static_cast<int>(cubes_.size());
+  engine::Sequence up = engine::Tweens::NewSequence();
+  engine::Sequence down = engine::Tweens::NewSequence();
+  for (int index = 0; index <= n - 2; ++index) {
+    SortCube* cube = cubes_[static_cast<std::size_t>(n - 1 - index)].Get();
+    if (cube == nullptr) continue;
+    engine::Transform& transform = cube->GetTransform();
+    engine::Tweens::KillByTarget(transform, true);
+    const engine::Vector3 rest = SlotPosition(n - 1 - index);
+    const engine::Vector3 lifted = rest + animations_->BottleCompletedCubesPosOffset +
+                                   animations_->BottleCompletedCubesPosOffsetMult * static_cast<float>(n - index - 2);
+    up.Join(engine::TransformTweens::Move(transform, lifted, animations_->BottleCompletedCubeMoveUpSpeed)
+                .SetSpeedBased());
+    down.Join(engine::TransformTweens::Move(transform, rest, animations_->BottleCompletedCubeMoveDownSpeed)
+                  .SetSpeedBased());
+  }
+  bounce_ = engine::Tweens::NewSequence().Append(up).Append(down).AppendCallback([this] {
+    if (sounds_) sounds_->BottleCompletedStage3();
+  });
+  bounce_.SetTarget(*this);
+}
+
+void Bottle::ResetCubesBounce() {
+  bounce_.Kill();
+  for (std::size_t slot = 0; slot < cubes_.size(); ++slot) {
+    SortCube* cube = cubes_[slot].Get();
+    if (cube == nullptr || cube->IsMoving()) continue;
+    engine::Tweens::KillByTarget(cube->GetTransform());
+    cube->GetTransform().SetPosition(SlotPosition(static_cast<int>(slot)));
+  }
+}
+
+void Bottle::AddDumpFields(nlohmann::json& entry) const {
+  entry["index"] = index_;
+  entry["capacity"] = MaxStackSize();
+  entry["cubes"] = stack_.Cubes();
+  entry["Completed"] = Completed();
+  entry["takesTaps"] = TakesTaps();
+}
+
+}  // namespace Game

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Lifetime.h"
+#include "engine/objects/Component.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/world/DumpFields.h"
+#include "game/ShapesGame/Figures/FigureBounds.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
+#include "game/SortGame/BottleStack.h"
+#include "game/SortGame/ISortAnyColorSystem.h"
+#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Settings/SortCubeAnimationsSettings.h"
+#include "game/SortGame/Views/BottleCap.h"
+#include "game/SortGame/Views/BottleCollider.h"
+#include "game/SortGame/Views/BottleFrame.h"
+#include "game/SortGame/Views/BottleGaps.h"
+#include "game/SortGame/Views/IVantrelFactory.h"
+#include "game/SortGame/Views/SortCube.h"
+
+namespace Game {
+
+// One bottle of the field: the rule book's stack of colour ids with a cube view for each, its slot
+// markers, frame, cap and tap target, and its completion show. The stack changes when a move starts; the
+// cube views catch up through the selection's tweens.
+class Bottle final : public engine::Component, public engine::IDumpFields {
+ public:
+  struct Parts {
+    engine::Transform* sortCubesRoot = nullptr;
+    engine::Transform* selectedCubePosition = nullptr;
+    GapsRoot* gaps = nullptr;
+    BottleFrame* frame = nullptr;
+    BottleCap* cap = nullptr;
+    BottleCollider* collider = nullptr;
+    Shapes::FigureBounds* bounds = nullptr;
+  };
+  void Inject(std::shared_ptr<IVantrelFactory> factory, std::shared_ptr<engine::SignalBus> signalBus,
+              std::shared_ptr<ISortAnyColorSystem> anyColor, std::shared_ptr<MordaneGameSounds> sounds,
+              std::shared_ptr<SortCubeAnimationsSettings> animations);
+  void SetParts(Parts parts);
+
+  // A new stack from the glass (its length the capacity), its slot markers and cubes, then the view.
+  void Initialize(const Glass& glass, int levelStackSize);
+  // The collider for the capacity, each cube at its slot.
+  void ReorganizeView();
+
+  const BottleStack& Stack() const { return stack_; }
+  int MaxStackSize() const { return stack_.MaxStackSize(); }
+  int LevelStackSize() const { return stack_.LevelStackSize(); }
+  bool Completed() const { return stack_.Completed(); }
+  bool Empty() const { return stack_.Empty(); }
+  bool NotEmpty() const { return stack_.NotEmpty(); }
+  int CountFreeSpots() const { return stack_.CountFreeSpots(); }
+  int CountSameColorCubes() const { return stack_.CountSameColorCubes(); }
+  // The cube views from the bottom up.
+  std::vector<SortCube*> CubesStack() const;
+  // The top cube; null when empty.
+  SortCube* FirstCube() const;
+  // The top run, from the top down.
+  std::vector<SortCube*> SelectSameColorCubes() const;
+  SortCube* TakeAwayFirstCube();
+  void PutCube(SortCube& cube);
+  bool AbleToPut(const SortCube* cube) const;
+  bool IsCompleted() const { return stack_.IsCompleted(); }
+  // Fires BottleCompleted when it finds the bottle complete.
+  bool CheckCompleting();
+  // The cap and the completed show reset, no longer complete.
+  void UnComplete();
+  // The tap target off; the completion show, once per completion.
+  void ShowBottleCompleting();
+  void DisableBottle();
+  void EnableBottle();
+  bool TakesTaps() const;
+  // Extra parts: the new scale, `value` more slots (with their markers) and the frame for the capacity.
+  void UpdateMaxStackSize(int value, engine::Vector3 bottleScale);
+
+  // Where a lifted cube hovers, and where the cube of a slot stands (world points).
+  engine::Vector3 SelectedCubePosition() const;
+  engine::Vector3 SlotPosition(int slot) const;
+  // The bottle's place in its level's list (set by the level).
+  int Index() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
+  GapsRoot* Gaps() const { return gaps_.Get(); }
+  BottleFrame* Frame() const { return frame_.Get(); }
+  BottleCap* Cap() const { return cap_.Get(); }
+  Shapes::FigureBounds* Bounds() const { return bounds_.Get(); }
+  bool CompletingAnimationStarted() const { return completingAnimationStarted_; }
+
+  // index, capacity, cubes bottom-up, Completed, whether it takes taps.
+  void AddDumpFields(nlohmann::json& entry) const override;
+
+ private:
+  void AddGaps(int count);
+  void UpdateFill();
+  void PlayCompletionShow();
+  void PlayCubesBounce();
+  void ResetCubesBounce();
+
+  std::shared_ptr<IVantrelFactory> factory_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<ISortAnyColorSystem> anyColor_;
+  std::shared_ptr<MordaneGameSounds> sounds_;
+  std::shared_ptr<SortCubeAnimationsSettings> animations_;
+  engine::WeakRef<engine::Transform> sortCubesRoot_;
+  engine::WeakRef<engine::Transform> selectedCubePosition_;
+  engine::WeakRef<GapsRoot> gaps_;
+  engine::WeakRef<BottleFrame> frame_;
+  engine::WeakRef<BottleCap> cap_;
+  engine::WeakRef<BottleCollider> collider_;
+  engine::WeakRef<Shapes::FigureBounds> bounds_;
+  BottleStack stack_;
+  std::vector<engine::WeakRef<SortCube>> cubes_;
+  int index_ = -1;
+  bool completingAnimationStarted_ = false;
+  engine::Sequence bounce_;
+};
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+#include "game/SortGame/Views/LevelInitialization.h"
+
+#include "engine/tweens/Tweens.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/SortSignals.h"
+#include "game/SortGame/Views/Bottle.h"
+#include "game/SortGame/Views/BottleSetup.h"
+#include "game/SortGame/Views/VantrelLevel.h"
+
+namespace Game {
+namespace {
+
+constexpr float kSecondLayoutDelay = 0.05f;
+
+}  // namespace
+
+void LevelInitialization::SetParts(VantrelLevel* level, BottleSetup* setup) {
+  level_ = level ? engine::MakeWeak(level) : engine::WeakRef<VantrelLevel>{};
+  setup_ = setup ? engine::MakeWeak(setup) : engine::WeakRef<BottleSetup>{};
+}
+
+// The time attack's extra bottle comes with the challenges; until then no build adds it.
+void LevelInitialization::InitializeLevel(const std::string& levelId, int levelNum) {
+  currentSortLevelContent_ =
+      SortLevelPreparation::Prepare(loading_->LoadLevelContent(levelId), levelId, TimeAttackExtraBottle{});
+  currentLevelNumber_ = levelNum;
+  Spawn();
+  signalBus_->Fire<LevelCreated>();
+  signalBus_->Fire<ResetSortLevelModel>();
+  signalBus_->Fire<SortLevelViewUpdated>();
+}
+
+void LevelInitialization::Spawn() {
+  VantrelLevel* level = level_.Get();
+  BottleSetup* setup = setup_.Get();
+  if (level == nullptr || setup == nullptr) return;
+  const std::vector<Glass>& glasses = currentSortLevelContent_->Glasses;
+  level->Initialize(static_cast<int>(glasses.size()));
+  const std::vector<Bottle*> bottles = level->Bottles();
+  for (std::size_t i = 0; i < glasses.size() && i < bottles.size(); ++i) {
+    bottles[i]->Initialize(glasses[i], static_cast<int>(glasses[i].Colors.size()));
+  }
+  setup->Setup();
+  engine::WeakRef<BottleSetup> later = engine::MakeWeak(setup);
+  secondPass_ = engine::Tweens::DelayedCall(
+                    kSecondLayoutDelay,
+                    [later] {
+                      if (BottleSetup* again = later.Get()) again->Setup();
+                    },
+                    true)
+                    .SetTarget(*this);
+}
+
+}  // namespace Game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Lifetime.h"
+#include "engine/objects/Component.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/tweens/Tween.h"
+#include "game/SortGame/ISortLevelLoadingService.h"
+#include "game/SortGame/LevelContent.h"
+
+namespace Game {
+
+class BottleSetup;
+class VantrelLevel;
+
+// Loads a sort level's record and spawns it: empty bottles completed, one bottle per glass filled with its
+// cubes and laid out, then the level announced (LevelCreated, ResetSortLevelModel, SortLevelViewUpdated).
+// A second layout pass follows 0.05 s later, once the bottles' bounds have settled.
+class LevelInitialization final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<ISortLevelLoadingService> loading, std::shared_ptr<engine::SignalBus> signalBus) {
+    loading_ = std::move(loading);
+    signalBus_ = std::move(signalBus);
+  }
+  void SetParts(VantrelLevel* level, BottleSetup* setup);
+
+  // Throws std::invalid_argument naming the id when there is no playable record for it.
+  void InitializeLevel(const std::string& levelId, int levelNum);
+  // The record being played; read by the state history's snapshot and the boosters.
+  const std::shared_ptr<LevelContent>& CurrentSortLevelContent() const { return currentSortLevelContent_; }
+  int CurrentLevelNumber() const { return currentLevelNumber_; }
+  // The record's bottles built and laid out again (after the old ones were destroyed, for a restart).
+  void Spawn();
+
+ private:
+
+  std::shared_ptr<ISortLevelLoadingService> loading_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  engine::WeakRef<VantrelLevel> level_;
+  engine::WeakRef<BottleSetup> setup_;
+  std::shared_ptr<LevelContent> currentSortLevelContent_;
+  int currentLevelNumber_ = 0;
+  engine::Tween secondPass_;
+};
+
+}  // namespace Game

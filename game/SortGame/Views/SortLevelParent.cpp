@@ -1,0 +1,44 @@
+#include "game/SortGame/Views/SortLevelParent.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/objects/GameObject.h"
+#include "game/SortGame/SortLevelChoice.h"
+#include "game/SortGame/Views/LevelInitialization.h"
+
+namespace Game {
+
+void SortLevelParent::Start() {
+  LevelAreaParent* parent = parent_->Instance();
+  if (parent == nullptr) return;
+  subscribedTo_ = engine::MakeWeak(parent);
+  listener_ = parent->LevelInstantiated().AddListener(
+      [this](const std::shared_ptr<Level>& level, LevelArea& area) { OnLevelInstantiated(level, area); });
+}
+
+void SortLevelParent::OnDestroy() {
+  if (LevelAreaParent* parent = subscribedTo_.Get()) parent->LevelInstantiated().RemoveListener(listener_);
+  subscribedTo_ = {};
+}
+
+void SortLevelParent::OnLevelInstantiated(const std::shared_ptr<Level>& level, LevelArea& area) {
+  auto* initialization = area.GetGameObject().GetComponentInChildren<LevelInitialization>();
+  if (initialization == nullptr) {
+    engine::Log::Error("LevelInitialization is null");
+    return;
+  }
+  const std::string levelId = ChooseLevelId(level->LevelNumber());
+  engine::Log::Info(levelId);
+  initialization->InitializeLevel(levelId, level->LevelNumber());
+}
+
+// Challenge and time-attack levels are chosen from the challenges' own lists, which come with them.
+std::string SortLevelParent::ChooseLevelId(int levelNumber) const {
+  if (challenges_->Active()) throw std::invalid_argument("No challenge level list serves level " + std::to_string(levelNumber));
+  const SortLevelChoice choice = SortLevelChoice::ForSort(configs_->LevelsOrder.Vantrel, levelNumber);
+  engine::Log::Info(choice.LogLine());
+  return choice.levelId;
+}
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Lifetime.h"
+#include "engine/objects/Component.h"
+#include "framework/Scripts/Context/Provider.h"
+#include "game/Shared/IChallengesLevelProvider.h"
+#include "game/Shared/LevelAreas/LevelAreaParent.h"
+#include "game/SortGame/SortModeConfigs.h"
+
+namespace Game {
+
+// Beside the sort scene's level area holder (from its start until it goes): on each new area it chooses the level's sort id from the
+// level number and has the area's LevelInitialization build it.
+class SortLevelParent final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent,
+              std::shared_ptr<IChallengesLevelProvider> challenges, std::shared_ptr<SortModeConfigs> configs) {
+    parent_ = std::move(parent);
+    challenges_ = std::move(challenges);
+    configs_ = std::move(configs);
+  }
+  void Start() override;
+  void OnDestroy() override;
+  void OnLevelInstantiated(const std::shared_ptr<Level>& level, LevelArea& area);
+  // The sort id of that level number; std::invalid_argument when there is none.
+  std::string ChooseLevelId(int levelNumber) const;
+
+ private:
+  std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent_;
+  std::shared_ptr<IChallengesLevelProvider> challenges_;
+  std::shared_ptr<SortModeConfigs> configs_;
+  engine::WeakRef<LevelAreaParent> subscribedTo_;
+  engine::UiEvent<const std::shared_ptr<Level>&, LevelArea&>::ListenerId listener_ = 0;
+};
+
+}  // namespace Game

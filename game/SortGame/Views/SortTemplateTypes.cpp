@@ -1,0 +1,104 @@
+#include "game/SortGame/Views/SortTemplateTypes.h"
+
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/templates/TemplateInstantiator.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Scripts/Utils/TemplateProperties.h"
+#include "game/SortGame/Views/Bottle.h"
+#include "game/SortGame/Views/BottleSetup.h"
+#include "game/SortGame/Views/LevelInitialization.h"
+#include "game/SortGame/Views/VantrelLevel.h"
+
+namespace Game {
+namespace {
+
+using nlohmann::json;
+using Corvath::Ui::UiTemplateTypes;
+
+template <class T>
+T* ComponentAt(const json& p, const char* key, const engine::TemplateContext& context) {
+  return p.contains(key) ? &context.RequireComponent<T>(p[key].get<std::string>()) : nullptr;
+}
+
+engine::Transform* TransformAt(const json& p, const char* key, const engine::TemplateContext& context) {
+  if (!p.contains(key)) return nullptr;
+  const std::string path = p[key].get<std::string>();
+  engine::GameObject* object = context.FindObject(path);
+  if (object == nullptr) throw engine::TemplateError(context.Describe("no such object at '" + path + "'"));
+  return &object->GetTransform();
+}
+
+CapacityTable TableAt(const json& p, const char* key) { return CapacityTable::FromJson(p.value(key, json::object())); }
+
+void ConfigureFrame(BottleFrame& frame, const json& p, const engine::TemplateContext& context) {
+  frame.SetParts({.frame = ComponentAt<engine::SpriteRenderer>(p, "frameSprite", context),
+                  .additional = ComponentAt<engine::SpriteRenderer>(p, "additionalSprite", context),
+                  .positions = TableAt(p, "positionBasedOnCubesCount"),
+                  .sizes = TableAt(p, "sizeBasedOnCubesCount"),
+                  .maxFade = p.value("maxFade", 1.0f),
+                  .minFade = p.value("minFade", 0.0f),
+                  .fadeDuration = p.value("fadeDuration", 0.0f)});
+}
+
+void ConfigureCap(BottleCap& cap, const json& p, const engine::TemplateContext& context) {
+  using Corvath::Utils::TemplateProperties;
+  BottleCap::Motion motion;
+  motion.offsetFromBottleTop = p.value("offsetFromBottleTop", motion.offsetFromBottleTop);
+  motion.scaleDuration = p.value("scaleDuration", motion.scaleDuration);
+  motion.scaleEase = TemplateProperties::Ease(p, "scaleEase", motion.scaleEase);
+  motion.movementDuration = p.value("movementDuration", motion.movementDuration);
+  motion.movementEase = TemplateProperties::Ease(p, "movementEase", motion.movementEase);
+  cap.SetParts(ComponentAt<engine::SpriteRenderer>(p, "capSprite", context), TransformAt(p, "targetTransform", context),
+               motion);
+}
+
+void ConfigureBottle(Bottle& bottle, const json& p, const engine::TemplateContext& context) {
+  bottle.SetParts({.sortCubesRoot = TransformAt(p, "sortCubesRoot", context),
+                   .selectedCubePosition = TransformAt(p, "selectedCubePosition", context),
+                   .gaps = ComponentAt<GapsRoot>(p, "gapsRoot", context),
+                   .frame = ComponentAt<BottleFrame>(p, "bottleFrame", context),
+                   .cap = ComponentAt<BottleCap>(p, "bottleCap", context),
+                   .collider = ComponentAt<BottleCollider>(p, "bottleCollider", context),
+                   .bounds = ComponentAt<Shapes::FigureBounds>(p, "bounds", context)});
+}
+
+}  // namespace
+
+void SortTemplateTypes::Register(engine::ComponentRegistry& registry) {
+  registry.Register<SortCube>("SortCube", [](SortCube& cube, const json& p, const engine::TemplateContext& context) {
+    cube.SetViews(ComponentAt<engine::MeshRenderer>(p, "meshView", context),
+                  ComponentAt<engine::SpriteRenderer>(p, "spriteView", context));
+  });
+  registry.Register<BottleGap>("BottleGap");
+  registry.Register<GapsRoot>("GapsRoot", [](GapsRoot& gaps, const json& p, const engine::TemplateContext&) {
+    gaps.SetGapScale(p.value("gapScale", gaps.GapScale()));
+  });
+  registry.Register<BottleCollider>(
+      "BottleCollider", [](BottleCollider& collider, const json& p, const engine::TemplateContext& context) {
+        collider.SetParts(ComponentAt<engine::BoxCollider>(p, "collider", context),
+                          TableAt(p, "centerBasedOnCubesCount"), TableAt(p, "colliderSizeBasedOnCubesCount"));
+      });
+  registry.Register<BottleFrame>("BottleFrame", ConfigureFrame);
+  UiTemplateTypes::RegisterInjected<BottleCap>(registry, "BottleCap", ConfigureCap);
+  UiTemplateTypes::RegisterInjected<Bottle>(registry, "Bottle", ConfigureBottle);
+  registry.Register<BottlesRoot>("BottlesRoot");
+  UiTemplateTypes::RegisterInjected<VantrelLevel>(
+      registry, "VantrelLevel", [](VantrelLevel& level, const json& p, const engine::TemplateContext& context) {
+        level.SetParts(TransformAt(p, "bottlesRoot", context), ComponentAt<LevelInitialization>(p, "initialization", context),
+                       ComponentAt<BottleSetup>(p, "bottleSetup", context));
+      });
+  UiTemplateTypes::RegisterInjected<LevelInitialization>(
+      registry, "LevelInitialization",
+      [](LevelInitialization& initialization, const json& p, const engine::TemplateContext& context) {
+        initialization.SetParts(ComponentAt<VantrelLevel>(p, "vantrelLevel", context),
+                                ComponentAt<BottleSetup>(p, "bottleSetup", context));
+      });
+  UiTemplateTypes::RegisterInjected<BottleSetup>(
+      registry, "BottleSetup", [](BottleSetup& setup, const json& p, const engine::TemplateContext& context) {
+        setup.SetLevel(ComponentAt<VantrelLevel>(p, "vantrelLevel", context));
+      });
+}
+
+}  // namespace Game

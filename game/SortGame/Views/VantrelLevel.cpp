@@ -1,0 +1,127 @@
+#include "game/SortGame/Views/VantrelLevel.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "engine/tweens/Tweens.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/SortGame/SortSignals.h"
+#include "game/SortGame/Views/Bottle.h"
+#include "game/SortGame/Views/BottleSetup.h"
+#include "game/SortGame/Views/LevelInitialization.h"
+
+namespace Game {
+namespace {
+
+// The pause between the winning move's landing and the score texts or the level-completed window.
+constexpr float kWinPause = 1.0f;
+
+template <class T>
+engine::WeakRef<T> WeakOf(T* object) {
+  return object ? engine::MakeWeak(object) : engine::WeakRef<T>{};
+}
+
+}  // namespace
+
+void VantrelLevel::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<BottleSelection> selection,
+                          std::shared_ptr<IGameStatusProvider> status, std::shared_ptr<IVantrelFactory> factory,
+                          std::vector<std::shared_ptr<ISortWinScoreShow>> scoreShows,
+                          std::shared_ptr<Corvath::Core::IProvider<GameFieldBoundaries>> field) {
+  field_ = std::move(field);
+  signalBus_ = std::move(signalBus);
+  selection_ = std::move(selection);
+  status_ = std::move(status);
+  factory_ = std::move(factory);
+  scoreShows_ = std::move(scoreShows);
+}
+
+void VantrelLevel::SetParts(engine::Transform* bottlesRoot, LevelInitialization* initialization, BottleSetup* setup) {
+  bottlesRoot_ = WeakOf(bottlesRoot);
+  initialization_ = WeakOf(initialization);
+  setup_ = WeakOf(setup);
+}
+
+void VantrelLevel::Start() {
+  cubePutListener_ = selection_->OnCubePut().AddListener([this] { CheckIsLevelCompleted(); });
+}
+
+void VantrelLevel::OnDestroy() {
+  selection_->OnCubePut().RemoveListener(cubePutListener_);
+}
+
+void VantrelLevel::Initialize(int bottlesNumber) {
+  bottles_.clear();
+  for (int i = 0; i < bottlesNumber; ++i) AddEmptyBottle();
+  if (GameFieldBoundaries* field = field_->Instance()) field->UpdateGameField(bottlesNumber);
+}
+
+Bottle& VantrelLevel::AddEmptyBottle() {
+  Bottle& bottle = factory_->CreateBottle(engine::Vector3::Zero(), BottlesRoot());
+  const std::vector<Bottle*> existing = Bottles();
+  if (!existing.empty()) bottle.GetTransform().SetLocalScale(existing.front()->GetTransform().LocalScale());
+  bottle.SetIndex(static_cast<int>(bottles_.size()));
+  bottles_.push_back(engine::MakeWeak(&bottle));
+  return bottle;
+}
+
+void VantrelLevel::Reset() {
+  for (Bottle* bottle : Bottles()) engine::Destroy(bottle->GetGameObject());
+}
+
+std::vector<Bottle*> VantrelLevel::Bottles() const {
+  std::vector<Bottle*> bottles;
+  bottles.reserve(bottles_.size());
+  for (const auto& bottle : bottles_) {
+    if (Bottle* live = bottle.Get()) bottles.push_back(live);
+  }
+  return bottles;
+}
+
+SortField VantrelLevel::Field() const {
+  SortField field({});
+  for (const Bottle* bottle : Bottles()) field.Bottles().push_back(bottle->Stack());
+  return field;
+}
+
+// Cube covers come with cube hiding; until then every cube shows.
+LevelContent VantrelLevel::GetCurrentBottlesData() const {
+  const LevelInitialization* initialization = Initialization();
+  return Field().Snapshot(initialization ? initialization->CurrentLevelNumber() : 0);
+}
+
+bool VantrelLevel::AllBottlesCompleted() const { return Field().AllBottlesCompleted(); }
+
+bool VantrelLevel::AllBottlesPrecompleted() const { return Field().AllBottlesPrecompleted(); }
+
+void VantrelLevel::CheckIsLevelCompleted() {
+  if (AllBottlesCompleted()) {
+    LevelCompleting();
+  } else {
+    signalBus_->Fire<LevelNotCompleted>();
+  }
+}
+
+void VantrelLevel::LevelCompleting() {
+  DisableBottles();
+  const std::shared_ptr<const GameStatus> status = status_->CurrentStatus();
+  if ((status && (status->IsPreFinalState() || status->IsFinalState())) || completed_) return;
+  completed_ = true;
+  signalBus_->Fire<Game::LevelCompleting>();
+  signalBus_->Fire<DisableButtons>();
+  winPause_ = engine::Tweens::DelayedCall(kWinPause, [this] { AfterWinPause(); }, true).SetTarget(*this);
+}
+
+void VantrelLevel::AfterWinPause() {
+  for (const auto& show : scoreShows_) {
+    if (!show->IsActive()) continue;
+    std::vector<Bottle*> bottles = Bottles();
+    show->ShowScore(bottles).OnComplete([signalBus = signalBus_] { signalBus->Fire<LevelCompletedWindowOpening>(); });
+    return;
+  }
+  signalBus_->Fire<LevelCompletedWindowOpening>();
+}
+
+void VantrelLevel::DisableBottles() {
+  for (Bottle* bottle : Bottles()) bottle->DisableBottle();
+}
+
+}  // namespace Game
