@@ -201,7 +201,9 @@ TEST_F(LevelLoopRun, AZeroLoadingDelayWaitsOneFrameAndTheSortSwitchLoadsItsLevel
   Signals().Fire<Game::Flow::SwitchToSort>();
   EXPECT_FALSE(Home()->GetGameObject().ActiveSelf());
   RunUntil([this] { return std::find(trace_.begin(), trace_.end(), "LevelStarted") != trace_.end(); });
-  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "status 4", "LevelStarted"));
+  // The sort level is built while the start's sequence places it, so its creation (traced as soon as it is
+  // fired, inside LevelStarting's handling) comes before the level starts.
+  EXPECT_THAT(trace_, ElementsAre("SwitchOnSaves", "LevelCreated", "LevelStarting", "status 4", "LevelStarted"));
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("Loading level 1 with id: Sort_0001, area: SortArea_Tutorial")));
 }
 

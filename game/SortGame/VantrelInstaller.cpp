@@ -22,6 +22,7 @@
 #include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Boosters/UpdateSortStagesSavedDataCommand.h"
 #include "game/SortGame/Boosters/VantrelLevelField.h"
+#include "game/SortGame/Boosters/Views/BoosterViewTemplateTypes.h"
 #include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
 #include "game/SortGame/Hud/SortHudTemplateTypes.h"
 #include "game/SortGame/Settings/SortBottleAnimationsSettings.h"
@@ -62,6 +63,8 @@ void VantrelInstaller::InstallBindings() {
   engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
   SortTemplateTypes::Register(registry);
   SortHudTemplateTypes::Register(registry);
+  BoosterViewTemplateTypes::Register(registry);
+  SortDebugToggles::Register(registry);
   DeclareVantrelSignals();
   BindSortSignalsToCommands();
   InstallVantrelBindings();
@@ -143,7 +146,6 @@ void VantrelInstaller::InstallVantrelBindings() const {
   // The three sort skin providers and SortGameSkinsApplier: the skins' place.
   BindModeParts(container);
   container.Bind<Flow::IGameSceneComponents>().To<SortSceneComponents>().AsSingle();
-  SortDebugToggles::Register(*container.Resolve<engine::ComponentRegistry>());
 }
 
 // The undo, the extra bottles, the restart and the in-progress save, in the module's order. The systems
