@@ -1,11 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/io/testing/TempDir.h"
-#include "framework/saves/SavePipeline.h"
-#include "framework/saves/testing/TestSaveSystem.h"
 #include "game/Shared/testing/GameRun.h"
 #include "game/SortGame/Boosters/SortSave.h"
 #include "game/SortGame/Boosters/SortStageProgressSave.h"
@@ -16,46 +12,30 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// The records of the data folder's save file, read by the save system.
-template <class Record>
-std::optional<Record> Stored(const std::filesystem::path& data) {
-  Corvath::Saves::testing::TestSaveSystem saves(data);
-  auto parsed = saves.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
-      *saves.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
-  if (!parsed.model) return std::nullopt;
-  const Record* record = parsed.model->Get<Record>();
-  return record ? std::optional(*record) : std::nullopt;
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(SortSavesHeadlessRunTest, AFirstRunSavesTheSortRecordsAndKeepsTheStoredStocks) {
   engine::testing::TempDir folder;
   const auto data = folder.Path() / "data";
   const auto overlay = folder.Path() / "overlay";
   std::filesystem::create_directories(data);
   std::filesystem::create_directories(overlay);
-  std::ofstream(data / "preferences.json") << R"({"local:StoredAdditionalBottlesCount": "1"})";
+  Game::testing::WriteFile(data / "preferences.json", R"({"local:StoredAdditionalBottlesCount": "1"})");
 
   const std::string log = Game::testing::RunGame(data, overlay, 5);
   EXPECT_THAT(log, HasSubstr("Game.Mordane.Sort"));
 
-  const auto sort = Stored<SortSave>(data);
+  const auto sort = Game::testing::StoredRecord<SortSave>(data);
   ASSERT_TRUE(sort.has_value()) << log;
   ASSERT_EQ(sort->LevelStates.size(), 1u);
   EXPECT_EQ(sort->LevelStates[0].Level, -1);
   ASSERT_EQ(sort->LevelStates[0].Glasses.size(), 1u);
   EXPECT_THAT(sort->LevelStates[0].Glasses[0].Colors, ElementsAre(-1, -1, -1, -1));
 
-  const auto stages = Stored<SortStageProgressSave>(data);
+  const auto stages = Game::testing::StoredRecord<SortStageProgressSave>(data);
   ASSERT_TRUE(stages.has_value()) << log;
   EXPECT_EQ(stages->CurrentLastReachedGoal, 1);
   EXPECT_EQ(stages->StagesStep, 5);
 
-  const std::string preferences = ReadText(data / "preferences.json");
+  const std::string preferences = Game::testing::ReadFile(data / "preferences.json");
   EXPECT_THAT(preferences, HasSubstr(R"("local:StoredAdditionalBottlesCount": "1")"));
   EXPECT_THAT(preferences, HasSubstr(R"("local:StoredUndoCount": "3")"));
   EXPECT_THAT(preferences, HasSubstr(R"("local:StoredSortStepCount": "0")"));
