@@ -125,9 +125,20 @@ TEST_F(FirstRun, TheStartTutorialLeadsANewPlayerIntoTheSortModeOnceAndNeverShows
   EXPECT_TRUE(tutorials->IsGameStartTutorialPassed);
   EXPECT_FALSE(tutorials->IsHomePageTutorialPassed);
 
-  const std::string second = Run("again");
+  // The second run plays sort level 1, goes home through the sort pause window (its pause button at
+  // (110, 100), the window's Home button at (540, 1360)) and taps Shapes (540, 917): the home buttons the
+  // start-up gate switched off must work again after the return.
+  const std::string second = Run("again",
+                                 "3.0 tap 540 1217\n6.0 tap 110 100\n7.5 tap 540 1360\n10.0 dump-ui " +
+                                     (folder_ / "again.json").string() + "\n10.5 tap 540 917\n13.0 quit\n",
+                                 15);
   EXPECT_THAT(second, Not(HasSubstr("[GameStartTutorial]")));
   EXPECT_THAT(engine::files::ReadAllText(folder_ / "again.json"), Not(HasSubstr("GameStartTutorialView")));
+  EXPECT_THAT(second, HasSubstr("[HomeWindow] SwitchToSort"));
+  const auto returnedHome = second.find("Active scene: Home", second.find("Active scene: GameVantrel"));
+  ASSERT_NE(returnedHome, std::string::npos) << second;
+  EXPECT_NE(second.find("[HomeWindow] SwitchToMordane", returnedHome), std::string::npos) << second;
+  EXPECT_THAT(second, HasSubstr("Active scene: GameMordane"));
 }
 
 }  // namespace

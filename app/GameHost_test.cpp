@@ -32,7 +32,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   engine::testing::TempDir folder;
   Options options;
   options.headless = true;
-  options.seconds = 2;  // the start-up sequence ends well within it, also in a loaded sanitizer build
+  options.seconds = 4;  // the start-up sequence ends well within it, also in a loaded sanitizer build
   options.dataDir = folder.Path().string();
   GameHost host(options);
 

@@ -22,9 +22,13 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
+#include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/SortField.h"
 #include "game/SortGame/SortSignals.h"
+#include "game/Shared/LevelFlow/LevelViewProvider.h"
+#include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSelection.h"
+#include "game/SortGame/Views/VantrelLevel.h"
 
 namespace app {
 namespace {
@@ -101,9 +105,14 @@ std::vector<PlannedMove> Solve(const Game::SortField& start) {
 class SortRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Slow flights, so that taps land while the cubes are still in the air on a loaded machine too.
+    overlay_.Write("Settings/Sort/SortCubeAnimationsSettings.json",
+                   R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,
+                       "CubeMoveDownDuration": 1})");
     Options options;
     options.headless = true;
     options.dataDir = data_.Path().string();
+    options.resourcesOverlay = overlay_.Path().string();
     host_ = std::make_unique<GameHost>(options);
     host_->Engine().Scenes().LoadScene("Splash");
     testing::RunUntil(*host_, [this] { return HomeShown(); }, std::chrono::seconds(30));
@@ -146,24 +155,48 @@ class SortRun : public ::testing::Test {
     testing::RunUntil(*host_, [&] { return (centre = UiCentre(pathEnd)).has_value(); }, std::chrono::seconds(20));
     Tap(*centre);
   }
+  // The dumped bottles once they are those of the level in place (the last level's area may linger a frame).
   std::vector<DumpedBottle> WaitForBottles() {
     std::vector<DumpedBottle> bottles;
-    testing::RunUntil(*host_, [&] { return !(bottles = BottlesIn(DumpUi())).empty(); }, std::chrono::seconds(20));
-    testing::RunFrames(*host_, 10);
-    return BottlesIn(DumpUi());
+    testing::RunUntil(
+        *host_, [&] { return !(bottles = BottlesIn(DumpUi())).empty() && MatchesLevel(bottles); },
+        std::chrono::seconds(20));
+    return bottles;
+  }
+  bool MatchesLevel(const std::vector<DumpedBottle>& bottles) {
+    auto* view = Container().Resolve<Game::ILevelViewProvider<Game::VantrelLevel>>()->Level();
+    if (view == nullptr || view->Bottles().size() != bottles.size()) return false;
+    for (std::size_t i = 0; i < bottles.size(); ++i) {
+      if (view->Bottles()[i]->Stack().Cubes() != bottles[i].cubes) return false;
+    }
+    return true;
+  }
+  // Taps the pour until the target holds what it should (a tap the loading level has not yet taken is
+  // tapped again), then waits for its cubes to land.
+  void Pour(const std::vector<DumpedBottle>& bottles, PlannedMove move, const std::vector<std::int32_t>& expected) {
+    for (int attempt = 0; attempt < 5 && CubesOf(move.to) != expected; ++attempt) {
+      Tap(bottles[static_cast<std::size_t>(move.from)].centre);
+      Tap(bottles[static_cast<std::size_t>(move.to)].centre);
+      const auto start = std::chrono::steady_clock::now();
+      while (CubesOf(move.to) != expected && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+        testing::RunFrames(*host_, 1);
+      }
+    }
+    ASSERT_EQ(CubesOf(move.to), expected);
+    WaitForLanding();
   }
   void WaitForLanding() {
-    testing::RunUntil(*host_, [this] { return !Selection().LastMoveRunning(); });
+    testing::RunUntil(*host_, [this] { return !Selection().LastMoveRunning(); }, std::chrono::seconds(20));
   }
   // Solves the field in place and taps it to the win.
   void Win() {
     const std::vector<DumpedBottle> bottles = WaitForBottles();
     const std::vector<PlannedMove> moves = Solve(FieldOf(bottles));
     ASSERT_FALSE(moves.empty());
+    Game::SortField field = FieldOf(bottles);
     for (const PlannedMove& move : moves) {
-      Tap(bottles[static_cast<std::size_t>(move.from)].centre);
-      Tap(bottles[static_cast<std::size_t>(move.to)].centre);
-      WaitForLanding();
+      field.Move(move.from, move.to, false);
+      Pour(bottles, move, field.Bottles()[static_cast<std::size_t>(move.to)].Cubes());
     }
   }
   int LevelNumberShown() {
@@ -178,7 +211,19 @@ class SortRun : public ::testing::Test {
     return 0;
   }
 
+  Game::VantrelLevel& Level() { return *Container().Resolve<Game::ILevelViewProvider<Game::VantrelLevel>>()->Level(); }
+  Game::Bottle& BottleAt(int index) { return *Level().Bottles().at(static_cast<std::size_t>(index)); }
+  void TapBottle(int index, const std::vector<DumpedBottle>& bottles) { Tap(bottles.at(static_cast<std::size_t>(index)).centre); }
+  // The first level: [0 0 0], [0], [1 1], [1 1] from the bottom up.
+  std::vector<DumpedBottle> StartFirstLevel() {
+    TapUi("Home/SortButton");
+    testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
+    return WaitForBottles();
+  }
+  std::vector<std::int32_t> CubesOf(int index) { return BottleAt(index).Stack().Cubes(); }
+
   engine::testing::TempDir data_;
+  engine::testing::TempDir overlay_;
   std::unique_ptr<GameHost> host_;
   engine::Subscription completing_;
   int levelCompletings_ = 0;
@@ -198,6 +243,94 @@ TEST_F(SortRun, ANewPlayerWinsTheFirstThreeSortLevelsAndTheFourthIsBuilt) {
   const std::vector<DumpedBottle> fourth = WaitForBottles();
   EXPECT_FALSE(fourth.empty());
   EXPECT_FALSE(Solve(FieldOf(fourth)).empty());
+}
+
+// While a move's cubes fly, a tap on its target selects nothing (its top cube is moving) and a tap on its
+// emptied source does nothing; the stacks show the move at once, and the winning move ends the level once
+// however often the win is checked again.
+TEST_F(SortRun, TapsWhileCubesFlyChangeNothingAndTheLevelEndsOnce) {
+  const std::vector<DumpedBottle> bottles = StartFirstLevel();
+  int rightTaps = 0;
+  engine::Subscription right = Signals().Subscribe<Game::RightBottleSelected>([&] { ++rightTaps; });
+  TapBottle(1, bottles);
+  TapBottle(0, bottles);
+  ASSERT_TRUE(Selection().LastMoveRunning());
+  TapBottle(0, bottles);
+  TapBottle(1, bottles);
+  EXPECT_EQ(rightTaps, 3);  // the pick, the pour, and the tap on the moving top cube
+  EXPECT_EQ(Selection().SelectedCube(), nullptr);
+  EXPECT_THAT(CubesOf(0), ::testing::ElementsAre(0, 0, 0, 0));
+  EXPECT_TRUE(CubesOf(1).empty());
+  WaitForLanding();
+  EXPECT_TRUE(BottleAt(0).Completed());
+  EXPECT_FALSE(BottleAt(0).TakesTaps());
+
+  TapBottle(3, bottles);
+  TapBottle(2, bottles);
+  TapBottle(2, bottles);
+  WaitForLanding();
+  EXPECT_EQ(levelCompletings_, 1);
+  Level().CheckIsLevelCompleted();
+  EXPECT_EQ(levelCompletings_, 1);
+  for (Game::Bottle* bottle : Level().Bottles()) EXPECT_FALSE(bottle->TakesTaps());
+  testing::RunUntil(*host_, [this] { return Window<Game::LevelCompletedWindow>() != nullptr; }, std::chrono::seconds(10));
+}
+
+// The tap rule step by step on the first level: each tap, the signals it fires and what is lifted after it.
+TEST_F(SortRun, EachTapFollowsTheTapRule) {
+  const std::vector<DumpedBottle> bottles = StartFirstLevel();
+  std::vector<std::string> fired;
+  engine::Subscription right = Signals().Subscribe<Game::RightBottleSelected>(
+      [&](const Game::RightBottleSelected& info) { fired.push_back(info.IsSelectedToPut ? "Right put" : "Right"); });
+  engine::Subscription wrong = Signals().Subscribe<Game::WrongBottleSelected>([&] { fired.push_back("Wrong"); });
+  struct Step {
+    int bottle;
+    std::vector<std::string> fired;
+    int selected;  // -1: none
+    const char* what;
+  };
+  const std::vector<Step> steps = {
+      {2, {"Right"}, 2, "nothing lifted: the blue cube is lifted"},
+      {0, {"Wrong"}, 0, "red cannot take blue: the red one is lifted instead"},
+      {0, {"Right"}, -1, "the lifted bottle again: the cube goes back"},
+      {3, {}, 3, "after a drop, another bottle is lifted silently"},
+      {2, {"Right put"}, 3, "blue onto blue pours; the source stays selected"},
+  };
+  for (const Step& step : steps) {
+    fired.clear();
+    TapBottle(step.bottle, bottles);
+    EXPECT_EQ(fired, step.fired) << step.what;
+    Game::Bottle* selected = Selection().SelectedBottle();
+    EXPECT_EQ(selected ? selected->Index() : -1, step.selected) << step.what;
+    WaitForLanding();
+  }
+  EXPECT_THAT(CubesOf(2), ::testing::ElementsAre(1, 1, 1, 1));
+  EXPECT_TRUE(CubesOf(3).empty());
+}
+
+// A completed bottle is sealed by its cap; taken back (as undo does) it loses the cap and takes taps again.
+TEST_F(SortRun, ABottleTakenBackFromCompletionLosesItsCap) {
+  const std::vector<DumpedBottle> bottles = StartFirstLevel();
+  Pour(bottles, {1, 0}, {0, 0, 0, 0});
+  Game::BottleCap& cap = *BottleAt(0).Cap();
+  testing::RunUntil(*host_, [&] { return cap.IsInSealedPosition(); }, std::chrono::seconds(20));
+  EXPECT_GT(cap.Target()->LocalScale().x, 0.0f);
+
+  Selection().SelectByUndo(BottleAt(0));
+  EXPECT_FALSE(BottleAt(0).Completed());
+  EXPECT_FALSE(cap.IsInSealedPosition());
+  EXPECT_EQ(cap.Target()->LocalScale().x, 0.0f);
+  EXPECT_TRUE(BottleAt(0).TakesTaps());
+}
+
+// The HUD's pause button opens the sort pause window, whose home button and the HUD's pause button the
+// tutorials find.
+TEST_F(SortRun, TheHudPauseButtonOpensTheSortPauseWindow) {
+  StartFirstLevel();
+  EXPECT_NE(Container().Resolve<Game::ISortGameWindowButtonsProvider>()->PauseButton(), nullptr);
+  TapUi("SortProgressWindow/Safe/PauseButton");
+  testing::RunUntil(*host_, [this] { return Window<Game::SortPauseWindow>() != nullptr; }, std::chrono::seconds(10));
+  EXPECT_NE(Window<Game::SortPauseWindow>()->HomeButton(), nullptr);
 }
 
 }  // namespace

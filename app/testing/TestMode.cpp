@@ -6,8 +6,11 @@
 
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Scripts/Context/AppContext.h"
+#include "framework/Scripts/Context/LoadedScenes.h"
+#include "framework/Shared/Ui/UiRoot.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/Helpers/MrecConfigsDebugPanel.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 
 namespace app::testing {
@@ -28,7 +31,21 @@ void MakeGiftBoxesPending(engine::SignalBus& signals) {
   signals.Fire<Game::StageProgressGoalReached>();
 }
 
-TestModeKeys Install(engine::DiContainer& container) {
+// The medium-rectangle debug panel, opened by its button from the global UI root as the developer
+// interface would.
+void OpenMrecConfigsDebugPanel(engine::TemplateStore& templates) {
+  for (Corvath::Ui::UiRoot* root : Corvath::Core::LoadedScenes::FindAll<Corvath::Ui::UiRoot>()) {
+    if (root->Type() != Corvath::Ui::UiRootType::Global || root->WindowsParent() == nullptr) continue;
+    engine::GameObject& opener = engine::GameObject::Create("MrecConfigsDebugOpenButton");
+    opener.GetTransform().SetParent(root->WindowsParent(), false);
+    auto& button = opener.AddComponent<Game::MrecConfigsDebugOpenButton>();
+    button.Inject(templates);
+    button.OpenWindow();
+    return;
+  }
+}
+
+TestModeKeys Install(engine::DiContainer& container, engine::TemplateStore& templates) {
   auto view = container.Instantiate<Game::LevelViewProvider<TestLevel>>();
   container.Resolve<Game::ModeLevelParts>()->Register(Game::GameMode::Mordane, std::make_shared<TestModeParts>(view));
   auto signals = container.Resolve<engine::SignalBus>();
@@ -42,6 +59,7 @@ TestModeKeys Install(engine::DiContainer& container) {
        }},
       {"g", [signals] { MakeGiftBoxesPending(*signals); }},
       {"s", [signals] { signals->Fire<Game::OpenPauseWindow>(); }},
+      {"m", [&templates] { OpenMrecConfigsDebugPanel(templates); }},
   };
 }
 
@@ -72,11 +90,11 @@ void InstallTestMode(GameHost& host) {
   Corvath::Ui::UiTemplateTypes::RegisterInjected<TestLevel>(host.Components(), "TestLevel");
   auto keys = std::make_shared<std::optional<TestModeKeys>>();
   // The keys are read at the start of each frame, before the scripts see its input.
-  host.Engine().AddFrameHook(engine::FramePhase::BeginFrame, [keys, &input = host.Input().State()] {
+  host.Engine().AddFrameHook(engine::FramePhase::BeginFrame, [keys, &host, &input = host.Input().State()] {
     Corvath::Core::AppContext* app = Corvath::Core::AppContext::Current();
     if (!*keys) {
       if (app == nullptr || !app->Container().HasBinding<Game::ModeLevelParts>()) return;
-      *keys = Install(app->Container());
+      *keys = Install(app->Container(), host.Templates());
     }
     if (!input.GetKey("ctrl") || !input.GetKey("alt")) return;
     for (const TestModeKey& key : **keys) {

@@ -44,8 +44,8 @@ std::string AreaWithTestLevel(const std::string& id);
 
 // Registers the test level's template type; once the application has started, the test mode's parts as
 // the shapes mode's and the keys Ctrl+Alt+P (play the shapes mode), W (win), O (out of moves) and
-// G (a rank-up box and a stage box pending, as after a level that earned both) and S (the settings
-// button: the pause window).
+// G (a rank-up box and a stage box pending, as after a level that earned both), S (the settings
+// button: the pause window) and M (the medium-rectangle debug panel).
 void InstallTestMode(GameHost& host);
 
 }  // namespace app::testing

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/templates/JsonMath.h"
 #include "engine/templates/TemplateInstantiator.h"
@@ -13,9 +14,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -167,6 +170,24 @@ void ConfigureToggle(Toggle& toggle, const json& p, const TemplateContext& conte
   toggle.SetIsOnWithoutNotify(p.value("isOn", false));
 }
 
+// "captionText" is a path from the template's root; "options" the texts in order.
+void ConfigureDropdown(Dropdown& dropdown, const json& p, const TemplateContext& context) {
+  dropdown.SetInteractable(p.value("interactable", true));
+  if (p.contains("captionText")) dropdown.SetCaptionText(&context.RequireComponent<Text>(p["captionText"].get<std::string>()));
+  dropdown.AddOptions(p.value("options", std::vector<std::string>{}));
+  dropdown.SetItemHeight(p.value("itemHeight", 0.0f));
+  dropdown.SetValueWithoutNotify(TemplateInt(p, "value", 0));
+}
+
+// "textComponent" and "placeholder" are paths from the template's root.
+void ConfigureInputField(InputField& field, const json& p, const TemplateContext& context) {
+  field.SetInteractable(p.value("interactable", true));
+  if (p.contains("textComponent")) field.SetTextComponent(&context.RequireComponent<Text>(p["textComponent"].get<std::string>()));
+  if (p.contains("placeholder")) field.SetPlaceholder(&context.RequireComponent<Graphic>(p["placeholder"].get<std::string>()));
+  field.SetCharacterLimit(TemplateInt(p, "characterLimit", 0));
+  field.SetTextWithoutNotify(p.value("text", std::string()));
+}
+
 }  // namespace
 
 void UiTemplateTypes::Register(ComponentRegistry& registry) {
@@ -197,6 +218,8 @@ void UiTemplateTypes::Register(ComponentRegistry& registry) {
     group.SetAllowSwitchOff(p.value("allowSwitchOff", false));
   });
   registry.Register<Toggle>("Toggle", ConfigureToggle);
+  registry.Register<Dropdown>("Dropdown", ConfigureDropdown);
+  registry.Register<InputField>("InputField", ConfigureInputField);
   registry.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& group, const json& p, const TemplateContext&) {
     group.SetAlpha(p.value("alpha", 1.0f));
     group.SetInteractable(p.value("interactable", true));

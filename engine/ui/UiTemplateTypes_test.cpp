@@ -7,9 +7,11 @@
 #include "engine/templates/TemplateInstantiator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -118,6 +120,35 @@ TEST_F(UiTemplateTypesTest, MasksLayoutsTogglesAndTextOverflowReadTheirPropertie
   EXPECT_EQ(text->ResizeTextMinSize(), 24);
   EXPECT_EQ(text->ResizeTextMaxSize(), 60);
   EXPECT_FLOAT_EQ(text->LineSpacing(), 1.2f);
+}
+
+TEST_F(UiTemplateTypesTest, DropdownsAndInputFieldsReadTheirPartsOptionsAndTexts) {
+  const json tree = json::parse(R"({
+    "name": "Form", "transform": {"type": "RectTransform"},
+    "children": [
+      {"name": "Choice", "transform": {"type": "RectTransform", "sizeDelta": [300, 80]},
+       "components": [{"type": "Dropdown", "captionText": "Choice/Caption", "options": ["First", "Second"], "value": 1,
+                       "itemHeight": 90}],
+       "children": [{"name": "Caption", "transform": {"type": "RectTransform"}, "components": [{"type": "Text"}]}]},
+      {"name": "Field", "transform": {"type": "RectTransform", "sizeDelta": [300, 80]},
+       "components": [{"type": "InputField", "textComponent": "Field/Text", "placeholder": "Field/Hint", "characterLimit": 4,
+                       "text": "12"}],
+       "children": [{"name": "Text", "transform": {"type": "RectTransform"}, "components": [{"type": "Text"}]},
+                    {"name": "Hint", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "text": "N"}]}]}]})");
+  GameObject& root = instantiator.Instantiate(tree, nullptr, "UI/Form");
+  const auto* dropdown = root.GetTransform().Find("Choice")->GetGameObject().GetComponent<Dropdown>();
+  ASSERT_NE(dropdown, nullptr);
+  ASSERT_EQ(dropdown->Options().size(), 2u);
+  EXPECT_EQ(dropdown->Options()[1].text, "Second");
+  EXPECT_EQ(dropdown->Value(), 1);
+  EXPECT_EQ(root.GetTransform().Find("Choice/Caption")->GetGameObject().GetComponent<Text>()->GetText(), "Second");
+  auto* field = root.GetTransform().Find("Field")->GetGameObject().GetComponent<InputField>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetText(), "12");
+  EXPECT_EQ(field->CharacterLimit(), 4);
+  EXPECT_EQ(root.GetTransform().Find("Field/Text")->GetGameObject().GetComponent<Text>()->GetText(), "12");
+  EXPECT_FALSE(root.GetTransform().Find("Field/Hint")->GetGameObject().GetComponent<Text>()->Enabled())
+      << "the hint hides over a text";
 }
 
 TEST_F(UiTemplateTypesTest, AMissingToggleReferenceOrABadNameIsATemplateError) {

@@ -43,6 +43,11 @@ class IStandardLevelReward : public ILevelReward {};
 class IBoostCoinsReward : public IGetMoreCoinsReward {};
 class INotEnoughCoinsReward : public IGetMoreCoinsReward {};
 class IShopAdCoinsReward : public IGetMoreCoinsReward {};
+// The coins of a finished challenge by its stars; the challenges feature implements it.
+class IStarsCoinsReward : public IGetMoreCoinsReward {
+ public:
+  virtual void SetStars(std::int32_t stars) = 0;
+};
 
 // The shared bookkeeping of the rewards; `Base` is the reward's interface.
 template <class Base>

@@ -10,6 +10,7 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "game/Shared/Views/Buttons/AdButtons.h"
+#include "game/Shared/Views/Buttons/BoostCoinsButton.h"
 #include "game/Shared/Views/Buttons/ShellButtons.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
@@ -17,6 +18,7 @@
 #include "game/Shared/Views/Effects/ScreenFaders.h"
 #include "game/Shared/Views/Effects/RisingStars.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shared/Views/Helpers/MrecConfigsDebugPanel.h"
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
 #include "game/Shared/Views/LevelScreen/LevelNumber.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
@@ -86,6 +88,13 @@ void ConfigureFader(ScreenFader& fader, const json& p, const engine::TemplateCon
                    TemplateProperties::Ease(p, "fadeEase", defaults.fadeEase)});
 }
 
+template <class T>
+void RegisterDisabledButton(engine::ComponentRegistry& registry, std::string typeName) {
+  UiTemplateTypes::RegisterInjected<T>(registry, std::move(typeName), [](T& b, const json& p, const engine::TemplateContext& c) {
+    b.SetButton(PathComponent<engine::Button>(p, "button", c));
+  });
+}
+
 void RegisterButtons(engine::ComponentRegistry& registry) {
   using Corvath::Ui::OnTemplateButtonClick;
   UiTemplateTypes::RegisterInjected<HomeButton>(registry, "HomeButton",
@@ -101,16 +110,20 @@ void RegisterButtons(engine::ComponentRegistry& registry) {
                                                    b.SetButton(PathComponent<engine::Button>(p, "button", c));
                                                    OnTemplateButtonClick(c, p, "button", b, [](PauseButton& t) { t.Pause(); });
                                                  });
-  UiTemplateTypes::RegisterInjected<DisabledButton>(
-      registry, "DisabledButton", [](DisabledButton& b, const json& p, const engine::TemplateContext& c) {
-        b.SetButton(PathComponent<engine::Button>(p, "button", c));
-      });
+  RegisterDisabledButton<DisabledButton>(registry, "DisabledButton");
+  RegisterDisabledButton<GameStartTutorialButton>(registry, "GameStartTutorialButton");
   UiTemplateTypes::RegisterInjected<ResumeGameButton>(registry, "ResumeGameButton");
   registry.Register<ButtonsBlockAfterClick>(
       "ButtonsBlockAfterClick", [](ButtonsBlockAfterClick& block, const json& p, const engine::TemplateContext& c) {
         for (const auto& path : p.value("buttons", json::array())) {
           block.AddButton(&c.RequireComponent<engine::Button>(path.get<std::string>()));
         }
+      });
+  UiTemplateTypes::RegisterInjected<BoostCoinsButton>(
+      registry, "BoostCoinsButton", [](BoostCoinsButton& b, const json& p, const engine::TemplateContext& c) {
+        b.SetParts(PathComponent<engine::Button>(p, "button", c), PathComponent<engine::Text>(p, "coinsText", c),
+                   PathComponent<AlphaFader>(p, "alphaFader", c));
+        OnTemplateButtonClick(c, p, "button", b, [](BoostCoinsButton& t) { t.WatchAdToGetCoins(); });
       });
   UiTemplateTypes::RegisterInjected<AdAvailabilityView>(
       registry, "AdAvailabilityView", [](AdAvailabilityView& view, const json& p, const engine::TemplateContext& c) {
@@ -185,6 +198,19 @@ void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
         }
         spawner.SetTiming(p.value("levelCompletingDelayTime", 0.0f), p.value("delayBetweenShots", 0.1f));
       });
+  UiTemplateTypes::RegisterInjected<EndlessConfettiSpawner>(
+      registry, "EndlessConfettiSpawner", [](EndlessConfettiSpawner& spawner, const json& p, const engine::TemplateContext& c) {
+        for (const auto& path : p.value("particlesPositions", json::array())) {
+          spawner.AddParticlesPosition(&c.RequireComponent<engine::Transform>(path.get<std::string>()));
+        }
+        spawner.SetParticle(p.value("particleTemplate", std::string()), p.value("delayBetweenShots", 0.1f));
+      });
+  registry.Register<ClickingHand>("ClickingHand", [](ClickingHand& hand, const json& p, const engine::TemplateContext& c) {
+    hand.SetHand(PathComponent<engine::Transform>(p, "handTransform", c),
+                 PathComponent<engine::CanvasGroup>(p, "handCanvasGroup", c));
+    if (p.contains("target")) hand.SetTarget(p["target"].get<engine::Vector3>());
+    hand.SetTranslationDuration(p.value("translationDuration", 1.0f));
+  });
   registry.Register<LevelCompletingText>("LevelCompletingText",
                                          [](LevelCompletingText& label, const json& p, const engine::TemplateContext& c) {
                                            label.SetText(PathComponent<engine::Text>(p, "text", c));
@@ -225,6 +251,26 @@ void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
       });
 }
 
+void RegisterMrecDebugPanel(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::OnTemplateButtonClick;
+  UiTemplateTypes::RegisterInjected<MrecConfigsDebugPanel>(
+      registry, "MrecConfigsDebugPanel", [](MrecConfigsDebugPanel& panel, const json& p, const engine::TemplateContext& c) {
+        panel.SetControls({PathComponent<engine::Toggle>(p, "mrecEnableToggle", c),
+                           PathComponent<engine::Toggle>(p, "showMrecWithChampionshipBarToggle", c),
+                           PathComponent<engine::Toggle>(p, "showDcLeaderboardBarToggle", c),
+                           PathComponent<engine::InputField>(p, "levelCompleteWindowNumToShowMrecInputField", c),
+                           PathComponent<engine::Dropdown>(p, "mrecRuleTypeDropdown", c)});
+        if (p.contains("closeButton")) {
+          OnTemplateButtonClick(c, p, "closeButton", panel, [](MrecConfigsDebugPanel& t) { t.Close(); });
+        }
+      });
+  UiTemplateTypes::RegisterInjected<MrecConfigsDebugOpenButton>(
+      registry, "MrecConfigsDebugOpenButton", [](MrecConfigsDebugOpenButton& b, const json& p, const engine::TemplateContext& c) {
+        if (p.contains("panelTemplate")) b.SetPanelTemplate(p["panelTemplate"].get<std::string>());
+        OnTemplateButtonClick(c, p, "button", b, [](MrecConfigsDebugOpenButton& t) { t.OpenWindow(); });
+      });
+}
+
 }  // namespace
 
 void RegisterShellViews(engine::ComponentRegistry& registry) {
@@ -233,6 +279,7 @@ void RegisterShellViews(engine::ComponentRegistry& registry) {
   RegisterButtons(registry);
   RegisterLevelScreen(registry);
   RegisterEffectsAndHelpers(registry);
+  RegisterMrecDebugPanel(registry);
   registry.Register<TransitionalCarouselButton>("TransitionalCarouselButton", ConfigureTab);
   UiTemplateTypes::RegisterInjected<FromHomeWindowFader>(registry, "FromHomeWindowFader",
                                                          [](FromHomeWindowFader& f, const json& p, const engine::TemplateContext& c) {

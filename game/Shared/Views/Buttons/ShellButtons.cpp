@@ -46,6 +46,7 @@ void PauseButton::Pause() {
 }
 
 void DisabledButton::Start() {
+  if (!signalBus_) return;  // a template built without the game's services, as the layout check builds it
   subscriptions_.push_back(signalBus_->Subscribe<DisableButtons>([this] {
     if (button_) button_->SetEnabled(false);
   }));

@@ -90,7 +90,7 @@ class PauseButton final : public GameWindowButton {
 };
 
 // Switched off (not just made non-interactable) while the buttons are disabled.
-class DisabledButton final : public engine::Component {
+class DisabledButton : public engine::Component {
  public:
   void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
   void SetButton(engine::Button* button) { button_ = engine::MakeWeak(button); }
@@ -104,6 +104,10 @@ class DisabledButton final : public engine::Component {
   engine::WeakRef<engine::Button> button_;
   std::vector<engine::Subscription> subscriptions_;
 };
+
+// A home page button that stays off from the start-up gate until the game-start tutorial hands the
+// buttons back (or is not shown).
+class GameStartTutorialButton final : public DisabledButton {};
 
 // Resumes the paused level: input, the game and the level clock.
 class ResumeGameButton final : public engine::Component {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "ads/Advertiser/AdSignals.h"
+#include "engine/io/testing/TempDir.h"
 #include "engine/objects/GameObject.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/templates/TemplateStore.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Buttons/AdButtons.h"
@@ -151,6 +154,25 @@ TEST_F(ShellButtonsTest, InLevelButtonsFollowTheButtonSignalsAndHideOnTutorialLe
   levels->tutorial = true;
   pause.TryHide();
   EXPECT_FALSE(pause.GetGameObject().ActiveSelf());
+}
+
+// The home page's buttons carry it in their template: off from the start-up gate until the buttons come back.
+TEST_F(ShellButtonsTest, TheGameStartTutorialButtonOfATemplateFollowsTheButtonSignals) {
+  engine::testing::TempDir resources;
+  resources.Write("UI/ModeButton.json", R"({"name": "Mode", "transform": {"type": "RectTransform"},
+      "components": [{"type": "Button"}, {"type": "GameStartTutorialButton", "button": ""}]})");
+  engine::ComponentRegistry registry;
+  RegisterTemplateTypes(registry);
+  const engine::ResourceStore store(resources.Path());
+  engine::TemplateStore templates(store, registry);
+  engine::GameObject& mode = templates.Instantiate("UI/ModeButton", &Scene().Root());
+  mode.GetComponent<GameStartTutorialButton>()->Inject(SharedSignals());
+  Scene().Engine().Frame();
+  auto& modeButton = *mode.GetComponent<engine::Button>();
+  Signals().Fire<DisableButtons>();
+  EXPECT_FALSE(modeButton.Enabled());
+  Signals().Fire<EnableButtons>();
+  EXPECT_TRUE(modeButton.Enabled());
 }
 
 TEST_F(ShellButtonsTest, OneTapOnAnyBlockedButtonSwitchesThemAllOffUntilReset) {

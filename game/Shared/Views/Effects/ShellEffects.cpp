@@ -3,13 +3,29 @@
 #include <algorithm>
 
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Screen.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/tweens/UiTweens.h"
+#include "framework/AsyncTools/AsyncTools.h"
 #include "framework/Scripts/Utils/EnumerableExtensions.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
+namespace {
+
+// The level-end windows show the confetti; the gift box window closing or the level completing hides it.
+std::vector<engine::Subscription> FollowWinWindows(engine::SignalBus& bus, const std::function<void()>& show,
+                                                   const std::function<void()>& hide) {
+  std::vector<engine::Subscription> subscriptions;
+  subscriptions.push_back(bus.Subscribe<LevelCompletedWindowOpening>(show));
+  subscriptions.push_back(bus.Subscribe<GiftBoxWindowOpening>(show));
+  subscriptions.push_back(bus.Subscribe<GiftBoxWindowClosing>(hide));
+  subscriptions.push_back(bus.Subscribe<LevelCompleted>(hide));
+  return subscriptions;
+}
+
+}  // namespace
 
 engine::Tween GroupFade::FadeTo(float alpha) {
   running_.Kill();
@@ -100,11 +116,7 @@ void WindowOpeningAnimation::OnDestroy() {
 }
 
 void ConfettiSpawner::Start() {
-  if (!signalBus_) return;
-  subscriptions_.push_back(signalBus_->Subscribe<LevelCompletedWindowOpening>([this] { ShowWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowOpening>([this] { ShowWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowClosing>([this] { HideWinConfetti(); }));
-  subscriptions_.push_back(signalBus_->Subscribe<LevelCompleted>([this] { HideWinConfetti(); }));
+  if (signalBus_) subscriptions_ = FollowWinWindows(*signalBus_, [this] { ShowWinConfetti(); }, [this] { HideWinConfetti(); });
 }
 
 void ConfettiSpawner::OnDestroy() {
@@ -129,6 +141,60 @@ void ConfettiSpawner::HideWinConfetti() {
   for (const auto& particle : particles_) {
     if (particle) particle->SetActive(false);
   }
+}
+
+void EndlessConfettiSpawner::Start() {
+  if (signalBus_) subscriptions_ = FollowWinWindows(*signalBus_, [this] { ShowWinConfetti(); }, [this] { HideWinConfetti(); });
+}
+
+void EndlessConfettiSpawner::OnDestroy() {
+  subscriptions_.clear();
+  HideWinConfetti();
+}
+
+void EndlessConfettiSpawner::ShowWinConfetti() {
+  sequence_.Kill();
+  sequence_ = engine::Tweens::NewSequence();
+  for (const auto& position : positions_) {
+    sequence_.AppendCallback([this, position] { Shoot(position); });
+    sequence_.AppendInterval(delayBetweenShots_);
+  }
+  sequence_.SetLoops(-1).SetTarget(*this);
+}
+
+void EndlessConfettiSpawner::Shoot(const engine::WeakRef<engine::Transform>& position) {
+  if (!position || templates_ == nullptr || particleTemplate_.empty()) return;
+  engine::Transform& particle = templates_->Instantiate(particleTemplate_, position.Get()).GetTransform();
+  particle.SetPosition(position->Position());
+  particle.SetRotation(engine::Quaternion::Identity());
+}
+
+engine::Tween ClickingHand::FadeTo(float alpha, engine::Ease ease) const {
+  engine::CanvasGroup* group = group_.Get();
+  if (group == nullptr) return engine::Tweens::DelayedCall(translationDuration_ / 2, [] {});
+  return engine::UiTweens::Fade(*group, alpha, translationDuration_ / 2).SetEase(ease);
+}
+
+engine::Task<void> ClickingHand::MoveToTarget() {
+  sequence_.Kill();
+  sequence_ = engine::Tweens::NewSequence()
+                  .Append(FadeTo(0, engine::Ease::OutCubic))
+                  .AppendInterval(0.05f)
+                  .AppendCallback([self = engine::MakeWeak(this)] {
+                    if (self) self->SetInTarget();
+                  })
+                  .Append(FadeTo(1, engine::Ease::InCubic));
+  sequence_.SetTarget(*this);
+  co_await Corvath::Utils::AsyncTools::GetAwaiter(translationDuration_);
+}
+
+void ClickingHand::SetInTarget() {
+  if (!camera_) camera_ = engine::MakeWeak(engine::Camera::Main());
+  engine::Transform* hand = hand_.Get();
+  if (hand == nullptr || !camera_) return;
+  // Screen points run down from the top; the overlay canvas' world space runs up from the bottom.
+  const engine::Vector3 screen = camera_->WorldToScreenPoint(target_);
+  hand->SetPosition({screen.x, static_cast<float>(engine::Screen::Height()) - screen.y, hand->Position().z});
 }
 
 void LevelCompletingText::Start() {

@@ -6,15 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/templates/TemplateStore.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "framework/Shared/Ui/UiFader.h"
 
 namespace Game {
@@ -139,6 +142,67 @@ class ConfettiSpawner final : public engine::Component {
   float delayBetweenShots_ = 0.1f;
   engine::Sequence sequence_;
   std::vector<engine::Subscription> subscriptions_;
+};
+
+// Confetti that never runs out: while shown, an instance of its particle template is made under each of
+// its positions in turn, pass after pass. Hiding stops the passes; the instances made stay.
+class EndlessConfettiSpawner final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus, engine::TemplateStore& templates) {
+    signalBus_ = std::move(signalBus);
+    templates_ = &templates;
+  }
+  void AddParticlesPosition(engine::Transform* position) { positions_.push_back(engine::MakeWeak(position)); }
+  void SetParticle(std::string particleTemplate, float delayBetweenShots) {
+    particleTemplate_ = std::move(particleTemplate);
+    delayBetweenShots_ = delayBetweenShots;
+  }
+  void ShowWinConfetti();
+  void HideWinConfetti() { sequence_.Kill(); }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Shoot(const engine::WeakRef<engine::Transform>& position);
+
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  engine::TemplateStore* templates_ = nullptr;
+  std::vector<engine::WeakRef<engine::Transform>> positions_;
+  std::string particleTemplate_;
+  float delayBetweenShots_ = 0.1f;
+  engine::Sequence sequence_;
+  std::vector<engine::Subscription> subscriptions_;
+};
+
+// A tutorial's pointing hand that moves to its target: it fades out, jumps to the target's screen point
+// and fades back in; the move ends `translationDuration` seconds of real time after it began.
+class ClickingHand final : public engine::Component {
+ public:
+  void SetHand(engine::Transform* hand, engine::CanvasGroup* group) {
+    hand_ = engine::MakeWeak(hand);
+    group_ = engine::MakeWeak(group);
+  }
+  // A world position, seen through the main camera.
+  void SetTarget(engine::Vector3 target) { target_ = target; }
+  void SetTranslationDuration(float seconds) { translationDuration_ = seconds; }
+  engine::Task<void> MoveToTarget();
+  // Puts the hand on the target's screen point; nothing without a camera.
+  void SetInTarget();
+
+ protected:
+  void OnDestroy() override { sequence_.Kill(); }
+
+ private:
+  engine::Tween FadeTo(float alpha, engine::Ease ease) const;
+
+  engine::WeakRef<engine::Transform> hand_;
+  engine::WeakRef<engine::CanvasGroup> group_;
+  engine::Vector3 target_{};
+  float translationDuration_ = 1;
+  engine::WeakRef<engine::Camera> camera_;
+  engine::Sequence sequence_;
 };
 
 // Shows one of its texts, picked at random, when it starts; nothing without texts.

@@ -9,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/templates/TemplateStore.h"
+#include "engine/world/Camera.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Effects/RisingStars.h"
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
@@ -53,6 +54,85 @@ TEST_F(ShellEffectsTest, ConfettiShownAgainRestartsItsSequenceAndLeavesShownPart
   EXPECT_FALSE(particles[0]->ActiveSelf() || particles[1]->ActiveSelf() || particles[2]->ActiveSelf());
   Seconds(2);
   EXPECT_FALSE(particles[2]->ActiveSelf()) << "hiding stopped the sequence";
+}
+
+// Each pass makes one instance under every position in turn; the passes run until hidden, and what they
+// made stays.
+TEST_F(ShellEffectsTest, EndlessConfettiKeepsShootingUnderEachPositionUntilHiddenAndKeepsWhatItMade) {
+  engine::testing::TempDir resources;
+  resources.Write("Effects/Confetti.json", R"({"name": "Burst", "transform": {"type": "Transform"}})");
+  engine::ComponentRegistry registry;
+  RegisterTemplateTypes(registry);
+  const engine::ResourceStore store(resources.Path());
+  engine::TemplateStore templates(store, registry);
+  engine::RectTransform& left = Scene().Add("Left", {100, 100, 10, 10});
+  engine::RectTransform& right = Scene().Add("Right", {900, 100, 10, 10});
+  left.SetRotation(engine::Quaternion::Euler({0, 0, 45}));
+  auto& spawner = Scene().Add("Spawner", {0, 0, 10, 10}).GetGameObject().AddComponent<EndlessConfettiSpawner>();
+  spawner.Inject(SharedSignals(), templates);
+  spawner.AddParticlesPosition(&left);
+  spawner.AddParticlesPosition(&right);
+  spawner.SetParticle("Effects/Confetti", 0.5f);
+  Scene().Engine().Frame();
+  auto shots = [&] { return std::make_pair(left.ChildCount(), right.ChildCount()); };
+
+  Signals().Fire<LevelCompletedWindowOpening>();
+  Seconds(0.25);
+  EXPECT_EQ(shots(), std::make_pair(1, 0));
+  Seconds(0.5);
+  EXPECT_EQ(shots(), std::make_pair(1, 1));
+  Seconds(1);
+  EXPECT_EQ(shots(), std::make_pair(2, 2)) << "the passes repeat";
+  const engine::Transform& burst = *left.GetChild(0);
+  EXPECT_EQ(burst.Position(), left.Position());
+  EXPECT_EQ(burst.Rotation(), engine::Quaternion::Identity()) << "no rotation, whatever its position's";
+
+  Signals().Fire<GiftBoxWindowOpening>();  // shown again: from the first position
+  Seconds(0.25);
+  EXPECT_EQ(shots(), std::make_pair(3, 2));
+  Signals().Fire<GiftBoxWindowClosing>();
+  Seconds(2);
+  EXPECT_EQ(shots(), std::make_pair(3, 2)) << "hidden: no more, the made ones stay";
+  Signals().Fire<LevelCompletedWindowOpening>();
+  Seconds(0.25);
+  Signals().Fire<LevelCompleted>();
+  Seconds(2);
+  EXPECT_EQ(shots(), std::make_pair(4, 2));
+}
+
+// The hand fades out, jumps to the target's screen point once invisible and fades in; the move ends a
+// whole `translationDuration` after it began, on the real-time clock.
+TEST_F(ShellEffectsTest, TheHandMovesToItsTargetWhileInvisibleAndTheMoveLastsItsDuration) {
+  engine::GameObject& cameraObject = engine::GameObject::Create("Camera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.SetMainTagged(true);
+  camera.SetOrthographicSize(960);  // a world unit per pixel, the screen's middle at the world's origin
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  engine::RectTransform& handRect = Scene().Add("Hand", {0, 0, 100, 100});
+  auto& group = handRect.GetGameObject().AddComponent<engine::CanvasGroup>();
+  auto& hand = handRect.GetGameObject().AddComponent<ClickingHand>();
+  hand.SetHand(&handRect, &group);
+  hand.SetTarget({100, 200, 0});
+  const engine::Vector3 start = handRect.Position();
+
+  const engine::Task<void> move = hand.MoveToTarget();
+  Seconds(0.25);
+  EXPECT_GT(group.Alpha(), 0);
+  EXPECT_LT(group.Alpha(), 0.5f) << "OutCubic: most of the fade is done by its middle";
+  Seconds(0.27);
+  EXPECT_EQ(group.Alpha(), 0);
+  EXPECT_EQ(handRect.Position(), start) << "still where it was during the pause";
+  Seconds(0.05);
+  EXPECT_NEAR(handRect.Position().x, 640, 1e-3);
+  EXPECT_NEAR(handRect.Position().y, 1160, 1e-3) << "200 above the middle, counted from the bottom";
+  Seconds(0.35);
+  EXPECT_FALSE(move.IsDone());
+  Seconds(0.1);
+  EXPECT_TRUE(move.IsDone());
+  EXPECT_LT(group.Alpha(), 1) << "the fade back runs a pause longer than the move";
+  Seconds(0.1);
+  EXPECT_NEAR(group.Alpha(), 1, 1e-5);
+  engine::Destroy(cameraObject);
 }
 
 TEST(StarsSpawnerTest, APassSpawnsFromTheRangeAndAPointIsNeverTheLastOneUnlessItIsTheOnlyOne) {
