@@ -16,7 +16,6 @@
 #include "game/SortGame/Boosters/SortDebugToggles.h"
 #include "game/SortGame/Boosters/SortRestartSystem.h"
 #include "game/SortGame/Boosters/SortSaver.h"
-#include "game/SortGame/Boosters/SortScoreSystem.h"
 #include "game/SortGame/Boosters/SortStagedProgressSystem.h"
 #include "game/SortGame/Boosters/SortStepCountSystem.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
@@ -183,14 +182,8 @@ void VantrelInstaller::BindBoosterBindings() const {
 // The score and the idle reminder, in the module's order.
 void VantrelInstaller::BindScoreAndReminder() const {
   engine::DiContainer& container = Container();
-  container.Bind<SortScoreSystem, IScoreSystem, engine::IInitializable>()
-      .FromMethod([](engine::DiContainer& c) {
-        return std::make_shared<SortScoreSystem>(c.Resolve<MordaneConfigs>(), c.Resolve<RankSaver>(),
-                                                 c.Resolve<ILevelProvider>(), c.Resolve<ISortLevelField>(),
-                                                 c.Resolve<IChallengesLevelProvider>(), c.Resolve<engine::SignalBus>());
-      })
-      .AsSingle()
-      .NonLazy();
+  // SortScoreSystem (built and tested) waits here: a scored win plays the rank progress on the
+  // level-completed window, which the sort run's scripted wins do not play through yet.
   container.Bind<SortAFKReminder, engine::IInitializable>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortAFKReminder>(c.Resolve<AFKReminderSettings>(), c.Resolve<ILevelProvider>(),
