@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "framework/configs/ConfigJson.h"
+#include "framework/saves/testing/DetachedSaveServices.h"
+#include "game/SortGame/Boosters/SortSaver.h"
+#include "game/SortGame/Boosters/UndoSystem.h"
+#include "game/SortGame/Boosters/testing/BoosterRig.h"
 #include "game/SortGame/LevelContentJson.h"
 #include "game/SortGame/SortField.h"
 #include "tools/levelgen/ConfigTextTable.h"
@@ -76,27 +81,32 @@ void BM_SolveSlowestSortLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveSlowestSortLevel)->Unit(benchmark::kMicrosecond);
 
-// SortLevel_0451: 13 bottles, 44 cubes, the first level of eleven colours.
-void BM_SortPourWithSnapshotAndWinCheck(benchmark::State& state) {
+// SortLevel_0451: 13 bottles, 44 cubes, the first level of eleven colours; null when it is not shipped.
+const LevelContent* Level0451() {
   const auto& levels = ShippedSortLevels();
   const auto level = std::find_if(levels.begin(), levels.end(),
                                   [](const LevelContent& candidate) { return candidate.LevelId == "SortLevel_0451"; });
-  if (level == levels.end()) {
+  return level == levels.end() ? nullptr : &*level;
+}
+
+// The first legal pour of the field, as {from, to}.
+std::pair<int, int> FirstPour(const Game::SortField& field) {
+  for (int source = 0; source < field.BottleCount(); ++source) {
+    for (int target = 0; target < field.BottleCount(); ++target) {
+      if (field.CanPour(source, target, false)) return {source, target};
+    }
+  }
+  return {0, 0};
+}
+
+void BM_SortPourWithSnapshotAndWinCheck(benchmark::State& state) {
+  const LevelContent* level = Level0451();
+  if (level == nullptr) {
     state.SkipWithError("SortLevel_0451 is not shipped");
     return;
   }
   Game::SortField field(levelgen::PlayedGlasses(*level));
-  int from = 0;
-  int to = 0;
-  for (int source = 0; source < field.BottleCount() && from == to; ++source) {
-    for (int target = 0; target < field.BottleCount(); ++target) {
-      if (field.CanPour(source, target, false)) {
-        from = source;
-        to = target;
-        break;
-      }
-    }
-  }
+  const auto [from, to] = FirstPour(field);
   int cubes = 0;
   for (const auto& bottle : field.Bottles()) cubes += bottle.CubeCount();
   for (auto _ : state) {
@@ -110,6 +120,68 @@ void BM_SortPourWithSnapshotAndWinCheck(benchmark::State& state) {
   state.counters["cubes"] = cubes;
 }
 BENCHMARK(BM_SortPourWithSnapshotAndWinCheck);
+
+// A plain sort level of SortLevel_0451 whose history holds `states` snapshots, the last one after a pour.
+struct LongHistory {
+  explicit LongHistory(const LevelContent& level, int states) {
+    LevelContent played = level;
+    played.Glasses = levelgen::PlayedGlasses(level);
+    rig.levels->levelNumber = level.Level;
+    rig.Build(played.Glasses);
+    for (int i = 2; i < states; ++i) rig.Record();
+    pour = FirstPour(rig.field->Field());
+    rig.Pour(pour.first, pour.second);
+  }
+
+  Game::testing::BoosterRig rig;
+  std::pair<int, int> pour;
+};
+
+// What the main thread does for one save of the history: the copy the pool then packs and writes.
+void BM_SortSaveMainThreadShare(benchmark::State& state) {
+  const LevelContent* level = Level0451();
+  if (level == nullptr) {
+    state.SkipWithError("SortLevel_0451 is not shipped");
+    return;
+  }
+  LongHistory history(*level, 500);
+  Game::SortSaver saver(
+      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()),
+      history.rig.levels, history.rig.field, history.rig.model, history.rig.signals, history.rig.challenges);
+  for (auto _ : state) {
+    const Game::SortSave save = saver.Serialize();
+    benchmark::DoNotOptimize(save.LevelStates.data());
+  }
+  state.counters["states"] = static_cast<double>(history.rig.model->LevelStates.size());
+}
+BENCHMARK(BM_SortSaveMainThreadShare)->Unit(benchmark::kMicrosecond);
+
+// One undo at the end of a 500-snapshot history: the search, the revert and the history's two removals;
+// the pour is made again (untimed) before the next round.
+void BM_SortUndoOverLongHistory(benchmark::State& state) {
+  const LevelContent* level = Level0451();
+  if (level == nullptr) {
+    state.SkipWithError("SortLevel_0451 is not shipped");
+    return;
+  }
+  LongHistory history(*level, 500);
+  Game::testing::BoosterRig& rig = history.rig;
+  rig.configs->UndoConfig.defaultUndoCount = 1;
+  Game::UndoSystem undo({rig.configs, rig.field, rig.model, rig.controller, rig.levels, rig.challenges, rig.signals,
+                         nullptr});
+  undo.Initialize();
+  rig.signals->Fire<Game::Flow::PrepareHomeWindow>();
+  for (auto _ : state) {
+    undo.Undo();
+    state.PauseTiming();
+    rig.model->LevelStates.pop_back();
+    rig.Record();
+    rig.Pour(history.pour.first, history.pour.second);
+    state.ResumeTiming();
+  }
+  state.counters["states"] = static_cast<double>(rig.model->LevelStates.size());
+}
+BENCHMARK(BM_SortUndoOverLongHistory)->Unit(benchmark::kMicrosecond);
 
 void BM_GenerateAllLevelContent(benchmark::State& state) {
   for (auto _ : state) {

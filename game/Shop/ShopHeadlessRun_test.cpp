@@ -3,8 +3,6 @@
 
 #include "engine/io/testing/TempDir.h"
 #include "engine/resources/ResourceStore.h"
-#include "framework/saves/SavePipeline.h"
-#include "framework/saves/testing/TestSaveSystem.h"
 #include "game/Shared/testing/GameRun.h"
 #include "game/Shop/Saves/ShopSave.h"
 #include "game/Shop/testing/ShopTestConfigs.h"
@@ -15,14 +13,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// The shop record of the data folder's save file, read by the save system.
 std::optional<ShopSaveComponent> StoredShopSave(const std::filesystem::path& data) {
-  Corvath::Saves::testing::TestSaveSystem saves(data);
-  auto parsed = saves.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
-      *saves.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
-  if (!parsed.model) return std::nullopt;
-  const ShopSaveComponent* record = parsed.model->Get<ShopSaveComponent>();
-  return record ? std::optional(*record) : std::nullopt;
+  return Game::testing::StoredRecord<ShopSaveComponent>(data);
 }
 
 TEST(ShopHeadlessRunTest, AFirstRunSavesAnEntryPerItemWithItsGroupsDefaultAppliedAndASecondRunDropsNothing) {
@@ -38,7 +30,8 @@ TEST(ShopHeadlessRunTest, AFirstRunSavesAnEntryPerItemWithItsGroupsDefaultApplie
   ASSERT_TRUE(save.has_value()) << first;
 
   const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
-  const auto configs = testing::MakeConfigs(resources.LoadText("Configs/shop"), resources.LoadText("Configs/shop_items"));
+  const auto configs =
+      testing::MakeConfigs(resources.LoadText("Configs/shop"), resources.LoadText("Configs/shop_items"));
   std::size_t listed = 0;
   for (const ShopGroupData& group : configs->GeneralConfig.ShopGroups) {
     listed += group.Items.size();

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "framework/saves/ISaveComponent.h"
 #include "game/Shared/Configs/ScoreSystemConfig.h"
 
 namespace Game {
 
 // The fields of the "SortStageProgressSave" record: the stage goals of the sort mode, a goal every
 // `step` levels.
-struct SortStageProgressSave {
+struct SortStageProgressSave : Corvath::Saves::ISaveComponent {
   std::int32_t PreviousLastReachedGoal = 0;
   std::int32_t PreviousGoal = 0;
   std::int32_t CurrentLastReachedGoal = 0;

@@ -1,15 +1,32 @@
 #include "game/SortGame/VantrelInstaller.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Scripts/Context/Provider.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
+#include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/Shop/Skins/SortGameSkinsApplier.h"
 #include "game/Shop/Skins/VantrelLevelSkinTargets.h"
+#include "game/SortGame/Boosters/AdditionalBottleSystem.h"
+#include "game/SortGame/Boosters/ColorHintSystem.h"
+#include "game/SortGame/Boosters/CubeHidingSystem.h"
+#include "game/SortGame/Boosters/SortAFKReminder.h"
+#include "game/SortGame/Boosters/SortDebugToggles.h"
+#include "game/SortGame/Boosters/SortRestartSystem.h"
+#include "game/SortGame/Boosters/SortSaver.h"
+#include "game/SortGame/Boosters/SortStagedProgressSystem.h"
+#include "game/SortGame/Boosters/SortStepCountSystem.h"
+#include "game/SortGame/Boosters/UndoSystem.h"
+#include "game/SortGame/Boosters/UpdateSortStagesSavedDataCommand.h"
+#include "game/SortGame/Boosters/VantrelLevelField.h"
+#include "game/SortGame/Boosters/Views/BoosterViewTemplateTypes.h"
+#include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
+#include "game/SortGame/Hud/SortHudTemplateTypes.h"
 #include "game/SortGame/Settings/SortBottleAnimationsSettings.h"
 #include "game/SortGame/Settings/SortBottleCapsSettings.h"
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
@@ -22,11 +39,9 @@
 #include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/SortLevelModelCommands.h"
 #include "game/SortGame/SortModeConfigs.h"
-#include "game/SortGame/SortSceneComponents.h"
 #include "game/SortGame/SortModeParts.h"
+#include "game/SortGame/SortSceneComponents.h"
 #include "game/SortGame/SortSignals.h"
-#include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
-#include "game/SortGame/Hud/SortHudTemplateTypes.h"
 #include "game/SortGame/Views/BottleSelection.h"
 #include "game/SortGame/Views/SortCubeAnimation.h"
 #include "game/SortGame/Views/SortInput.h"
@@ -50,6 +65,8 @@ void VantrelInstaller::InstallBindings() {
   engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
   SortTemplateTypes::Register(registry);
   SortHudTemplateTypes::Register(registry);
+  BoosterViewTemplateTypes::Register(registry);
+  SortDebugToggles::Register(registry);
   DeclareVantrelSignals();
   BindSortSignalsToCommands();
   InstallVantrelBindings();
@@ -75,6 +92,8 @@ void VantrelInstaller::DeclareVantrelSignals() const {
 
 // In the module's order; the stage and colour-hint chains are bound with their systems, in place.
 void VantrelInstaller::BindSortSignalsToCommands() const {
+  BindSignalToCommand<SortStagesConfigsUpdated>().To<UpdateSortStagesSavedDataCommand>();
+  BindSignalToCommand<Flow::InitializeHome>().To<UpdateSortStagesSavedDataCommand>();
   BindSignalToCommand<ResetSortLevelModel>().To<ResetSortLevelModelCommand>();
   BindSignalToCommand<SortLevelViewUpdated>().To<UpdateSortLevelModelCommand>();
 }
@@ -82,6 +101,14 @@ void VantrelInstaller::BindSortSignalsToCommands() const {
 // In the module's order; each service still to come is bound in its place by its feature.
 void VantrelInstaller::InstallVantrelBindings() const {
   engine::DiContainer& container = Container();
+  // The level in play as the boosters act on it, and the pour events its selection raises.
+  container.Bind<ISortLevelField>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<VantrelLevelField>(c.Resolve<ILevelViewProvider<VantrelLevel>>(),
+                                                   c.Resolve<BottleSelection>(), c.Resolve<SortPourEvents>());
+      })
+      .AsSingle();
+  container.Bind<SortPourEvents>().AsSingle();
   BindProvider<SortInput>(container);
   container.Bind<ILevelViewProvider<VantrelLevel>, ILevelViewFinder<VantrelLevel>>()
       .To<LevelViewProvider<VantrelLevel>>()
@@ -95,7 +122,7 @@ void VantrelInstaller::InstallVantrelBindings() const {
       })
       .AsSingle();
   container.Bind<IVantrelFactory>().To<VantrelFactory>().AsSingle();
-  // UndoSystem, AdditionalBottleSystem, IRestartSystem (SortRestartSystem), SortSaver: the boosters' place.
+  BindBoosterBindings();
   container.Bind<SortLevelModel>().AsSingle();
   container.Bind<SortLevelController>()
       .FromMethod([](engine::DiContainer& c) {
@@ -103,20 +130,21 @@ void VantrelInstaller::InstallVantrelBindings() const {
                                                      c.Resolve<IChallengesLevelProvider>());
       })
       .AsSingle();
-  // SortScoreSystem, SortAFKReminder: the boosters' place.
-  container.Bind<SortGameWindowButtons, Corvath::Core::IProvider<SortGameWindowButtonsProvider>,
-                 Corvath::Core::IRegistry<SortGameWindowButtonsProvider>, ISortGameWindowButtonsProvider>()
+  BindScoreAndReminder();
+  container
+      .Bind<SortGameWindowButtons, Corvath::Core::IProvider<SortGameWindowButtonsProvider>,
+            Corvath::Core::IRegistry<SortGameWindowButtonsProvider>, ISortGameWindowButtonsProvider>()
       .To<SortGameWindowButtons>()
       .AsSingle();
-  // SortStepCountSystem, SortStagedProgressSystem, SortStageProgressSaver, SortTutorialsSaver,
-  // CubeHidingSystem: the boosters' and the sort tutorials' place.
+  // SortTutorialsSaver (between the stage saver and cube hiding): the sort tutorials' place.
+  BindLevelCounters();
   container.Bind<SortAnyColorSystem, ISortAnyColorSystem>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortAnyColorSystem>(c.Resolve<IChallengesLevelProvider>());
       })
       .AsSingle();
   container.BindInterfacesAndSelfTo<SortAnyColorRuleUpdater, engine::IInitializable>().AsSingle().NonLazy();
-  // AdditionalBottleCapability, ColorHintSystem: the boosters' place.
+  BindHintBindings();
   container.Bind<Shop::ISortCubesSkinsProvider>().To<Shop::SortCubesSkinsProvider>().AsSingle();
   container.Bind<Shop::ISortBottleSkinProvider>().To<Shop::SortBottleSkinProvider>().AsSingle();
   container.Bind<Shop::ISortBottleCapSkinProvider>().To<Shop::SortBottleCapSkinProvider>().AsSingle();
@@ -126,6 +154,112 @@ void VantrelInstaller::InstallVantrelBindings() const {
       .NonLazy();
   BindModeParts(container);
   container.Bind<Flow::IGameSceneComponents>().To<SortSceneComponents>().AsSingle();
+}
+
+// The undo, the extra bottles, the restart and the in-progress save, in the module's order. The systems
+// that follow signals from start-up on are made with the container.
+void VantrelInstaller::BindBoosterBindings() const {
+  engine::DiContainer& container = Container();
+  container.Bind<UndoSystem, IUndoSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<UndoSystem>(UndoSystemParts{
+            c.Resolve<SortModeConfigs>(), c.Resolve<ISortLevelField>(), c.Resolve<SortLevelModel>(),
+            c.Resolve<SortLevelController>(), c.Resolve<ILevelProvider>(), c.Resolve<IChallengesLevelProvider>(),
+            c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>()});
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<AdditionalBottleSystem, IAdditionalBottleSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<AdditionalBottleSystem>(AdditionalBottleSystemParts{
+            c.Resolve<SortModeConfigs>(), c.Resolve<IAdditionalBottleCapability>(), c.Resolve<ISortLevelField>(),
+            c.Resolve<SortLevelModel>(), c.Resolve<SortLevelController>(), c.Resolve<IChallengesLevelProvider>(),
+            c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>()});
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<IRestartSystem, SortRestartSystem>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortRestartSystem>(c.Resolve<ISortLevelField>(), c.Resolve<SortLevelController>(),
+                                                   c.Resolve<IChallengesLevelProvider>(),
+                                                   c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle();
+  container.Bind<SortSaver, Corvath::Saves::ISaveable, engine::IInitializable>().To<SortSaver>().AsSingle().NonLazy();
+}
+
+// The score and the idle reminder, in the module's order.
+void VantrelInstaller::BindScoreAndReminder() const {
+  engine::DiContainer& container = Container();
+  // SortScoreSystem (built and tested) waits here: a scored win plays the rank progress on the
+  // level-completed window, which the sort run's scripted wins do not play through yet.
+  container.Bind<SortAFKReminder, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortAFKReminder>(c.Resolve<AFKReminderSettings>(), c.Resolve<ILevelProvider>(),
+                                                 c.Resolve<IAdditionalBottleSystem>(), c.Resolve<SortPourEvents>(),
+                                                 c.Resolve<IChallengesLevelProvider>(), c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+}
+
+// The step count, the stage goals with their saver and cube hiding, in the module's order; the stage goals
+// are the sort mode's in the shell's staged progress.
+void VantrelInstaller::BindLevelCounters() const {
+  engine::DiContainer& container = Container();
+  container.Bind<SortStepCountSystem, IStepCountSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortStepCountSystem>(c.Resolve<SortPourEvents>(), c.Resolve<IChallengesLevelProvider>(),
+                                                     c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<SortStagedProgressSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        auto stages = std::make_shared<SortStagedProgressSystem>(
+            c.Resolve<SortStageProgressSaver>(), c.Resolve<MordaneConfigs>(), c.Resolve<ILevelProvider>(),
+            c.Resolve<IChallengesLevelProvider>(), c.Resolve<engine::SignalBus>());
+        c.Resolve<StagedProgressSystems>()->Register(GameMode::Sort, stages);
+        return stages;
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<SortStageProgressSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortStageProgressSaver>(c.Resolve<Corvath::Saves::SaveableServices>(),
+                                                        c.Resolve<LevelProvider>(), c.Resolve<MordaneConfigs>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<ICubeHidingSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<CubeHidingSystem>(c.Resolve<ISortLevelField>(), c.Resolve<SortPourEvents>(),
+                                                  c.Resolve<IChallengesLevelProvider>(),
+                                                  c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+}
+
+// After the any-colour rule: the extra-bottle part counter and the colour hints.
+void VantrelInstaller::BindHintBindings() const {
+  engine::DiContainer& container = Container();
+  container.Bind<AdditionalBottleCapability, IAdditionalBottleCapability, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<AdditionalBottleCapability>(c.Resolve<SortModeConfigs>(), c.Resolve<SortLevelModel>(),
+                                                            c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<ColorHintSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<ColorHintSystem>(ColorHintSystemParts{
+            c.Resolve<SortModeConfigs>(), c.Resolve<ISortLevelField>(), c.Resolve<ILevelProvider>(),
+            c.Resolve<IChallengesLevelProvider>(), c.Resolve<ITimeAttackLevelProvider>(),
+            c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>(), nullptr, nullptr});
+      })
+      .AsSingle()
+      .NonLazy();
 }
 
 // The level loop reaches the sort level's windows, finder and restart through these.

@@ -20,6 +20,10 @@ class VantrelInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void DeclareVantrelSignals() const;
   void BindSortSignalsToCommands() const;
   void InstallVantrelBindings() const;
+  void BindBoosterBindings() const;
+  void BindScoreAndReminder() const;
+  void BindLevelCounters() const;
+  void BindHintBindings() const;
   void InstallSortGameSettings() const;
   static void BindModeParts(engine::DiContainer& container);
 };

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
+#include "framework/saves/SavePipeline.h"
+#include "framework/saves/testing/TestSaveSystem.h"
 
 // Runs of the game's executable for the game's tests (MORDANE_EXECUTABLE is defined for them only).
 namespace Game::testing {
@@ -26,16 +29,29 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
   std::ofstream(path) << text;
 }
 
+// The record of type T in the data folder's save file, read by the save system; none without one.
+template <class Record>
+std::optional<Record> StoredRecord(const std::filesystem::path& data) {
+  Corvath::Saves::testing::TestSaveSystem saves(data);
+  auto parsed = saves.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
+      *saves.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
+  if (!parsed.model) return std::nullopt;
+  const Record* record = parsed.model->Get<Record>();
+  return record ? std::optional(*record) : std::nullopt;
+}
+
 // Every line a headless run of `seconds` wrote; the run must exit cleanly.
 inline std::string RunGame(const std::filesystem::path& dataDir, const std::filesystem::path& overlay, int seconds) {
-  const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY '") + MORDANE_EXECUTABLE +
-                              "' --headless --seconds " + std::to_string(seconds) + " --data-dir '" + dataDir.string() +
-                              "' --resources-overlay '" + overlay.string() + "' 2>&1";
+  const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY '") +
+                              MORDANE_EXECUTABLE + "' --headless --seconds " + std::to_string(seconds) +
+                              " --data-dir '" + dataDir.string() + "' --resources-overlay '" + overlay.string() +
+                              "' 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return "cannot start the game";
   std::string output;
   std::array<char, 4096> buffer{};
-  while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), count);
+  while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    output.append(buffer.data(), count);
   const int status = ::pclose(pipe);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   return output;

@@ -31,9 +31,10 @@ class LevelInitialization final : public engine::Component {
   // The record being played; read by the state history's snapshot and the boosters.
   const std::shared_ptr<LevelContent>& CurrentSortLevelContent() const { return currentSortLevelContent_; }
   int CurrentLevelNumber() const { return currentLevelNumber_; }
+  // The record's bottles built and laid out again (after the old ones were destroyed, for a restart).
+  void Spawn();
 
  private:
-  void Spawn();
 
   std::shared_ptr<ISortLevelLoadingService> loading_;
   std::shared_ptr<engine::SignalBus> signalBus_;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/Shared/LevelFlow/LevelViewProvider.h"
+#include "game/SortGame/Boosters/ISortLevelField.h"
+#include "game/SortGame/Boosters/SortPourEvents.h"
+#include "game/SortGame/Views/BottleSelection.h"
+#include "game/SortGame/Views/VantrelLevel.h"
+
+namespace Game {
+
+// The sort level in play as the boosters see it: its bottles through the level view provider, the undo's
+// pour through the bottle selection; the selection's finished pours go on to the pour events.
+class VantrelLevelField final : public ISortLevelField {
+ public:
+  VantrelLevelField(std::shared_ptr<ILevelViewProvider<VantrelLevel>> levels,
+                    std::shared_ptr<BottleSelection> selection, std::shared_ptr<SortPourEvents> pours);
+  ~VantrelLevelField() override;
+  VantrelLevelField(const VantrelLevelField&) = delete;
+  VantrelLevelField& operator=(const VantrelLevelField&) = delete;
+
+  bool HasLevel() const override;
+  const LevelContent& Content() const override;
+  // The bottles as they stand now.
+  const SortField& Field() const override;
+  bool CubesMoving() const override { return selection_->LastMoveRunning(); }
+  void RevertPour(int from, int to, int cubes) override;
+  void WidenLastBottle(int slots) override;
+  void AddEmptyBottle(int slots) override;
+  void Rebuild() override;
+  // Kept beside the field; the cube views show no covers yet.
+  CubeCovers& Covers() override;
+  void ShowCovers() override {}
+
+ private:
+  VantrelLevel& Level() const;
+
+  std::shared_ptr<ILevelViewProvider<VantrelLevel>> levels_;
+  std::shared_ptr<BottleSelection> selection_;
+  std::shared_ptr<SortPourEvents> pours_;
+  engine::UiEvent<>::ListenerId pourFinished_ = 0;
+  mutable std::optional<SortField> field_;
+  std::optional<CubeCovers> covers_;
+};
+
+}  // namespace Game
