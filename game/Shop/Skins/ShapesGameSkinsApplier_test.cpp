@@ -6,6 +6,9 @@
 
 #include "engine/async/testing/LogCapture.h"
 #include "engine/objects/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Renderer.h"
 #include "game/Shared/Views/LevelScreen/LevelBackground.h"
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/testing/ShellDoubles.h"
@@ -132,6 +135,36 @@ TEST_F(ShapesSkinsTest, TheBoardPanelShowsUnderTheShapesModeOnly) {
     ASSERT_NE(background, nullptr);
     ASSERT_NE(background->ShapesGameField(), nullptr);
     EXPECT_EQ(background->ShapesGameField()->ActiveSelf(), shown) << static_cast<int>(mode);
+  }
+}
+
+// Sprites draw after meshes of the same order, so a backdrop sprite lying under the board in the world
+// would still paint over the board cells: every background draws before anything of the level.
+TEST_F(ShapesSkinsTest, EveryBackgroundDrawsBehindTheLevel) {
+  LevelBackgroundSkinsApplier applier(
+      shop.rig.signals,
+      std::make_shared<LevelBackgroundSkinsProvider>(shop.rig.shop, testing::PackagedSkinSettings<ShopBackgroundsSettings>(fixture.resources)),
+      backgroundHolder);
+  applier.Initialize();
+  engine::GameObject& eye = engine::GameObject::Create("Camera");
+  eye.GetTransform().SetPosition({0, 20, 0});
+  eye.GetTransform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  const engine::Camera& camera = eye.AddComponent<engine::Camera>();
+  const std::vector<engine::Renderer*> levelRenderers = engine::Renderer::InSubtree(level->level->GetGameObject());
+  ASSERT_FALSE(levelRenderers.empty());
+  for (const char* item : {"Backgrounds_Calm", "Backgrounds_Dusk"}) {
+    shop.rig.shop->ApplyItem(item, ShopGroup::Backgrounds);
+    applier.UpdateViews();
+    fixture.engine.Frame();
+    // The holder is inactive (no scene around it): take its renderers as they will be once shown.
+    const std::vector<engine::Renderer*> background =
+        BackgroundChild()->GetGameObject().GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_FALSE(background.empty()) << item;
+    std::vector<engine::Renderer*> drawn = background;
+    drawn.insert(drawn.end(), levelRenderers.begin(), levelRenderers.end());
+    engine::Renderer::SortForDrawing(drawn, camera);
+    const std::set<engine::Renderer*> first(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(background.size()));
+    for (engine::Renderer* renderer : background) EXPECT_TRUE(first.contains(renderer)) << item;
   }
 }
 
