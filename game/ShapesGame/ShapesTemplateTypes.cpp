@@ -26,6 +26,7 @@
 #include "game/ShapesGame/Level/MordaneLevelParent.h"
 #include "game/ShapesGame/Tray/RowBoundaries.h"
 #include "game/ShapesGame/Views/MordaneProgressWindow.h"
+#include "game/Shared/Views/TemplateParts.h"
 
 namespace Game::Shapes {
 namespace {
@@ -34,20 +35,15 @@ using nlohmann::json;
 
 template <class T>
 T* ComponentAt(const json& p, const char* key, const engine::TemplateContext& context) {
-  return p.contains(key) ? &context.RequireComponent<T>(p[key].get<std::string>()) : nullptr;
+  return TemplateParts::Optional<T>(context, p, key);
 }
 
 engine::Transform* TransformAt(const json& p, const char* key, const engine::TemplateContext& context) {
-  if (!p.contains(key)) return nullptr;
-  const std::string path = p[key].get<std::string>();
-  engine::GameObject* object = context.FindObject(path);
-  if (object == nullptr) throw engine::TemplateError(context.Describe("no such object at '" + path + "'"));
-  return &object->GetTransform();
+  return TemplateParts::Transform(context, p, key);
 }
 
 engine::GameObject* ObjectAt(const json& p, const char* key, const engine::TemplateContext& context) {
-  engine::Transform* transform = TransformAt(p, key, context);
-  return transform ? &transform->GetGameObject() : nullptr;
+  return TemplateParts::Object(context, p, key);
 }
 
 void ConfigureForm(FigureForm& form, const json& p, const engine::TemplateContext&) {

@@ -16,6 +16,12 @@ engine::GameObject* Object(const engine::TemplateContext& context, const nlohman
   return &RequireObject(context, properties[key].get<std::string>());
 }
 
+engine::Transform* Transform(const engine::TemplateContext& context, const nlohmann::json& properties,
+                             const char* key) {
+  engine::GameObject* object = Object(context, properties, key);
+  return object == nullptr ? nullptr : &object->GetTransform();
+}
+
 std::vector<engine::GameObject*> Objects(const engine::TemplateContext& context, const nlohmann::json& properties,
                                          const char* key) {
   std::vector<engine::GameObject*> found;

@@ -20,6 +20,7 @@ T* Optional(const engine::TemplateContext& context, const nlohmann::json& proper
 }
 
 engine::GameObject* Object(const engine::TemplateContext& context, const nlohmann::json& properties, const char* key);
+engine::Transform* Transform(const engine::TemplateContext& context, const nlohmann::json& properties, const char* key);
 
 template <class T>
 std::vector<T*> List(const engine::TemplateContext& context, const nlohmann::json& properties, const char* key) {

@@ -6,6 +6,7 @@
 #include "engine/templates/TemplateInstantiator.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Scripts/Utils/TemplateProperties.h"
+#include "game/Shared/Views/TemplateParts.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSetup.h"
 #include "game/SortGame/Views/LevelInitialization.h"
@@ -19,15 +20,11 @@ using Corvath::Ui::UiTemplateTypes;
 
 template <class T>
 T* ComponentAt(const json& p, const char* key, const engine::TemplateContext& context) {
-  return p.contains(key) ? &context.RequireComponent<T>(p[key].get<std::string>()) : nullptr;
+  return TemplateParts::Optional<T>(context, p, key);
 }
 
 engine::Transform* TransformAt(const json& p, const char* key, const engine::TemplateContext& context) {
-  if (!p.contains(key)) return nullptr;
-  const std::string path = p[key].get<std::string>();
-  engine::GameObject* object = context.FindObject(path);
-  if (object == nullptr) throw engine::TemplateError(context.Describe("no such object at '" + path + "'"));
-  return &object->GetTransform();
+  return TemplateParts::Transform(context, p, key);
 }
 
 CapacityTable TableAt(const json& p, const char* key) { return CapacityTable::FromJson(p.value(key, json::object())); }

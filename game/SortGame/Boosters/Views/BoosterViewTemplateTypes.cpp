@@ -5,6 +5,7 @@
 #include "engine/templates/JsonMath.h"
 #include "engine/templates/TemplateInstantiator.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/Views/TemplateParts.h"
 #include "game/SortGame/Boosters/Views/AdditionalBottleView.h"
 #include "game/SortGame/Boosters/Views/UndoView.h"
 
@@ -15,14 +16,11 @@ using nlohmann::json;
 
 template <class T>
 T* ComponentAt(const json& p, const char* key, const engine::TemplateContext& context) {
-  return p.contains(key) ? &context.RequireComponent<T>(p[key].get<std::string>()) : nullptr;
+  return TemplateParts::Optional<T>(context, p, key);
 }
 
 engine::GameObject* ObjectAt(const json& p, const char* key, const engine::TemplateContext& context) {
-  if (!p.contains(key)) return nullptr;
-  engine::GameObject* object = context.FindObject(p[key].get<std::string>());
-  if (object == nullptr) throw engine::TemplateError(context.Describe(std::string("no such object at '") + key + "'"));
-  return object;
+  return TemplateParts::Object(context, p, key);
 }
 
 engine::Color ColorOr(const json& p, const char* key) {
