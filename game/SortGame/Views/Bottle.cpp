@@ -7,11 +7,6 @@
 
 namespace Game {
 
-template <class T>
-static engine::WeakRef<T> WeakOf(T* object) {
-  return object ? engine::MakeWeak(object) : engine::WeakRef<T>{};
-}
-
 void Bottle::Inject(std::shared_ptr<IVantrelFactory> factory, std::shared_ptr<engine::SignalBus> signalBus,
                     std::shared_ptr<ISortAnyColorSystem> anyColor, std::shared_ptr<MordaneGameSounds> sounds,
                     std::shared_ptr<SortCubeAnimationsSettings> animations) {
@@ -23,13 +18,13 @@ void Bottle::Inject(std::shared_ptr<IVantrelFactory> factory, std::shared_ptr<en
 }
 
 void Bottle::SetParts(Parts parts) {
-  sortCubesRoot_ = WeakOf(parts.sortCubesRoot);
-  selectedCubePosition_ = WeakOf(parts.selectedCubePosition);
-  gaps_ = WeakOf(parts.gaps);
-  frame_ = WeakOf(parts.frame);
-  cap_ = WeakOf(parts.cap);
-  collider_ = WeakOf(parts.collider);
-  bounds_ = WeakOf(parts.bounds);
+  sortCubesRoot_ = engine::MakeWeak(parts.sortCubesRoot);
+  selectedCubePosition_ = engine::MakeWeak(parts.selectedCubePosition);
+  gaps_ = engine::MakeWeak(parts.gaps);
+  frame_ = engine::MakeWeak(parts.frame);
+  cap_ = engine::MakeWeak(parts.cap);
+  collider_ = engine::MakeWeak(parts.collider);
+  bounds_ = engine::MakeWeak(parts.bounds);
 }
 
 void Bottle::Initialize(const Glass& glass, int levelStackSize) {

@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kTapRayLength = 1000.0f;
 
-template <class T>
-engine::WeakRef<T> WeakOf(T* object) {
-  return object ? engine::MakeWeak(object) : engine::WeakRef<T>{};
-}
-
 }  // namespace
 
 void BottleSelection::Inject(std::shared_ptr<SortLayersProvider> layers, std::shared_ptr<SortCubeAnimation> animation,

@@ -15,11 +15,6 @@ namespace {
 // The pause between the winning move's landing and the score texts or the level-completed window.
 constexpr float kWinPause = 1.0f;
 
-template <class T>
-engine::WeakRef<T> WeakOf(T* object) {
-  return object ? engine::MakeWeak(object) : engine::WeakRef<T>{};
-}
-
 }  // namespace
 
 void VantrelLevel::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<BottleSelection> selection,
@@ -35,9 +30,9 @@ void VantrelLevel::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::sha
 }
 
 void VantrelLevel::SetParts(engine::Transform* bottlesRoot, LevelInitialization* initialization, BottleSetup* setup) {
-  bottlesRoot_ = WeakOf(bottlesRoot);
-  initialization_ = WeakOf(initialization);
-  setup_ = WeakOf(setup);
+  bottlesRoot_ = engine::MakeWeak(bottlesRoot);
+  initialization_ = engine::MakeWeak(initialization);
+  setup_ = engine::MakeWeak(setup);
 }
 
 void VantrelLevel::Start() {
