@@ -56,6 +56,7 @@
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/Views/Windows/MrecRule.h"
 #include "game/Shared/Views/Windows/ServiceWindowCommands.h"
 #include "game/Shared/Views/Windows/ServiceWindows.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -263,6 +264,9 @@ void MordaneInstaller::BindServices() const {
   BindProvider<LevelAreaParent>(container);
   BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<ShowMRecCommand>().AsSingle();
+  container.Bind<HideBannerCommand>().AsSingle();
+  container.Bind<LevelEndMrec>().AsSingle();
   container.Bind<ISkipLevelSystem>().To<SkipLevelSystem>().AsSingle();
   BindCoinRewards(container);
   BindRateUsAndSessions(container);
