@@ -436,6 +436,8 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<LevelCompletedWindowOpened>()
       .To<TryShowRateUsWindowCommand>()
       .To<OpenTryAnotherModeWindowCommand>();
+  // 35
+  BindSignalToCommand<OpenJigsawGalleryGiftBoxWindow>().To<OpenJigsawGalleryGiftBoxWindowCommand>();
   // 36
   BindSignalToCommand<ShowCheckConnectionWindow>()
       .To<SignalWrapper<ConnectionErrorWindowOpen>>()

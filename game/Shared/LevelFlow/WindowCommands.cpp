@@ -5,6 +5,7 @@
 #include "engine/tweens/Tweens.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/Views/GiftBox/JigsawGalleryGiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -130,6 +131,12 @@ void OpenLevelCompletedOrGiftBoxWindowCommand::OpenGiftBoxWindow() {
     window.OnFirstAnimationFinished();
   }
   window.SetGiftBoxesCount(boxes);
+}
+
+void OpenJigsawGalleryGiftBoxWindowCommand::Perform() {
+  const auto box = giftBoxes_->GetGiftBox(GiftSource::JigsawPuzzlePassing);
+  if (!box || Builder().FindWindow<JigsawGalleryGiftBoxWindow>() != nullptr) return;
+  Builder().CreateWindow<JigsawGalleryGiftBoxWindow>(UiRootType::Global).Initialize(*box);
 }
 
 engine::Task<void> OpenLevelFailedWindowCommand::Execute() {

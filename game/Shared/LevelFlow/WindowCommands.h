@@ -142,6 +142,21 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
   std::shared_ptr<ILevelProvider> levels_;
 };
 
+// The gift box of a finished jigsaw picture, over the gallery; never a second one.
+class OpenJigsawGalleryGiftBoxWindowCommand final : public WindowCommand {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<GiftBoxStatus> giftBoxes) {
+    WindowCommand::Inject(std::move(builder));
+    giftBoxes_ = std::move(giftBoxes);
+  }
+
+ protected:
+  void Perform() override;
+
+ private:
+  std::shared_ptr<GiftBoxStatus> giftBoxes_;
+};
+
 // The level-failed window, or its medium-rectangle variant with the ad shown a moment after it.
 class OpenLevelFailedWindowCommand final : public Corvath::Commands::Command {
  public:

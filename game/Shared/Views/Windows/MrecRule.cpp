@@ -5,14 +5,6 @@
 #include "engine/core/Log.h"
 
 namespace Game {
-namespace {
-
-template <class T>
-std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<T>>& bound) {
-  return bound.empty() ? nullptr : bound.front();
-}
-
-}  // namespace
 
 const char* MrecRule::Refusal(const Corvath::Ads::GeneralAdsConfig& config, bool adsDisabled, int overallLevel,
                               const std::string& windowName) {
@@ -45,10 +37,10 @@ void ShowMRecCommand::Inject(std::vector<std::shared_ptr<Corvath::Ads::AdsConfig
                              std::vector<std::shared_ptr<Corvath::Ads::IAdDisabler>> disablers,
                              std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertisers,
                              std::vector<std::shared_ptr<InGamePlayerData>> players) {
-  configs_ = FirstOf(configs);
-  disabler_ = FirstOf(disablers);
-  advertiser_ = FirstOf(advertisers);
-  player_ = FirstOf(players);
+  configs_ = configs.empty() ? nullptr : configs.front();
+  disabler_ = disablers.empty() ? nullptr : disablers.front();
+  advertiser_ = advertisers.empty() ? nullptr : advertisers.front();
+  player_ = players.empty() ? nullptr : players.front();
 }
 
 void ShowMRecCommand::Execute() {
@@ -70,7 +62,7 @@ bool ShowMRecCommand::CanShowMrec(const std::string& windowName, bool isChampion
 int ShowMRecCommand::OverallLevel() const { return player_ ? player_->GetOverallLevelNum() : 0; }
 
 void HideBannerCommand::Inject(std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertisers) {
-  advertiser_ = FirstOf(advertisers);
+  advertiser_ = advertisers.empty() ? nullptr : advertisers.front();
 }
 
 void HideBannerCommand::Execute() {
