@@ -57,6 +57,7 @@
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/Views/Windows/MrecRule.h"
 #include "game/Shared/Views/Windows/ServiceWindowCommands.h"
 #include "game/Shared/Views/Windows/ServiceWindows.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -259,6 +260,9 @@ void MordaneInstaller::BindServices() const {
   BindProvider<LevelAreaParent>(container);
   BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<ShowMRecCommand>().AsSingle();
+  container.Bind<HideBannerCommand>().AsSingle();
+  container.Bind<LevelEndMrec>().AsSingle();
   container.Bind<ISkipLevelSystem>().To<SkipLevelSystem>().AsSingle();
   BindCoinRewards(container);
   BindRateUsAndSessions(container);
@@ -428,6 +432,8 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<LevelCompletedWindowOpened>()
       .To<TryShowRateUsWindowCommand>()
       .To<OpenTryAnotherModeWindowCommand>();
+  // 35
+  BindSignalToCommand<OpenJigsawGalleryGiftBoxWindow>().To<OpenJigsawGalleryGiftBoxWindowCommand>();
   // 36
   BindSignalToCommand<ShowCheckConnectionWindow>()
       .To<SignalWrapper<ConnectionErrorWindowOpen>>()

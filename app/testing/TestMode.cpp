@@ -32,6 +32,13 @@ void MakeGiftBoxesPending(engine::SignalBus& signals) {
   signals.Fire<Game::StageProgressGoalReached>();
 }
 
+// A finished jigsaw picture: its gift box is pending and the gallery asks for its window.
+void FinishJigsawPicture(engine::SignalBus& signals) {
+  signals.Fire(Game::PrepareGiftBox{.Source = Game::GiftSource::JigsawPuzzlePassing,
+                                    .Gifts = {Game::GiftType::ShapesHint}});
+  signals.Fire<Game::OpenJigsawGalleryGiftBoxWindow>();
+}
+
 // The medium-rectangle debug panel, opened by its button from the global UI root as the developer
 // interface would.
 void OpenMrecConfigsDebugPanel(engine::TemplateStore& templates) {
@@ -65,6 +72,7 @@ TestModeKeys Install(engine::DiContainer& container, engine::TemplateStore& temp
          builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local);
        }},
       {"n", [signals] { signals->Fire<Game::NotEnoughCoins>(); }},
+      {"j", [signals] { FinishJigsawPicture(*signals); }},
   };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/tweens/Tweens.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/Views/GiftBox/JigsawGalleryGiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -52,11 +53,37 @@ void OpenLevelCompletedOrGiftBoxWindowCommand::Perform() {
     return;
   }
   if (challenges_->Active()) return;
-  Builder().CreateWindow<LevelCompletedWindow>(UiRootType::Local);
+  if (!mrec_->CountWindow("LevelCompletedWindow")) {
+    Builder().CreateWindow<LevelCompletedWindow>(UiRootType::Local);
+    return;
+  }
+  Builder().CreateWindow<LevelCompletedWindowMrec>(UiRootType::Local);
+  mrec_->HideBanner();
+  mrec_->ShowMrec();
+}
+
+int OpenLevelCompletedOrGiftBoxWindowCommand::RankUpBoxesHad() const {
+  if (!saver_ || !saver_->CurrentBoxSave().GiftBoxesStats) return 0;
+  for (const GiftBoxStatisticsData& entry : *saver_->CurrentBoxSave().GiftBoxesStats) {
+    if (entry.GiftSource == GiftSource::RankUpdate) return entry.Counter;
+  }
+  return 0;
+}
+
+GiftBoxWindow& OpenLevelCompletedOrGiftBoxWindowCommand::CreateGiftBoxWindow() {
+  // The medium rectangle waits until the player has had a few rank-up boxes.
+  constexpr int RankUpBoxesBeforeMrec = 2;
+  if (RankUpBoxesHad() <= RankUpBoxesBeforeMrec || !mrec_->AllowsGiftBoxWindow()) {
+    return Builder().CreateWindow<GiftBoxWindow>(UiRootType::Local);
+  }
+  GiftBoxWindow& window = Builder().CreateWindow<GiftBoxWindowMrec>(UiRootType::Local);
+  mrec_->HideBanner();
+  mrec_->ShowMrec();
+  return window;
 }
 
 void OpenLevelCompletedOrGiftBoxWindowCommand::OpenGiftBoxWindow() {
-  GiftBoxWindow& window = Builder().CreateWindow<GiftBoxWindow>(UiRootType::Local);
+  GiftBoxWindow& window = CreateGiftBoxWindow();
   const auto rankBox = giftBoxes_->GetGiftBox(GiftSource::RankUpdate);
   const auto stageBox = giftBoxes_->GetGiftBox(GiftSource::StageGoalReached);
   auto system = stagedSystems_->For(levels_->CurrentMode());
@@ -106,9 +133,21 @@ void OpenLevelCompletedOrGiftBoxWindowCommand::OpenGiftBoxWindow() {
   window.SetGiftBoxesCount(boxes);
 }
 
+void OpenJigsawGalleryGiftBoxWindowCommand::Perform() {
+  const auto box = giftBoxes_->GetGiftBox(GiftSource::JigsawPuzzlePassing);
+  if (!box || Builder().FindWindow<JigsawGalleryGiftBoxWindow>() != nullptr) return;
+  Builder().CreateWindow<JigsawGalleryGiftBoxWindow>(UiRootType::Global).Initialize(*box);
+}
+
 engine::Task<void> OpenLevelFailedWindowCommand::Execute() {
-  OpenUnlessOpen<LevelFailedWindow>(*builder_, UiRootType::Local);
-  co_return;
+  if (!mrec_->AllowsLevelFailedWindow()) {
+    OpenUnlessOpen<LevelFailedWindow>(*builder_, UiRootType::Local);
+    co_return;
+  }
+  mrec_->HideBanner();
+  OpenUnlessOpen<LevelFailedWindowMrec>(*builder_, UiRootType::Local);
+  co_await Corvath::Utils::AsyncTools::GetAwaiter(MrecDelaySeconds);
+  mrec_->ShowMrec();
 }
 
 void OpenPauseWindowCommand::Perform() {

@@ -14,9 +14,13 @@
 #include "game/Shared/LevelFlow/StartupGateStatus.h"
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/Rank/RankSystem.h"
+#include "game/Shared/GiftBox/GiftBoxSaver.h"
+#include "game/Shared/Views/Windows/MrecRule.h"
 
 // The level loop's steps that choose and open windows.
 namespace Game {
+
+class GiftBoxWindow;
 
 // Creates window T in the given root unless a window of class T (or derived from it) is open; the window,
 // or null when one was open.
@@ -98,7 +102,8 @@ class HideHomeWindow final : public WindowCommand {
 };
 
 // The level-end window: the gift box window while a rank-up or stage-goal box is pending, otherwise (outside
-// challenges) the level-completed window; never a second one.
+// challenges) the level-completed window; never a second one. Each opens as its medium-rectangle variant
+// when the ad rule allows it.
 class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
  public:
   static constexpr float StageAnimationDelay = 1.0f;
@@ -106,8 +111,11 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
   void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<IChallengesLevelProvider> challenges,
               std::shared_ptr<GiftBoxStatus> giftBoxes, std::shared_ptr<RankUpdateStatus> rankUpdates,
               std::shared_ptr<IRankSystem> rankSystem, std::shared_ptr<StagedProgressSystems> stagedSystems,
-              std::shared_ptr<ILevelProvider> levels) {
+              std::shared_ptr<ILevelProvider> levels, std::shared_ptr<LevelEndMrec> mrec,
+              std::vector<std::shared_ptr<GiftBoxSaver>> savers) {
     WindowCommand::Inject(std::move(builder));
+    mrec_ = std::move(mrec);
+    saver_ = savers.empty() ? nullptr : savers.front();
     challenges_ = std::move(challenges);
     giftBoxes_ = std::move(giftBoxes);
     rankUpdates_ = std::move(rankUpdates);
@@ -121,7 +129,11 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
 
  private:
   void OpenGiftBoxWindow();
+  GiftBoxWindow& CreateGiftBoxWindow();
+  int RankUpBoxesHad() const;
 
+  std::shared_ptr<LevelEndMrec> mrec_;
+  std::shared_ptr<GiftBoxSaver> saver_;
   std::shared_ptr<IChallengesLevelProvider> challenges_;
   std::shared_ptr<GiftBoxStatus> giftBoxes_;
   std::shared_ptr<RankUpdateStatus> rankUpdates_;
@@ -130,13 +142,35 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
   std::shared_ptr<ILevelProvider> levels_;
 };
 
+// The gift box of a finished jigsaw picture, over the gallery; never a second one.
+class OpenJigsawGalleryGiftBoxWindowCommand final : public WindowCommand {
+ public:
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<GiftBoxStatus> giftBoxes) {
+    WindowCommand::Inject(std::move(builder));
+    giftBoxes_ = std::move(giftBoxes);
+  }
+
+ protected:
+  void Perform() override;
+
+ private:
+  std::shared_ptr<GiftBoxStatus> giftBoxes_;
+};
+
+// The level-failed window, or its medium-rectangle variant with the ad shown a moment after it.
 class OpenLevelFailedWindowCommand final : public Corvath::Commands::Command {
  public:
-  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder) { builder_ = std::move(builder); }
+  static constexpr float MrecDelaySeconds = 0.2f;
+
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<LevelEndMrec> mrec) {
+    builder_ = std::move(builder);
+    mrec_ = std::move(mrec);
+  }
   engine::Task<void> Execute() override;
 
  private:
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
+  std::shared_ptr<LevelEndMrec> mrec_;
 };
 
 // The pause window of where the player is: the plain one on the home page and in the shapes mode, the

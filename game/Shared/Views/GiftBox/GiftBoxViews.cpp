@@ -106,15 +106,29 @@ engine::Sequence GiftBoxView::ShowGiftAndClaim() {
   return running_.SetTarget(*this);
 }
 
+engine::Sequence GiftBoxView::Present() {
+  running_.Kill();
+  HideButtons();
+  running_ = engine::Tweens::NewSequence().Append(Open()).Append(ShowGifts());
+  return running_.SetTarget(*this);
+}
+
 void GiftBoxView::Claim(const std::string& buttonName) {
   if (granted_) return;
-  granted_ = true;
   signalBus_->Fire<GiveGiftAnimationStart>();
   for (const GiftModel& gift : box_.Gifts) {
     if (gift.Type == GiftType::JigsawPuzzle) {
       engine::Log::Info("[GiftBox] jigsaw piece from the " + buttonName + " button at level " +
                         std::to_string(levels_->CurrentLevelNumber() - 1));
     }
+  }
+  Grant();
+}
+
+void GiftBoxView::Grant() {
+  if (granted_) return;
+  granted_ = true;
+  for (const GiftModel& gift : box_.Gifts) {
     signalBus_->Fire(ClaimGift{.Gift = gift.Type, .Count = 1, .RouletteGift = false});
   }
 }

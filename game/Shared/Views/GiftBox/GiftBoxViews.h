@@ -70,7 +70,11 @@ class GiftBoxView final : public engine::Component {
   engine::Sequence StartGiftAnimation();
   engine::Sequence StarRewardedGiftAnimation();
   engine::Sequence ShowGiftAndClaim();
+  // Opens the box and shows its gifts; granting them is left to the window.
+  engine::Sequence Present();
   void Claim(const std::string& buttonName);
+  // Grants the gifts without the flying-gift animation; only the first call grants.
+  void Grant();
   void Lose();
   void Show();
   void Hide();

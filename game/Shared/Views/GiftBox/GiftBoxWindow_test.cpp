@@ -5,9 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
+#include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/Shared/testing/ShellDoubles.h"
@@ -62,6 +64,10 @@ class GiftBoxWindowTest : public ::testing::Test {
     c.Bind<IChallengesLevelProvider>().FromInstance(std::make_shared<NoChallenges>());
     c.Bind<GiftBoxStatus>().AsSingle();
     c.Bind<RankUpdateStatus>().AsSingle();
+    c.Bind<MrecWindowsCounter>().AsSingle();
+    c.Bind<ShowMRecCommand>().AsSingle();
+    c.Bind<HideBannerCommand>().AsSingle();
+    c.Bind<LevelEndMrec>().AsSingle();
     status_ = c.Resolve<GiftBoxStatus>();
     status_->Initialize();
     status_->ShareGiftBoxes(recordBoxes_);
@@ -71,10 +77,13 @@ class GiftBoxWindowTest : public ::testing::Test {
   }
 
   void Pending(GiftSource source, std::vector<GiftType> gifts) { app_.Signals().Fire(PrepareGiftBox{source, gifts}); }
-  GiftBoxWindow& OpenLevelEnd() {
+  void RunLevelEnd() {
     auto command = app_.Container().Instantiate<OpenLevelCompletedOrGiftBoxWindowCommand>();
     command->Execute();
     app_.Engine().Frame();
+  }
+  GiftBoxWindow& OpenLevelEnd() {
+    RunLevelEnd();
     GiftBoxWindow* window = app_.Windows().FindWindow<GiftBoxWindow>();
     if (window == nullptr) throw std::logic_error("no gift box window");
     return *window;
@@ -85,7 +94,8 @@ class GiftBoxWindowTest : public ::testing::Test {
   bool Closed() { return app_.Windows().FindWindow<GiftBoxWindow>() == nullptr; }
 
   std::vector<GiftBoxModel> recordBoxes_;  // the saved list; it outlives the windows
-  testing::WindowTestApp app_{{"UI/GiftBoxWindow", "UI/LevelCompletedWindow"}};
+  testing::WindowTestApp app_{
+      {"UI/GiftBoxWindow", "UI/GiftBoxWindowMrec", "UI/LevelCompletedWindow", "UI/LevelCompletedWindowMrec"}};
   std::shared_ptr<testing::TestLevelProvider> levels_ = std::make_shared<testing::TestLevelProvider>();
   std::shared_ptr<testing::TestRankSystem> rank_ = std::make_shared<testing::TestRankSystem>();
   std::shared_ptr<testing::TestLevelReward> reward_ = std::make_shared<testing::TestLevelReward>();
@@ -157,6 +167,77 @@ TEST_F(GiftBoxWindowTest, WithTheRankSystemOffARankUpBoxStillPaysTheCoinsOnce) {
   ButtonAt(window, Claim).Press();
   app_.Engine().Seconds(1);
   EXPECT_EQ(reward_->applied, 1);
+}
+
+class ShownBar final : public IChampionshipBar {
+ public:
+  bool IsBarActive() const override { return true; }
+};
+
+// The ad layer with medium rectangles from the third level-end window on while the championship bar shows.
+class MrecLevelEndTest : public GiftBoxWindowTest {
+ protected:
+  MrecLevelEndTest() {
+    auto configs = std::make_shared<Corvath::Ads::AdsConfigs>();
+    configs->General.ShowMRec = true;
+    configs->General.LevelToShowMRec = -1;  // no player data here: the overall level counts as 0
+    configs->General.AdditionalMrecConfigs =
+        Corvath::Ads::AdditionalMrecConfigs{{}, Corvath::Ads::MrecRuleType::MrecWindowNumberBased, false, 3};
+    engine::DiContainer& c = app_.Container();
+    c.Bind<Corvath::Ads::AdsConfigs>().FromInstance(configs);
+    c.Bind<Corvath::Ads::IAdvertiser>().FromInstance(advertiser_);
+    c.Bind<IChampionshipBar>().FromInstance(std::make_shared<ShownBar>());
+    c.Bind<GiftBoxSaver>().FromInstance(saver_);
+    advertiser_->bannerVisible = true;
+  }
+  void HadRankUpBoxes(int count) { saver_->CurrentBoxSave().GiftBoxesStats = {{{GiftSource::RankUpdate, count}}}; }
+  template <class T>
+  bool OpenIsExactly() {
+    const Corvath::Ui::Window* window = app_.Windows().FindWindow<T>();
+    return window != nullptr && typeid(*window) == typeid(T);
+  }
+  void CloseAll() {
+    for (Corvath::Ui::Window* window : app_.Windows().CurrentWindows()) engine::Destroy(window->GetGameObject());
+    app_.Engine().Frame();
+  }
+
+  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> advertiser_ =
+      std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
+  std::shared_ptr<Corvath::Saves::testing::CountingScheduler> scheduler_ =
+      std::make_shared<Corvath::Saves::testing::CountingScheduler>();
+  std::shared_ptr<GiftBoxSaver> saver_ = std::make_shared<GiftBoxSaver>(
+      Corvath::Saves::testing::DetachedServices(scheduler_), app_.Container().Resolve<engine::SignalBus>(), status_,
+      nullptr);
+};
+
+TEST_F(MrecLevelEndTest, TheThirdLevelCompletedWindowCarriesTheMrecAndTheCountStartsAgain) {
+  std::vector<bool> carried;
+  for (int i = 0; i < 4; ++i) {
+    RunLevelEnd();
+    ASSERT_NE(app_.Windows().FindWindow<LevelCompletedWindow>(), nullptr);
+    carried.push_back(OpenIsExactly<LevelCompletedWindowMrec>());
+    if (i == 2) {
+      EXPECT_TRUE(advertiser_->mrecVisible && !advertiser_->bannerVisible);
+    }
+    CloseAll();
+  }
+  EXPECT_EQ(carried, (std::vector<bool>{false, false, true, false}));
+}
+
+TEST_F(MrecLevelEndTest, TheGiftBoxWindowCarriesItOnlyAfterMoreThanTwoRankUpBoxesAndCountsNoWindow) {
+  struct Case {
+    int rankUpBoxes;
+    bool carries;
+  };
+  for (const Case c : {Case{2, false}, Case{3, true}}) {
+    HadRankUpBoxes(c.rankUpBoxes);
+    Pending(GiftSource::StageGoalReached, {GiftType::SortAdditionalBottle});
+    OpenLevelEnd();
+    EXPECT_EQ(OpenIsExactly<GiftBoxWindowMrec>(), c.carries) << c.rankUpBoxes;
+    EXPECT_EQ(advertiser_->mrecVisible, c.carries) << c.rankUpBoxes;
+    CloseAll();
+  }
+  EXPECT_EQ(app_.Container().Resolve<MrecWindowsCounter>()->MrecWindowNumber(), 0);
 }
 
 }  // namespace

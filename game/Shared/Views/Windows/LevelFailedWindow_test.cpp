@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
 #include "framework/Game/Flow/FlowSignals.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 
 namespace Game {
@@ -56,7 +58,7 @@ class LevelFailedWindowTest : public ::testing::Test {
     return window.GetTransform().Find("Panel/Title")->GetGameObject().GetComponent<engine::Text>()->GetText();
   }
 
-  testing::WindowTestApp app_{{"UI/LevelFailedWindow"}};
+  testing::WindowTestApp app_{{"UI/LevelFailedWindow", "UI/LevelFailedWindowMrec"}};
   std::shared_ptr<TestChallenges> challenges_ = std::make_shared<TestChallenges>();
 };
 
@@ -116,6 +118,35 @@ TEST_F(LevelFailedWindowTest, InAChallengeItReadsChallengeFailedAndContinueRetur
 
   challenges_->challenge->IsTimeAttack = true;
   EXPECT_EQ(Header(Open()), "Failed");
+}
+
+TEST_F(LevelFailedWindowTest, TheCommandOpensTheMrecVariantOnceAndShowsTheAdAMomentLater) {
+  auto configs = std::make_shared<Corvath::Ads::AdsConfigs>();
+  configs->General.ShowMRec = true;
+  configs->General.LevelToShowMRec = -1;  // no player data here: the overall level counts as 0
+  auto advertiser = std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
+  advertiser->bannerVisible = true;
+  engine::DiContainer& c = app_.Container();
+  c.Bind<Corvath::Ads::AdsConfigs>().FromInstance(configs);
+  c.Bind<Corvath::Ads::IAdvertiser>().FromInstance(advertiser);
+  c.Bind<MrecWindowsCounter>().AsSingle();
+  c.Bind<ShowMRecCommand>().AsSingle();
+  c.Bind<HideBannerCommand>().AsSingle();
+  c.Bind<LevelEndMrec>().AsSingle();
+  for (int run = 0; run < 2; ++run) {
+    auto command = c.Instantiate<OpenLevelFailedWindowCommand>();
+    auto task = command->Execute();
+    app_.Engine().Frame();
+    if (run == 0) {
+      EXPECT_FALSE(advertiser->bannerVisible);
+      EXPECT_FALSE(advertiser->mrecVisible);
+    }
+    app_.Engine().Seconds(0.3f);
+  }
+  EXPECT_TRUE(advertiser->mrecVisible);
+  const auto windows = app_.Windows().CurrentWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(typeid(*windows.front()), typeid(LevelFailedWindowMrec));
 }
 
 }  // namespace

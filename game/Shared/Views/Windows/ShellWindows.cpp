@@ -5,6 +5,7 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "engine/core/EnumNames.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/Views/GiftBox/JigsawGalleryGiftBoxWindow.h"
 #include "game/Shared/Views/Progress/ProgressTemplates.h"
 #include "game/Shared/Views/Reminders/Reminder.h"
 #include "game/Shared/Views/TemplateParts.h"
@@ -167,6 +168,18 @@ void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& con
   }
 }
 
+void ConfigureJigsawGalleryGiftBox(JigsawGalleryGiftBoxWindow& window, const json& p, const TemplateContext& context) {
+  auto* claim = Parts::Optional<engine::Button>(context, p, "claimButton");
+  window.SetParts({.giftBoxView = Parts::Optional<GiftBoxView>(context, p, "giftBoxView"),
+                   .claimButton = claim,
+                   .windowFader = Parts::Optional<engine::CanvasGroup>(context, p, "windowFader"),
+                   .buttonFader = Parts::Optional<engine::CanvasGroup>(context, p, "buttonFader")});
+  if (claim == nullptr) return;
+  claim->OnClick().AddListener([weak = engine::MakeWeak(&window)] {
+    if (weak) weak->Claim();
+  });
+}
+
 void ConfigureTryAnotherMode(TryAnotherModeWindow& window, const json& p, const TemplateContext& context) {
   window.SetParts({.tryAnotherModeButton = Parts::Optional<engine::Button>(context, p, "tryAnotherModeButton"),
                    .notNowButton = Parts::Optional<engine::Button>(context, p, "notNowButton"),
@@ -231,6 +244,8 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<GiftBoxWindow>(registry, "GiftBoxWindow", ConfigureGiftBoxWindow<GiftBoxWindow>);
   UiTemplateTypes::RegisterWindow<GiftBoxWindowMrec>(registry, "GiftBoxWindowMrec",
                                                      ConfigureGiftBoxWindow<GiftBoxWindowMrec>);
+  UiTemplateTypes::RegisterWindow<JigsawGalleryGiftBoxWindow>(registry, "JigsawGalleryGiftBoxWindow",
+                                                              ConfigureJigsawGalleryGiftBox);
   UiTemplateTypes::RegisterInjected<GiftBoxView>(registry, "GiftBoxView", ConfigureGiftBoxView);
   registry.Register<GiftItemView>("GiftView", ConfigureGiftItemView);
   UiTemplateTypes::RegisterInjected<GetRewardForAd>(registry, "GetRewardForAd", ConfigureRewardForAd);

@@ -31,7 +31,7 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
         "GiftBoxWindow", "GiftBoxWindowMrec", "PauseWindow", "SettingsWindow", "TryAnotherModeWindow",
         "CheckConnectionWindow", "PrivateDnsWarningWindow", "AdsErrorCodeWarningWindow",
         "AdsErrorMessageWarningWindow", "CopiedTextWindow", "NotEnoughCoinsWindow", "MordaneRateUsWindow", "GiftBoxesInfoWindow",
-        "ThankYouWindow"}) {
+        "ThankYouWindow", "JigsawGalleryGiftBoxWindow"}) {
     registry.Register<Corvath::Ui::Window>(window);
   }
   for (const char* part : {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
@@ -51,7 +51,8 @@ TEST(WindowTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
         "UI/PauseWindow", "UI/SettingsWindow", "UI/CheckConnectionWindow", "UI/PrivateDnsWarningWindow",
         "UI/AdsErrorCodeWarningWindow", "UI/AdsErrorMessageWarningWindow", "UI/NotEnoughCoinsWindow",
         "UI/TryAnotherModeWindow", "UI/CopiedTextWindow", "UI/GiftBoxWindow", "UI/GiftBoxWindowMrec",
-        "UI/StagedLevelIcon", "UI/MordaneRateUsWindow", "UI/ThankYouWindow", "UI/GiftBoxesInfoWindow"}) {
+        "UI/StagedLevelIcon", "UI/MordaneRateUsWindow", "UI/ThankYouWindow", "UI/GiftBoxesInfoWindow",
+        "UI/JigsawGalleryGiftBoxWindow"}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " on " << screen.Describe();
