@@ -20,7 +20,7 @@ class MordaneProgressWindow final : public LevelProgressWindow {};
 class MordaneGameWindowButtonsProvider final
     : public Corvath::Core::InjectableViewProvider<MordaneGameWindowButtonsProvider> {
  public:
-  void SetPauseButton(PauseButton* button) { pauseButton_ = button ? engine::MakeWeak(button) : engine::WeakRef<PauseButton>{}; }
+  void SetPauseButton(PauseButton* button) { pauseButton_ = engine::MakeWeak(button); }
   PauseButton* GetPauseButton() const { return pauseButton_.Get(); }
 
  private:
@@ -31,7 +31,7 @@ class MordaneGameWindowButtonsProvider final
 class LevelProgressFollower final : public engine::Component {
  public:
   void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
-  void SetBar(ProgressBarView* bar) { bar_ = bar ? engine::MakeWeak(bar) : engine::WeakRef<ProgressBarView>{}; }
+  void SetBar(ProgressBarView* bar) { bar_ = engine::MakeWeak(bar); }
 
  protected:
   void Start() override;

@@ -5,8 +5,8 @@ namespace Game {
 void SortGameWindowButtonsProvider::SetParts(engine::RectTransform* additionalBottleView,
                                              engine::RectTransform* pauseButton) {
   additionalBottleView_ =
-      additionalBottleView ? engine::MakeWeak(additionalBottleView) : engine::WeakRef<engine::RectTransform>{};
-  pauseButton_ = pauseButton ? engine::MakeWeak(pauseButton) : engine::WeakRef<engine::RectTransform>{};
+      engine::MakeWeak(additionalBottleView);
+  pauseButton_ = engine::MakeWeak(pauseButton);
 }
 
 }  // namespace Game

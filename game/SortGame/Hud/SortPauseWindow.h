@@ -19,7 +19,7 @@ class SortPauseWindow final : public PauseWindow, public ISortPauseWindow {
     tutorials_ = std::move(tutorials);
   }
   void SetHomeButton(engine::RectTransform* button) {
-    homeButton_ = button ? engine::MakeWeak(button) : engine::WeakRef<engine::RectTransform>{};
+    homeButton_ = engine::MakeWeak(button);
   }
   void GoToHome() override;
   engine::RectTransform* HomeButton() const override { return homeButton_.Get(); }

@@ -4,7 +4,7 @@ namespace Game {
 
 void SortProgressWindow::SetLevelNumberView(engine::RectTransform* view, float verticalPosWithHint,
                                             float verticalPosWithoutHint) {
-  levelNumberView_ = view ? engine::MakeWeak(view) : engine::WeakRef<engine::RectTransform>{};
+  levelNumberView_ = engine::MakeWeak(view);
   verticalPosWithHint_ = verticalPosWithHint;
   verticalPosWithoutHint_ = verticalPosWithoutHint;
 }

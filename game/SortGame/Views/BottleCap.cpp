@@ -19,8 +19,8 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 void BottleCap::SetParts(engine::SpriteRenderer* cap, engine::Transform* target, Motion motion) {
-  sprite_ = cap ? engine::MakeWeak(cap) : engine::WeakRef<engine::SpriteRenderer>{};
-  target_ = target ? engine::MakeWeak(target) : engine::WeakRef<engine::Transform>{};
+  sprite_ = engine::MakeWeak(cap);
+  target_ = engine::MakeWeak(target);
   motion_ = motion;
 }
 

@@ -3,7 +3,7 @@
 namespace Game {
 
 void BottleCollider::SetParts(engine::BoxCollider* collider, CapacityTable centers, CapacityTable sizes) {
-  collider_ = collider ? engine::MakeWeak(collider) : engine::WeakRef<engine::BoxCollider>{};
+  collider_ = engine::MakeWeak(collider);
   centerBasedOnCubesCount_ = std::move(centers);
   colliderSizeBasedOnCubesCount_ = std::move(sizes);
 }

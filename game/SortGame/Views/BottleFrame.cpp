@@ -8,8 +8,8 @@
 namespace Game {
 
 void BottleFrame::SetParts(Parts parts) {
-  frame_ = parts.frame ? engine::MakeWeak(parts.frame) : engine::WeakRef<engine::SpriteRenderer>{};
-  additional_ = parts.additional ? engine::MakeWeak(parts.additional) : engine::WeakRef<engine::SpriteRenderer>{};
+  frame_ = engine::MakeWeak(parts.frame);
+  additional_ = engine::MakeWeak(parts.additional);
   positionBasedOnCubesCount_ = std::move(parts.positions);
   sizeBasedOnCubesCount_ = std::move(parts.sizes);
   maxFade_ = parts.maxFade;

@@ -23,7 +23,7 @@ class BottleSetup final : public engine::Component {
     field_ = std::move(field);
     configs_ = std::move(configs);
   }
-  void SetLevel(VantrelLevel* level) { level_ = level ? engine::MakeWeak(level) : engine::WeakRef<VantrelLevel>{}; }
+  void SetLevel(VantrelLevel* level) { level_ = engine::MakeWeak(level); }
   void Setup();
 
  private:

@@ -16,8 +16,8 @@ constexpr float kSecondLayoutDelay = 0.05f;
 }  // namespace
 
 void LevelInitialization::SetParts(VantrelLevel* level, BottleSetup* setup) {
-  level_ = level ? engine::MakeWeak(level) : engine::WeakRef<VantrelLevel>{};
-  setup_ = setup ? engine::MakeWeak(setup) : engine::WeakRef<BottleSetup>{};
+  level_ = engine::MakeWeak(level);
+  setup_ = engine::MakeWeak(setup);
 }
 
 // The time attack's extra bottle comes with the challenges; until then no build adds it.

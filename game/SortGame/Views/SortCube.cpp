@@ -26,8 +26,8 @@ void Show(engine::Component* view, bool shown) {
 }  // namespace
 
 void SortCube::SetViews(engine::MeshRenderer* mesh, engine::SpriteRenderer* sprite) {
-  mesh_ = mesh ? engine::MakeWeak(mesh) : engine::WeakRef<engine::MeshRenderer>{};
-  sprite_ = sprite ? engine::MakeWeak(sprite) : engine::WeakRef<engine::SpriteRenderer>{};
+  mesh_ = engine::MakeWeak(mesh);
+  sprite_ = engine::MakeWeak(sprite);
 }
 
 void SortCube::SetId(int id) {

@@ -19,8 +19,8 @@ void RestartButton::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::sh
 }
 
 void RestartButton::SetParts(engine::Button* button, engine::Image* icon, Looks looks) {
-  button_ = button ? engine::MakeWeak(button) : engine::WeakRef<engine::Button>{};
-  icon_ = icon ? engine::MakeWeak(icon) : engine::WeakRef<engine::Image>{};
+  button_ = engine::MakeWeak(button);
+  icon_ = engine::MakeWeak(icon);
   looks_ = std::move(looks);
 }
 
