@@ -8,6 +8,7 @@
 #include "game/ShapesGame/Figures/HintFigure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Views/RewardedAd.h"
 
 namespace Game::Shapes {
 
@@ -59,15 +60,8 @@ engine::Task<void> HintProvider::UsePaidHint() {
     parts_.signalBus->Fire<ResumeInput>();
     co_return;
   }
-  bool watched = false;
-  try {
-    std::string placement = Placement;
-    engine::Task<Corvath::Ads::ShownAdResult> ad = parts_.advertiser->ShowRewardedAd(std::move(placement));
-    const Corvath::Ads::ShownAdResult shown = co_await std::move(ad);
-    watched = shown.AdResult == Corvath::Ads::AdResult::Watched;
-  } catch (const std::exception& error) {
-    engine::Log::Exception(error);
-  }
+  engine::Task<bool> ad = WatchRewardedAd(*parts_.advertiser, Placement);
+  const bool watched = co_await std::move(ad);
   FireTried(false, watched);
   if (!watched) {
     parts_.signalBus->Fire<ResumeInput>();
