@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
@@ -35,6 +36,8 @@ void Hint::Use() {
   if (Figure* piece = Choose()) {
     Pulse(*piece);
     piece->GetHintFigure()->ShowHint();
+    // Scripts find the lit outline through the board listing's piece names.
+    engine::Log::Info("[Hint] " + piece->GetGameObject().Name() + " outline lit");
   }
   signalBus_->Fire<ResumeInput>();
 }

@@ -1,11 +1,16 @@
 #include "game/ShapesGame/Views/OfferReviveWindow.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
 #include "framework/Scripts/Context/BindProvider.h"
 #include "framework/Scripts/Context/SceneInjection.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/testing/LayoutCheck.h"
+#include "game/Shared/Views/Windows/ShellWindows.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/Shared/testing/ShellDoubles.h"
 #include "game/ShapesGame/Views/ShapesHudTemplateTypes.h"
@@ -91,6 +96,20 @@ TEST_F(OfferReviveWindowTest, GivingUpTwiceOffersTheEndOnceAndASecondPressDuring
   window.Next();
   EXPECT_EQ(app.trace, std::vector<std::string>{"offered"});
   EXPECT_TRUE(window.IsClosing());
+}
+
+// The layout alone, with the window's flow replaced by an inert window.
+TEST(OfferReviveWindowTemplateTest, LaysOutCleanlyOnEveryStandardScreen) {
+  engine::ComponentRegistry registry;
+  engine::UiTemplateTypes::Register(registry);
+  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
+  RegisterShellWindows(registry);
+  registry.Register<Corvath::Ui::Window>("OfferReviveWindow");
+  for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
+    EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout("UI/OfferReviveWindow", registry, screen),
+                ::testing::IsEmpty())
+        << screen.Describe();
+  }
 }
 
 }  // namespace
