@@ -25,6 +25,10 @@ class BumpAnimation final : public UIAnimationComponent {
   engine::Sequence AnimateOnce();
   // Kills the running bump without completing it and shrinks back to scale 1.
   void StopAnimation() override;
+  // Holds the running bump where it is, and lets it go on.
+  void Pause() const { scale_.Pause(); }
+  void Play() const { scale_.Play(); }
+  bool IsPlaying() const { return scale_.IsPlaying(); }
 
  protected:
   void OnDestroy() override;
