@@ -4,6 +4,10 @@
 #include "engine/loop/testing/TestEngine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/testing/LayoutCheck.h"
+#include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/SortGame/Boosters/testing/BoosterRig.h"
 #include "game/SortGame/ColorHint/ColorHintButton.h"
@@ -178,6 +182,19 @@ TEST_F(ColorHintWindowFlowTest, WithoutAnEntryTheWindowClosesAtOnce) {
   EXPECT_EQ(app_.Windows().FindWindow<ColorHintWindow>(), nullptr);
   EXPECT_EQ(*blocked_, 0);
   EXPECT_EQ(*resumed_, 1);
+}
+
+// The window's own layout, its flow replaced by a plain window.
+TEST(ColorHintWindowTest, LaysOutCleanlyOnEveryStandardScreen) {
+  engine::ComponentRegistry registry;
+  engine::UiTemplateTypes::Register(registry);
+  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
+  RegisterShellViews(registry);
+  registry.Register<Corvath::Ui::Window>("ColorHintWindow");
+  for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
+    EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout("UI/ColorHintWindow", registry, screen), ::testing::IsEmpty())
+        << screen.Describe();
+  }
 }
 
 }  // namespace
