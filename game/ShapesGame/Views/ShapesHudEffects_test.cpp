@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/async/testing/LogCapture.h"
 #include "engine/loop/testing/TestEngine.h"
 #include "engine/objects/GameObject.h"
+#include "framework/Shared/Ui/UiRoot.h"
 
 namespace Game::Shapes {
 namespace {
@@ -61,6 +63,25 @@ TEST_F(ShapesHudEffectsTest, TheCrossStartsHiddenAndPopsInWhenActivated) {
   cross.Activate();
   engine_.Seconds(0.4);
   EXPECT_EQ(image.GetTransform().LocalScale(), (engine::Vector3{1, 1, 1}));
+}
+
+TEST_F(ShapesHudEffectsTest, TheAdBackdropCoversTheLocalRootWithAMarginAndFailsWithoutOne) {
+  engine::testing::LogCapture log;
+  engine::RectTransform& lonely = Rect("Lonely", {10, 10});
+  lonely.GetGameObject().AddComponent<MRecBackground>().SetBackground(&lonely);
+  engine_.Frame();
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("Can not find UiRoot of type UiRootType.Local"), std::string::npos);
+  EXPECT_EQ(lonely.SizeDelta(), (engine::Vector2{10, 10}));
+
+  engine::RectTransform& root = Rect("LocalRoot", {1080, 1920});
+  root.GetTransform().SetLocalScale({0.5f, 0.25f, 1});
+  root.GetGameObject().AddComponent<Corvath::Ui::UiRoot>().SetType(Corvath::Ui::UiRootType::Local);
+  engine::RectTransform& backdrop = Rect("Backdrop", {10, 10}, &root.GetTransform());
+  backdrop.GetGameObject().AddComponent<MRecBackground>().SetBackground(&backdrop);
+  engine_.Frame();
+  EXPECT_NEAR(backdrop.SizeDelta().x, 1080 / 0.5f * MRecBackground::Margin, 0.01f);
+  EXPECT_NEAR(backdrop.SizeDelta().y, 1920 / 0.25f * MRecBackground::Margin, 0.01f);
 }
 
 }  // namespace
