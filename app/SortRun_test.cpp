@@ -32,12 +32,15 @@
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
 #include "game/SortGame/Boosters/SortSave.h"
+#include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/SortField.h"
 #include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSelection.h"
+#include "game/SortGame/Views/CubeHider.h"
+#include "game/SortGame/Views/LevelInitialization.h"
 #include "game/SortGame/Views/VantrelLevel.h"
 
 namespace app {
@@ -393,6 +396,35 @@ TEST_F(SortRun, ABottleTakenBackFromCompletionLosesItsCap) {
   EXPECT_FALSE(cap.IsInSealedPosition());
   EXPECT_EQ(cap.Target()->LocalScale().x, 0.0f);
   EXPECT_TRUE(BottleAt(0).TakesTaps());
+}
+
+// Covers on a hidden level: every cube but each bottle's top one covered; a pour uncovers what it exposes
+// and a completed bottle all of its cubes; the undo's pour covers nothing again. Snapshots record them.
+TEST_F(SortRun, CoversComeOffAsPlayExposesTheCubesAndAnUndoLeavesThemOff) {
+  const std::vector<DumpedBottle> bottles = StartFirstLevel();
+  Level().Initialization()->CurrentSortLevelContent()->Parameters.Hidden.IsEnabled = 1;
+  Signals().Fire<Game::LevelRestarted>();  // covers are laid when a hidden level is built or restarted
+  using Covers = std::vector<std::vector<bool>>;
+  const auto covered = [&] {
+    Covers covers;
+    for (const Game::Bottle* bottle : Level().Bottles()) {
+      std::vector<bool>& cubes = covers.emplace_back();
+      for (const Game::SortCube* cube : bottle->CubesStack()) {
+        cubes.push_back(cube->GetGameObject().GetComponent<Game::CubeHider>()->CubeHidden());
+      }
+    }
+    return covers;
+  };
+  EXPECT_EQ(covered(), (Covers{{true, true, false}, {false}, {true, false}, {true, false}}));
+  EXPECT_EQ(Level().GetCurrentBottlesData().Glasses[0].Hidden, (std::vector<bool>{true, true, false}));
+
+  Pour(bottles, {3, 2}, {1, 1, 1, 1});
+  EXPECT_EQ(covered(), (Covers{{true, true, false}, {false}, {false, false, false, false}, {}}));
+
+  Container().Resolve<Game::IUndoSystem>()->Undo();
+  WaitForLanding();
+  EXPECT_EQ(CubesOf(3), (std::vector<std::int32_t>{1, 1}));
+  EXPECT_EQ(covered(), (Covers{{true, true, false}, {false}, {false, false}, {false, false}}));
 }
 
 // The HUD's pause button opens the sort pause window, whose home button and the HUD's pause button the

@@ -109,7 +109,8 @@ void VantrelInstaller::InstallVantrelBindings() const {
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<VantrelLevelField>(c.Resolve<ILevelViewProvider<VantrelLevel>>(),
                                                    c.Resolve<BottleSelection>(), c.Resolve<SortPourEvents>(),
-                                                   engine::Lazy<SortBottleAnimations>(c));
+                                                   engine::Lazy<SortBottleAnimations>(c),
+                                                   c.Resolve<engine::SignalBus>());
       })
       .AsSingle();
   container.Bind<SortPourEvents>().AsSingle();

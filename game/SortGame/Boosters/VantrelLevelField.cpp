@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/SortGame/AdditionalBottleParts.h"
+#include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSetup.h"
 #include "game/SortGame/Views/CubeHider.h"
@@ -12,15 +13,25 @@ namespace Game {
 
 VantrelLevelField::VantrelLevelField(std::shared_ptr<ILevelViewProvider<VantrelLevel>> levels,
                                      std::shared_ptr<BottleSelection> selection, std::shared_ptr<SortPourEvents> pours,
-                                     engine::Lazy<SortBottleAnimations> animations)
+                                     engine::Lazy<SortBottleAnimations> animations,
+                                     std::shared_ptr<engine::SignalBus> signalBus)
     : levels_(std::move(levels)),
       selection_(std::move(selection)),
       pours_(std::move(pours)),
       animations_(std::move(animations)) {
   pourFinished_ = selection_->OnCubePut().AddListener([pours = pours_] { pours->Raise(SortPourFinished{}); });
+  cubesPoured_ = selection_->OnCubesPoured().AddListener([pours = pours_](Bottle& from, Bottle& to, int cubes) {
+    pours->Raise(SortCubesTaken{from.Index(), to.Index(), cubes});
+  });
+  bottleCompleted_ = signalBus->Subscribe<BottleCompleted>([pours = pours_](const BottleCompleted& completed) {
+    if (completed.bottle != nullptr) pours->Raise(SortBottleFilled{completed.bottle->Index()});
+  });
 }
 
-VantrelLevelField::~VantrelLevelField() { selection_->OnCubePut().RemoveListener(pourFinished_); }
+VantrelLevelField::~VantrelLevelField() {
+  selection_->OnCubePut().RemoveListener(pourFinished_);
+  selection_->OnCubesPoured().RemoveListener(cubesPoured_);
+}
 
 bool VantrelLevelField::HasLevel() const {
   const VantrelLevel* level = levels_->Level();
