@@ -17,6 +17,8 @@ SortBottleAnimations::SortBottleAnimations(std::shared_ptr<SortBottleAnimationsS
 engine::Tween SortBottleAnimations::ScaleUpFromZero(Bottle& bottle) {
   engine::Transform& transform = bottle.GetTransform();
   const engine::Vector3 scale = transform.LocalScale();
+  // The callers have just set the full scale; a growth still under way (a widening right after the bottle
+  // was added) stops there.
   engine::Tweens::KillByTarget(transform);
   transform.SetLocalScale(engine::Vector3::Zero());
   return engine::TransformTweens::Scale(transform, scale, settings_->EmptyBottleScaleDuration)
