@@ -418,13 +418,13 @@ TEST_F(SortRun, CoversComeOffAsPlayExposesTheCubesAndAnUndoLeavesThemOff) {
   EXPECT_EQ(covered(), (Covers{{true, true, false}, {false}, {true, false}, {true, false}}));
   EXPECT_EQ(Level().GetCurrentBottlesData().Glasses[0].Hidden, (std::vector<bool>{true, true, false}));
 
-  Pour(bottles, {3, 2}, {1, 1, 1, 1});
-  EXPECT_EQ(covered(), (Covers{{true, true, false}, {false}, {false, false, false, false}, {}}));
+  Pour(bottles, {1, 0}, {0, 0, 0, 0});  // the move the level's tutorial guides
+  EXPECT_EQ(covered(), (Covers{{false, false, false, false}, {}, {true, false}, {true, false}}));
 
   Container().Resolve<Game::IUndoSystem>()->Undo();
   WaitForLanding();
-  EXPECT_EQ(CubesOf(3), (std::vector<std::int32_t>{1, 1}));
-  EXPECT_EQ(covered(), (Covers{{true, true, false}, {false}, {false, false}, {false, false}}));
+  EXPECT_EQ(CubesOf(1), (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(covered(), (Covers{{false, false, false}, {false}, {true, false}, {true, false}}));
 }
 
 // The HUD's pause button opens the sort pause window, whose home button and the HUD's pause button the
