@@ -5,18 +5,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
 #include <queue>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/GameHost.h"
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
+#include "engine/io/Files.h"
 #include "engine/io/testing/TempDir.h"
+#include "engine/render/ImageCodec.h"
+#include "framework/saves/SavePipeline.h"
+#include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
@@ -25,11 +31,16 @@
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
+#include "game/SortGame/Boosters/SortSave.h"
+#include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/SortField.h"
+#include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSelection.h"
+#include "game/SortGame/Views/CubeHider.h"
+#include "game/SortGame/Views/LevelInitialization.h"
 #include "game/SortGame/Views/VantrelLevel.h"
 
 namespace app {
@@ -111,16 +122,22 @@ class SortRun : public ::testing::Test {
     overlay_.Write("Settings/Sort/SortCubeAnimationsSettings.json",
                    R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,
                        "CubeMoveDownDuration": 1})");
+    StartGame();
+  }
+  // The game started on the test's data folder, up to the home window.
+  void StartGame() {
     Options options;
     options.headless = true;
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();
+    std::tie(options.screenWidth, options.screenHeight) = ScreenSize();
     host_ = std::make_unique<GameHost>(options);
     host_->Engine().Scenes().LoadScene("Splash");
     testing::RunUntil(*host_, [this] { return HomeShown(); }, std::chrono::seconds(30));
     completing_ = Signals().Subscribe<Game::LevelCompleting>([this] { ++levelCompletings_; });
     testing::RunFrames(*host_, 30);
   }
+  virtual std::pair<int, int> ScreenSize() const { return {1080, 1920}; }
   void TearDown() override {
     completing_ = {};
     host_.reset();
@@ -151,6 +168,14 @@ class SortRun : public ::testing::Test {
       return engine::Vector2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
     }
     return std::nullopt;
+  }
+  // The text of the UI element whose path ends so; empty when there is none.
+  std::string UiText(const std::string& pathEnd) {
+    for (const auto& entry : DumpUi()) {
+      const std::string path = entry["path"];
+      if (path.ends_with(pathEnd) && entry["text"].is_string()) return entry["text"];
+    }
+    return "";
   }
   void TapUi(const std::string& pathEnd) {
     std::optional<engine::Vector2> centre;
@@ -201,6 +226,25 @@ class SortRun : public ::testing::Test {
       Pour(bottles, move, field.Bottles()[static_cast<std::size_t>(move.to)].Cubes());
     }
   }
+  // Leads on from a won level as a player does, whatever the win opened: the rank box claimed, the stage
+  // box declined (its ad is not watched), the level-completed window continued; until `next` is shown.
+  void LeaveLevelEnd(int next) {
+    static const std::vector<std::string> kLeadOn = {"/RankBox/Buttons/ClaimButton",
+                                                     "/StageBox/Buttons/DeclineButton",
+                                                     "LevelCompletedWindow/Panel/Buttons/ContinueButton"};
+    testing::RunUntil(
+        *host_,
+        [&] {
+          for (const std::string& button : kLeadOn) {
+            if (const std::optional<engine::Vector2> centre = UiCentre(button)) {
+              Tap(*centre);
+              return false;
+            }
+          }
+          return LevelNumberShown() == next && !BottlesIn(DumpUi()).empty();
+        },
+        std::chrono::seconds(40));
+  }
   int LevelNumberShown() {
     for (const auto& entry : DumpUi()) {
       const std::string path = entry["path"];
@@ -233,18 +277,46 @@ class SortRun : public ::testing::Test {
 
 TEST_F(SortRun, ANewPlayerWinsTheFirstThreeSortLevelsAndTheFourthIsBuilt) {
   TapUi("Home/SortButton");
+  testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
   for (int level = 1; level <= 3; ++level) {
-    testing::RunUntil(*host_, [&] { return LevelNumberShown() == level; }, std::chrono::seconds(20));
     Win();
-    testing::RunUntil(*host_, [this] { return Window<Game::LevelCompletedWindow>() != nullptr; },
-                      std::chrono::seconds(20));
     EXPECT_EQ(levelCompletings_, level);
-    TapUi("LevelCompletedWindow/Panel/Buttons/ContinueButton");
+    LeaveLevelEnd(level + 1);
   }
-  testing::RunUntil(*host_, [&] { return LevelNumberShown() == 4; }, std::chrono::seconds(20));
+  EXPECT_FALSE(Solve(FieldOf(WaitForBottles())).empty());
   const std::vector<DumpedBottle> fourth = WaitForBottles();
   EXPECT_FALSE(fourth.empty());
   EXPECT_FALSE(Solve(FieldOf(fourth)).empty());
+}
+
+// A wide stagger of the score texts, so that the win's wait for them shows.
+class SortRunWithSlowScoreTexts : public SortRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Settings/Sort/SortBottleAnimationsSettings.json",
+                   R"({"EmptyBottleScaleDuration": 0.3, "EmptyBottleScaleEase": "OutBack", "DelayBetweenBottles": 2})");
+    SortRun::SetUp();
+  }
+};
+
+// With the score on, the level-completed step waits for the texts over the completed bottles: on the first
+// level two bottles end complete (the empty ones show none), so the last text starts 2 s after the first,
+// which comes 1 s after the win.
+TEST_F(SortRunWithSlowScoreTexts, TheWinWaitsForTheScoreTextsOfTheCompletedBottles) {
+  const std::vector<DumpedBottle> bottles = StartFirstLevel();
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> completing;
+  std::optional<Clock::time_point> opening;
+  engine::Subscription won = Signals().Subscribe<Game::LevelCompleting>([&] { completing = Clock::now(); });
+  engine::Subscription window =
+      Signals().Subscribe<Game::LevelCompletedWindowOpening>([&] { opening = Clock::now(); });
+  int scored = 0;
+  engine::Subscription score = Signals().Subscribe<Game::ScoreUpdated>([&] { ++scored; });
+  Win();
+  testing::RunUntil(*host_, [&] { return opening.has_value(); }, std::chrono::seconds(20));
+  ASSERT_TRUE(completing.has_value());
+  EXPECT_EQ(scored, 1);
+  EXPECT_GE(*opening - *completing, std::chrono::milliseconds(2900));
 }
 
 // While a move's cubes fly, a tap on its target selects nothing (its top cube is moving) and a tap on its
@@ -275,7 +347,8 @@ TEST_F(SortRun, TapsWhileCubesFlyChangeNothingAndTheLevelEndsOnce) {
   Level().CheckIsLevelCompleted();
   EXPECT_EQ(levelCompletings_, 1);
   for (Game::Bottle* bottle : Level().Bottles()) EXPECT_FALSE(bottle->TakesTaps());
-  testing::RunUntil(*host_, [this] { return Window<Game::LevelCompletedWindow>() != nullptr; }, std::chrono::seconds(10));
+  LeaveLevelEnd(2);
+  EXPECT_EQ(levelCompletings_, 1);
 }
 
 // The tap rule step by step on the first level: each tap, the signals it fires and what is lifted after it.
@@ -325,6 +398,35 @@ TEST_F(SortRun, ABottleTakenBackFromCompletionLosesItsCap) {
   EXPECT_TRUE(BottleAt(0).TakesTaps());
 }
 
+// Covers on a hidden level: every cube but each bottle's top one covered; a pour uncovers what it exposes
+// and a completed bottle all of its cubes; the undo's pour covers nothing again. Snapshots record them.
+TEST_F(SortRun, CoversComeOffAsPlayExposesTheCubesAndAnUndoLeavesThemOff) {
+  const std::vector<DumpedBottle> bottles = StartFirstLevel();
+  Level().Initialization()->CurrentSortLevelContent()->Parameters.Hidden.IsEnabled = 1;
+  Signals().Fire<Game::LevelRestarted>();  // covers are laid when a hidden level is built or restarted
+  using Covers = std::vector<std::vector<bool>>;
+  const auto covered = [&] {
+    Covers covers;
+    for (const Game::Bottle* bottle : Level().Bottles()) {
+      std::vector<bool>& cubes = covers.emplace_back();
+      for (const Game::SortCube* cube : bottle->CubesStack()) {
+        cubes.push_back(cube->GetGameObject().GetComponent<Game::CubeHider>()->CubeHidden());
+      }
+    }
+    return covers;
+  };
+  EXPECT_EQ(covered(), (Covers{{true, true, false}, {false}, {true, false}, {true, false}}));
+  EXPECT_EQ(Level().GetCurrentBottlesData().Glasses[0].Hidden, (std::vector<bool>{true, true, false}));
+
+  Pour(bottles, {1, 0}, {0, 0, 0, 0});  // the move the level's tutorial guides
+  EXPECT_EQ(covered(), (Covers{{false, false, false, false}, {}, {true, false}, {true, false}}));
+
+  Container().Resolve<Game::IUndoSystem>()->Undo();
+  WaitForLanding();
+  EXPECT_EQ(CubesOf(1), (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(covered(), (Covers{{false, false, false}, {false}, {true, false}, {true, false}}));
+}
+
 // The HUD's pause button opens the sort pause window, whose home button and the HUD's pause button the
 // tutorials find.
 TEST_F(SortRun, TheHudPauseButtonOpensTheSortPauseWindow) {
@@ -365,6 +467,141 @@ TEST_F(SortRun, TheLevelWearsTheAppliedSkinsAndASkinAppliedInPlayReskinsAtOnce) 
   shop->ApplyItem("SortBottles_Glass", Game::Shop::ShopGroup::SortBottles);
   expectSkins("SortCubes_Pastel", "BottleFrameGlass");
 }
+
+struct Screen {
+  int width = 0;
+  int height = 0;
+};
+
+// A player with one extra bottle in store plays the third level's boosters by tapping the HUD.
+class SortBoostersRun : public SortRun, public ::testing::WithParamInterface<Screen> {
+ protected:
+  using Key = std::vector<std::vector<std::int32_t>>;
+
+  void SetUp() override {
+    data_.Write("preferences.json", R"({"local:StoredAdditionalBottlesCount": "1"})");
+    SortRun::SetUp();
+  }
+  std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
+
+  void ReachTheThirdLevel() {
+    TapUi("Home/SortButton");
+    testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
+    for (int level = 1; level <= 2; ++level) {
+      Win();
+      LeaveLevelEnd(level + 1);
+    }
+  }
+  Key FieldNow() { return KeyOf(FieldOf(WaitForBottles())); }
+  // The picture on screen now, decoded: it has the screen's size.
+  void Screenshot(const std::string& name) {
+    const std::string file =
+        name + "-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
+    host_->Renderer().Screenshot(host_->Engine().GetWorld(), shots_ / file);
+    const engine::FrameBuffer frame = engine::ImageCodec::Decode(engine::files::ReadAllBytes(shots_ / file), file);
+    EXPECT_EQ(frame.Width(), GetParam().width);
+    EXPECT_EQ(frame.Height(), GetParam().height);
+  }
+  // Every bottle's centre on screen, and no two bottles on one spot (their tap targets reach over the
+  // next row's, so only the centres tell).
+  void ExpectLaidOut(const std::vector<DumpedBottle>& bottles) {
+    for (std::size_t i = 0; i < bottles.size(); ++i) {
+      const engine::Vector2 a = bottles[i].centre;
+      EXPECT_TRUE(a.x > 0 && a.x < static_cast<float>(GetParam().width) && a.y > 0 &&
+                  a.y < static_cast<float>(GetParam().height)) << i;
+      for (std::size_t j = i + 1; j < bottles.size(); ++j) {
+        const engine::Vector2 b = bottles[j].centre;
+        EXPECT_GT(std::abs(a.x - b.x) + std::abs(a.y - b.y), 50.0f) << i << " and " << j;
+      }
+    }
+  }
+  Corvath::Saves::SaveParsingResult ReadSave() {
+    Corvath::Saves::testing::TestSaveSystem reader(data_.Path());
+    return reader.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
+        *reader.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
+  }
+
+  engine::testing::TempDir shots_;
+};
+
+TEST_P(SortBoostersRun, UndoExtraBottleRestartAndAQuitMidLevelOnTheThirdLevel) {
+  ReachTheThirdLevel();
+  const std::vector<DumpedBottle> bottles = WaitForBottles();
+  const Key authored = KeyOf(FieldOf(bottles));
+  const std::vector<PlannedMove> plan = Solve(FieldOf(bottles));
+  ASSERT_GT(plan.size(), 2u);
+
+  // Two pours, then the undo takes the second back.
+  Game::SortField field = FieldOf(bottles);
+  std::vector<Key> afterPour;
+  for (std::size_t i = 0; i < 2; ++i) {
+    field.Move(plan[i].from, plan[i].to, false);
+    Pour(bottles, plan[i], field.Bottles()[static_cast<std::size_t>(plan[i].to)].Cubes());
+    afterPour.push_back(KeyOf(field));
+  }
+  EXPECT_EQ(UiText("UndoButton/Count"), "3");
+  TapUi("SortProgressWindow/Safe/UndoButton");
+  WaitForLanding();
+  EXPECT_EQ(UiText("UndoButton/Count"), "2");
+  EXPECT_EQ(FieldNow(), afterPour[0]);
+  Screenshot("after-undo");
+
+  // The stored bottle: one more bottle, grown in from nothing, and the field laid out again for it.
+  const std::string stored = UiText("AdditionalBottleButton/Count");
+  ASSERT_FALSE(stored.empty());
+  const engine::Vector2 firstBefore = WaitForBottles().front().centre;
+  std::optional<float> addedScale;
+  engine::Subscription used = Signals().Subscribe<Game::AdditionalBottleUsed>(
+      [&] { addedScale = Level().Bottles().back()->GetTransform().LocalScale().x; });
+  TapUi("SortProgressWindow/Safe/AdditionalBottleButton");
+  ASSERT_EQ(Level().Bottles().size(), bottles.size() + 1);
+  ASSERT_TRUE(addedScale.has_value());
+  EXPECT_EQ(*addedScale, 0.0f);
+  const float fullScale = Level().Bottles().front()->GetTransform().LocalScale().x;
+  testing::RunUntil(
+      *host_, [&] { return std::abs(Level().Bottles().back()->GetTransform().LocalScale().x - fullScale) < 1e-4f; },
+      std::chrono::seconds(10));
+  EXPECT_EQ(UiText("AdditionalBottleButton/Count"), std::to_string(std::stoi(stored) - 1));
+  const std::vector<DumpedBottle> withExtra = WaitForBottles();
+  EXPECT_NE(withExtra.front().centre.x, firstBefore.x);
+  ExpectLaidOut(withExtra);
+  EXPECT_TRUE(withExtra.back().cubes.empty());
+  Screenshot("after-extra-bottle");
+
+  // The level loop's restart (what the HUD's restart button fires): the field as authored, the extra
+  // bottle gone.
+  Signals().Fire<Game::LevelRestarting>();
+  testing::RunUntil(*host_, [&] { return KeyOf(FieldOf(BottlesIn(DumpUi()))) == authored; }, std::chrono::seconds(10));
+  EXPECT_EQ(Level().Bottles().size(), bottles.size());
+
+  // A pour, then the game quits mid-level: the save holds the level's two states.
+  field = FieldOf(WaitForBottles());
+  field.Move(plan[0].from, plan[0].to, false);
+  Pour(WaitForBottles(), plan[0], field.Bottles()[static_cast<std::size_t>(plan[0].to)].Cubes());
+  completing_ = {};
+  host_.reset();
+  const Corvath::Saves::SaveParsingResult save = ReadSave();
+  ASSERT_TRUE(save.model);
+  const auto* sort = save.model->Get<Game::SortSave>();
+  ASSERT_NE(sort, nullptr);
+  ASSERT_EQ(sort->LevelStates.size(), 2u);
+  for (const Game::LevelContent& state : sort->LevelStates) EXPECT_EQ(state.Level, 3);
+  EXPECT_EQ(KeyOf(Game::SortField(sort->LevelStates.front().Glasses)), authored);
+  EXPECT_EQ(KeyOf(Game::SortField(sort->LevelStates.back().Glasses)), KeyOf(field));
+
+  // The next run builds the level from its content: one state, the default undo stock.
+  StartGame();
+  TapUi("Home/SortButton");
+  testing::RunUntil(*host_, [&] { return LevelNumberShown() == 3; }, std::chrono::seconds(20));
+  EXPECT_EQ(FieldNow(), authored);
+  EXPECT_EQ(Container().Resolve<Game::SortLevelModel>()->LevelStates.size(), 1u);
+  EXPECT_EQ(UiText("UndoButton/Count"), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SortBoostersRun, ::testing::Values(Screen{1080, 1920}, Screen{720, 1280}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace app

@@ -33,24 +33,25 @@ void SortLevelPreparation::CheckPlayable(const LevelContent& level) {
   }
 }
 
-int SortLevelPreparation::CompleteEmptyBottles(LevelContent& level) {
+int SortLevelPreparation::CompleteEmptyBottles(LevelContent& level, int capacity) {
   const int authoredEmpty = AuthoredEmptyGlasses(level);
   for (int missing = level.EmptyBottles - authoredEmpty; missing > 0; --missing) {
-    level.Glasses.push_back(GlassExtension::EmptyGlass(kMaxBottleCapacity));
+    level.Glasses.push_back(GlassExtension::EmptyGlass(capacity));
   }
   return authoredEmpty;
 }
 
 std::shared_ptr<LevelContent> SortLevelPreparation::Prepare(const std::shared_ptr<LevelContent>& record,
                                                             const std::string& levelId,
-                                                            const TimeAttackExtraBottle& extraBottle) {
+                                                            const TimeAttackExtraBottle& extraBottle,
+                                                            int emptyBottleCapacity) {
   if (!record) throw std::invalid_argument("No sort level has the id \"" + levelId + "\"");
   CheckPlayable(*record);
   record->Parameters.Moves.MovesLeft = record->Parameters.Moves.Quantity;
-  const int authoredEmpty = CompleteEmptyBottles(*record);
+  const int authoredEmpty = CompleteEmptyBottles(*record, emptyBottleCapacity);
   if (!extraBottle.Applies() || authoredEmpty > record->EmptyBottles) return record;
   auto played = std::make_shared<LevelContent>(*record);
-  played->Glasses.push_back(GlassExtension::EmptyGlass(kMaxBottleCapacity));
+  played->Glasses.push_back(GlassExtension::EmptyGlass(emptyBottleCapacity));
   return played;
 }
 

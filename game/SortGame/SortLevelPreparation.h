@@ -33,17 +33,19 @@ class SortLevelPreparation {
   // (a remote "Em" of millions would otherwise be built).
   static void CheckPlayable(const LevelContent& level);
 
-  // Appends empty glasses of kMaxBottleCapacity slots until the record has `EmptyBottles` glasses without
-  // cubes. In place and idempotent: a second call appends nothing. Returns how many empty glasses the
-  // record held before.
-  static int CompleteEmptyBottles(LevelContent& level);
+  // Appends empty glasses of `capacity` slots until the record has `EmptyBottles` glasses without cubes.
+  // In place and idempotent: a second call appends nothing. Returns how many empty glasses the record
+  // held before.
+  static int CompleteEmptyBottles(LevelContent& level, int capacity = kMaxBottleCapacity);
 
   // The whole preparation of the record found for `levelId` (none: std::invalid_argument naming the id):
   // checked, `MovesLeft` reset to `Quantity`, empty bottles completed on the record itself. With the
   // time-attack extra bottle (and no more empty glasses than "Em"), the level played is a copy of the
   // record with one more empty glass, so the record itself never gains a bottle nobody authored.
+  // Added empty glasses have `emptyBottleCapacity` slots.
   static std::shared_ptr<LevelContent> Prepare(const std::shared_ptr<LevelContent>& record, const std::string& levelId,
-                                               const TimeAttackExtraBottle& extraBottle);
+                                               const TimeAttackExtraBottle& extraBottle,
+                                               int emptyBottleCapacity = kMaxBottleCapacity);
 };
 
 }  // namespace Game

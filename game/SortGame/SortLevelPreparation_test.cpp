@@ -38,6 +38,15 @@ TEST(SortLevelPreparationTest, EmptyBottlesAreCompletedOnTheRecordOnce) {
   EXPECT_EQ(record->Parameters.Moves.MovesLeft, 20);
 }
 
+// The added glasses take the capacity the build asks for, the time attack's extra one too.
+TEST(SortLevelPreparationTest, AddedEmptyGlassesTakeTheCapacityAskedFor) {
+  const auto record = Record({Glass{{0, 1, 0}}, Glass{{1, 0, 1}}}, 1);
+  const auto played = SortLevelPreparation::Prepare(record, record->LevelId, kExtraBottle, 3);
+  ASSERT_EQ(played->Glasses.size(), 4u);
+  EXPECT_EQ(played->Glasses[2].Colors, std::vector<std::int32_t>(3, -1));
+  EXPECT_EQ(played->Glasses[3].Colors, std::vector<std::int32_t>(3, -1));
+}
+
 TEST(SortLevelPreparationTest, TheTimeAttackGlassGoesToTheLevelPlayedNotToTheRecord) {
   const auto record = Record({Glass{{0, 1, 0, 1}}, Glass{{1, 0, 1, 0}}}, 2);
   for (int build = 1; build <= 2; ++build) {

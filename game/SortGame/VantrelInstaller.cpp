@@ -18,8 +18,10 @@
 #include "game/SortGame/Boosters/CubeHidingSystem.h"
 #include "game/SortGame/Boosters/SortAFKReminder.h"
 #include "game/SortGame/Boosters/SortDebugToggles.h"
+#include "game/SortGame/Boosters/SortFieldTapSource.h"
 #include "game/SortGame/Boosters/SortRestartSystem.h"
 #include "game/SortGame/Boosters/SortSaver.h"
+#include "game/SortGame/Boosters/SortScoreSystem.h"
 #include "game/SortGame/Boosters/SortStagedProgressSystem.h"
 #include "game/SortGame/Boosters/SortStepCountSystem.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
@@ -46,6 +48,7 @@
 #include "game/SortGame/SortSceneComponents.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/BottleSelection.h"
+#include "game/SortGame/Views/SortBottleAnimations.h"
 #include "game/SortGame/Views/SortCubeAnimation.h"
 #include "game/SortGame/Views/SortInput.h"
 #include "game/SortGame/Views/SortTemplateTypes.h"
@@ -109,7 +112,9 @@ void VantrelInstaller::InstallVantrelBindings() const {
   container.Bind<ISortLevelField>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<VantrelLevelField>(c.Resolve<ILevelViewProvider<VantrelLevel>>(),
-                                                   c.Resolve<BottleSelection>(), c.Resolve<SortPourEvents>());
+                                                   c.Resolve<BottleSelection>(), c.Resolve<SortPourEvents>(),
+                                                   engine::Lazy<SortBottleAnimations>(c),
+                                                   c.Resolve<engine::SignalBus>());
       })
       .AsSingle();
   container.Bind<SortPourEvents>().AsSingle();
@@ -119,7 +124,13 @@ void VantrelInstaller::InstallVantrelBindings() const {
       .AsSingle();
   container.Bind<BottleSelection>().AsSingle();
   container.Bind<SortCubeAnimation>().AsSingle();
-  // SortBottleAnimations: the added bottles' growth and the win's score texts come with the boosters.
+  container.Bind<SortBottleAnimations, ISortWinScoreShow>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortBottleAnimations>(c.Resolve<SortBottleAnimationsSettings>(),
+                                                      c.Resolve<SortScoreSystem>(),
+                                                      c.TryResolve<IBottleScoreLabels>());
+      })
+      .AsSingle();
   container.Bind<SortLevelLoadingService, ISortLevelLoadingService>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortLevelLoadingService>(c.Resolve<SortModeConfigs>());
@@ -195,13 +206,26 @@ void VantrelInstaller::BindBoosterBindings() const {
 // The score and the idle reminder, in the module's order.
 void VantrelInstaller::BindScoreAndReminder() const {
   engine::DiContainer& container = Container();
-  // SortScoreSystem (built and tested) waits here: a scored win plays the rank progress on the
-  // level-completed window, which the sort run's scripted wins do not play through yet.
+  container.Bind<SortScoreSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortScoreSystem>(c.Resolve<MordaneConfigs>(), c.Resolve<RankSaver>(),
+                                                 c.Resolve<ILevelProvider>(), c.Resolve<ISortLevelField>(),
+                                                 c.Resolve<IChallengesLevelProvider>(), c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
   container.Bind<SortAFKReminder, engine::IInitializable>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortAFKReminder>(c.Resolve<AFKReminderSettings>(), c.Resolve<ILevelProvider>(),
                                                  c.Resolve<IAdditionalBottleSystem>(), c.Resolve<SortPourEvents>(),
                                                  c.Resolve<IChallengesLevelProvider>(), c.Resolve<engine::SignalBus>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<SortFieldTapSource>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortFieldTapSource>(c.Resolve<VelloricGames::Input::IInputProvider>(),
+                                                    c.Resolve<SortPourEvents>());
       })
       .AsSingle()
       .NonLazy();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/testing/TestEngine.h"
+#include "framework/Shared/Input/testing/CountingInput.h"
+#include "game/SortGame/Boosters/SortFieldTapSource.h"
 #include "game/SortGame/Boosters/testing/BoosterRig.h"
 
 namespace Game {
@@ -29,13 +31,16 @@ class SortAFKReminderTest : public ::testing::Test {
       std::make_shared<AdditionalBottleSystem>(AdditionalBottleSystemParts{
           rig_.configs, capability_, rig_.field, rig_.model, rig_.controller, rig_.challenges, rig_.signals, rig_.ads});
   SortAFKReminder reminder_{settings_, rig_.levels, bottles_, rig_.pours, rig_.challenges, rig_.signals};
+  std::shared_ptr<VelloricGames::Input::testing::CountingInput> input_ =
+      std::make_shared<VelloricGames::Input::testing::CountingInput>();
+  SortFieldTapSource taps_{input_, rig_.pours};
   std::shared_ptr<int> reminds_ = rig_.Count<Remind>();
 };
 
 TEST_F(SortAFKReminderTest, EachTapRestartsTheFullDelay) {
   rig_.signals->Fire<LevelStarted>();
   engine_.Seconds(1.5);
-  rig_.pours->Raise(SortFieldTapped{});
+  input_->OnTap().Invoke(engine::Vector2{10, 10});  // a tap anywhere, taken by the field or not
   engine_.Seconds(1.5);
   EXPECT_EQ(*reminds_, 0);
   engine_.Seconds(0.75);

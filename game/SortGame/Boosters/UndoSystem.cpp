@@ -13,7 +13,9 @@ UndoSystem::UndoSystem(UndoSystemParts parts) : parts_(std::move(parts)) {}
 void UndoSystem::Initialize() {
   engine::SignalBus& bus = *parts_.signalBus;
   subscriptions_.push_back(bus.Subscribe<Flow::PrepareHomeWindow>([this] { MakePreferences(); }));
+  subscriptions_.push_back(bus.Subscribe<LevelCreated>([this] { OnLevelCreated(); }));
   subscriptions_.push_back(bus.Subscribe<LevelStarting>([this] { OnLevelStarting(); }));
+  subscriptions_.push_back(bus.Subscribe<LevelStarted>([this] { builtLevelContinued_.reset(); }));
   subscriptions_.push_back(bus.Subscribe<LevelRestarting>([this] { OnLevelRestarting(); }));
   subscriptions_.push_back(bus.Subscribe<ClaimGift>([this](const ClaimGift& gift) { OnGift(gift); }));
 }
@@ -34,12 +36,16 @@ void UndoSystem::SetUsedUndoCount(int count) {
   if (used_) used_->SetValue(count);
 }
 
+// The build fires LevelCreated before it empties the history for the new level.
+void UndoSystem::OnLevelCreated() { builtLevelContinued_ = parts_.controller->HaveAnyStateForCurrentLevel(); }
+
 void UndoSystem::OnLevelStarting() {
+  const bool continued = builtLevelContinued_.value_or(parts_.controller->HaveAnyStateForCurrentLevel());
+  builtLevelContinued_.reset();
   if (!InSortMode()) return;
   SetUsedUndoCount(0);
   const UndoLevelStart start =
-      SortUndoRules::AtLevelStart(UndoCount(), Config().defaultUndoCount, parts_.challenges->Active(),
-                                  parts_.controller->HaveAnyStateForCurrentLevel());
+      SortUndoRules::AtLevelStart(UndoCount(), Config().defaultUndoCount, parts_.challenges->Active(), continued);
   undoOnLevelStart_ = start.undoOnLevelStart;
   if (start.stock != UndoCount()) SetUndoCount(start.stock);
 }

@@ -84,6 +84,7 @@ class UndoSystem final : public IUndoSystem, public engine::IInitializable {
   const SortUndoConfig& Config() const { return parts_.configs->UndoConfig; }
   bool InSortMode() const { return parts_.levels->CurrentMode() == GameMode::Sort; }
   void MakePreferences();
+  void OnLevelCreated();
   void OnLevelStarting();
   void OnLevelRestarting();
   void OnGift(const ClaimGift& gift);
@@ -93,6 +94,9 @@ class UndoSystem final : public IUndoSystem, public engine::IInitializable {
   std::optional<Corvath::Utils::StoredPreference<int>> stock_;
   std::optional<Corvath::Utils::StoredPreference<int>> used_;
   int undoOnLevelStart_ = 0;
+  // Whether the level built since the last start was being continued, told by the history before the
+  // build emptied it; the sort build runs inside the level-start sequence, before this system hears it.
+  std::optional<bool> builtLevelContinued_;
   BoosterEvent<UndoCountChanged> countChanged_;
   std::vector<engine::Subscription> subscriptions_;
 };

@@ -27,6 +27,7 @@ class UndoSystemTest : public ::testing::Test {
   void StartLevel() {
     rig_.signals->Fire<LevelStarting>();
     rig_.Build({Glass{{1, 2, -1, -1}}, Glass{{3, 2, -1, -1}}, Glass{{-1, -1, -1, -1}}});
+    rig_.signals->Fire<LevelStarted>();
   }
 
   testing::BoosterRig rig_;
@@ -120,6 +121,18 @@ TEST_F(UndoSystemTest, AFreshLevelStartsFromTheDefaultAContinuedOneOrAChallengeK
 
   undo_.SetUndoCount(1);
   rig_.signals->Fire<LevelStarting>();  // the history still holds this level
+  EXPECT_EQ(undo_.UndoCount(), 1);
+
+  // The sort build runs inside the start sequence, before the undo hears the start: the history before
+  // the build tells a fresh level (the next one) from a continued one (the same one built again).
+  rig_.levels->levelNumber = 4;
+  rig_.Build({Glass{{1, 2, -1, -1}}, Glass{{-1, -1, -1, -1}}});
+  rig_.signals->Fire<LevelStarting>();
+  EXPECT_EQ(undo_.UndoCount(), 3);
+  rig_.signals->Fire<LevelStarted>();
+  undo_.SetUndoCount(1);
+  rig_.Build({Glass{{1, 2, -1, -1}}, Glass{{-1, -1, -1, -1}}});
+  rig_.signals->Fire<LevelStarting>();
   EXPECT_EQ(undo_.UndoCount(), 1);
 
   rig_.challenges->Start({1, 5, false});

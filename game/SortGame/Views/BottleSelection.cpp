@@ -147,6 +147,7 @@ engine::Sequence BottleSelection::PutCubeInAnother(Bottle& target, bool byUndo, 
     }
     factor += step;
   }
+  if (count > 0) onCubesPoured_.Invoke(*source, target, count);
   lastBlockSequence_ = last;
   return last;
 }

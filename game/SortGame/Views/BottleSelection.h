@@ -50,6 +50,9 @@ class BottleSelection {
   engine::UiEvent<SortCube&, Bottle&>& OnCubeTakenAway() { return onCubeTakenAway_; }
   engine::UiEvent<Bottle&>& OnCubePutInAnotherBottle() { return onCubePutInAnotherBottle_; }
   engine::UiEvent<>& OnCubePut() { return onCubePut_; }
+  // Once per pour, a player's or an undo's, when its cubes have left the source for the target (the
+  // stacks show the pour, the cubes are still on their way).
+  engine::UiEvent<Bottle&, Bottle&, int>& OnCubesPoured() { return onCubesPoured_; }
 
  private:
   void PutDown(SortCube* cube, Bottle* bottle);
@@ -69,6 +72,7 @@ class BottleSelection {
   engine::UiEvent<SortCube&, Bottle&> onCubeTakenAway_;
   engine::UiEvent<Bottle&> onCubePutInAnotherBottle_;
   engine::UiEvent<> onCubePut_;
+  engine::UiEvent<Bottle&, Bottle&, int> onCubesPoured_;
 };
 
 }  // namespace Game

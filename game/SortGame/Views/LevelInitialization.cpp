@@ -22,8 +22,14 @@ void LevelInitialization::SetParts(VantrelLevel* level, BottleSetup* setup) {
 
 // The time attack's extra bottle comes with the challenges; until then no build adds it.
 void LevelInitialization::InitializeLevel(const std::string& levelId, int levelNum) {
-  currentSortLevelContent_ =
-      SortLevelPreparation::Prepare(loading_->LoadLevelContent(levelId), levelId, TimeAttackExtraBottle{});
+  lastSaves_ = saver_ ? saver_->GetLastSave() : nullptr;
+  const int emptyBottleCapacity =
+      capability_ ? capability_->GetMaxBottleCapacity() : SortLevelPreparation::kMaxBottleCapacity;
+  currentSortLevelContent_ = SortLevelPreparation::Prepare(loading_->LoadLevelContent(levelId), levelId,
+                                                           TimeAttackExtraBottle{}, emptyBottleCapacity);
+  if (lastSaves_ && lastSaves_->IsLimitedByMoves()) {
+    lastSaves_->Parameters.Moves.MovesLeft = lastSaves_->Parameters.Moves.Quantity;
+  }
   currentLevelNumber_ = levelNum;
   Spawn();
   signalBus_->Fire<LevelCreated>();

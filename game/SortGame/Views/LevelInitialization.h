@@ -7,6 +7,8 @@
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tweens/Tween.h"
+#include "game/SortGame/Boosters/AdditionalBottleCapability.h"
+#include "game/SortGame/Boosters/SortSaver.h"
 #include "game/SortGame/ISortLevelLoadingService.h"
 #include "game/SortGame/LevelContent.h"
 
@@ -20,9 +22,12 @@ class VantrelLevel;
 // A second layout pass follows 0.05 s later, once the bottles' bounds have settled.
 class LevelInitialization final : public engine::Component {
  public:
-  void Inject(std::shared_ptr<ISortLevelLoadingService> loading, std::shared_ptr<engine::SignalBus> signalBus) {
+  void Inject(std::shared_ptr<ISortLevelLoadingService> loading, std::shared_ptr<engine::SignalBus> signalBus,
+              std::shared_ptr<SortSaver> saver, std::shared_ptr<IAdditionalBottleCapability> capability) {
     loading_ = std::move(loading);
     signalBus_ = std::move(signalBus);
+    saver_ = std::move(saver);
+    capability_ = std::move(capability);
   }
   void SetParts(VantrelLevel* level, BottleSetup* setup);
 
@@ -31,16 +36,21 @@ class LevelInitialization final : public engine::Component {
   // The record being played; read by the state history's snapshot and the boosters.
   const std::shared_ptr<LevelContent>& CurrentSortLevelContent() const { return currentSortLevelContent_; }
   int CurrentLevelNumber() const { return currentLevelNumber_; }
+  // The newest stored in-progress state when the level was built (none in a challenge); the moves
+  // bookkeeping reads and writes its moves left. The level itself is always built from its record.
+  const std::shared_ptr<LevelContent>& LastSaves() const { return lastSaves_; }
   // The record's bottles built and laid out again (after the old ones were destroyed, for a restart).
   void Spawn();
 
  private:
-
   std::shared_ptr<ISortLevelLoadingService> loading_;
   std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<SortSaver> saver_;
+  std::shared_ptr<IAdditionalBottleCapability> capability_;
   engine::WeakRef<VantrelLevel> level_;
   engine::WeakRef<BottleSetup> setup_;
   std::shared_ptr<LevelContent> currentSortLevelContent_;
+  std::shared_ptr<LevelContent> lastSaves_;
   int currentLevelNumber_ = 0;
   engine::Tween secondPass_;
 };

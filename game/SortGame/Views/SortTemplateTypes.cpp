@@ -9,6 +9,7 @@
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSetup.h"
+#include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
 #include "game/SortGame/Views/VantrelLevel.h"
 
@@ -67,6 +68,12 @@ void SortTemplateTypes::Register(engine::ComponentRegistry& registry) {
   registry.Register<SortCube>("SortCube", [](SortCube& cube, const json& p, const engine::TemplateContext& context) {
     cube.SetViews(ComponentAt<engine::MeshRenderer>(p, "meshView", context),
                   ComponentAt<engine::SpriteRenderer>(p, "spriteView", context));
+  });
+  registry.Register<CubeHider>("CubeHider", [](CubeHider& hider, const json& p, const engine::TemplateContext& context) {
+    CubeHider::Fade fade;
+    fade.duration = p.value("fadeDuration", fade.duration);
+    fade.ease = Corvath::Utils::TemplateProperties::Ease(p, "fadeEase", fade.ease);
+    hider.SetParts(ComponentAt<engine::SpriteRenderer>(p, "cover", context), fade);
   });
   registry.Register<BottleGap>("BottleGap");
   registry.Register<GapsRoot>("GapsRoot", [](GapsRoot& gaps, const json& p, const engine::TemplateContext&) {

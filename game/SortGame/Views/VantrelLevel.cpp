@@ -7,6 +7,7 @@
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSetup.h"
+#include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
 
 namespace Game {
@@ -77,10 +78,22 @@ SortField VantrelLevel::Field() const {
   return field;
 }
 
-// Cube covers come with cube hiding; until then every cube shows.
+// Each cube's cover as its view shows it, from the bottom up.
+std::vector<std::vector<bool>> VantrelLevel::CoveredCubes() const {
+  std::vector<std::vector<bool>> covered;
+  for (const Bottle* bottle : Bottles()) {
+    std::vector<bool>& cubes = covered.emplace_back();
+    for (const SortCube* cube : bottle->CubesStack()) {
+      const auto* hider = cube->GetGameObject().GetComponent<CubeHider>();
+      cubes.push_back(hider != nullptr && hider->CubeHidden());
+    }
+  }
+  return covered;
+}
+
 LevelContent VantrelLevel::GetCurrentBottlesData() const {
   const LevelInitialization* initialization = Initialization();
-  return Field().Snapshot(initialization ? initialization->CurrentLevelNumber() : 0);
+  return Field().Snapshot(initialization ? initialization->CurrentLevelNumber() : 0, CoveredCubes());
 }
 
 bool VantrelLevel::AllBottlesCompleted() const { return Field().AllBottlesCompleted(); }

@@ -62,6 +62,7 @@ class VantrelLevel final : public engine::Component {
 
  private:
   SortField Field() const;
+  std::vector<std::vector<bool>> CoveredCubes() const;
   void AfterWinPause();
 
   std::shared_ptr<engine::SignalBus> signalBus_;

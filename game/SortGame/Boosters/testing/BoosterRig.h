@@ -113,8 +113,8 @@ struct BoosterRig {
     content.EmptyBottles = emptyBottles;
     content.Parameters.Hidden.IsEnabled = hidden ? 1 : 0;
     field->Load(std::move(content));
-    signals->Fire<ResetSortLevelModel>();
     signals->Fire<LevelCreated>();
+    signals->Fire<ResetSortLevelModel>();
     Record();
   }
   // A player's pour, recorded once its cubes have landed.
