@@ -48,7 +48,7 @@ const Rgba8 AdViewColour{0xE8, 0xC5, 0x47, 255};
 // Short ads; the density keeps the screen 411 dp wide, as phones of both sizes are.
 std::string NetworkSettings(float density) {
   return R"({"initializationDelaySeconds": 0.1, "density": )" + std::to_string(density) + R"(,
-    "formats": {"Interstitial": {"loadDelaySeconds": 0.1, "lengthSeconds": 3},
+    "formats": {"Interstitial": {"loadDelaySeconds": 0.1, "lengthSeconds": 60},
                 "Rewarded": {"loadDelaySeconds": 0.1, "lengthSeconds": 6, "rewardSeconds": 5},
                 "Banner": {"loadDelaySeconds": 0.1}, "Mrec": {"loadDelaySeconds": 0.1}}})";
 }
