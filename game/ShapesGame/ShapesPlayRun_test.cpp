@@ -56,19 +56,26 @@ constexpr const char* kLevelOne = R"(3.0 tap 540 917
 )";
 
 TEST_F(ShapesPlayRunTest, LevelsOneAndTwoAreWonByDraggingTheListedPieces) {
+  WriteFile(overlay / "Configs/staged_progress.json", R"({"MordaneStagedProgressStep": 10, "SortStagedProgressStep": 5})");
   const std::string dump = (folder.Path() / "won.json").string();
   const std::string log = Run(std::string(kLevelOne) + "15.0 dump-ui " + dump + R"(
 15.1 tap 540 1415
 20.0 drag 337 1473 540 812 0.6
 21.0 drag 389 1473 496 724 0.6
 22.0 drag 475 1473 540 637 0.6
-31.0 tap 540 1415
+31.0 tap 305 1610
 34.0 quit
 )");
   EXPECT_NE(log.find("Loaded GatheredFigure_0001"), std::string::npos) << log;
   EXPECT_NE(log.find("[ShapesBoard] Figure_4 Unselected cube 422,1473 drop 540,681"), std::string::npos) << log;
   EXPECT_NE(log.find("Loaded GatheredFigure_0002"), std::string::npos) << log;
   EXPECT_NE(log.find("Loaded GatheredFigure_0003"), std::string::npos) << log;
+  // A step other than the record's lays the shapes goals out at the home start, before the mode is entered.
+  EXPECT_LT(log.find("*** 1 1 1 11"), log.find("[HomeWindow] SwitchToMordane")) << log;
+  // Ten points a cube: six cubes on level 1, nine on level 2, whose win earns the first rank-up box (claimed
+  // above, which goes on to level 3).
+  EXPECT_NE(log.find("Score: 60"), std::string::npos) << log;
+  EXPECT_NE(log.find("Score: 90"), std::string::npos) << log;
   EXPECT_EQ(Count(log, "Game Status changed to <color=blue>LevelCompleted</color>"), 2) << log;
   EXPECT_NE(ReadFile(dump).find("LevelScreen/Windows/LevelCompletedWindow"), std::string::npos);
 }
