@@ -27,12 +27,14 @@
 #include "game/ShapesGame/Input/FigureSelector.h"
 #include "game/ShapesGame/MordaneModeParts.h"
 #include "game/ShapesGame/Progress/LevelProgress.h"
+#include "game/ShapesGame/Reminder/MordaneAFKReminder.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
 #include "game/ShapesGame/Score/MordaneScoreSystem.h"
 #include "game/ShapesGame/Score/MordaneStepCountSystem.h"
 #include "game/ShapesGame/Stages/MordaneStagedProgressSystem.h"
 #include "game/ShapesGame/Settings/ControlSettings.h"
 #include "game/ShapesGame/Tray/BoardListing.h"
+#include "game/ShapesGame/Tutorials/ShapesTutorialsSaver.h"
 #include "game/ShapesGame/Tray/FiguresPlacer.h"
 #include "game/ShapesGame/Tray/FiguresScroll.h"
 #include "game/ShapesGame/Tray/RowBoundaries.h"
@@ -79,6 +81,9 @@ void ShapesBindings::BindServices(engine::DiContainer& container) {
   container.Bind<FigureShining>().AsSingle();
   container.Bind<SequencesHolder>().AsSingle();
   container.BindInterfacesAndSelfTo<MordaneSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<ShapesTutorialsSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   container.Bind<IEffectsProvider>().To<EffectsProvider>().AsSingle();
   container.Bind<FigureScaler>().AsSingle();
   container.Bind<FigureSelector>().AsSingle();
@@ -123,6 +128,7 @@ void ShapesBindings::BindLevelCounters(engine::DiContainer& container) {
       })
       .AsSingle()
       .NonLazy();
+  container.BindInterfacesAndSelfTo<MordaneAFKReminder, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Shapes
