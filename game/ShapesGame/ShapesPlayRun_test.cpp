@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/testing/TempDir.h"
 #include "game/Shared/testing/GameRun.h"
@@ -36,6 +39,14 @@ class ShapesPlayRunTest : public ::testing::Test {
     while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, count);
     EXPECT_EQ(::pclose(pipe), 0) << output;
     return output;
+  }
+
+  // The left edge of the screen rectangle of the element at `path` in a UI dump; none when it is not listed.
+  static std::optional<double> LeftOf(const std::filesystem::path& dump, const std::string& path) {
+    for (const auto& element : nlohmann::json::parse(ReadFile(dump))) {
+      if (element.value("path", "") == path) return element["rect"][0].get<double>();
+    }
+    return std::nullopt;
   }
 
   static int Count(const std::string& text, const std::string& part) {
@@ -91,6 +102,26 @@ TEST_F(ShapesPlayRunTest, ALevelLeftThroughThePauseWindowComesBackWithItsPlacedP
   EXPECT_NE(log.find("Loaded GatheredFigure_0002"), std::string::npos) << log;
   EXPECT_NE(log.find("[ShapesBoard] Figure_0 PutInHole"), std::string::npos) << log;
   EXPECT_NE(log.find("[ShapesBoard] Figure_7 Unselected"), std::string::npos) << log;
+}
+
+TEST_F(ShapesPlayRunTest, OnLevelOneAHandMovesFromATrayPieceToTheRowRootUntilAPieceIsPlaced) {
+  WriteFile(overlay / "Configs/tutorials_config.json",
+            R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false},
+                "shapesTutorialConfig": {"isFirstLevelTutorialEnabled": true, "isHintTutorialEnabled": true,
+                                         "maxHintTutorialCount": 2, "hintTutorialWaitTime": 5}})");
+  const std::filesystem::path start = folder.Path() / "start.json";
+  const std::filesystem::path moved = folder.Path() / "moved.json";
+  const std::filesystem::path placed = folder.Path() / "placed.json";
+  Run("3.0 tap 540 917\n5.0 dump-ui " + start.string() + "\n6.3 dump-ui " + moved.string() +
+      "\n7.0 drag 422 1473 540 681 0.6\n9.0 dump-ui " + placed.string() + "\n9.5 quit\n");
+  const std::string hand = "LevelScreen/Windows/FirstShapesLevelTutorialView/Hand";
+  // The hand's pivot sits a third into its 160-unit width: on the first tray piece's pivot, then on the row
+  // root at the tray's centre.
+  ASSERT_TRUE(LeftOf(start, hand).has_value());
+  EXPECT_NEAR(*LeftOf(start, hand) + 0.34 * 160, 454, 5);
+  ASSERT_TRUE(LeftOf(moved, hand).has_value());
+  EXPECT_NEAR(*LeftOf(moved, hand) + 0.34 * 160, 540, 5);
+  EXPECT_FALSE(LeftOf(placed, hand).has_value());
 }
 
 }  // namespace
