@@ -41,6 +41,13 @@ class ShapesPlayRunTest : public ::testing::Test {
     return output;
   }
 
+  void EnableShapesTutorials() {
+    WriteFile(overlay / "Configs/tutorials_config.json",
+              R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false},
+                  "shapesTutorialConfig": {"isFirstLevelTutorialEnabled": true, "isHintTutorialEnabled": true,
+                                           "maxHintTutorialCount": 2, "hintTutorialWaitTime": 5}})");
+  }
+
   // The left edge of the screen rectangle of the element at `path` in a UI dump; none when it is not listed.
   static std::optional<double> LeftOf(const std::filesystem::path& dump, const std::string& path) {
     for (const auto& element : nlohmann::json::parse(ReadFile(dump))) {
@@ -105,10 +112,7 @@ TEST_F(ShapesPlayRunTest, ALevelLeftThroughThePauseWindowComesBackWithItsPlacedP
 }
 
 TEST_F(ShapesPlayRunTest, OnLevelOneAHandMovesFromATrayPieceToTheRowRootUntilAPieceIsPlaced) {
-  WriteFile(overlay / "Configs/tutorials_config.json",
-            R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false},
-                "shapesTutorialConfig": {"isFirstLevelTutorialEnabled": true, "isHintTutorialEnabled": true,
-                                         "maxHintTutorialCount": 2, "hintTutorialWaitTime": 5}})");
+  EnableShapesTutorials();
   const std::filesystem::path start = folder.Path() / "start.json";
   const std::filesystem::path moved = folder.Path() / "moved.json";
   const std::filesystem::path placed = folder.Path() / "placed.json";
@@ -122,6 +126,43 @@ TEST_F(ShapesPlayRunTest, OnLevelOneAHandMovesFromATrayPieceToTheRowRootUntilAPi
   ASSERT_TRUE(LeftOf(moved, hand).has_value());
   EXPECT_NEAR(*LeftOf(moved, hand) + 0.34 * 160, 540, 5);
   EXPECT_FALSE(LeftOf(placed, hand).has_value());
+}
+
+// Level 2 lays out pieces of 2, 3 and 4 cubes; the hint button lights the two-cube piece's outline.
+TEST_F(ShapesPlayRunTest, TheHintButtonSpendsAHintAndLightsTheSmallestTrayPiece) {
+  const std::string before = (folder.Path() / "before.json").string();
+  const std::string after = (folder.Path() / "after.json").string();
+  const std::string log = Run(std::string(kLevelOne) + "15.1 tap 540 1415\n18.5 dump-ui " + before +
+                              "\n19.0 tap 965 285\n20.5 dump-ui " + after + "\n21.0 quit\n");
+  EXPECT_NE(log.find("[ShapesBoard] Figure_0 Unselected cube 337,1473 drop 540,812"), std::string::npos) << log;
+  EXPECT_NE(log.find("[Hint] Figure_0 outline lit"), std::string::npos) << log;
+  const auto count = [](const std::string& dump) {
+    const auto at = dump.find("HintButton/CountImage/Count");
+    return at == std::string::npos ? std::string() : dump.substr(dump.find("\"text\"", at), 11);
+  };
+  EXPECT_EQ(count(ReadFile(before)), "\"text\": \"3\"");
+  EXPECT_EQ(count(ReadFile(after)), "\"text\": \"2\"");
+}
+
+// On level 2 a placed piece and then the idle wait bring the hand onto the hint button; a tap spends a hint
+// and takes the hand away.
+TEST_F(ShapesPlayRunTest, OnLevelTwoTheIdleHandTapsTheHintButton) {
+  EnableShapesTutorials();
+  const std::filesystem::path waiting = folder.Path() / "waiting.json";
+  const std::filesystem::path shown = folder.Path() / "shown.json";
+  const std::filesystem::path tapped = folder.Path() / "tapped.json";
+  Run(std::string(kLevelOne) + "15.1 tap 540 1415\n20.0 drag 337 1473 540 812 0.6\n24.0 dump-ui " + waiting.string() +
+      "\n27.5 dump-ui " + shown.string() + "\n28.5 tap 965 285\n30.0 dump-ui " + tapped.string() + "\n30.5 quit\n");
+  const std::string hand = "LevelScreen/Windows/ShapesHintTutorialView/Hand";
+  EXPECT_FALSE(LeftOf(waiting, hand).has_value());
+  ASSERT_TRUE(LeftOf(shown, hand).has_value());
+  // The hand's pivot sits a third into its 160-unit width, on the hint button's centre.
+  EXPECT_NEAR(*LeftOf(shown, hand) + 0.34 * 160, 965, 5);
+  EXPECT_FALSE(LeftOf(tapped, hand).has_value());
+  const std::string after = ReadFile(tapped);
+  const auto count = after.find("HintButton/CountImage/Count");
+  ASSERT_NE(count, std::string::npos);
+  EXPECT_EQ(after.substr(after.find("\"text\"", count), 11), "\"text\": \"2\"");
 }
 
 }  // namespace

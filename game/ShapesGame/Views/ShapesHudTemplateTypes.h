@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/templates/ComponentRegistry.h"
+
+namespace Game::Shapes {
+
+// "HintView": count, adImage, countImage (paths). "HintRemindedButton": button, bumpAnimation, hintView.
+// "SkipLevelView": skipButton, canvas, appearanceEase (curve), appearanceDuration. "OfferReviveWindow":
+// scaleAnimation, reviveButton, nextButton.
+void RegisterShapesHudTypes(engine::ComponentRegistry& registry);
+
+}  // namespace Game::Shapes
