@@ -58,7 +58,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
                        "VelloricGames.Shop, "
-                       "Mordane.PrivateDnsCheckerInstaller, GetType, Corvath.Saves, Game.Flow, VelloricGames.Input, "
+                       "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, Corvath.Saves, Game.Flow, "
+                       "VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Sort, Game.Mordane.Shapes</color>"));
   EXPECT_EQ(started, 1);

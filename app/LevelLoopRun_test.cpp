@@ -68,6 +68,9 @@ class LevelLoopRun : public ::testing::Test {
     overlay_.Write(
         "Configs/levels_settings.json",
         R"({"LevelLoadingDelay": 0, "LevelEndDelay": 0.15, "LevelFailDelay": 0, "LevelCompleteDelay": 0.05})");
+    // The shapes level tutorials would switch the level's buttons off on the stand-in level.
+    overlay_.Write("Configs/tutorials_config.json",
+                   R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
     Options options;
     options.headless = true;
     options.dataDir = data_.Path().string();

@@ -1,10 +1,12 @@
 #include "game/ShapesGame/BlockShapesInstaller.h"
 
 #include "framework/Game/Flow/FlowSignals.h"
+#include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/ShapesBindings.h"
 #include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Stages/UpdateMordaneStagesSavedDataCommand.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/Shop/Skins/ShapesGameSkinsApplier.h"
@@ -14,6 +16,7 @@ namespace Game::Shapes {
 
 void BlockShapesInstaller::InstallBindings() {
   DeclareSignals();
+  BindSequences();
   BindSettings();
   BindServices();
   BindSkins();
@@ -37,9 +40,18 @@ void BlockShapesInstaller::DeclareSignals() const {
   DeclareSignal<MordaneStagesConfigsUpdated>();
 }
 
+// The shapes stage goals follow the configured step at every start, whichever mode the player is in.
+void BlockShapesInstaller::BindSequences() {
+  BindSignalToCommand<Flow::InitializeHome>().To<UpdateMordaneStagesSavedDataCommand>();
+  BindSignalToCommand<MordaneStagesConfigsUpdated>().To<UpdateMordaneStagesSavedDataCommand>();
+}
+
 void BlockShapesInstaller::BindSettings() const { ShapesBindings::BindSettings(Container()); }
 
-void BlockShapesInstaller::BindServices() const { ShapesBindings::BindServices(Container()); }
+void BlockShapesInstaller::BindServices() const {
+  ShapesBindings::BindServices(Container());
+  ShapesBindings::BindLevelCounters(Container());
+}
 
 // The block skin dresses the pieces as soon as the level's figure exists.
 void BlockShapesInstaller::BindSkins() {

@@ -16,6 +16,7 @@ class BlockShapesInstaller final : public Corvath::Core::Modules::ModuleInstalle
 
  private:
   void DeclareSignals() const;
+  void BindSequences();
   void BindSettings() const;
   void BindServices() const;
   void BindSkins();

@@ -5,6 +5,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/world/MaterialStore.h"
 #include "engine/world/WorldTemplateTypes.h"
+#include "framework/saves/ISaveable.h"
 #include "framework/Scripts/Context/BindProvider.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "game/ShapesGame/Animation/EffectsProvider.h"
@@ -30,9 +31,15 @@
 #include "game/ShapesGame/Input/FigureSelector.h"
 #include "game/ShapesGame/MordaneModeParts.h"
 #include "game/ShapesGame/Progress/LevelProgress.h"
+#include "game/ShapesGame/Reminder/MordaneAFKReminder.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
+#include "game/ShapesGame/Score/MordaneScoreSystem.h"
+#include "game/ShapesGame/Score/MordaneStepCountSystem.h"
+#include "game/ShapesGame/Stages/MordaneStagedProgressSystem.h"
 #include "game/ShapesGame/Settings/ControlSettings.h"
 #include "game/ShapesGame/Tray/BoardListing.h"
+#include "game/ShapesGame/Tutorials/ShapesHintAccess.h"
+#include "game/ShapesGame/Tutorials/ShapesTutorialsSaver.h"
 #include "game/ShapesGame/Tray/FiguresPlacer.h"
 #include "game/ShapesGame/Tray/FiguresScroll.h"
 #include "game/ShapesGame/Tray/RowBoundaries.h"
@@ -84,6 +91,9 @@ void ShapesBindings::BindServices(engine::DiContainer& container) {
   container.Bind<FigureShining>().AsSingle();
   container.Bind<SequencesHolder>().AsSingle();
   container.BindInterfacesAndSelfTo<MordaneSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<ShapesTutorialsSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   container.Bind<IEffectsProvider>().To<EffectsProvider>().AsSingle();
   container.Bind<IHint>().To<Hint>().AsSingle();
   container.Bind<HintProvider, IHintProvider, engine::IInitializable>()
@@ -113,7 +123,33 @@ void ShapesBindings::BindServices(engine::DiContainer& container) {
   container.Bind<CubeGenerator>().AsSingle();
   container.Bind<HintGenerator>().AsSingle();
   BindProvider<MordaneGameWindowButtonsProvider>(container);
+  container.Bind<IHintedFiguresState, IHintTutorialTarget>().To<ShapesHintAccess>().AsSingle();
   container.BindInterfacesAndSelfTo<MordaneModeParts, engine::IInitializable>().AsSingle().NonLazy();
+}
+
+void ShapesBindings::BindLevelCounters(engine::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<MordaneScoreSystem, IScoreSystem, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<MordaneStepCountSystem, IStepCountSystem, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.Bind<MordaneStagedProgressSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        auto stages = std::make_shared<MordaneStagedProgressSystem>(c.Resolve<MordaneStageProgressSaver>(),
+                                                                    c.Resolve<LevelProvider>(),
+                                                                    c.Resolve<engine::SignalBus>());
+        c.Resolve<StagedProgressSystems>()->Register(GameMode::Mordane, stages);
+        return stages;
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<MordaneStageProgressSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<MordaneStageProgressSaver>(c.Resolve<Corvath::Saves::SaveableServices>(),
+                                                           c.Resolve<LevelProvider>(), c.Resolve<MordaneConfigs>());
+      })
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<MordaneAFKReminder, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Shapes

@@ -9,6 +9,9 @@ namespace Game::Shapes {
 struct ShapesBindings {
   static void BindSettings(engine::DiContainer& container);
   static void BindServices(engine::DiContainer& container);
+  // The score, the step count, the stage goals with their saver and the idle reminder; they need the
+  // shell's rank, level provider and staged-progress registry.
+  static void BindLevelCounters(engine::DiContainer& container);
 };
 
 }  // namespace Game::Shapes

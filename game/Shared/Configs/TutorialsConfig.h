@@ -15,6 +15,18 @@ struct HomePageTutorialConfig : TutorialConfig {
 };
 MORDANE_CONFIG_RECORD(HomePageTutorialConfig, isGameStartTutorialEnabled, isHomePageTutorialEnabled)
 
+// The shapes mode's first-level hand and its hint-button hand.
+struct ShapesTutorialConfig : TutorialConfig {
+  bool isFirstLevelTutorialEnabled = false;
+  bool isHintTutorialEnabled = false;
+  // How many times over the player's life the hint hand may show.
+  std::int32_t maxHintTutorialCount = 0;
+  // Seconds without a move before the hint hand shows.
+  float hintTutorialWaitTime = 0;
+};
+MORDANE_CONFIG_RECORD(ShapesTutorialConfig, isFirstLevelTutorialEnabled, isHintTutorialEnabled, maxHintTutorialCount,
+                      hintTutorialWaitTime)
+
 // The explanation of a moves limit: shown while enabled and its counter is below showCount.
 struct LimitedMovesSystemTutorialConfig : TutorialConfig {
   bool isEnabled = false;
@@ -33,10 +45,11 @@ MORDANE_CONFIG_RECORD(LimitedTimeSystemTutorialConfig, isEnabled, showCount)
 // and the jigsaw gallery add theirs with those features.
 struct TutorialsConfig {
   Game::HomePageTutorialConfig homePageTutorialConfig;
+  Game::ShapesTutorialConfig shapesTutorialConfig;
   Game::LimitedMovesSystemTutorialConfig limitedMovesSystemTutorialConfig;
   Game::LimitedTimeSystemTutorialConfig limitedTimeSystemTutorialConfig;
 };
-MORDANE_CONFIG_RECORD(TutorialsConfig, homePageTutorialConfig, limitedMovesSystemTutorialConfig,
+MORDANE_CONFIG_RECORD(TutorialsConfig, homePageTutorialConfig, shapesTutorialConfig, limitedMovesSystemTutorialConfig,
                       limitedTimeSystemTutorialConfig)
 
 }  // namespace Game

@@ -23,6 +23,9 @@ class ClickingHandAnimation final : public engine::Component {
   // own position. A running tap stops first, so one loop runs, from the new target.
   engine::Tween PlayTapOnTargetAnimation(engine::Vector3 target);
   void StopAnimation() { handTween_.Kill(); }
+  // Where a world point on the ground plane (its height dropped) shows on an overlay canvas, through the
+  // main camera; with no camera the point itself.
+  static engine::Vector3 GetWorldToScreenPosition(engine::Vector3 world);
 
  protected:
   void OnDestroy() override { StopAnimation(); }

@@ -1,45 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
-#include "engine/signals/SignalBus.h"
 #include "framework/Game/Flow/FlowSignals.h"
-#include "game/Shared/IChallengesLevelProvider.h"
+#include "game/Shared/ModePlaySubscriptions.h"
 
 namespace Game {
 
-// Listeners a sort service holds only while the sort mode is played: made afresh on every
-// `SwitchToSort` (when `plainOnly`, only with no challenge running) and dropped on each of the
-// `Leave` signals.
-class SortPlaySubscriptions {
- public:
-  using Attach = std::function<void(std::vector<engine::Subscription>&)>;
-
-  template <class... Leave>
-  void Follow(engine::SignalBus& bus, std::shared_ptr<const IChallengesLevelProvider> challenges, bool plainOnly,
-              Attach attach) {
-    challenges_ = std::move(challenges);
-    plainOnly_ = plainOnly;
-    attach_ = std::move(attach);
-    own_.push_back(bus.Subscribe<Flow::SwitchToSort>([this] { OnSwitchToSort(); }));
-    (own_.push_back(bus.Subscribe<Leave>([this] { attached_.clear(); })), ...);
-  }
-  bool Attached() const { return !attached_.empty(); }
-
- private:
-  void OnSwitchToSort() {
-    attached_.clear();
-    if (plainOnly_ && challenges_->Active()) return;
-    attach_(attached_);
-  }
-
-  std::shared_ptr<const IChallengesLevelProvider> challenges_;
-  bool plainOnly_ = false;
-  Attach attach_;
-  std::vector<engine::Subscription> own_;
-  std::vector<engine::Subscription> attached_;
-};
+// Listeners a sort service holds only while the sort mode is played.
+using SortPlaySubscriptions = ModePlaySubscriptions<Flow::SwitchToSort>;
 
 }  // namespace Game

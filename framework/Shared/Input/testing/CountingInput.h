@@ -13,9 +13,9 @@ class CountingInput final : public IInputProvider {
   PointerEvent& OnPointerDown() override { return pointerDown_; }
   PointerEvent& OnPointerMove() override { return pointer_; }
   PointerEvent& OnPointerUp() override { return pointer_; }
-  DragEvent& OnDragStart() override { return drag_; }
+  DragEvent& OnDragStart() override { return dragStart_; }
   DragEvent& OnDrag() override { return drag_; }
-  DragEvent& OnDragEnd() override { return drag_; }
+  DragEvent& OnDragEnd() override { return dragEnd_; }
   DragEvent& OnLongTap() override { return drag_; }
   engine::Vector2 PointerPosition() const override { return {}; }
   void Enable() override { ++enabled; }
@@ -25,7 +25,9 @@ class CountingInput final : public IInputProvider {
   PointerEvent tap_;
   PointerEvent pointerDown_;
   PointerEvent pointer_;
+  DragEvent dragStart_;
   DragEvent drag_;
+  DragEvent dragEnd_;
 };
 
 }  // namespace VelloricGames::Input::testing
