@@ -60,7 +60,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "VelloricGames.Shop, "
                        "Mordane.PrivateDnsCheckerInstaller, GetType, Corvath.Saves, Game.Flow, VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
-                       "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Sort, Game.Mordane.Shapes</color>"));
+                       "Corvath.Notifications.Android, GetType, Game.Mordane, Game.Mordane.Sort, "
+                       "Game.Mordane.Shapes</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

@@ -111,4 +111,18 @@ class LevelTutorialLoader : public engine::IInitializable {
   std::vector<engine::Subscription> subscriptions_;
 };
 
+// A loader whose tutorials belong to every level from their target level on (the repeated hints).
+template <std::derived_from<ILevelTutorial> T>
+class FromTargetLevelOnTutorialLoader : public LevelTutorialLoader<T> {
+ public:
+  bool IsTutorialLevel(std::int32_t levelNum) const override { return !GetTutorialsForLevel(levelNum).empty(); }
+  std::vector<std::shared_ptr<T>> GetTutorialsForLevel(std::int32_t levelNum) const override {
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& tutorial : this->Tutorials()) {
+      if (levelNum >= tutorial->TargetLevel()) found.push_back(tutorial);
+    }
+    return found;
+  }
+};
+
 }  // namespace Game
