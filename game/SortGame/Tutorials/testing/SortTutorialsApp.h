@@ -11,6 +11,7 @@
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
+#include "game/Shared/TutorialsSystem/testing/TutorialScreen.h"
 #include "game/Shared/testing/TestLevelParts.h"
 #include "game/SortGame/Boosters/AdditionalBottleSystem.h"
 #include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
@@ -103,8 +104,6 @@ class SortTutorialsApp {
   }
   // The HUD's extra-bottle button, bottom right as the sort HUD has it.
   engine::RectTransform& ExtraBottleButton() { return *button_; }
-  // See testing::ShotIfAsked.
-  void ShotIfAsked(const std::string& name) { testing::ShotIfAsked(app_.Engine().GetWorld(), name); }
 
   std::shared_ptr<TestTutorialField> field = std::make_shared<TestTutorialField>();
   std::shared_ptr<TestAdditionalBottles> bottles = std::make_shared<TestAdditionalBottles>();
