@@ -57,11 +57,12 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
               Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
                        "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
-                       "VelloricGames.Shop, "
-                       "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, Corvath.Saves, Game.Flow, "
+                       "VelloricGames.Shop, GetType, GetType, "
+                       "Mordane.PrivateDnsCheckerInstaller, GetType, Corvath.Saves, Game.Flow, "
                        "VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
-                       "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Sort, Game.Mordane.Shapes</color>"));
+                       "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Sort, "
+                       "Game.Mordane.Shapes</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

@@ -119,6 +119,9 @@ class SortRun : public ::testing::Test {
  protected:
   void SetUp() override {
     // Slow flights, so that taps land while the cubes are still in the air on a loaded machine too.
+    // The level tutorials guide other taps than these runs make.
+    overlay_.Write("Configs/tutorials_config.json",
+                   R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
     overlay_.Write("Settings/Sort/SortCubeAnimationsSettings.json",
                    R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,
                        "CubeMoveDownDuration": 1})");

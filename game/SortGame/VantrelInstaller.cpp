@@ -47,6 +47,7 @@
 #include "game/SortGame/SortModeParts.h"
 #include "game/SortGame/SortSceneComponents.h"
 #include "game/SortGame/SortSignals.h"
+#include "game/SortGame/Tutorials/SortTutorialsSaver.h"
 #include "game/SortGame/Views/BottleSelection.h"
 #include "game/SortGame/Views/SortBottleAnimations.h"
 #include "game/SortGame/Views/SortCubeAnimation.h"
@@ -151,7 +152,6 @@ void VantrelInstaller::InstallVantrelBindings() const {
             Corvath::Core::IRegistry<SortGameWindowButtonsProvider>, ISortGameWindowButtonsProvider>()
       .To<SortGameWindowButtons>()
       .AsSingle();
-  // SortTutorialsSaver (between the stage saver and cube hiding): the sort tutorials' place.
   BindLevelCounters();
   container.Bind<SortAnyColorSystem, ISortAnyColorSystem>()
       .FromMethod([](engine::DiContainer& c) {
@@ -231,8 +231,8 @@ void VantrelInstaller::BindScoreAndReminder() const {
       .NonLazy();
 }
 
-// The step count, the stage goals with their saver and cube hiding, in the module's order; the stage goals
-// are the sort mode's in the shell's staged progress.
+// The step count, the stage goals with their saver, the sort tutorials' saver and cube hiding, in the
+// module's order; the stage goals are the sort mode's in the shell's staged progress.
 void VantrelInstaller::BindLevelCounters() const {
   engine::DiContainer& container = Container();
   container.Bind<SortStepCountSystem, IStepCountSystem, engine::IInitializable>()
@@ -257,6 +257,10 @@ void VantrelInstaller::BindLevelCounters() const {
         return std::make_shared<SortStageProgressSaver>(c.Resolve<Corvath::Saves::SaveableServices>(),
                                                         c.Resolve<LevelProvider>(), c.Resolve<MordaneConfigs>());
       })
+      .AsSingle()
+      .NonLazy();
+  // Made at start so that its record is enrolled before the save is applied.
+  container.BindInterfacesAndSelfTo<SortTutorialsSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle()
       .NonLazy();
   container.Bind<ICubeHidingSystem, engine::IInitializable>()

@@ -47,5 +47,5 @@ void ShapesTutorialInstaller::BindTutorials(engine::DiContainer& container) {
 
 }  // namespace Game::Shapes
 
-// Between the home-screen tutorials (210) and the jigsaw ones in the module order.
-MORDANE_AUTO_INSTALLED_MODULE(Game::Shapes::ShapesTutorialInstaller, 215)
+// After the private-DNS check and before the jigsaw tutorials in the module order.
+MORDANE_AUTO_INSTALLED_MODULE(Game::Shapes::ShapesTutorialInstaller, 210)

@@ -9,6 +9,28 @@ namespace Game {
 // The base of the per-family tutorial switches.
 struct TutorialConfig {};
 
+// The colour sort mode's level tutorials and its extra-bottle hint.
+struct SortTutorialConfig : TutorialConfig {
+  bool isAdditionalFlaskTutorialEnabled = false;
+  std::int32_t maxAdditionalFlaskTutorialCount = 0;
+  // Seconds without a player action before the hint shows.
+  float additionalFlaskTutorialWaitTime = 0;
+  bool isFirstLevelTutorialEnabled = false;
+  bool isSecondLevelTutorialEnabled = false;
+  bool isTapToSelectBlockTextEnabled = false;
+  bool isTapToMoveBlockTextEnabled = false;
+  bool isPlaceBlocksSameColorTextEnabled = false;
+};
+MORDANE_CONFIG_RECORD(SortTutorialConfig, isAdditionalFlaskTutorialEnabled, maxAdditionalFlaskTutorialCount,
+                      additionalFlaskTutorialWaitTime, isFirstLevelTutorialEnabled, isSecondLevelTutorialEnabled,
+                      isTapToSelectBlockTextEnabled, isTapToMoveBlockTextEnabled, isPlaceBlocksSameColorTextEnabled)
+
+// The clock's explanation on the first time-attack level.
+struct TimeAttackTutorialConfig : TutorialConfig {
+  bool isFirstLevelTutorialEnabled = false;
+};
+MORDANE_CONFIG_RECORD(TimeAttackTutorialConfig, isFirstLevelTutorialEnabled)
+
 struct HomePageTutorialConfig : TutorialConfig {
   bool isGameStartTutorialEnabled = false;
   bool isHomePageTutorialEnabled = false;
@@ -27,6 +49,16 @@ struct ShapesTutorialConfig : TutorialConfig {
 MORDANE_CONFIG_RECORD(ShapesTutorialConfig, isFirstLevelTutorialEnabled, isHintTutorialEnabled, maxHintTutorialCount,
                       hintTutorialWaitTime)
 
+// The first challenge level's guidance and the challenges page's two steps.
+struct ChallengesTutorialConfig : TutorialConfig {
+  bool isFirstLevelTutorialEnabled = false;
+  bool isOpenFirstChallengeTutorialEnabled = false;
+  bool isPlayFirstChallengeTutorialEnabled = false;
+  bool isPlaceBlocksAnyColorTextEnabled = false;
+};
+MORDANE_CONFIG_RECORD(ChallengesTutorialConfig, isFirstLevelTutorialEnabled, isOpenFirstChallengeTutorialEnabled,
+                      isPlayFirstChallengeTutorialEnabled, isPlaceBlocksAnyColorTextEnabled)
+
 // The explanation of a moves limit: shown while enabled and its counter is below showCount.
 struct LimitedMovesSystemTutorialConfig : TutorialConfig {
   bool isEnabled = false;
@@ -41,15 +73,19 @@ struct LimitedTimeSystemTutorialConfig : TutorialConfig {
 };
 MORDANE_CONFIG_RECORD(LimitedTimeSystemTutorialConfig, isEnabled, showCount)
 
-// "tutorials_config": one switch record per tutorial family. The families of the modes, the challenges
-// and the jigsaw gallery add theirs with those features.
+// "tutorials_config": one switch record per tutorial family. The shapes mode and the jigsaw gallery add
+// theirs with those features.
 struct TutorialsConfig {
+  Game::SortTutorialConfig sortTutorialConfig;
+  Game::TimeAttackTutorialConfig timeAttackTutorialConfig;
   Game::HomePageTutorialConfig homePageTutorialConfig;
   Game::ShapesTutorialConfig shapesTutorialConfig;
+  Game::ChallengesTutorialConfig challengesTutorialConfig;
   Game::LimitedMovesSystemTutorialConfig limitedMovesSystemTutorialConfig;
   Game::LimitedTimeSystemTutorialConfig limitedTimeSystemTutorialConfig;
 };
-MORDANE_CONFIG_RECORD(TutorialsConfig, homePageTutorialConfig, shapesTutorialConfig, limitedMovesSystemTutorialConfig,
+MORDANE_CONFIG_RECORD(TutorialsConfig, sortTutorialConfig, timeAttackTutorialConfig, homePageTutorialConfig,
+                      shapesTutorialConfig, challengesTutorialConfig, limitedMovesSystemTutorialConfig,
                       limitedTimeSystemTutorialConfig)
 
 }  // namespace Game

@@ -50,17 +50,9 @@ class EqualLevelLoader final : public LevelTutorialLoader<TFamily> {
 };
 
 // The extra-bottle kind: every level from the target level on.
-class FromLevelLoader final : public LevelTutorialLoader<ITestHintTutorial> {
+class FromLevelLoader final : public FromTargetLevelOnTutorialLoader<ITestHintTutorial> {
  public:
   TutorialType TargetTutorial() const override { return TutorialType::Sort; }
-  bool IsTutorialLevel(std::int32_t levelNum) const override { return !GetTutorialsForLevel(levelNum).empty(); }
-  std::vector<std::shared_ptr<ITestHintTutorial>> GetTutorialsForLevel(std::int32_t levelNum) const override {
-    std::vector<std::shared_ptr<ITestHintTutorial>> found;
-    for (const auto& tutorial : Tutorials()) {
-      if (levelNum >= tutorial->TargetLevel()) found.push_back(tutorial);
-    }
-    return found;
-  }
 };
 
 using SortLoader = EqualLevelLoader<ITestSortTutorial, TutorialType::Sort>;

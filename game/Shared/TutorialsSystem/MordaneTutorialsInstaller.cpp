@@ -34,4 +34,4 @@ void MordaneTutorialsInstaller::InstallBindings() {
 
 }  // namespace Game
 
-MORDANE_AUTO_INSTALLED_MODULE(Game::MordaneTutorialsInstaller, 210)
+MORDANE_AUTO_INSTALLED_MODULE(Game::MordaneTutorialsInstaller, 190)

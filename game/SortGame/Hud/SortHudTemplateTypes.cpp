@@ -4,8 +4,11 @@
 
 #include "engine/objects/GameObject.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/SortGame/Hud/BottleSelectionSettingsToggle.h"
 #include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
+#include "game/SortGame/Hud/SortLevelButtonsPlacer.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/Hud/SortProgressWindow.h"
 
@@ -41,6 +44,20 @@ void SortHudTemplateTypes::Register(engine::ComponentRegistry& registry) {
       "SortGameWindowButtonsProvider",
       [](SortGameWindowButtonsProvider& buttons, const json& p, const engine::TemplateContext& c) {
         buttons.SetParts(RectAt(p, "AdditionalBottleView", c), RectAt(p, "PauseButton", c));
+      });
+  UiTemplateTypes::RegisterInjected<SortLevelButtonsPlacer>(
+      registry, "SortLevelButtonsPlacer",
+      [](SortLevelButtonsPlacer& placer, const json& p, const engine::TemplateContext& c) {
+        const std::vector<engine::GameObject*> sets = TemplateParts::Objects(c, p, "defaultSortBtnsContainer");
+        if (sets.size() != 2) throw engine::TemplateError(c.Describe("defaultSortBtnsContainer needs two button sets"));
+        placer.SetSets({sets[0], sets[1]}, TemplateParts::Object(c, p, "challengeWithHint"));
+      });
+  UiTemplateTypes::RegisterInjected<BottleSelectionSettingsToggle>(
+      registry, "BottleSelectionSettingsToggle",
+      [](BottleSelectionSettingsToggle& toggle, const json& p, const engine::TemplateContext& c) {
+        toggle.SetLook(TemplateParts::Optional<engine::Image>(c, p, "image"), p.value("multipleBlocks", std::string()),
+                       p.value("singleBlock", std::string()), p.value("multipleBlocksText", std::string()),
+                       p.value("singleBlockText", std::string()));
       });
 }
 

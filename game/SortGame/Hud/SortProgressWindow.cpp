@@ -19,11 +19,11 @@ void SortProgressWindow::OnStarted() {
   PlaceLevelNumber();
 }
 
-// The colour hint's offer attaches here with its system.
 void SortProgressWindow::PlaceLevelNumber() {
   engine::RectTransform* view = levelNumberView_.Get();
   if (view == nullptr) return;
-  const bool hintOffered = false;
+  const bool challenge = challenges_ && challenges_->Active();
+  const bool hintOffered = colorHints_ && !challenge && colorHints_->IsColorHintForCurrLevelExists();
   const engine::Vector2 position = view->AnchoredPosition();
   view->SetAnchoredPosition({position.x, hintOffered ? verticalPosWithHint_ : verticalPosWithoutHint_});
 }

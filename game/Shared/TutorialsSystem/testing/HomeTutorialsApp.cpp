@@ -1,9 +1,6 @@
 #include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
 
-#include <cstdlib>
 
-#include "engine/render/ScreenRenderer.h"
-#include "engine/resources/ResourceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "framework/Game/Flow/FlowSignals.h"
@@ -70,9 +67,6 @@ engine::RectTransform* TestSortPauseWindow::HomeButton() const {
   engine::Transform* button = GetTransform().Find("Panel/HomeButton");
   return button != nullptr ? engine::RectTransform::Of(button->GetGameObject()) : nullptr;
 }
-
-HomeTutorialsApp::ScreenSize::ScreenSize(int width) { engine::Screen::SetSize(width, width * 16 / 9); }
-HomeTutorialsApp::ScreenSize::~ScreenSize() { engine::Screen::Reset(); }
 
 HomeTutorialsApp::HomeTutorialsApp(int screenWidth) : screen_(screenWidth), app_(Files()) {
   app_.Start({Corvath::Core::Modules::AutoInstalledModuleAttribute::Of<Corvath::Ui::UiInstaller>(1)});
@@ -176,16 +170,6 @@ TestSortPauseWindow& HomeTutorialsApp::OpenPauseWindow() {
   auto& window = builder_->CreateWindow<TestSortPauseWindow>(Corvath::Ui::UiRootType::Global);
   app_.Engine().Frame();
   return window;
-}
-
-void HomeTutorialsApp::ShotIfAsked(const std::string& name) {
-  const char* folder = std::getenv("MORDANE_TUTORIAL_SHOTS");
-  if (folder == nullptr) return;
-  const std::filesystem::path path =
-      std::filesystem::path(folder) / (name + "_" + std::to_string(engine::Screen::Width()) + ".png");
-  const engine::ResourceStore packaged(engine::ResourceStore::PackagedRoot());
-  engine::ScreenRenderer renderer(packaged, engine::FontFiles::Locate(), engine::Screen::Width(), engine::Screen::Height());
-  renderer.Screenshot(app_.Engine().GetWorld(), path);
 }
 
 }  // namespace Game::testing

@@ -17,6 +17,7 @@
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/TutorialsSystem/HomeTutorials.h"
 #include "game/Shared/TutorialsSystem/TutorialTargets.h"
+#include "game/Shared/TutorialsSystem/testing/TutorialScreen.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 #include "game/Shared/testing/TestLevelParts.h"
 
@@ -87,9 +88,8 @@ class HomeTutorialsApp {
   // The sort game window's pause button at the top right, as the sort mode shows it.
   engine::RectTransform& ShowPauseButton();
   TestSortPauseWindow& OpenPauseWindow();
-  // Where MORDANE_TUTORIAL_SHOTS names a folder, writes what the screen shows there as "<name>_<width>.png",
-  // for looking at the views; no check reads it.
-  void ShotIfAsked(const std::string& name);
+  // See testing::ShotIfAsked.
+  void ShotIfAsked(const std::string& name) { testing::ShotIfAsked(app_.Engine().GetWorld(), name); }
 
   std::shared_ptr<VelloricGames::Input::testing::CountingInput> input =
       std::make_shared<VelloricGames::Input::testing::CountingInput>();
@@ -111,16 +111,11 @@ class HomeTutorialsApp {
   std::shared_ptr<LevelProvider> levelProvider;
 
  private:
-  struct ScreenSize {
-    explicit ScreenSize(int width);
-    ~ScreenSize();
-  };
-
   template <class TSignal>
   void TraceSignal(std::string name);
   void BindServices();
 
-  ScreenSize screen_;
+  PortraitScreen screen_;
   Corvath::Core::testing::TestApp app_;
   std::shared_ptr<engine::SignalBus> signals_;
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;

@@ -3,8 +3,11 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "engine/templates/JsonMath.h"
 #include "game/Shared/Views/Reminders/BumpAnimation.h"
+#include "game/Shared/Views/Reminders/FadeAnimation.h"
 #include "game/Shared/Views/Reminders/RemindedButton.h"
+#include "game/Shared/Views/Reminders/RotationAnimation.h"
 #include "game/Shared/Views/TemplateParts.h"
 
 namespace Game {
@@ -86,6 +89,27 @@ void RegisterReminderTemplates(engine::ComponentRegistry& registry) {
         timing.ease = TemplateParts::Ease(p, "ease", timing.ease);
         timing.delay = p.value("delay", timing.delay);
         bump.SetTiming(timing);
+      });
+  registry.Register<FadeAnimation>(
+      "FadeAnimation", [](FadeAnimation& fade, const nlohmann::json& p, const engine::TemplateContext& context) {
+        FadeAnimation::Timing timing;
+        timing.fade = p.value("fade", timing.fade);
+        timing.duration = p.value("duration", timing.duration);
+        timing.ease = TemplateParts::Ease(p, "ease", timing.ease);
+        timing.delay = p.value("delay", timing.delay);
+        fade.SetTiming(timing);
+        fade.SetImage(TemplateParts::Optional<engine::Image>(context, p, "image"));
+      });
+  registry.Register<RotationAnimation>(
+      "RotationAnimation", [](RotationAnimation& rotation, const nlohmann::json& p, const engine::TemplateContext&) {
+        RotationAnimation::Timing timing;
+        if (p.contains("punch")) timing.punch = p["punch"].get<engine::Vector3>();
+        timing.duration = p.value("duration", timing.duration);
+        timing.vibrato = p.value("vibrato", timing.vibrato);
+        timing.elasticity = p.value("elasticity", timing.elasticity);
+        timing.ease = TemplateParts::Ease(p, "ease", timing.ease);
+        timing.delay = p.value("delay", timing.delay);
+        rotation.SetTiming(timing);
       });
   Corvath::Ui::UiTemplateTypes::RegisterInjected<RemindedButton>(registry, "RemindedButton", ConfigureRemindedButton);
   registry.Register<SingleReminderLimiter>(

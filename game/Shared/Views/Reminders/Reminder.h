@@ -68,7 +68,9 @@ class RemindedButton;
 // The template fields every reminded button has: button, bumpAnimation (paths).
 void ConfigureRemindedButton(RemindedButton& button, const nlohmann::json& properties,
                              const engine::TemplateContext& context);
-// "BumpAnimation": scaleCoefficient, duration, ease, delay. "RemindedButton": as ConfigureRemindedButton.
+// "BumpAnimation": scaleCoefficient, duration, ease, delay. "FadeAnimation": fade, duration, ease, delay,
+// image (path). "RotationAnimation": punch (degrees per axis), duration, vibrato, elasticity, ease, delay.
+// "RemindedButton": as ConfigureRemindedButton.
 // "SingleReminderLimiter": reminders (paths, in priority order), delayBeforeCheck.
 void RegisterReminderTemplates(engine::ComponentRegistry& registry);
 
