@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
 #include "game/SortGame/Boosters/SortSave.h"
+#include "game/SortGame/ColorHint/ColorHintWindow.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/SortField.h"
@@ -483,6 +485,14 @@ class SortBoostersRun : public SortRun, public ::testing::WithParamInterface<Scr
 
   void SetUp() override {
     data_.Write("preferences.json", R"({"local:StoredAdditionalBottlesCount": "1"})");
+    // Networks that never fill a rewarded ad: the ad paths of the boosters stay closed.
+    for (const char* network : {"Settings/PrimaryAdNetworkSettings.json", "Settings/SecondaryAdNetworkSettings.json"}) {
+      overlay_.Write(network, R"({"initializationDelaySeconds": 0.5, "consentDialogState": "DoesNotApply",
+        "formats": {"Interstitial": {"loadDelaySeconds": 0.5, "lengthSeconds": 5},
+                    "Rewarded": {"loadDelaySeconds": 0.5, "lengthSeconds": 8, "rewardSeconds": 6, "fillRate": 0.0},
+                    "AppOpen": {"loadDelaySeconds": 0.5, "lengthSeconds": 4},
+                    "Banner": {"loadDelaySeconds": 0.3}, "Mrec": {"loadDelaySeconds": 0.3}}})");
+    }
     SortRun::SetUp();
   }
   std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
@@ -570,6 +580,17 @@ TEST_P(SortBoostersRun, UndoExtraBottleRestartAndAQuitMidLevelOnTheThirdLevel) {
   ExpectLaidOut(withExtra);
   EXPECT_TRUE(withExtra.back().cubes.empty());
   Screenshot("after-extra-bottle");
+
+  // Level 3 has a colour hint, and no rewarded ad is ready: the hint button shows its ad mark and a tap
+  // opens nothing.
+  const nlohmann::json hud = DumpUi();
+  EXPECT_TRUE(std::any_of(hud.begin(), hud.end(), [](const nlohmann::json& entry) {
+    return entry["path"].get<std::string>().ends_with("ColorHintButton/AdMark");
+  }));
+  TapUi("SortProgressWindow/Safe/ColorHintButton");
+  testing::RunFrames(*host_, 20);
+  EXPECT_EQ(Window<Game::ColorHintWindow>(), nullptr);
+  EXPECT_FALSE(UiCentre("AdPlaceholder/Close").has_value());
 
   // The level loop's restart (what the HUD's restart button fires): the field as authored, the extra
   // bottle gone.
