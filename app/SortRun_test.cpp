@@ -111,6 +111,8 @@ class SortRun : public ::testing::Test {
     overlay_.Write("Settings/Sort/SortCubeAnimationsSettings.json",
                    R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,
                        "CubeMoveDownDuration": 1})");
+    // The level-end interstitial of the third level would take the taps meant for the level-end window.
+    overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
     Options options;
     options.headless = true;
     options.dataDir = data_.Path().string();
