@@ -5,21 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "ads/testing/TestAdDoubles.h"
+#include "game/Ads/testing/MrecTestConfig.h"
 
 namespace Game::Ads {
 namespace {
 
-using Corvath::Ads::AdditionalMrecConfigs;
 using Corvath::Ads::GeneralAdsConfig;
 using Corvath::Ads::MrecRuleType;
-
-GeneralAdsConfig Config(MrecRuleType type, bool withBar, int fromWindow) {
-  GeneralAdsConfig config;
-  config.ShowMRec = true;
-  config.LevelToShowMRec = 4;
-  config.AdditionalMrecConfigs = AdditionalMrecConfigs{{"RateUsWindow"}, type, withBar, fromWindow};
-  return config;
-}
+const auto Config = Ads::testing::MrecTestConfig;
 
 bool Allows(const GeneralAdsConfig& config, bool adsDisabled, int level, const std::string& window, bool bar,
             int number) {
