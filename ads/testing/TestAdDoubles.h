@@ -7,6 +7,7 @@
 
 #include "ads/Advertiser/IAdDisabler.h"
 #include "ads/Advertiser/IAdvertiser.h"
+#include "engine/async/TaskCompletionSource.h"
 
 namespace Corvath::Ads::testing {
 
@@ -31,7 +32,14 @@ class TestAdvertiser final : public IAdvertiser {
   }
   engine::Task<ShownAdResult> ShowRewardedAd(std::string placement) override {
     shownRewarded.push_back(std::move(placement));
+    if (holdRewarded) return held_.Task();
     return Answer(rewardedResult);
+  }
+  // Ends the rewarded ad held open (holdRewarded) with the result set.
+  void ReleaseRewarded() {
+    holdRewarded = false;
+    held_.SetResult(ShownAdResult{rewardedResult, AdInfo::Empty("Test")});
+    held_ = {};
   }
   engine::Task<ShownAdResult> ShowAppOpenAd(std::string, bool) override { return Answer(AdResult::NULL_); }
 
@@ -40,8 +48,11 @@ class TestAdvertiser final : public IAdvertiser {
   bool bannerVisible = false;
   bool mrecVisible = false;
   std::vector<std::string> shownRewarded;
+  // The rewarded ad stays on screen until ReleaseRewarded.
+  bool holdRewarded = false;
 
  private:
+  engine::TaskCompletionSource<ShownAdResult> held_;
   static engine::Task<ShownAdResult> Answer(AdResult result) {
     ShownAdResult shown{result, AdInfo::Empty("Test")};
     co_return shown;

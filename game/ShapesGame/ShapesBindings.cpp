@@ -13,6 +13,10 @@
 #include "game/ShapesGame/Animation/FigureShining.h"
 #include "game/ShapesGame/Animation/SequencesHolder.h"
 #include "game/ShapesGame/Field/FieldStateProvider.h"
+#include "game/ShapesGame/Hints/Hint.h"
+#include "game/ShapesGame/Hints/HintAnimation.h"
+#include "game/ShapesGame/Hints/HintProvider.h"
+#include "game/ShapesGame/Hints/HintSettings.h"
 #include "game/ShapesGame/Level/CubeGenerator.h"
 #include "game/ShapesGame/Level/GatheredFigureSetup.h"
 #include "game/ShapesGame/Level/GatheredFiguresCache.h"
@@ -33,6 +37,7 @@
 #include "game/ShapesGame/Tray/FiguresScroll.h"
 #include "game/ShapesGame/Tray/RowBoundaries.h"
 #include "game/ShapesGame/Views/MordaneProgressWindow.h"
+#include "game/ShapesGame/Views/SkipSettings.h"
 #include "game/ShapesGame/SetContinueLevelStartTypeInStatistic.h"
 #include "game/ShapesGame/Settings/AnimationsSettingsData.h"
 #include "game/ShapesGame/Settings/GatheredFigureElementsContainer.h"
@@ -52,6 +57,9 @@ void ShapesBindings::BindSettings(engine::DiContainer& container) {
   using Corvath::Commands::BinderExtensions;
   BinderExtensions::FromResourceSettings<AnimationsSettingsData>(container, "Settings/Shapes");
   BinderExtensions::FromResourceSettings<MaterialsSettingsData>(container, "Settings/Shapes");
+  BinderExtensions::FromResourceSettings<HintAnimationSettings>(container, "Settings/Shapes");
+  BinderExtensions::FromResourceSettings<HintSettings>(container, "Settings/Shapes");
+  BinderExtensions::FromResourceSettings<SkipSettings>(container, "Settings/Shapes");
   BinderExtensions::FromResourceSettings<MordaneLayersProvider>(container, "Settings/Shapes");
   BinderExtensions::FromResourceSettings<MordaneFigureSnapSettings>(container, "Settings/Shapes");
   BinderExtensions::FromResourceSettings<ControlSettings>(container, "Settings/Shapes");
@@ -68,6 +76,7 @@ void ShapesBindings::BindServices(engine::DiContainer& container) {
 
   container.BindInterfacesAndSelfTo<SetContinueLevelStartTypeInStatistic, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<FigureAnimation>().AsSingle();
+  container.Bind<HintAnimation>().AsSingle();
   container.Bind<FieldStateProvider>().AsSingle();
   container.Bind<LevelViewProvider<MordaneLevel>, ILevelViewProvider<MordaneLevel>, ILevelViewFinder<MordaneLevel>>()
       .To<LevelViewProvider<MordaneLevel>>()
@@ -76,6 +85,16 @@ void ShapesBindings::BindServices(engine::DiContainer& container) {
   container.Bind<SequencesHolder>().AsSingle();
   container.BindInterfacesAndSelfTo<MordaneSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<IEffectsProvider>().To<EffectsProvider>().AsSingle();
+  container.Bind<IHint>().To<Hint>().AsSingle();
+  container.Bind<HintProvider, IHintProvider, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<HintProvider>(
+            HintProviderParts{c.Resolve<IHint>(), c.TryResolve<Corvath::Ads::IAdvertiser>(),
+                              c.Resolve<engine::SignalBus>(), c.Resolve<ILevelViewProvider<MordaneLevel>>(),
+                              c.Resolve<HintSettings>()});
+      })
+      .AsSingle()
+      .NonLazy();
   container.Bind<FigureScaler>().AsSingle();
   container.Bind<FigureSelector>().AsSingle();
   container.Bind<FiguresScroll, engine::IInitializable>().To<FiguresScroll>().AsSingle().NonLazy();

@@ -86,5 +86,21 @@ TEST_F(ShapesPlayRunTest, ALevelLeftThroughThePauseWindowComesBackWithItsPlacedP
   EXPECT_NE(log.find("[ShapesBoard] Figure_7 Unselected"), std::string::npos) << log;
 }
 
+// Level 2 lays out pieces of 2, 3 and 4 cubes; the hint button lights the two-cube piece's outline.
+TEST_F(ShapesPlayRunTest, TheHintButtonSpendsAHintAndLightsTheSmallestTrayPiece) {
+  const std::string before = (folder.Path() / "before.json").string();
+  const std::string after = (folder.Path() / "after.json").string();
+  const std::string log = Run(std::string(kLevelOne) + "15.1 tap 540 1415\n18.5 dump-ui " + before +
+                              "\n19.0 tap 965 285\n20.5 dump-ui " + after + "\n21.0 quit\n");
+  EXPECT_NE(log.find("[ShapesBoard] Figure_0 Unselected cube 337,1473 drop 540,812"), std::string::npos) << log;
+  EXPECT_NE(log.find("[Hint] Figure_0 outline lit"), std::string::npos) << log;
+  const auto count = [](const std::string& dump) {
+    const auto at = dump.find("HintButton/CountImage/Count");
+    return at == std::string::npos ? std::string() : dump.substr(dump.find("\"text\"", at), 11);
+  };
+  EXPECT_EQ(count(ReadFile(before)), "\"text\": \"3\"");
+  EXPECT_EQ(count(ReadFile(after)), "\"text\": \"2\"");
+}
+
 }  // namespace
 }  // namespace Game::Shapes

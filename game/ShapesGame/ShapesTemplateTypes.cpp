@@ -25,7 +25,9 @@
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/Level/MordaneLevelParent.h"
 #include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Views/HintView.h"
 #include "game/ShapesGame/Views/MordaneProgressWindow.h"
+#include "game/ShapesGame/Views/ShapesHudTemplateTypes.h"
 #include "game/Shared/Views/TemplateParts.h"
 
 namespace Game::Shapes {
@@ -85,6 +87,7 @@ void RegisterSceneTypes(engine::ComponentRegistry& registry) {
       registry, "MordaneGameWindowButtonsProvider",
       [](MordaneGameWindowButtonsProvider& provider, const json& p, const engine::TemplateContext& c) {
         provider.SetPauseButton(ComponentAt<PauseButton>(p, "pauseButton", c));
+        provider.SetHintView(ComponentAt<HintView>(p, "hintView", c));
       });
   UiTemplateTypes::RegisterInjected<LevelProgressFollower>(
       registry, "LevelProgressFollower", [](LevelProgressFollower& follower, const json& p, const engine::TemplateContext& c) {
@@ -120,6 +123,7 @@ void ShapesTemplateTypes::Register(engine::ComponentRegistry& registry) {
   registry.Register<BackgroundRoot>("BackgroundRoot");
   registry.Register<Disableable>("Disableable");
   RegisterSceneTypes(registry);
+  RegisterShapesHudTypes(registry);
 }
 
 }  // namespace Game::Shapes

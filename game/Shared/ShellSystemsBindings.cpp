@@ -6,6 +6,7 @@
 #include "framework/saves/ISaveable.h"
 #include "framework/sound/SoundSettings.h"
 #include "game/Shared/AFKReminderSettings.h"
+#include "game/Shared/Currencies/AdditionalLevelReward.h"
 #include "game/Shared/Currencies/GetMoreCoinsReward.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
@@ -55,6 +56,12 @@ void BindCoinRewards(engine::DiContainer& container) {
   container.Bind<INotEnoughCoinsReward>().To<NotEnoughCoinsReward>().AsSingle();
   container.Bind<IShopAdCoinsReward>().To<ShopAdCoinsReward>().AsSingle();
   container.Bind<IBoostCoinsReward>().To<BoostCoinsReward>().AsSingle();
+  container.Bind<IAdditionalLevelReward>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<AdditionalLevelReward>(c.Resolve<CoinRewardConfig>(),
+                                                       c.ResolveAll<Corvath::Ads::IAdvertiser>());
+      })
+      .AsSingle();
 }
 
 void BindRateUsAndSessions(engine::DiContainer& container) {

@@ -8,6 +8,7 @@
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/IStagedProgressSystem.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/Shop/Skins/SortGameSkinsApplier.h"
@@ -25,6 +26,8 @@
 #include "game/SortGame/Boosters/UpdateSortStagesSavedDataCommand.h"
 #include "game/SortGame/Boosters/VantrelLevelField.h"
 #include "game/SortGame/Boosters/Views/BoosterViewTemplateTypes.h"
+#include "game/SortGame/ColorHint/ColorHintTemplateTypes.h"
+#include "game/SortGame/ColorHint/ColorHintWindow.h"
 #include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
 #include "game/SortGame/Hud/SortHudTemplateTypes.h"
 #include "game/SortGame/Settings/SortBottleAnimationsSettings.h"
@@ -66,6 +69,7 @@ void VantrelInstaller::InstallBindings() {
   SortTemplateTypes::Register(registry);
   SortHudTemplateTypes::Register(registry);
   BoosterViewTemplateTypes::Register(registry);
+  RegisterColorHintTemplates(registry);
   SortDebugToggles::Register(registry);
   DeclareVantrelSignals();
   BindSortSignalsToCommands();
@@ -260,6 +264,7 @@ void VantrelInstaller::BindHintBindings() const {
       })
       .AsSingle()
       .NonLazy();
+  BindSignalToCommand<ColorHintOpened>().To<WindowCreationWrapper<ColorHintWindow>>();
 }
 
 // The level loop reaches the sort level's windows, finder and restart through these.

@@ -100,7 +100,7 @@ void Figure::SetRenderQueue(int queue) {
 }
 
 engine::Sequence Figure::MoveUpFigure(float height, float time, engine::Ease ease) {
-  for (const MoveUpListener& listener : moveUpListeners_) listener(*this);
+  moveUpListeners_.Invoke(*this);
   figureState_ = FigureState::Selected;
   IncreaseRenderQueue();
   engine::Sequence sequence = engine::Tweens::NewSequence();

@@ -11,6 +11,7 @@
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tween.h"
+#include "framework/Scripts/Utils/SubscriberList.h"
 #include "game/ShapesGame/Animation/FigureShining.h"
 #include "game/ShapesGame/Figures/FigureState.h"
 #include "game/ShapesGame/Figures/InjectedComponent.h"
@@ -55,7 +56,11 @@ class Figure final : public Injected<Figure> {
   void SetHintFigure(HintFigure* hint);
   // The cubes root's local position.
   engine::Vector3 GetOffset() const;
-  void AddMoveUpListener(MoveUpListener listener) { moveUpListeners_.push_back(std::move(listener)); }
+  // A listener may remove itself (or another) while the lift is told.
+  Corvath::Utils::SubscriberList<MoveUpListener>::Id AddMoveUpListener(MoveUpListener listener) {
+    return moveUpListeners_.Add(std::move(listener));
+  }
+  void RemoveMoveUpListener(Corvath::Utils::SubscriberList<MoveUpListener>::Id id) { moveUpListeners_.Remove(id); }
 
   void SetActiveHologram(bool isActive);
   bool IsActiveHologram() const;
@@ -121,7 +126,7 @@ class Figure final : public Injected<Figure> {
   engine::WeakRef<engine::Transform> hologramRoot_;
   FigureState figureState_ = FigureState::Unselected;
   engine::WeakRef<HintFigure> hintFigure_;
-  std::vector<MoveUpListener> moveUpListeners_;
+  Corvath::Utils::SubscriberList<MoveUpListener> moveUpListeners_;
   engine::Vector3 initialPosition_;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "game/ShapesGame/Figures/CubeLook.h"
+#include "game/ShapesGame/Hints/HintAnimation.h"
+#include "game/ShapesGame/ShapesSignals.h"
 
 namespace Game::Shapes {
 
@@ -21,7 +23,22 @@ void HintFigure::Setup(std::vector<HintCube*> cubes, engine::Transform* cubesRoo
   SetShown(false);
 }
 
-void HintFigure::ShowHint() { SetShown(true); }
+void HintFigure::Start() {
+  if (signalBus_) hideHintCubes_ = signalBus_->Subscribe<HideHintCubes>([this] { HideHint(); });
+  SetShown(false);
+}
+
+void HintFigure::OnDestroy() {
+  animationSequence_.Kill();
+  hideHintCubes_ = {};
+}
+
+void HintFigure::ShowHint() {
+  SetShown(true);
+  animationSequence_.Kill();
+  if (animation_) animationSequence_ = animation_->FadeAnimation(cubes_).SetTarget(*this);
+}
+
 void HintFigure::HideHint() { SetShown(false); }
 
 void HintFigure::SetShown(bool shown) {

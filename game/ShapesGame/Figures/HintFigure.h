@@ -6,6 +6,10 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/objects/Component.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/tweens/Sequence.h"
+#include "game/ShapesGame/Figures/InjectedComponent.h"
+#include "game/ShapesGame/Hints/HintAnimation.h"
 #include "engine/world/Material.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -25,18 +29,34 @@ class HintCube final : public engine::Component {
   engine::WeakRef<engine::SpriteRenderer> spriteRenderer_;
 };
 
-// The cube-only copy of a piece that a hint lights at the piece's solved place; hidden until shown.
-class HintFigure final : public engine::Component {
+// The cube-only copy of a piece that a hint lights at the piece's solved place; hidden until shown, and
+// hidden again by `HideHintCubes` at the level's end.
+class HintFigure final : public Injected<HintFigure> {
  public:
+  void Inject(std::shared_ptr<HintAnimation> animation, std::shared_ptr<engine::SignalBus> signalBus) {
+    animation_ = std::move(animation);
+    signalBus_ = std::move(signalBus);
+  }
   void Setup(std::vector<HintCube*> cubes, engine::Transform* cubesRoot);
   const std::vector<HintCube*>& Cubes() const { return cubes_; }
   engine::Transform* CubesRootTransform() const { return cubesRoot_.Get(); }
   bool IsShown() const { return isShown_; }
+  // Shows the cubes and starts their fade.
   void ShowHint();
+  // Hides the cubes; the fade runs on until the copy goes.
   void HideHint();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   void SetShown(bool shown);
+
+  std::shared_ptr<HintAnimation> animation_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  engine::Subscription hideHintCubes_;
+  engine::Sequence animationSequence_;
 
   std::vector<HintCube*> cubes_;
   engine::WeakRef<engine::Transform> cubesRoot_;

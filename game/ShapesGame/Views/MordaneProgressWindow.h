@@ -10,6 +10,7 @@
 #include "game/Shared/Views/Buttons/ShellButtons.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 #include "game/Shared/Views/Progress/ProgressBars.h"
+#include "game/ShapesGame/Views/HintView.h"
 
 namespace Game::Shapes {
 
@@ -22,9 +23,12 @@ class MordaneGameWindowButtonsProvider final
  public:
   void SetPauseButton(PauseButton* button) { pauseButton_ = engine::MakeWeak(button); }
   PauseButton* GetPauseButton() const { return pauseButton_.Get(); }
+  void SetHintView(HintView* view) { hintView_ = engine::MakeWeak(view); }
+  HintView* GetHintView() const { return hintView_.Get(); }
 
  private:
   engine::WeakRef<PauseButton> pauseButton_;
+  engine::WeakRef<HintView> hintView_;
 };
 
 // Moves its bar to each reported level progress and back to empty when a level starts.

@@ -65,7 +65,7 @@ ShapesPlayFixture::ShapesPlayFixture(std::vector<GatheredFigureConfig> records) 
           LevelProgressChanged, DisableButtons, EnableButtons, BlockInput, ResumeInput, PauseGame, ResumeGame,
           GatheredFigureInstantiated, FigurePartIsPutInHole, FigurePartDeselectionDone, LevelCreated, HideHintCubes,
           CameraPositionTweaked, Flow::SwitchOnSaves, Flow::SwitchOffSaves, LevelFailing,
-          Flow::SetContinueLevelTypeInStatistics>(*signals);
+          Flow::SetContinueLevelTypeInStatistics, LevelCompleted, ClaimGift, TryUseShapesHint, ShapesHintUsed>(*signals);
   container.Bind<MordaneConfigs>().FromInstance(configs);
   container.Bind<ILevelProvider>().FromInstance(levels);
   container.Bind<IChallengesLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();

@@ -7,6 +7,7 @@
 #include "engine/core/EnumNames.h"
 #include "framework/configs/ConfigClass.h"
 #include "framework/configs/ConfigJson.h"
+#include "game/Shared/Currencies/IAdditionalLevelReward.h"
 
 namespace Game {
 
@@ -30,15 +31,21 @@ struct CoinSourceConfig {
   std::int32_t MaxReward = 0;
 };
 
-// "coin_rewards": the amounts of the level and rewarded-ad sources.
+// "coin_rewards": the amounts of the level and rewarded-ad sources; the two modes' level-end bonuses.
 struct CoinRewardConfig {
   std::vector<Game::CoinSourceConfig> CoinSourceConfig;
+  std::optional<CoinsAdditionalRewardConfigs> SortCoinsAdditionalRewardConfigs;
+  std::optional<CoinsAdditionalRewardConfigs> MordaneCoinsAdditionalRewardConfigs;
 
   // A random amount of the source's first entry; none when the source has no entry.
   std::optional<std::int32_t> GetReward(Game::CoinSource source) const;
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<CoinRewardConfig>& config) {
-    config.Json("CoinSourceConfig", &CoinRewardConfig::CoinSourceConfig, {.key = "coin_rewards"});
+    config.Json("CoinSourceConfig", &CoinRewardConfig::CoinSourceConfig, {.key = "coin_rewards"})
+        .Json("SortCoinsAdditionalRewardConfigs", &CoinRewardConfig::SortCoinsAdditionalRewardConfigs,
+              {.key = "sort_additional_coins_reward"})
+        .Json("MordaneCoinsAdditionalRewardConfigs", &CoinRewardConfig::MordaneCoinsAdditionalRewardConfigs,
+              {.key = "mordane_additional_coins_reward"});
   }
 };
 

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "framework/configs/ConfigJson.h"
 
 namespace Game {
 
@@ -39,6 +41,22 @@ struct FixedAmountConfig final : CoinsAdditionalRewardConfig {
 struct FixedMultiplierConfig final : CoinsAdditionalRewardConfig {
   std::int32_t Multiplier = 1;
 };
+
+// One mode's level-end bonus: the offers in the order they are tried; an absent offer is never made.
+struct CoinsAdditionalRewardConfigs {
+  bool IsEnabled = false;
+  std::optional<Game::RouletteMultiplierConfig> RouletteMultiplierConfig;
+  std::optional<Game::FixedAmountConfig> FixedAmountConfig;
+  std::optional<Game::FixedMultiplierConfig> FixedMultiplierConfig;
+};
+
+MORDANE_CONFIG_RECORD(LevelRange, From, To)
+MORDANE_CONFIG_RECORD(RouletteMultiplierConfig, LevelsToShowFromTo, ExcludedLevels, SectorsMultipliers, SectorsColors,
+                      SectorsAreas)
+MORDANE_CONFIG_RECORD(FixedAmountConfig, LevelsToShowFromTo, ExcludedLevels, AdditionalCoins)
+MORDANE_CONFIG_RECORD(FixedMultiplierConfig, LevelsToShowFromTo, ExcludedLevels, Multiplier)
+MORDANE_CONFIG_RECORD(CoinsAdditionalRewardConfigs, IsEnabled, RouletteMultiplierConfig, FixedAmountConfig,
+                      FixedMultiplierConfig)
 
 using AdditionalReward = std::pair<CoinsAdditionalRewardType, std::shared_ptr<const CoinsAdditionalRewardConfig>>;
 

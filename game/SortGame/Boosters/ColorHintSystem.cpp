@@ -79,6 +79,11 @@ engine::Task<void> ColorHintSystem::WatchAd(std::string placement) {
 
 void ColorHintSystem::ShowHint() { parts_.signalBus->Fire(ColorHintOpened{state_.Open()}); }
 
+void ColorHintSystem::OnWindowOpened() {
+  parts_.signalBus->Fire<BlockInput>();
+  if (parts_.clock) parts_.clock->TryPauseTimer();
+}
+
 void ColorHintSystem::OnWindowClosed() {
   parts_.signalBus->Fire<ResumeInput>();
   if (parts_.clock) parts_.clock->TryPlayTimer();

@@ -63,6 +63,8 @@ class ColorHintSystem final : public engine::IInitializable {
   bool IsColorHintForCurrLevelExists() const;
   std::optional<std::vector<std::int32_t>> GetCurrColorHint() const;
   const ColorHintsConfig& Config() const { return config_; }
+  // The window's opening: input and the challenge clock stop while it shows.
+  void OnWindowOpened();
   // The window's close: input and the challenge clock come back.
   void OnWindowClosed();
 

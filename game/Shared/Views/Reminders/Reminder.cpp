@@ -2,6 +2,9 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/Views/Reminders/BumpAnimation.h"
+#include "game/Shared/Views/Reminders/RemindedButton.h"
 #include "game/Shared/Views/TemplateParts.h"
 
 namespace Game {
@@ -69,7 +72,22 @@ void ConfigureReminder(Reminder& reminder, const nlohmann::json& p, const engine
                      .enableDelay = p.value("enableDelay", 0.0f)});
 }
 
+void ConfigureRemindedButton(RemindedButton& button, const nlohmann::json& p, const engine::TemplateContext& context) {
+  button.SetParts(TemplateParts::Optional<engine::Button>(context, p, "button"),
+                  TemplateParts::Optional<BumpAnimation>(context, p, "bumpAnimation"));
+}
+
 void RegisterReminderTemplates(engine::ComponentRegistry& registry) {
+  registry.Register<BumpAnimation>(
+      "BumpAnimation", [](BumpAnimation& bump, const nlohmann::json& p, const engine::TemplateContext&) {
+        BumpAnimation::Timing timing;
+        timing.scaleCoefficient = p.value("scaleCoefficient", timing.scaleCoefficient);
+        timing.duration = p.value("duration", timing.duration);
+        timing.ease = TemplateParts::Ease(p, "ease", timing.ease);
+        timing.delay = p.value("delay", timing.delay);
+        bump.SetTiming(timing);
+      });
+  Corvath::Ui::UiTemplateTypes::RegisterInjected<RemindedButton>(registry, "RemindedButton", ConfigureRemindedButton);
   registry.Register<SingleReminderLimiter>(
       "SingleReminderLimiter",
       [](SingleReminderLimiter& limiter, const nlohmann::json& p, const engine::TemplateContext& context) {

@@ -64,6 +64,11 @@ class SingleReminderLimiter final : public engine::Component {
 // The template fields every reminder has: view (path), animations (paths), enableDelay; for the template
 // types of the features' reminders.
 void ConfigureReminder(Reminder& reminder, const nlohmann::json& properties, const engine::TemplateContext& context);
+class RemindedButton;
+// The template fields every reminded button has: button, bumpAnimation (paths).
+void ConfigureRemindedButton(RemindedButton& button, const nlohmann::json& properties,
+                             const engine::TemplateContext& context);
+// "BumpAnimation": scaleCoefficient, duration, ease, delay. "RemindedButton": as ConfigureRemindedButton.
 // "SingleReminderLimiter": reminders (paths, in priority order), delayBeforeCheck.
 void RegisterReminderTemplates(engine::ComponentRegistry& registry);
 

@@ -1,6 +1,15 @@
 #include "game/Shared/Views/Windows/LevelBonus.h"
 
+#include <algorithm>
+
 namespace Game {
+namespace {
+
+// A watched bonus ad never takes coins away: an amount below the level's reward, or a multiplier below 1,
+// from a remote record adds nothing.
+std::int32_t Added(std::int32_t increase) { return std::max<std::int32_t>(increase, 0); }
+
+}  // namespace
 
 std::string LevelBonus::OfferLabel(const CoinsAdditionalRewardConfig& config, std::int32_t levelReward) {
   if (const auto* fixed = dynamic_cast<const FixedAmountConfig*>(&config)) {
@@ -15,15 +24,16 @@ std::string LevelBonus::OfferLabel(const CoinsAdditionalRewardConfig& config, st
 LevelBonusGrant LevelBonus::Grant(const CoinsAdditionalRewardConfig* config, std::int32_t levelReward,
                                   std::int32_t rouletteMultiplier) {
   if (const auto* fixed = dynamic_cast<const FixedAmountConfig*>(config)) {
-    const std::int32_t increase = fixed->AdditionalCoins - levelReward;
+    const std::int32_t increase = Added(fixed->AdditionalCoins - levelReward);
     return {increase, "FixedCoinsAmount", std::to_string(increase)};
   }
   if (const auto* multiplier = dynamic_cast<const FixedMultiplierConfig*>(config)) {
-    return {levelReward * (multiplier->Multiplier - 1), "FixedCoinsMultiplier",
+    return {Added(levelReward * (multiplier->Multiplier - 1)), "FixedCoinsMultiplier",
             "x" + std::to_string(multiplier->Multiplier)};
   }
   if (dynamic_cast<const RouletteMultiplierConfig*>(config) != nullptr) {
-    return {levelReward * (rouletteMultiplier - 1), "RouletteMultiplier", "x" + std::to_string(rouletteMultiplier)};
+    return {Added(levelReward * (rouletteMultiplier - 1)), "RouletteMultiplier",
+            "x" + std::to_string(rouletteMultiplier)};
   }
   return {};
 }

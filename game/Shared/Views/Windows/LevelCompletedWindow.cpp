@@ -89,6 +89,10 @@ engine::Task<void> LevelCompletedWindow::SetUpBonus() {
   }
   if (found.first == CoinsAdditionalRewardType::RouletteRewardMultiplier) {
     SetActive(parts_.rouletteAdditionalCoinsRewardContainer, true);
+    const auto* roulette = dynamic_cast<const RouletteMultiplierConfig*>(additionalRewardConfig_.get());
+    if (roulette != nullptr && parts_.rouletteAdditionalLevelRewardView != nullptr) {
+      parts_.rouletteAdditionalLevelRewardView->Initialize(*roulette, levelReward_->Reward());
+    }
     co_return;
   }
   SetActive(parts_.fixedAmountAdditionalCoinsRewardContainer, true);
@@ -176,8 +180,9 @@ void LevelCompletedWindow::GoToJigsawGallery() {
 
 void LevelCompletedWindow::IncreaseOverallLevelReward() {
   if (!additionalRewardConfig_) return;
-  const LevelBonusGrant grant =
-      LevelBonus::Grant(additionalRewardConfig_.get(), levelReward_->Reward(), rouletteMultiplier_);
+  RouletteAdditionalLevelRewardView* roulette = parts_.rouletteAdditionalLevelRewardView;
+  const LevelBonusGrant grant = LevelBonus::Grant(additionalRewardConfig_.get(), levelReward_->Reward(),
+                                                  roulette != nullptr ? roulette->GetMultiplier() : 1);
   levelReward_->Increase(grant.increase);
   auto self = engine::MakeWeak(this);
   engine::Sequence sequence = engine::Tweens::NewSequence();

@@ -19,6 +19,7 @@
 #include "game/Shared/Views/Progress/LevelScoreMovementAnimation.h"
 #include "game/Shared/Views/Progress/RankPanel.h"
 #include "game/Shared/Views/Progress/StagedProgressPanel.h"
+#include "game/Shared/Views/Windows/RouletteAdditionalLevelRewardView.h"
 
 namespace Game {
 
@@ -38,6 +39,7 @@ class LevelCompletedWindow : public Corvath::Ui::Window {
     engine::GameObject* simpleContinueButton = nullptr;
     engine::GameObject* fixedAmountAdditionalCoinsRewardContainer = nullptr;
     engine::GameObject* rouletteAdditionalCoinsRewardContainer = nullptr;
+    RouletteAdditionalLevelRewardView* rouletteAdditionalLevelRewardView = nullptr;
     engine::Text* additionalCoinsRewardText = nullptr;
     LevelScoreMovementAnimation* levelScoreMovementAnimation = nullptr;
   };
@@ -58,8 +60,6 @@ class LevelCompletedWindow : public Corvath::Ui::Window {
   void TurnOnButtons();
   void TurnOffButtons();
   bool ButtonClicked() const { return buttonClicked_; }
-  // Where the bonus roulette stopped; the roulette view sets it.
-  void SetRouletteMultiplier(int multiplier) { rouletteMultiplier_ = multiplier; }
 
  protected:
   void Start() override;
@@ -87,7 +87,6 @@ class LevelCompletedWindow : public Corvath::Ui::Window {
   std::shared_ptr<Corvath::Wallet::IWallet> wallet_;
   std::shared_ptr<MordaneGameSounds> sounds_;
   std::shared_ptr<const CoinsAdditionalRewardConfig> additionalRewardConfig_;
-  int rouletteMultiplier_ = 1;
   bool buttonClicked_ = false;
   engine::Subscription optionChecked_;
   engine::Subscription anotherModeClosed_;

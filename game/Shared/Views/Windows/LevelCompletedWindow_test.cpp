@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/Advertiser/AdSignals.h"
+#include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
+#include "game/Shared/Currencies/AdditionalLevelReward.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/Views/ShieldAndGiftViews.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
@@ -15,16 +18,24 @@ namespace {
 
 using ::testing::ElementsAre;
 
+using Corvath::Ads::AdResult;
+
+// The real bonus service's ad path over a test advertiser; the offer is the one the test sets.
 class TestBonus final : public IAdditionalLevelReward {
  public:
+  explicit TestBonus(std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser)
+      : real_(std::make_shared<CoinRewardConfig>(), {std::move(advertiser)}) {}
   AdditionalReward TryGetAdditionalReward(const std::string& mode, std::int32_t level) override {
     asked = mode + " " + std::to_string(level);
     return answer;
   }
-  engine::Task<bool> WatchAdForReward(std::string) override { co_return true; }
+  engine::Task<bool> WatchAdForReward(std::string placement) override { return real_.WatchAdForReward(placement); }
 
   AdditionalReward answer{CoinsAdditionalRewardType::None, nullptr};
   std::string asked;
+
+ private:
+  AdditionalLevelReward real_;
 };
 
 class LevelCompletedWindowTest : public ::testing::Test {
@@ -62,12 +73,14 @@ class LevelCompletedWindowTest : public ::testing::Test {
     return window.GetTransform().Find(path)->GetGameObject().GetComponent<engine::Text>()->GetText();
   }
 
-  testing::WindowTestApp app_{{"UI/LevelCompletedWindow"}};
+  testing::WindowTestApp app_{{"UI/LevelCompletedWindow", "UI/RouletteBarSegment"}};
   std::shared_ptr<testing::TestLevelProvider> levels_ = std::make_shared<testing::TestLevelProvider>();
   std::shared_ptr<testing::TestRankSystem> rank_ = std::make_shared<testing::TestRankSystem>();
   std::shared_ptr<testing::TestLevelReward> reward_ = std::make_shared<testing::TestLevelReward>();
   std::shared_ptr<testing::TestWallet> wallet_ = std::make_shared<testing::TestWallet>();
-  std::shared_ptr<TestBonus> bonus_ = std::make_shared<TestBonus>();
+  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> advertiser_ =
+      std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
+  std::shared_ptr<TestBonus> bonus_ = std::make_shared<TestBonus>(advertiser_);
   std::vector<AdditionalCoinsOfferAccepted> offers_;
 };
 
@@ -136,7 +149,7 @@ TEST_F(LevelCompletedWindowTest, AFixedMultiplierShowsWhatTheAdAdds) {
   app_.Signals().Fire(TryAnotherModeOptionChecked{false});
   EXPECT_TRUE(Active(window, "Panel/Buttons/Bonus"));
   EXPECT_FALSE(Active(window, "Panel/Buttons/ContinueButton"));
-  EXPECT_EQ(TextAt(window, "Panel/Buttons/Bonus/Label"), "+90");
+  EXPECT_EQ(TextAt(window, "Panel/Buttons/Bonus/AdButton/Label"), "+90");
 }
 
 TEST_F(LevelCompletedWindowTest, ChoosingTheOtherModeClosesTheWindowWithoutCompletingTheLevel) {
@@ -150,6 +163,156 @@ TEST_F(LevelCompletedWindowTest, ChoosingTheOtherModeClosesTheWindowWithoutCompl
   app_.Engine().Seconds(1);
   EXPECT_EQ(app_.Windows().FindWindow<LevelCompletedWindow>(), nullptr);
   EXPECT_THAT(app_.trace, ElementsAre());
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+class LevelCompletedBonusTest : public LevelCompletedWindowTest {
+ protected:
+  void WithAdvertiser() {
+    app_.Declare<Corvath::Ads::RewardedAdAvailabilityChanged>();
+    app_.Container().Bind<Corvath::Ads::IAdvertiser>().FromInstance(advertiser_);
+  }
+  // Opens the window and lets the bonus set up and the leaving buttons show.
+  LevelCompletedWindow& OpenWithButtons() {
+    LevelCompletedWindow& window = Open();
+    app_.Engine().Seconds(1.1);
+    app_.Signals().Fire(TryAnotherModeOptionChecked{false});
+    app_.Engine().Frame();
+    return window;
+  }
+  engine::Button& ButtonAt(const LevelCompletedWindow& window, const std::string& path) {
+    return *window.GetTransform().Find(path)->GetGameObject().GetComponent<engine::Button>();
+  }
+  static std::shared_ptr<FixedAmountConfig> Fixed100() {
+    auto fixed = std::make_shared<FixedAmountConfig>();
+    fixed->AdditionalCoins = 100;
+    return fixed;
+  }
+  static std::shared_ptr<RouletteMultiplierConfig> Roulette(std::vector<int> multipliers, std::vector<float> areas) {
+    auto roulette = std::make_shared<RouletteMultiplierConfig>();
+    roulette->SectorsMultipliers = std::move(multipliers);
+    roulette->SectorsAreas = std::move(areas);
+    roulette->SectorsColors.assign(roulette->SectorsAreas.size(), "#E53935");
+    return roulette;
+  }
+  float ArrowX(const LevelCompletedWindow& window) {
+    return engine::RectTransform::Of(window.GetTransform().Find("Panel/Buttons/Roulette/Bar/Arrow")->GetGameObject())
+        ->AnchoredPosition()
+        .x;
+  }
+
+  void ExpectNoAdBonus() {
+    advertiser_->rewardedReady = false;
+    WithBonus(CoinsAdditionalRewardType::FixedAdditionalReward, Fixed100());
+    LevelCompletedWindow& window = OpenWithButtons();
+    EXPECT_EQ(TextAt(window, std::string(FixedAd) + "/AdMark"), "NO AD");
+    EXPECT_FALSE(ButtonAt(window, FixedAd).IsInteractable());
+    app_.Press(window, FixedAd);
+    app_.Engine().Seconds(1);
+    EXPECT_TRUE(advertiser_->shownRewarded.empty());
+    EXPECT_TRUE(offers_.empty());
+    // The player still leaves without the ad.
+    app_.trace.clear();
+    app_.Press(window, "Panel/Buttons/Bonus/NoThanksButton");
+    EXPECT_THAT(app_.trace, ElementsAre("ResumeInput", "LevelCompleted"));
+  }
+
+  static constexpr const char* FixedAd = "Panel/Buttons/Bonus/AdButton";
+  static constexpr const char* RouletteAd = "Panel/Buttons/Roulette/AdButton";
+};
+
+TEST_F(LevelCompletedBonusTest, WithoutAnAdvertiserTheBonusReadsNoAdAndATapShowsNothing) { ExpectNoAdBonus(); }
+
+TEST_F(LevelCompletedBonusTest, WithAnAdNotReadyTheBonusReadsNoAdAndATapShowsNothing) {
+  WithAdvertiser();
+  ExpectNoAdBonus();
+}
+
+TEST_F(LevelCompletedBonusTest, TheBonusButtonFollowsTheAdBecomingReady) {
+  WithAdvertiser();
+  advertiser_->rewardedReady = false;
+  WithBonus(CoinsAdditionalRewardType::FixedAdditionalReward, Fixed100());
+  LevelCompletedWindow& window = OpenWithButtons();
+  advertiser_->rewardedReady = true;
+  app_.Signals().Fire(Corvath::Ads::RewardedAdAvailabilityChanged{true});
+  EXPECT_EQ(TextAt(window, std::string(FixedAd) + "/AdMark"), "AD");
+  EXPECT_TRUE(ButtonAt(window, FixedAd).IsInteractable());
+}
+
+TEST_F(LevelCompletedBonusTest, ASkippedAdGivesTheButtonBackAndAWatchedOneGrantsOnceAndContinues) {
+  WithAdvertiser();
+  WithBonus(CoinsAdditionalRewardType::FixedAdditionalReward, Fixed100());
+  LevelCompletedWindow& window = OpenWithButtons();
+  advertiser_->rewardedResult = AdResult::NULL_;
+  app_.Press(window, FixedAd);
+  EXPECT_THAT(advertiser_->shownRewarded, ElementsAre("BonusRouletteCoinsLevelRewardFixed"));
+  EXPECT_TRUE(Active(window, FixedAd));
+  EXPECT_TRUE(ButtonAt(window, FixedAd).IsInteractable());
+  EXPECT_TRUE(offers_.empty());
+
+  advertiser_->rewardedResult = AdResult::Watched;
+  app_.trace.clear();
+  app_.Press(window, FixedAd);
+  EXPECT_FALSE(Active(window, FixedAd));
+  app_.Engine().Seconds(3);
+  EXPECT_EQ(reward_->reward, 100);
+  ASSERT_EQ(offers_.size(), 1u);
+  EXPECT_EQ(offers_[0].OfferValue, "70");
+  EXPECT_THAT(app_.trace, ElementsAre("ResumeInput", "LevelCompleted"));
+}
+
+TEST_F(LevelCompletedBonusTest, TheRouletteGrantsTheMultiplierUnderItsArrow) {
+  WithAdvertiser();
+  WithBonus(CoinsAdditionalRewardType::RouletteRewardMultiplier, Roulette({2, 3, 5}, {20, 30, 50}));
+  LevelCompletedWindow& window = OpenWithButtons();
+  EXPECT_TRUE(Active(window, "Panel/Buttons/Roulette"));
+  EXPECT_FALSE(Active(window, "Panel/Buttons/ContinueButton"));
+  std::vector<std::string> labels;
+  std::vector<float> widths;
+  for (auto* segment : window.GetTransform().Find("Panel/Buttons/Roulette/Bar")->GetGameObject()
+                           .GetComponentsInChildren<RouletteBarSegment>()) {
+    labels.push_back(segment->GetTransform().Find("Label")->GetGameObject().GetComponent<engine::Text>()->GetText());
+    widths.push_back(engine::RectTransform::Of(segment->GetGameObject())->GetRect().width);
+  }
+  EXPECT_THAT(labels, ElementsAre("x2", "x3", "x5"));
+  EXPECT_THAT(widths, ElementsAre(160, 240, 400));
+
+  // 700 units a second from -400: about -50 after half a second, over the x3 segment.
+  app_.Engine().Seconds(0.4);
+  EXPECT_EQ(TextAt(window, std::string(RouletteAd) + "/Label"), "+90");
+
+  // A skipped ad lets the arrow move on; a watched one stops it where the player saw it.
+  advertiser_->rewardedResult = AdResult::NULL_;
+  app_.Press(window, RouletteAd);
+  const float afterSkip = ArrowX(window);
+  app_.Engine().Seconds(0.05);
+  EXPECT_NE(ArrowX(window), afterSkip);
+  advertiser_->rewardedResult = AdResult::Watched;
+  app_.Press(window, RouletteAd);
+  const float stopped = ArrowX(window);
+  app_.Engine().Seconds(3);
+  ASSERT_EQ(offers_.size(), 1u);
+  EXPECT_EQ(offers_[0].OfferType, "RouletteMultiplier");
+  EXPECT_EQ(offers_[0].OfferValue, "x3") << "arrow at " << stopped;
+  EXPECT_EQ(reward_->reward, 90);
+}
+
+TEST_F(LevelCompletedBonusTest, ARouletteStoppedAtOneAddsNothingYetReportsTheOffer) {
+  WithAdvertiser();
+  WithBonus(CoinsAdditionalRewardType::RouletteRewardMultiplier, Roulette({1}, {100}));
+  LevelCompletedWindow& window = OpenWithButtons();
+  EXPECT_EQ(TextAt(window, std::string(RouletteAd) + "/Label"), "+30");
+  app_.Press(window, RouletteAd);
+  app_.Engine().Seconds(3);
+  EXPECT_EQ(reward_->reward, 30);
+  ASSERT_EQ(offers_.size(), 1u);
+  EXPECT_EQ(offers_[0].OfferValue, "x1");
+  EXPECT_EQ(offers_[0].OverallPlayerReward, 30);
 }
 
 }  // namespace

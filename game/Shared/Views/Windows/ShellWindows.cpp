@@ -10,6 +10,7 @@
 #include "game/Shared/Views/Progress/ProgressTemplates.h"
 #include "game/Shared/Views/Reminders/Reminder.h"
 #include "game/Shared/Views/TemplateParts.h"
+#include "game/Shared/Views/Windows/AdditionalLevelRewardButton.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
 namespace Game {
@@ -41,12 +42,56 @@ void ConfigureLevelCompleted(T& window, const json& p, const TemplateContext& co
                        Parts::Object(context, p, "fixedAmountAdditionalCoinsRewardContainer"),
                    .rouletteAdditionalCoinsRewardContainer =
                        Parts::Object(context, p, "rouletteAdditionalCoinsRewardContainer"),
+                   .rouletteAdditionalLevelRewardView =
+                       Parts::Optional<RouletteAdditionalLevelRewardView>(context, p, "rouletteAdditionalLevelRewardView"),
                    .additionalCoinsRewardText = Parts::Optional<engine::Text>(context, p, "additionalCoinsRewardText"),
                    .levelScoreMovementAnimation =
                        Parts::Optional<LevelScoreMovementAnimation>(context, p, "levelScoreMovementAnimation")});
   OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
   OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
   OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.GoToJigsawGallery(); });
+  for (auto* bonus : Parts::List<AdditionalLevelRewardButton>(context, p, "bonusButtons")) {
+    bonus->AdditionalRewardGranted().AddListener([self = engine::MakeWeak(&window)] {
+      if (self) self->IncreaseOverallLevelReward();
+    });
+  }
+}
+
+template <class T>
+void ConfigureBonusButton(T& bonus, const json& p, const TemplateContext& context) {
+  bonus.SetParts({.placement = p.value("placement", std::string()),
+                  .button = Parts::Optional<engine::Button>(context, p, "button"),
+                  .adsText = Parts::Optional<engine::Text>(context, p, "adsText")});
+}
+
+// The roulette's arrow stops while its ad shows, so the multiplier granted is the one the player saw.
+void ConfigureRouletteButton(RouletteAdditionalLevelRewardButton& bonus, const json& p, const TemplateContext& context) {
+  ConfigureBonusButton(bonus, p, context);
+  auto* roulette = Parts::Optional<RouletteAdditionalLevelRewardView>(context, p, "roulette");
+  auto* button = Parts::Optional<engine::Button>(context, p, "button");
+  if (roulette == nullptr || button == nullptr) return;
+  auto weak = engine::MakeWeak(roulette);
+  button->OnClick().AddListener([weak] {
+    if (weak) weak->PauseArrowsAnimation();
+  });
+  bonus.AdditionalRewardCancelled().AddListener([weak] {
+    if (weak) weak->ResumeArrowsAnimation();
+  });
+}
+
+void ConfigureRoulette(RouletteAdditionalLevelRewardView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.barSegmentTemplate = p.value("barSegmentTemplate", std::string()),
+                 .bar = Parts::Optional<engine::RectTransform>(context, p, "bar"),
+                 .arrows = Parts::Optional<engine::RectTransform>(context, p, "arrows"),
+                 .maxPosition = p.value("maxPosition", 0.0f),
+                 .arrowsMoveSpeed = p.value("arrowsMoveSpeed", 1.0f),
+                 .movingEasing = Parts::Ease(p, "movingEasing", engine::Ease::Linear),
+                 .coinsText = Parts::Optional<engine::Text>(context, p, "coinsText")});
+}
+
+void ConfigureBarSegment(RouletteBarSegment& segment, const json& p, const TemplateContext& context) {
+  segment.SetParts(Parts::Optional<engine::Text>(context, p, "multiplierText"),
+                   Parts::Optional<engine::Image>(context, p, "bg"));
 }
 
 template <class T>
@@ -242,6 +287,13 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
                                                         ConfigureLevelCompleted<LevelCompletedWindow>);
   UiTemplateTypes::RegisterWindow<LevelCompletedWindowMrec>(registry, "LevelCompletedWindowMrec",
                                                             ConfigureLevelCompleted<LevelCompletedWindowMrec>);
+  UiTemplateTypes::RegisterInjected<FixedAdditionalLevelRewardButton>(
+      registry, "FixedAdditionalLevelRewardButton", ConfigureBonusButton<FixedAdditionalLevelRewardButton>);
+  UiTemplateTypes::RegisterInjected<RouletteAdditionalLevelRewardButton>(registry, "RouletteAdditionalLevelRewardButton",
+                                                                         ConfigureRouletteButton);
+  UiTemplateTypes::RegisterInjected<RouletteAdditionalLevelRewardView>(registry, "RouletteAdditionalLevelRewardView",
+                                                                       ConfigureRoulette);
+  registry.Register<RouletteBarSegment>("RouletteBarSegment", ConfigureBarSegment);
   UiTemplateTypes::RegisterWindow<LevelFailedWindow>(registry, "LevelFailedWindow",
                                                      ConfigureLevelFailed<LevelFailedWindow>);
   UiTemplateTypes::RegisterWindow<LevelFailedWindowMrec>(registry, "LevelFailedWindowMrec",
