@@ -120,13 +120,15 @@ std::vector<PlannedMove> Solve(const Game::SortField& start) {
 class SortRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Slow flights, so that taps land while the cubes are still in the air on a loaded machine too.
     // The level tutorials guide other taps than these runs make.
     overlay_.Write("Configs/tutorials_config.json",
                    R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
+    // Slow flights, so that taps land while the cubes are still in the air on a loaded machine too.
     overlay_.Write("Settings/Sort/SortCubeAnimationsSettings.json",
                    R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,
                        "CubeMoveDownDuration": 1})");
+    // The level-end interstitial of the third level would take the taps meant for the level-end window.
+    overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
     StartGame();
   }
   // The game started on the test's data folder, up to the home window.

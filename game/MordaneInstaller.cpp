@@ -20,6 +20,13 @@
 #include "framework/Shared/Gdpr/GdprSignals.h"
 #include "framework/Shared/Gdpr/TryShowGdprCommand.h"
 #include "framework/notifications/Notification.h"
+#include "game/Ads/AdBreakRunner.h"
+#include "game/Ads/AdBreakServices.h"
+#include "game/Ads/AdBreakWindow.h"
+#include "game/Ads/AdsBackground.h"
+#include "game/Ads/AppOpenAdController.h"
+#include "game/Ads/IdleAdController.h"
+#include "game/Ads/LevelFlowAdCommands.h"
 #include "game/Shared/ChangeStatusCommand.h"
 #include "game/Shared/Connection/CheckConnectionLockableCommand.h"
 #include "game/Shared/Connection/ConnectionChecker.h"
@@ -99,6 +106,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   RegisterShellWindows(registry);
   RegisterShellSystemsTemplates(registry);
   RegisterShellViews(registry);
+  Ads::RegisterAdTemplates(registry);
 }
 
 using Corvath::Core::BindProvider;
@@ -118,6 +126,8 @@ void MordaneInstaller::DeclareSignals() const {
   using namespace Flow;
   DeclareSignal<NoAdsCheck>();
   DeclareSignal<InitiatedPurchaseRequest>();
+  DeclareSignal<Ads::CloseAppOpenAdProposalWindow>();
+  DeclareSignal<Ads::CloseIdleAdWindow>();
   DeclareSignal<HomeInitialized>();
   DeclareSignal<Corvath::Ads::InterstitialAdOnCooldown>();
   DeclareSignal<LevelEndedCoins>();
@@ -249,6 +259,14 @@ void MordaneInstaller::BindServices() const {
   container.Bind<ILevelBuilder>().To<LevelAreaBuilder>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelProvider, ILevelProvider, Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle();
+  // The ad breaks' shared parts: the level counters they read and the run of one break.
+  container.Bind<Ads::IAdLevelState>().To<Ads::AdLevelReader>().AsSingle();
+  container.Bind<Ads::AdBreakRunner>().AsSingle();
+  // Made at start: they only listen.
+  container.BindInterfacesAndSelfTo<Ads::IdleAdController, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<Ads::AppOpenAdController, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<Ads::AdPlacementProvider>().AsSingle();
+  container.Bind<Ads::AdBreakRewardProvider>().AsSingle();
   container.Bind<ILevelConfigProvider>().To<LevelConfigProvider>().AsSingle();
   container.Bind<ILevelsValidator>().To<LevelAreasValidator>().AsSingle();
   container.Bind<IGameStatusProvider>().To<GameStatusProvider>().AsSingle();
@@ -261,12 +279,14 @@ void MordaneInstaller::BindServices() const {
   BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<ShowMRecCommand>().AsSingle();
+  container.Bind<Ads::HideMRecCommand>().AsSingle();
   container.Bind<HideBannerCommand>().AsSingle();
   container.Bind<LevelEndMrec>().AsSingle();
   container.Bind<ISkipLevelSystem>().To<SkipLevelSystem>().AsSingle();
   BindCoinRewards(container);
   BindRateUsAndSessions(container);
   BindNoAdsOffer(container);
+  container.BindInterfacesAndSelfTo<Ads::AdsBackgroundAdjuster, engine::IInitializable>().AsSingle().NonLazy();
   // Until the challenges come: no challenge is ever active.
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
   // The level loop's own parts.
@@ -294,6 +314,7 @@ void MordaneInstaller::BindSettings() const {
   BindShellSettings(Container());
   BindShellViews(Container());
   Corvath::Commands::BinderExtensions::FromResourceSettings<NotificationsSettings>(Container(), "Settings/Shared");
+  Corvath::Commands::BinderExtensions::FromResourceSettings<Ads::AdsCustomVisualSettings>(Container(), "Settings/Iap");
   Corvath::Commands::BinderExtensions::FromResourceSettings<UIAnimationSettings>(Container(), "Settings/Shared");
   Container().Bind<UIAnimation>().AsSingle();
 }
@@ -304,6 +325,7 @@ void MordaneInstaller::BindSettings() const {
 void MordaneInstaller::BindCommands() const {
   using namespace Flow;
   using namespace Flow::Commands;
+  using namespace Ads;
   // 1
   BindSignalToCommand<GameVersionCheckFailed>()
       .To<GlobalWindowCreationWrapper<UpdateAvailableWindow>>()
@@ -349,15 +371,22 @@ void MordaneInstaller::BindCommands() const {
       .To<MoveToNextLevelCommand>()
       .To<OpenLevelFailedWindowCommand>();
   // 13
-  BindSignalToCommand<Revive>().To<CreateGameWindow>();
+  BindSignalToCommand<Revive>().To<CreateGameWindow>().To<ShowLevelBannerCommand>();
   // 14
   BindSignalToCommand<LevelRestarted>().To<LevelStartedStatus>();
   // 15
   BindSignalToCommand<ShowRateUs>().To<TryShowRateUsWindowCommand>();
   // 16
-  BindSignalToCommand<SwitchingToHome>().To<SwitchToHomeCommand>().To<ShowHomeWindow>();
+  BindSignalToCommand<SwitchingToHome>()
+      .To<UpdateAdMediatorProviderCommand>()
+      .To<ShowHomeAdCommand>()
+      .To<SwitchToHomeCommand>()
+      .To<ShowHomeWindow>()
+      .To<ShowHomeWindowBannerCommand>();
   // 17
   BindSignalToCommand<OpenPauseWindow>().To<WaitFrameCommand>().To<OpenPauseWindowCommand>();
+  // 18
+  BindSignalToCommand<ResumeGame>().To<ShowSettingsAdCommand>();
   // 19
   BindSignalToCommand<Gdpr::ConsentFlowCompleted>()
       .To<CheckConnectionLockableCommand>()
@@ -365,9 +394,11 @@ void MordaneInstaller::BindCommands() const {
       .To<TryShowGameStartTutorialCommand>();
   // 20
   BindSignalToCommand<InitializeHome>()
+      .To<UpdateAdMediatorProviderCommand>()
       .To<UpdateGiftBoxesStatsCommand>()
       .To<ShowHomeWindow>()
       .To<Gdpr::TryShowGdprCommand>()
+      .To<ShowAppStartAdCommand>()
       .To<CheckIfAppOpenedFromNotificationCommand>()
       .To<SetUpLocalNotificationsCommand>()
       .To<SignalWrapper<Corvath::Notifications::SaveNotifications>>()
@@ -375,16 +406,20 @@ void MordaneInstaller::BindCommands() const {
       .To<SignalWrapper<HomeInitialized>>();
   // 21
   BindSignalToCommand<LevelStarted>()
+      .To<UpdateAdMediatorProviderCommand>()
       .To<LevelStartedStatus>()
       .To<CreateGameWindow>()
       .To<FadeOutCommand>()
+      .To<ShowLevelBannerCommand>()
       .To<SignalWrapper<CheckConnection>>();
   // 22
   BindSignalToCommand<LevelCompleting>()
       .To<CheckIfLevelCompletionEndedCommand>()
+      .To<UpdateAdMediatorProviderCommand>()
       .To<WaitAfterLevelCompletingCommand>()
       .To<LevelCompletingStatus>()
       .To<CalculateStandardLevelRewardCommand>()
+      .To<ShowLevelCompletedAdCommand>()
       .To<WaitFrameCommand>()
       .To<MoveToNextLevelCommand>()
       .To<SignalWrapper<LevelEnded>>()
@@ -395,9 +430,10 @@ void MordaneInstaller::BindCommands() const {
       .To<LevelReviveStatus>()
       .To<OpenLevelFailedWindowCommand>();
   // 24
-  BindSignalToCommand<ReviveUsed>().To<LevelStartedStatus>();
+  BindSignalToCommand<ReviveUsed>().To<LevelStartedStatus>().To<HideMRecCommand>();
   // 25
   BindSignalToCommand<LevelFailing>()
+      .To<ShowLevelFailedAdCommand>()
       .To<CheckIfGameEndedCommand>()
       .To<LevelFailingStatus>()
       .To<WaitAfterLevelCompletingCommand>();
@@ -413,6 +449,8 @@ void MordaneInstaller::BindCommands() const {
       .To<OpenLevelCompletedOrGiftBoxWindowCommand>();
   // 28
   BindSignalToCommand<LevelRestarting>()
+      .To<HideMRecCommand>()
+      .To<ShowRestartAdCommand>()
       .To<SignalWrapper<LevelEnded>>()
       .To<WaitFrameCommand>()
       .To<RestartCurrentLevelCommand>();
@@ -445,6 +483,9 @@ void MordaneInstaller::BindCommands() const {
   // 39, 40
   BindSignalToCommand<SwitchToMordane>().To<HideHomeWindow>();
   BindSignalToCommand<SwitchToSort>().To<HideHomeWindow>();
+  // 43, 44
+  BindSignalToCommand<SwitchingToHome>().To<HideMRecCommand>();
+  BindSignalToCommand<LevelStarting>().To<HideMRecCommand>();
   // 45
   BindSignalToCommand<TextCopied>().To<GlobalWindowCreationWrapper<CopiedTextWindow>>();
   // 46, 47, 48

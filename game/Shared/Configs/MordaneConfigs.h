@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/configs/ConfigClass.h"
+#include "game/Ads/AdsCustomVisualConfig.h"
 #include "game/Shared/Configs/AnalyticsConfig.h"
 #include "game/Shared/Configs/CheckConnectionConfig.h"
 #include "game/Shared/Configs/GiftBoxSystemConfig.h"
@@ -18,7 +19,7 @@
 namespace Game {
 
 // The game's live-tuned configuration, filled once at start from one key per property. The shapes level
-// order and grids and the ad backgrounds join it with their features.
+// order and grids join it with their feature.
 struct MordaneConfigs {
   Game::ScoreSystemConfig ScoreSystemConfig;
   Game::RankSystemConfig RankSystemConfig;
@@ -31,6 +32,7 @@ struct MordaneConfigs {
   Game::TutorialsConfig TutorialsConfig;
   Game::NoAdsOfferConfigs NoAdsOfferConfigs;
   Game::SortLevelSetupConfig SortLevelSetupConfig;
+  Ads::AdsCustomVisualConfig AdsCustomVisualConfig;
   // The shapes levels of every "GatheredFigure" key, joined in the fetcher's key order.
   std::vector<Shapes::GatheredFigureConfig> MordaneLevels;
   Shapes::MordaneLevelsOrder MordaneLevelsOrder;
@@ -47,6 +49,7 @@ struct MordaneConfigs {
         .Json("TutorialsConfig", &MordaneConfigs::TutorialsConfig, {.key = "tutorials_config"})
         .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"})
         .Json("SortLevelSetupConfig", &MordaneConfigs::SortLevelSetupConfig, {.key = "sort_level_setup_config"})
+        .Json("AdsCustomVisualConfig", &MordaneConfigs::AdsCustomVisualConfig, {.key = "ads_custom_visual"})
         .Json("MordaneLevels", &MordaneConfigs::MordaneLevels, {.key = "GatheredFigure", .isMultiConfig = true})
         .Json("MordaneLevelsOrder", &MordaneConfigs::MordaneLevelsOrder, {.key = "mordane_levels_order"});
   }

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/Advertiser/AdsConfigs.h"
-#include "ads/Advertiser/IAdDisabler.h"
-#include "ads/Advertiser/IAdvertiser.h"
-#include "game/Shared/InGamePlayerData.h"
+#include "game/Ads/MrecCommands.h"
 #include "game/Shared/RateUs/PlayerStatistics.h"
 
 namespace Game {
@@ -20,49 +17,9 @@ class IChampionshipBar {
   virtual bool IsBarActive() const = 0;
 };
 
-// Where a level-end window may carry a medium-rectangle ad, on plain values.
-class MrecRule final {
- public:
-  // Why the medium rectangle is refused whatever the window's place, or null when it is not.
-  static const char* Refusal(const Corvath::Ads::GeneralAdsConfig& config, bool adsDisabled, int overallLevel,
-                             const std::string& windowName);
-  // With the championship bar on screen the configured rule type decides; without it the window may.
-  static bool AllowsBeside(const Corvath::Ads::GeneralAdsConfig& config, bool championshipBarActive,
-                           int windowNumber);
-};
-
-// Shows the medium rectangle of placement "default", and decides whether a window may use its
-// medium-rectangle variant. Without the ad layer there is never a medium rectangle.
-class ShowMRecCommand final {
- public:
-  static constexpr const char* Placement = "default";
-
-  void Inject(std::vector<std::shared_ptr<Corvath::Ads::AdsConfigs>> configs,
-              std::vector<std::shared_ptr<Corvath::Ads::IAdDisabler>> disablers,
-              std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertisers,
-              std::vector<std::shared_ptr<InGamePlayerData>> players);
-
-  void Execute();
-  bool CanShowMrec(const std::string& windowName, bool isChampionshipBarActive, int windowNumber) const;
-
- private:
-  int OverallLevel() const;
-
-  std::shared_ptr<Corvath::Ads::AdsConfigs> configs_;
-  std::shared_ptr<Corvath::Ads::IAdDisabler> disabler_;
-  std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser_;
-  std::shared_ptr<InGamePlayerData> player_;
-};
-
-// Hides the banner while a window carries the medium rectangle.
-class HideBannerCommand final {
- public:
-  void Inject(std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertisers);
-  void Execute();
-
- private:
-  std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser_;
-};
+// The medium-rectangle commands are the ad layer's; the shell's windows name them as their own.
+using Ads::HideBannerCommand;
+using Ads::ShowMRecCommand;
 
 // The medium rectangle of the level-end windows: which variant a window opens as, and the ad beside it.
 class LevelEndMrec final {
@@ -84,8 +41,8 @@ class LevelEndMrec final {
   bool AllowsGiftBoxWindow() const;
   // The failed window ignores the championship bar.
   bool AllowsLevelFailedWindow() const;
-  void HideBanner() { hideBanner_->Execute(); }
-  void ShowMrec() { showMrec_->Execute(); }
+  void HideBanner() { hideBanner_->Run(); }
+  void ShowMrec() { showMrec_->Run(); }
 
  private:
   bool BarActive() const { return bar_ && bar_->IsBarActive(); }

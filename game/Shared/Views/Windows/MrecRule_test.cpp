@@ -1,69 +1,18 @@
-// Where a level-end window may carry the medium-rectangle ad.
+// Which level-end windows carry the medium-rectangle ad, counted across levels.
 
 #include "game/Shared/Views/Windows/MrecRule.h"
 
 #include <gtest/gtest.h>
 
 #include "ads/testing/TestAdDoubles.h"
+#include "game/Ads/testing/MrecTestConfig.h"
 
 namespace Game {
 namespace {
 
-using Corvath::Ads::AdditionalMrecConfigs;
 using Corvath::Ads::GeneralAdsConfig;
 using Corvath::Ads::MrecRuleType;
-
-GeneralAdsConfig Config(MrecRuleType type, bool withBar, int fromWindow) {
-  GeneralAdsConfig config;
-  config.ShowMRec = true;
-  config.LevelToShowMRec = 4;
-  config.AdditionalMrecConfigs = AdditionalMrecConfigs{{"RateUsWindow"}, type, withBar, fromWindow};
-  return config;
-}
-
-bool Allows(const GeneralAdsConfig& config, bool adsDisabled, int level, const std::string& window, bool bar,
-            int number) {
-  return MrecRule::Refusal(config, adsDisabled, level, window) == nullptr &&
-         MrecRule::AllowsBeside(config, bar, number);
-}
-
-TEST(MrecRuleTest, TheSwitchesComeFirstThenTheBarDecidesByTheRuleType) {
-  const GeneralAdsConfig byNumber = Config(MrecRuleType::MrecWindowNumberBased, false, 3);
-  const GeneralAdsConfig byBar = Config(MrecRuleType::ChampionshipBarAvailabilityBased, true, 0);
-  GeneralAdsConfig off = byNumber;
-  off.ShowMRec = false;
-  GeneralAdsConfig unknownType = Config(static_cast<MrecRuleType>(7), false, 99);
-  GeneralAdsConfig noExtras = byNumber;
-  noExtras.AdditionalMrecConfigs.reset();
-  struct Case {
-    const char* name;
-    const GeneralAdsConfig& config;
-    bool adsDisabled;
-    int level;
-    std::string window;
-    bool bar;
-    int number;
-    bool allowed;
-  };
-  const Case cases[] = {
-      {"switched off", off, false, 10, "LevelCompletedWindow", false, 9, false},
-      {"ads removed", byNumber, true, 10, "LevelCompletedWindow", false, 9, false},
-      {"level at the threshold", byNumber, false, 4, "LevelCompletedWindow", false, 9, false},
-      {"level above the threshold", byNumber, false, 5, "LevelCompletedWindow", false, 1, true},
-      {"excluded window", byNumber, false, 10, "RateUsWindow", false, 9, false},
-      {"bar, window number below", byNumber, false, 10, "LevelCompletedWindow", true, 2, false},
-      {"bar, window number reached", byNumber, false, 10, "LevelCompletedWindow", true, 3, true},
-      {"bar, shown beside it", byBar, false, 10, "GiftBoxWindow", true, 1, true},
-      {"bar, not beside it", Config(MrecRuleType::ChampionshipBarAvailabilityBased, false, 0), false, 10,
-       "GiftBoxWindow", true, 999, false},
-      {"bar, unknown rule type", unknownType, false, 10, "GiftBoxWindow", true, 1, true},
-      {"no extra rules, no bar", noExtras, false, 10, "GiftBoxWindow", false, 1, true},
-      {"no extra rules, bar", noExtras, false, 10, "GiftBoxWindow", true, 999, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Allows(c.config, c.adsDisabled, c.level, c.window, c.bar, c.number), c.allowed) << c.name;
-  }
-}
+const auto Config = Ads::testing::MrecTestConfig;
 
 class CountedWindowsTest : public ::testing::Test {
  protected:
@@ -115,7 +64,7 @@ TEST_F(CountedWindowsTest, WithoutTheAdLayerOrWithAdsRemovedThereIsNone) {
   ShowMRecCommand unbound;
   unbound.Inject({}, {}, {}, {});
   EXPECT_FALSE(unbound.CanShowMrec("LevelFailedWindow", false, 999));
-  unbound.Execute();  // nothing to show it on
+  unbound.Run();  // nothing to show it on
 }
 
 TEST_F(CountedWindowsTest, ShowingHidesNothingButTheBanner) {

@@ -1,5 +1,6 @@
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
+#include "ads/Advertiser/MrecPositionAdjuster.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
@@ -277,6 +278,10 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   RegisterProgressTemplates(registry);
   RegisterReminderTemplates(registry);
+  // The medium-rectangle variants mark where the ad goes; the ad layer registers the marker when it is there.
+  if (!registry.HasComponent("MrecPositionAdjuster")) {
+    registry.Register<Corvath::Ads::MrecPositionAdjuster>("MrecPositionAdjuster");
+  }
   HomeWindow::RegisterTemplateType(registry);
   UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow",
                                                         ConfigureLevelCompleted<LevelCompletedWindow>);
