@@ -236,13 +236,10 @@ class SortRun : public ::testing::Test {
   // Leads on from a won level as a player does, whatever the win opened: the rank box claimed, the stage
   // box declined (its ad is not watched), the level-completed window continued; until `next` is shown.
   void LeaveLevelEnd(int next) {
-    static const std::vector<std::string> kLeadOn = {"/RankBox/Buttons/ClaimButton",
-                                                     "/StageBox/Buttons/DeclineButton",
-                                                     "LevelCompletedWindow/Panel/Buttons/ContinueButton"};
     testing::RunUntil(
         *host_,
         [&] {
-          for (const std::string& button : kLeadOn) {
+          for (const std::string& button : testing::LevelEndLeadOnButtons()) {
             if (const std::optional<engine::Vector2> centre = UiCentre(button)) {
               Tap(*centre);
               return false;
@@ -487,9 +484,12 @@ class SortBoostersRun : public SortRun, public ::testing::WithParamInterface<Scr
 
   void SetUp() override {
     data_.Write("preferences.json", R"({"local:StoredAdditionalBottlesCount": "1"})");
-    // Networks that never fill a rewarded ad: the ad paths of the boosters stay closed.
+    // Networks that never fill a rewarded ad: the ad paths of the boosters stay closed. The density keeps the
+    // screen 411 dp wide, as phones of both sizes are, so the level banner keeps to the bottom edge.
+    const std::string density = std::to_string(static_cast<float>(GetParam().width) / 411.0f);
     for (const char* network : {"Settings/PrimaryAdNetworkSettings.json", "Settings/SecondaryAdNetworkSettings.json"}) {
       overlay_.Write(network, R"({"initializationDelaySeconds": 0.5, "consentDialogState": "DoesNotApply",
+        "density": )" + density + R"(,
         "formats": {"Interstitial": {"loadDelaySeconds": 0.5, "lengthSeconds": 5},
                     "Rewarded": {"loadDelaySeconds": 0.5, "lengthSeconds": 8, "rewardSeconds": 6, "fillRate": 0.0},
                     "AppOpen": {"loadDelaySeconds": 0.5, "lengthSeconds": 4},

@@ -21,6 +21,7 @@
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/Views/Reminders/RemindedButton.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
 #include "game/SortGame/Tutorials/AdditionalFlaskTutorialView.h"
@@ -49,6 +50,8 @@ class SortTutorialsRun : public ::testing::Test {
                              "isSecondLevelTutorialEnabled": true, "isTapToSelectBlockTextEnabled": true,
                              "isTapToMoveBlockTextEnabled": true, "isPlaceBlocksSameColorTextEnabled": true},
       "homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": true}})");
+    // A level-end interstitial would take the taps meant for the level-end windows.
+    overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
     overlay_.Write("Settings/Shared/AFKReminderSettings.json", R"({"MordaneDelay": 10, "SortDelay": 2})");
     if (storedBottle) {
       std::filesystem::create_directories(data_.Path());
@@ -125,9 +128,23 @@ class SortTutorialsRun : public ::testing::Test {
     }, std::chrono::seconds(30));
     testing::RunFrames(*host_, 20);
   }
+  // Leads on from a won level as a player does, whatever the win opened (the gift box window, the
+  // level-completed window), until neither is open any more.
   void Continue() {
-    WaitForWindow<Game::LevelCompletedWindow>();
-    TapUi("LevelCompletedWindow/Panel/Buttons/ContinueButton");
+    bool tapped = false;
+    testing::RunUntil(
+        *host_,
+        [&] {
+          for (const std::string& button : testing::LevelEndLeadOnButtons()) {
+            if (const std::optional<engine::Vector2> centre = UiCentre(button, true)) {
+              Tap(*centre);
+              tapped = true;
+              return false;
+            }
+          }
+          return tapped && Window<Game::LevelCompletedWindow>() == nullptr && Window<Game::GiftBoxWindow>() == nullptr;
+        },
+        std::chrono::seconds(40));
   }
   // The hand's place in the dump, once shown.
   std::optional<engine::Vector2> Hand(const std::string& view) { return UiCentre(view + "/Hand", false); }

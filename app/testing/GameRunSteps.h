@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/GameHost.h"
 
@@ -27,6 +29,14 @@ inline void RunFrames(GameHost& host, int count) {
     host.Engine().Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+// The buttons a player taps to lead on from a won level, in the order a run looks for them: the rank gift
+// box claimed, the stage gift box declined (its ad is not watched), the level-completed window continued.
+inline const std::vector<std::string>& LevelEndLeadOnButtons() {
+  static const std::vector<std::string> buttons = {"/RankBox/Buttons/ClaimButton", "/StageBox/Buttons/DeclineButton",
+                                                   "LevelCompletedWindow/Panel/Buttons/ContinueButton"};
+  return buttons;
 }
 
 }  // namespace app::testing
