@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/Shared/GameMode.h"
+
 namespace Game {
+
+// The limit a challenge is played under.
+enum class ChallengeType : std::int32_t { LimitedMoves = 0, LimitedTime = 1 };
 
 // What the shell reads of the challenge being played.
 struct ChallengeLevelInfo {
@@ -12,6 +17,9 @@ struct ChallengeLevelInfo {
   // The level of its mode that the challenge replays.
   std::int32_t ModeLevelNumber = 0;
   bool IsTimeAttack = false;
+  // The mode of the replayed level.
+  GameMode Mode = GameMode::Sort;
+  ChallengeType Mission = ChallengeType::LimitedMoves;
 };
 
 // Whether a challenge (or a time-attack run) is being played, and which; the challenges feature answers.
