@@ -61,6 +61,8 @@ Vector2 SizeOf(const DrawCommand& command) {
 
 SdlRenderExecutor::SdlRenderExecutor(SDL_Renderer* renderer) : renderer_(renderer) {
   placeholder_ = Upload(*SpriteLibrary::MakePlaceholder().texture);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderExecutor::~SdlRenderExecutor() {
@@ -73,6 +75,23 @@ void SdlRenderExecutor::DropTextures() {
     if (uploaded.texture != nullptr) SDL_DestroyTexture(uploaded.texture);
   }
   textures_.clear();
+  if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
+  frameTarget_ = nullptr;
+}
+
+SDL_Texture* SdlRenderExecutor::FrameTarget(int width, int height) {
+  float scaleX = 1;
+  float scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (!software_ || (scaleX == 1 && scaleY == 1)) return nullptr;
+  int targetWidth = 0;
+  int targetHeight = 0;
+  if (frameTarget_ != nullptr) SDL_QueryTexture(frameTarget_, nullptr, nullptr, &targetWidth, &targetHeight);
+  if (frameTarget_ == nullptr || targetWidth != width || targetHeight != height) {
+    if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  }
+  return frameTarget_;
 }
 
 SDL_Texture* SdlRenderExecutor::Upload(const FrameBuffer& pixels) {
@@ -104,6 +123,18 @@ SDL_Texture* SdlRenderExecutor::TextureOf(const DrawCommand& command) {
 }
 
 void SdlRenderExecutor::Execute(const DrawList& list) {
+  SDL_Texture* target = FrameTarget(list.Width(), list.Height());
+  if (target != nullptr && SDL_SetRenderTarget(renderer_, target) != 0) target = nullptr;
+  Draw(list);
+  if (target == nullptr) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+}
+
+void SdlRenderExecutor::Draw(const DrawList& list) {
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;

@@ -12,7 +12,9 @@
 namespace engine {
 
 // Executes a draw list on an SDL renderer (the window's, or a software one drawing into a surface): every
-// command becomes triangles for SDL_RenderGeometry, batched while they share a texture. Textures are
+// command becomes triangles for SDL_RenderGeometry, batched while they share a texture. SDL's software
+// renderer, scaling triangles that share an edge, leaves gaps between them; when it scales (a window smaller
+// or larger than the screen) the frame is drawn unscaled into a texture and that is scaled onto the window. Textures are
 // uploaded the first time they are drawn and kept while they go on being drawn; a texture that cannot be
 // uploaded draws the placeholder and is reported once. Masks crop the quads' geometry; radial fills and
 // world shapes use the renderer's clip rectangle. Main thread only.
@@ -38,7 +40,10 @@ class SdlRenderExecutor {
     SDL_Texture* texture = nullptr;  // null when it could not be uploaded
     std::uint64_t lastUsed = 0;
   };
+  void Draw(const DrawList& list);
   void Draw(const DrawList& list, const DrawCommand& command);
+  // The texture to draw a frame into, or null to draw straight onto the renderer's output.
+  SDL_Texture* FrameTarget(int width, int height);
   void AddQuad(const DrawCommand& command, const PixelBounds& within);
   void AddFan(const DrawCommand& command, const Vector2* points, int count);
   void AddParallelogram(const DrawCommand& command);
@@ -50,6 +55,8 @@ class SdlRenderExecutor {
   void ForgetUnused();
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  SDL_Texture* frameTarget_ = nullptr;
   std::unordered_map<std::uint64_t, Uploaded> textures_;
   std::unordered_set<std::uint64_t> reported_;
   SDL_Texture* placeholder_ = nullptr;

@@ -5,8 +5,11 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/loop/SceneChanges.h"
 #include "engine/render/ScreenRenderer.h"
@@ -27,9 +30,14 @@ constexpr int kHeight = 640;
 // SDL's software renderer drawing into a surface: the window's executor with no display.
 class OffscreenRenderer {
  public:
-  OffscreenRenderer()
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)),
-        renderer_(surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
+  // `scale`: the surface's size to the screen's, as a window smaller than the screen shows it.
+  explicit OffscreenRenderer(float scale = 1)
+      : width_(static_cast<int>(kWidth * scale)),
+        height_(static_cast<int>(kHeight * scale)),
+        surface_(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer_(surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+    if (renderer_ != nullptr && scale != 1) SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+  }
   ~OffscreenRenderer() {
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -40,14 +48,16 @@ class OffscreenRenderer {
   SDL_Renderer* Renderer() const { return renderer_; }
   FrameBuffer Pixels() {
     SDL_RenderFlush(renderer_);
-    FrameBuffer pixels(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-      std::memcpy(pixels.Row(y), static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch, kWidth * 4);
+    FrameBuffer pixels(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+      std::memcpy(pixels.Row(y), static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch, width_ * 4);
     }
     return pixels;
   }
 
  private:
+  int width_;
+  int height_;
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
 };
@@ -199,6 +209,50 @@ TEST_F(ExecutorsTest, AnUnchangedSceneGivesNoNewFrameAndUnchangedLabelsAreNotLai
   scene.Engine().Frame();
   EXPECT_NE(screen.ChangedFrame(world), nullptr);
   EXPECT_EQ(screen.ChangedFrame(world), nullptr);
+}
+
+// Sliced images in a window smaller than the screen: SDL's software renderer, scaling triangles that share
+// an edge, left rows and columns of the background between them, lines across every sliced button.
+TEST(SdlRenderExecutorSlices, NeighbouringSlicesLeaveNoGapBetweenThem) {
+  testing::UiTestScene scene{kWidth, kHeight};
+  GameObject& eye = GameObject::Create("Camera");
+  eye.AddComponent<Camera>().SetBackgroundColor(Color::White());
+  const Color green{0.25f, 0.6f, 0.4f, 1};
+  std::vector<Rect> rects;
+  for (int i = 0; i < 12; ++i) rects.push_back({13.3f + i * 7.7f, 20.6f + i * 141.9f, 533.7f - i * 17.1f, 113.4f + i * 3.3f});
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    Image& button = scene.AddWith<Image>("Button" + std::to_string(i), rects[i]);
+    button.SetSprite("button");
+    button.SetColor(green);
+    button.SetType(Image::Type::Sliced);
+  }
+  scene.Engine().Frame();
+  ResourceStore resources(ResourceStore::PackagedRoot());
+  ScreenRenderer screen(resources, FontFiles::Locate(), kWidth, kHeight);
+  constexpr float kWindowScale = 0.96f;
+  OffscreenRenderer offscreen(kWindowScale);
+  ASSERT_NE(offscreen.Renderer(), nullptr) << SDL_GetError();
+  SdlRenderExecutor executor(offscreen.Renderer());
+  executor.Execute(screen.Build(scene.Engine().GetWorld()));
+  const FrameBuffer window = offscreen.Pixels();
+
+  // Down the middle of each button and along its middle row, every pixel is the button's colour.
+  const Rgba8 expected = Rgba8::From(green);
+  const float toPixels = kWindowScale * kWidth / 1080;
+  auto isGreen = [&](int x, int y) {
+    const Rgba8 p = window.At(x, y);
+    return std::abs(p.r - expected.r) < 8 && std::abs(p.g - expected.g) < 8 && std::abs(p.b - expected.b) < 8;
+  };
+  for (const Rect& rect : rects) {
+    const int left = static_cast<int>(std::ceil(rect.x * toPixels)) + 1;
+    const int right = static_cast<int>((rect.x + rect.width) * toPixels) - 1;
+    const int top = static_cast<int>(std::ceil(rect.y * toPixels)) + 1;
+    const int bottom = static_cast<int>((rect.y + rect.height) * toPixels) - 1;
+    const int middleX = (left + right) / 2;
+    const int middleY = (top + bottom) / 2;
+    for (int y = top; y < bottom; ++y) EXPECT_TRUE(isGreen(middleX, y)) << "column " << middleX << ", row " << y;
+    for (int x = left; x < right; ++x) EXPECT_TRUE(isGreen(x, middleY)) << "row " << middleY << ", column " << x;
+  }
 }
 
 }  // namespace
