@@ -38,9 +38,6 @@ class TimeAttackTutorialWindow final : public TutorialView {
               std::shared_ptr<IChallengesLevelProvider> challenges, std::shared_ptr<ITimeAttackLevelProvider> timeAttack,
               std::shared_ptr<Corvath::Utils::IApplicationEventsTracker> applicationEvents);
 
-  // Set by the first press of the button.
-  bool started() const { return started_; }
-
  protected:
   void Start() override;
   void OnWindowOpened() override;
@@ -62,6 +59,7 @@ class TimeAttackTutorialWindow final : public TutorialView {
   std::optional<Corvath::Utils::IApplicationEventsTracker::SubscriptionId> quitting_;
   std::optional<engine::UiEvent<>::ListenerId> pressed_;
   engine::Sequence sequence_;
+  // Set by the first press of the button; later presses do nothing.
   bool started_ = false;
   // Set once an end was reported, so a quit and a later close report one end between them.
   bool ended_ = false;

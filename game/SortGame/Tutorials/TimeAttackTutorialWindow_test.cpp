@@ -253,6 +253,9 @@ TEST_P(TimeAttackFlight, APressFadesTheWindowFliesTheIconOntoTheCountdownBumpsIt
   EXPECT_EQ(Trace(), ClosingSteps);
   EXPECT_FLOAT_EQ(countdown.TimerPanelBump->GetTransform().LocalScale().x, 1);
   EXPECT_TRUE(Shown(countdown));
+  // Read while the count-down was hidden, the target is where its icon shows once the bump is over.
+  EXPECT_FLOAT_EQ(countdown.TimerIcon->Position().x, target.x);
+  EXPECT_FLOAT_EQ(countdown.TimerIcon->Position().y, target.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TimeAttackFlight, ::testing::Values(1080, 720));
