@@ -57,6 +57,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
               Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
                        "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
+                       "GetType, "
                        "VelloricGames.Shop, GetType, GetType, "
                        "Mordane.PrivateDnsCheckerInstaller, GetType, Corvath.Saves, Game.Flow, "
                        "VelloricGames.Input, "
