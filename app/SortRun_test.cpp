@@ -588,9 +588,9 @@ TEST_P(SortBoostersRun, UndoExtraBottleRestartAndAQuitMidLevelOnTheThirdLevel) {
   // opens nothing.
   const nlohmann::json hud = DumpUi();
   EXPECT_TRUE(std::any_of(hud.begin(), hud.end(), [](const nlohmann::json& entry) {
-    return entry["path"].get<std::string>().ends_with("ColorHintButton/AdMark");
+    return entry["path"].get<std::string>().ends_with("HintButtons/ColorHintButton/AdMark");
   }));
-  TapUi("SortProgressWindow/Safe/ColorHintButton");
+  TapUi("SortProgressWindow/Safe/HintButtons/ColorHintButton");
   testing::RunFrames(*host_, 20);
   EXPECT_EQ(Window<Game::ColorHintWindow>(), nullptr);
   EXPECT_FALSE(UiCentre("AdPlaceholder/Close").has_value());

@@ -63,7 +63,12 @@ void UiRenderer::AddTree(DrawList& list, const Transform& node, std::uint16_t cl
   if (node.ChildCount() == 0) return;
   const std::uint16_t childClip = ClipForChildren(list, node, clip);
   if (list.ClipAt(childClip).Bounds().Empty()) return;
-  for (const Transform* child : node.Children()) AddTree(list, *child, childClip, scale);
+  for (const Transform* child : node.Children()) {
+    // Labels and sliced borders shrink with a scaled parent as its rectangle does; a child scaled to
+    // nothing shows nothing.
+    const float childScale = scale * std::abs(child->LocalScale().x);
+    if (childScale > 0) AddTree(list, *child, childClip, childScale);
+  }
 }
 
 std::uint16_t UiRenderer::ClipForChildren(DrawList& list, const Transform& node, std::uint16_t clip) {

@@ -118,5 +118,35 @@ TEST_F(UiRendererTest, FilledImageAndLabelDrawInsideTheirRects) {
   for (int x = 0; x < 540; ++x) EXPECT_LT(renderer.Frame().At(x, 190).r, 10) << x;  // above the label's rect
 }
 
+// A label in a panel scaled by one half is drawn as a label of half the font size, not overflowing its
+// shrunken rectangle; in a panel scaled to nothing it is not drawn.
+TEST_F(UiRendererTest, ALabelShrinksWithItsScaledParent) {
+  const auto redIn = [this](int top) {
+    int red = 0;
+    for (int y = top; y < top + 200; ++y) {
+      for (int x = 0; x < 540; ++x) red += renderer.Frame().At(x, y).r > 200 ? 1 : 0;
+    }
+    return red;
+  };
+  const auto addLabel = [this](const char* name, Rect rect, int size, RectTransform* parent) {
+    Text& label = scene.AddWith<Text>(name, rect, parent);
+    label.SetText("<color=#FF0000>Hello there</color>");
+    label.SetFontSize(size);
+    label.SetAlignment(TextAnchor::MiddleCenter);
+  };
+  addLabel("Plain", {270, 0, 540, 200}, 40, nullptr);
+  RectTransform& panel = scene.Add("Panel", {0, 600, 1080, 400});
+  panel.SetLocalScale({0.5f, 0.5f, 1});
+  addLabel("Scaled", {0, 0, 1080, 400}, 80, &panel);
+  RectTransform& gone = scene.Add("Gone", {0, 1400, 1080, 400});
+  gone.SetLocalScale({0, 0, 1});
+  addLabel("Hidden", {0, 0, 1080, 400}, 80, &gone);
+  Drawn(0, 0);
+  const int plain = redIn(0);
+  ASSERT_GT(plain, 200);
+  EXPECT_NEAR(redIn(300), plain, plain * 0.15);
+  EXPECT_EQ(redIn(700), 0);
+}
+
 }  // namespace
 }  // namespace engine

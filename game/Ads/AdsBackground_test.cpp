@@ -34,6 +34,12 @@ TEST(PlaceAdPanelTest, ThePanelIsCentredOnTheAdAndGrowsByTheOffsetsInCanvasUnits
       {"density 2 on a canvas scaled by 2", {0, 0, 320, 50}, 2, 2, {10, 4}, {160, -25}, {330, 54}},
       {"density 2.5, canvas 1:1, offsets", {40, 100, 300, 250}, 2.5f, 1, {20, 60}, {475, -562.5f}, {800, 775}},
       {"a smaller canvas (scale 0.5)", {0, 700, 320, 50}, 1, 0.5f, {100, 0}, {320, -1450}, {840, 100}},
+      // The banner on a 720 x 1280 phone (canvas scale 2/3) with the packaged +100/+12 dp: at the phone's
+      // 1.75 the panel is as tall as at 2.625 on 1080 x 1920; a 1080-pixel density there makes it 244 units.
+      {"banner, density 1.75, canvas 2/3", {0, 0, 320, 50}, 1.75f, 2.0f / 3, {100, 12}, {420, -65.625f}, {1102.5f, 162.75f}},
+      {"banner, density 2.625, canvas 1", {0, 0, 320, 50}, 2.625f, 1, {100, 12}, {420, -65.625f}, {1102.5f, 162.75f}},
+      {"banner, density 2.625, canvas 2/3", {0, 0, 320, 50}, 2.625f, 2.0f / 3, {100, 12}, {630, -98.4375f},
+       {1653.75f, 244.125f}},
   };
   for (const Case& c : cases) {
     const AdPanelPlacement placed = PlaceAdPanel(c.rect, c.density, {c.scale, c.scale}, c.offset);

@@ -67,6 +67,20 @@ void ShowMRecCommand::Run() {
   if (advertiser_) advertiser_->ShowMrec(Placement, levels_ ? levels_->Read().SortLevelNumber : 0);
 }
 
+void ShowMRecCommand::RunOnceOpened(Corvath::Ui::Window& window) {
+  if (!window.IsOpening()) {
+    Run();
+    return;
+  }
+  // A window shown again later opens again; the rectangle was already placed for it.
+  auto pending = std::make_shared<bool>(true);
+  window.Opened().AddListener([this, pending] {
+    if (!*pending) return;
+    *pending = false;
+    Run();
+  });
+}
+
 bool ShowMRecCommand::CanShowMrec(const std::string& windowName, bool isChampionshipBarActive,
                                   int currentMrecWindowNumber) const {
   if (!configs_ || !advertiser_) return false;

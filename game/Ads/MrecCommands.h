@@ -9,6 +9,7 @@
 #include "ads/Advertiser/IAdDisabler.h"
 #include "ads/Advertiser/IAdvertiser.h"
 #include "framework/Scripts/Flow/LockableCommand.h"
+#include "framework/Shared/Ui/Window.h"
 #include "game/Shared/InGamePlayerData.h"
 #include "game/Ads/AdLevelState.h"
 
@@ -39,6 +40,9 @@ class ShowMRecCommand final : public Corvath::Commands::LockableCommand {
               std::vector<std::shared_ptr<IAdLevelState>> levels = {});
 
   void Run();
+  // Runs once the window has opened: its marker is read where the window rests, not while it still scales
+  // in. A window closed before it opened shows nothing.
+  void RunOnceOpened(Corvath::Ui::Window& window);
   bool CanShowMrec(const std::string& windowName, bool isChampionshipBarActive, int currentMrecWindowNumber) const;
 
  protected:

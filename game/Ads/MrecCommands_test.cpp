@@ -4,7 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "ads/Advertiser/MrecPositionAdjuster.h"
 #include "ads/testing/TestAdDoubles.h"
+#include "engine/loop/testing/TestEngine.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/Shared/Ui/BumpCrossFader.h"
 #include "game/Ads/testing/MrecTestConfig.h"
 
 namespace Game::Ads {
@@ -56,6 +66,81 @@ TEST(MrecRuleTest, TheSwitchesComeFirstThenTheBarDecidesByTheRuleType) {
   for (const Case& c : cases) {
     EXPECT_EQ(Allows(c.config, c.adsDisabled, c.level, c.window, c.bar, c.number), c.allowed) << c.name;
   }
+}
+
+// A full-screen window that scales in from half its size, with the rectangle's bottom marker 40 units above
+// its bottom edge, on a 1080 x 1920 screen; the frames step a manual clock.
+class MrecReadPointTest : public ::testing::Test {
+ protected:
+  MrecReadPointTest() {
+    engine::Screen::SetSize(1080, 1920);
+    configs_->General = Config(MrecRuleType::MrecWindowNumberBased, false, 0);
+    showMrec_->Inject({configs_}, {}, {advertiser_}, {});
+    engine::GameObject& canvas = engine::RectTransform::CreateObject("Canvas");
+    canvas.AddComponent<engine::CanvasScaler>();
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& root = engine::RectTransform::CreateObject("Window", &canvas.GetTransform());
+    engine::RectTransform::Of(root)->SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform::Of(root)->SetSizeDelta({0, 0});
+    auto& fader = root.AddComponent<Corvath::Ui::BumpCrossFader>();
+    fader.SetScale(0.5f);
+    fader.SetTime(0.5f);
+    window_ = &root.AddComponent<Corvath::Ui::Window>();
+    engine::GameObject& marker = engine::RectTransform::CreateObject("MrecBottom", &root.GetTransform());
+    engine::RectTransform* rect = engine::RectTransform::Of(marker);
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetAnchoredPosition({0, 40});
+    marker.AddComponent<Corvath::Ads::MrecPositionAdjuster>();
+    engine_.Frame();
+  }
+  ~MrecReadPointTest() override { engine::Screen::Reset(); }
+
+  // The marker's screen y at the frame the rectangle is first asked for, if it is within `frames`.
+  std::optional<float> MarkerWhenShown(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine_.Frame();
+      if (advertiser_->mrecVisible) return Corvath::Ads::MrecPositionAdjuster::ActiveMarkerScreenY();
+    }
+    return std::nullopt;
+  }
+
+  static constexpr float RestingMarkerY = 1920 - 40;
+  engine::testing::TestEngine engine_{0.02};
+  std::shared_ptr<Corvath::Ads::AdsConfigs> configs_ = std::make_shared<Corvath::Ads::AdsConfigs>();
+  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> advertiser_ =
+      std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
+  std::shared_ptr<ShowMRecCommand> showMrec_ = std::make_shared<ShowMRecCommand>();
+  Corvath::Ui::Window* window_ = nullptr;
+};
+
+TEST_F(MrecReadPointTest, TheRectangleIsAskedForOnceTheWindowRestsNotWhileItScalesIn) {
+  window_->Show();
+  showMrec_->RunOnceOpened(*window_);
+  engine_.Frame();
+  EXPECT_FALSE(advertiser_->mrecVisible);
+  // Read now, the rectangle would sit far above the place the window gives it.
+  EXPECT_LT(*Corvath::Ads::MrecPositionAdjuster::ActiveMarkerScreenY(), RestingMarkerY - 100);
+  const std::optional<float> marker = MarkerWhenShown(60);
+  ASSERT_TRUE(marker.has_value());
+  EXPECT_NEAR(*marker, RestingMarkerY, 0.5f);
+
+  // Shown again (the window came back), it is not asked for a second time.
+  advertiser_->mrecVisible = false;
+  window_->Show();
+  engine_.Seconds(1);
+  EXPECT_FALSE(advertiser_->mrecVisible);
+  // A window at rest gives it at once.
+  showMrec_->RunOnceOpened(*window_);
+  EXPECT_TRUE(advertiser_->mrecVisible);
+}
+
+TEST_F(MrecReadPointTest, AWindowClosedBeforeItOpenedGetsNone) {
+  window_->Show();
+  showMrec_->RunOnceOpened(*window_);
+  engine_.Frames(3);
+  window_->Close();
+  engine_.Seconds(1);
+  EXPECT_FALSE(advertiser_->mrecVisible);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/ui/Screen.h"
+
 namespace platform::ads {
 
 namespace {
@@ -64,6 +66,13 @@ const AdFormatSettings& AdNetworkSettings::Format(AdFormat format) const {
   static const AdFormatSettings defaults;
   const auto found = formats.find(format);
   return found == formats.end() ? defaults : found->second;
+}
+
+float AdNetworkSettings::ScreenDensity() const {
+  constexpr float PhoneWidthDp = 1080.0f / 2.625f;
+  if (density && *density > 0) return *density;
+  const int width = engine::Screen::Width();
+  return width > 0 ? static_cast<float>(width) / PhoneWidthDp : 2.625f;
 }
 
 void ReadAdNetworkSettings(const nlohmann::json& json, AdNetworkSettings& settings) {

@@ -57,10 +57,14 @@ struct AdNetworkSettings {
   bool bidSucceeds = true;
   int bidErrorCode = 1;
   std::string bidErrorMessage = "Simulated bid failure";
-  float density = 2.625f;
+  // Pixels per dp; unset, it follows the screen (see ScreenDensity).
+  std::optional<float> density;
   bool tablet = false;
 
   const AdFormatSettings& Format(AdFormat format) const;
+  // The set density, or else the screen's width over a phone's 411 dp (1080 px at 2.625), so a banner or a
+  // medium rectangle takes the share of the screen it takes on a phone whatever the window's size.
+  float ScreenDensity() const;
 };
 
 // Members absent from the JSON keep their values; an unknown enumeration name throws std::invalid_argument.

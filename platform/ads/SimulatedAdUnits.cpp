@@ -142,7 +142,7 @@ void SimulatedAdUnits::OpenPlaceholder(Unit& unit, const std::string& unitId) {
 void SimulatedAdUnits::CreateView(AdFormat format, const std::string& unitId, float widthDp, float heightDp) {
   Unit& unit = UnitFor(format, unitId);
   unit.isView = true;
-  const float density = settings_.density;
+  const float density = settings_.ScreenDensity();
   const float screenWidthDp = static_cast<float>(engine::Screen::Width()) / density;
   const float screenHeightDp = static_cast<float>(engine::Screen::Height()) / density;
   unit.rect = {(screenWidthDp - widthDp) * 0.5f, screenHeightDp - heightDp, widthDp, heightDp};
@@ -198,7 +198,7 @@ void SimulatedAdUnits::UpdateView(Unit& unit, const std::string& unitId) {
           self->Tell(format, &AdEvents::clicked, details);
         });
   }
-  unit.placeholder->Show(unit.rect, settings_.density, engine::EnumToName(unit.format) + " ad - " + unit.placement);
+  unit.placeholder->Show(unit.rect, settings_.ScreenDensity(), engine::EnumToName(unit.format) + " ad - " + unit.placement);
   if (wasShown) return;
   // One paid impression each time the view appears with an ad.
   const AdDetails details = Details(unit, unitId);

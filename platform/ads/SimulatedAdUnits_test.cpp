@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Screen.h"
 #include "engine/ui/testing/UiTestScene.h"
 #include "platform/ads/SimulatedPrimaryAdNetwork.h"
 #include "platform/ads/SimulatedSecondaryAdNetwork.h"
@@ -188,6 +189,26 @@ TEST(SimulatedAdNetworkSettingsTest, ReadsEveryFormatFromJson) {
 
   const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
   EXPECT_FALSE(SecondaryAdNetworkSettings::Load(resources).initializationFailureCode.has_value());
+}
+
+// A set density is the network's; the packaged settings set none, so the screen keeps a phone's 411 dp width
+// and a 720-pixel-wide screen is not taken for a 2.625 one.
+TEST(SimulatedAdNetworkSettingsTest, TheDensityFollowsTheScreenWidthUnlessSet) {
+  struct Case {
+    int width;
+    const char* json;
+    float density;
+  };
+  const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
+  for (const Case& c : {Case{1080, "{}", 2.625f}, Case{720, "{}", 1.75f}, Case{1440, "{}", 3.5f},
+                        Case{720, R"({"density": 3})", 3.0f}, Case{720, R"({"density": 0})", 1.75f}}) {
+    engine::Screen::SetSize(c.width, 1920);
+    AdNetworkSettings settings;
+    ReadAdNetworkSettings(nlohmann::json::parse(c.json), settings);
+    EXPECT_FLOAT_EQ(settings.ScreenDensity(), c.density) << c.width << " " << c.json;
+    EXPECT_FLOAT_EQ(PrimaryAdNetworkSettings::Load(resources).ScreenDensity(), c.width / (1080.0f / 2.625f));
+  }
+  engine::Screen::Reset();
 }
 
 TEST(SimulatedSecondaryAdNetworkTest, FailsToInitialiseWhenTheSettingsSaySo) {

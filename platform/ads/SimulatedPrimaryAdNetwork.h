@@ -38,7 +38,7 @@ class SimulatedPrimaryAdNetwork final : public IPrimaryAdNetwork,
   void SetMuted(bool muted) override { muted_ = muted; }
   bool IsMuted() const { return muted_; }
   std::string CountryCode() const override;
-  float ScreenDensity() const override { return settings_.density; }
+  float ScreenDensity() const override { return settings_.ScreenDensity(); }
   bool IsTablet() const override { return settings_.tablet; }
   void ShowMediationDebugger() override;
 

@@ -23,10 +23,12 @@ std::string Window::Describe() const {
 void Window::Show() {
   if (closing_) return;  // a closing window's fade-out must run to its end
   if (!GetGameObject().ActiveSelf()) GetGameObject().SetActive(true);
+  fadingIn_ = true;
   opening_.Invoke();
   // The window may be destroyed while its transition runs: the callback then finds nothing to do.
   Fader().FadeIn([self = engine::MakeWeak(this)] {
     if (!self) return;
+    self->fadingIn_ = false;
     self->SetHidden(false);
     self->opened_.Invoke();
     self->OnWindowOpened();

@@ -37,6 +37,8 @@ class Window : public UiElement {
   void Close();
   virtual void ShowWithOptions(std::shared_ptr<IWindowOptions> options);
   bool IsClosing() const { return closing_; }
+  // From Show until its fade-in ends (Opened).
+  bool IsOpening() const { return fadingIn_; }
 
   engine::UiEvent<>& Opening() { return opening_; }
   engine::UiEvent<>& Opened() { return opened_; }
@@ -55,6 +57,7 @@ class Window : public UiElement {
  private:
   bool showBackground_ = false;
   bool closing_ = false;
+  bool fadingIn_ = false;
   UiFader* fader_ = nullptr;
   engine::UiEvent<> opening_;
   engine::UiEvent<> opened_;

@@ -57,9 +57,9 @@ void OpenLevelCompletedOrGiftBoxWindowCommand::Perform() {
     Builder().CreateWindow<LevelCompletedWindow>(UiRootType::Local);
     return;
   }
-  Builder().CreateWindow<LevelCompletedWindowMrec>(UiRootType::Local);
+  LevelCompletedWindowMrec& window = Builder().CreateWindow<LevelCompletedWindowMrec>(UiRootType::Local);
   mrec_->HideBanner();
-  mrec_->ShowMrec();
+  mrec_->ShowMrec(window);
 }
 
 int OpenLevelCompletedOrGiftBoxWindowCommand::RankUpBoxesHad() const {
@@ -78,7 +78,7 @@ GiftBoxWindow& OpenLevelCompletedOrGiftBoxWindowCommand::CreateGiftBoxWindow() {
   }
   GiftBoxWindow& window = Builder().CreateWindow<GiftBoxWindowMrec>(UiRootType::Local);
   mrec_->HideBanner();
-  mrec_->ShowMrec();
+  mrec_->ShowMrec(window);
   return window;
 }
 
@@ -147,7 +147,8 @@ engine::Task<void> OpenLevelFailedWindowCommand::Execute() {
   mrec_->HideBanner();
   OpenUnlessOpen<LevelFailedWindowMrec>(*builder_, UiRootType::Local);
   co_await Corvath::Utils::AsyncTools::GetAwaiter(MrecDelaySeconds);
-  mrec_->ShowMrec();
+  // Beside the window open now (this command's or an earlier one's); none went with it, none shows.
+  if (LevelFailedWindowMrec* window = builder_->FindWindow<LevelFailedWindowMrec>()) mrec_->ShowMrec(*window);
 }
 
 void OpenPauseWindowCommand::Perform() {

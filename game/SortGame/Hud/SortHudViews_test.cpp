@@ -2,15 +2,28 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/loop/testing/TestEngine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/templates/TemplateStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/Components/UiComponents.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/Window.h"
+#include "game/Ads/testing/AdLayoutOnScreen.h"
 #include "game/SortGame/Boosters/ColorHintSystem.h"
 #include "game/SortGame/Boosters/testing/BoosterRig.h"
 #include "game/SortGame/Hud/BottleSelectionSettingsToggle.h"
+#include "game/SortGame/Hud/SortHudTemplateTypes.h"
 #include "game/SortGame/Hud/SortLevelButtonsPlacer.h"
 
 namespace Game {
@@ -61,6 +74,81 @@ TEST_P(ButtonsPlacer, ShowsExactlyTheSetOfThePlayAtStartAndAtEveryLevelStart) {
   EXPECT_EQ(challenge.ActiveSelf(), test.challengeSet);
 }
 
+// The packaged HUD on a scaled canvas of a bare screen of the given size, as the game's UI roots scale it.
+// Only the placer is real; the parts that need the game's services stand in, the hint buttons by a type
+// of their own so they can be told apart.
+class PackagedHud {
+ public:
+  class StandIn final : public engine::Component {};
+  class HintButtonStandIn final : public engine::Component {};
+
+  PackagedHud(int width, int height) {
+    engine::Screen::SetSize(width, height);
+    engine::UiTemplateTypes::Register(registry_);
+    Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry_);
+    Corvath::Ui::RegisterUiComponents(registry_);
+    SortHudTemplateTypes::Register(registry_);
+    registry_.Register<Corvath::Ui::Window>("SortProgressWindow");
+    for (const char* part : {"SortGameWindowButtonsProvider", "LevelNumber", "PauseButton",
+                             "BottleSelectionSettingsToggle", "UndoView", "AdditionalBottleView", "BumpAnimation",
+                             "RemindedButton"}) {
+      registry_.Register<StandIn>(part);
+    }
+    registry_.Register<HintButtonStandIn>("ColorHintButton");
+    engine::GameObject& canvas = engine::RectTransform::CreateObject("Canvas");
+    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+    scaler.SetMatchWidthOrHeight(0.5f);
+    canvas_ = &canvas.AddComponent<engine::Canvas>();
+    root_ = &templates_.Instantiate("UI/SortProgressWindow", &canvas.GetTransform());
+  }
+  ~PackagedHud() { engine::Screen::Reset(); }
+
+  engine::GameObject& Root() const { return *root_; }
+  float CanvasScale() const { return canvas_->ScaleFactor(); }
+  // The path below "Safe" of each hint button shown.
+  std::vector<std::string> ShownHintButtons() const {
+    std::vector<std::string> shown;
+    for (HintButtonStandIn* button : root_->GetComponentsInChildren<HintButtonStandIn>(true)) {
+      if (!button->GetGameObject().ActiveInHierarchy()) continue;
+      shown.push_back(button->GetGameObject().GetTransform().Parent()->GetGameObject().Name() + "/" +
+                      button->GetGameObject().Name());
+    }
+    return shown;
+  }
+  engine::Rect ScreenRectOf(const std::string& pathBelowSafe) const {
+    engine::Transform* found = root_->GetTransform().Find("Safe/" + pathBelowSafe);
+    EXPECT_NE(found, nullptr) << pathBelowSafe;
+    return found == nullptr ? engine::Rect{} : engine::RectTransform::Of(found->GetGameObject())->ScreenRect();
+  }
+
+ private:
+  engine::ComponentRegistry registry_;
+  engine::ResourceStore resources_{engine::ResourceStore::PackagedRoot()};
+  engine::TemplateStore templates_{resources_, registry_};
+  engine::Canvas* canvas_ = nullptr;
+  engine::GameObject* root_ = nullptr;
+};
+
+// The packaged HUD holds a colour hint button in the hint set and in the challenge set, none in the set
+// without hints, and none outside the sets.
+TEST_P(ButtonsPlacer, ThePackagedHudShowsTheHintButtonOfTheChosenSetOnly) {
+  const PlacerCase& test = GetParam();
+  rig_.configs->ColorHintsConfig.SortColorHintsConfig = test.sortHints;
+  if (test.challenge) rig_.challenges->Start(ChallengeLevelInfo{1, 5, false});
+  auto hints = std::make_shared<ColorHintSystem>(ColorHintSystemParts{
+      rig_.configs, rig_.field, rig_.levels, rig_.challenges, rig_.challenges, rig_.signals, rig_.ads, nullptr, nullptr});
+  hints->Initialize();
+  rig_.signals->Fire<Flow::InitializeHome>();
+  PackagedHud hud(1080, 1920);
+  EXPECT_EQ(hud.Root().GetComponentsInChildren<PackagedHud::HintButtonStandIn>(true).size(), 2u);
+  hud.Root().GetComponentInChildren<SortLevelButtonsPlacer>()->Inject(rig_.signals, hints, rig_.challenges);
+  engine_.Frame();
+  std::vector<std::string> expected;
+  if (test.withHint) expected.push_back("HintButtons/ColorHintButton");
+  if (test.challengeSet) expected.push_back("ChallengeButtons/ColorHintButton");
+  EXPECT_EQ(hud.ShownHintButtons(), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Plays, ButtonsPlacer,
     ::testing::Values(PlacerCase{"HintsOn", ModeColorHintsConfig{true, 3, {}}, false, true, false, false},
@@ -95,6 +183,27 @@ TEST(BottleSelectionToggle, EachValueChangeFlipsTheSettingAndShowsTheOtherChoice
   toggle.SetIsOn(false);
   EXPECT_FALSE(settings->TakeAllBlocks);
   EXPECT_EQ(image.Sprite(), "many");
+}
+
+// The bottom row keeps clear of the level banner's panel, as the packaged network and visual settings place
+// it, on phones of both design sizes, a larger one and a taller one.
+TEST(SortHudLayout, TheBottomRowStaysAboveTheBannerPanel) {
+  struct Screen {
+    int width;
+    int height;
+  };
+  for (const Screen screen : {Screen{1080, 1920}, Screen{720, 1280}, Screen{1440, 2560}, Screen{1080, 2160}}) {
+    engine::testing::TestEngine engine{0.02};
+    PackagedHud hud(screen.width, screen.height);
+    engine.Frame();
+    const engine::Rect panel = Ads::testing::AdLayoutOnScreen().BannerPanel(hud.CanvasScale());
+    ASSERT_GT(panel.height, 0);
+    for (const char* button : {"UndoButton", "AdditionalBottleButton", "HintButtons/ColorHintButton",
+                               "ChallengeButtons/ColorHintButton"}) {
+      const engine::Rect rect = hud.ScreenRectOf(button);
+      EXPECT_LT(rect.YMax(), panel.YMin()) << button << " on " << screen.width << "x" << screen.height;
+    }
+  }
 }
 
 }  // namespace

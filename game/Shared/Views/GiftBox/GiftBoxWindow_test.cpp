@@ -217,6 +217,8 @@ TEST_F(MrecLevelEndTest, TheThirdLevelCompletedWindowCarriesTheMrecAndTheCountSt
     ASSERT_NE(app_.Windows().FindWindow<LevelCompletedWindow>(), nullptr);
     carried.push_back(OpenIsExactly<LevelCompletedWindowMrec>());
     if (i == 2) {
+      // The rectangle comes once the window has opened.
+      app_.Engine().Seconds(1);
       EXPECT_TRUE(advertiser_->mrecVisible && !advertiser_->bannerVisible);
     }
     CloseAll();
@@ -234,6 +236,7 @@ TEST_F(MrecLevelEndTest, TheGiftBoxWindowCarriesItOnlyAfterMoreThanTwoRankUpBoxe
     Pending(GiftSource::StageGoalReached, {GiftType::SortAdditionalBottle});
     OpenLevelEnd();
     EXPECT_EQ(OpenIsExactly<GiftBoxWindowMrec>(), c.carries) << c.rankUpBoxes;
+    app_.Engine().Seconds(1);
     EXPECT_EQ(advertiser_->mrecVisible, c.carries) << c.rankUpBoxes;
     CloseAll();
   }

@@ -42,7 +42,8 @@ class LevelEndMrec final {
   // The failed window ignores the championship bar.
   bool AllowsLevelFailedWindow() const;
   void HideBanner() { hideBanner_->Run(); }
-  void ShowMrec() { showMrec_->Run(); }
+  // The medium rectangle beside the window, placed once the window has opened.
+  void ShowMrec(Corvath::Ui::Window& window) { showMrec_->RunOnceOpened(window); }
 
  private:
   bool BarActive() const { return bar_ && bar_->IsBarActive(); }

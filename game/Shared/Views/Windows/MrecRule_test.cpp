@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/testing/TestAdDoubles.h"
+#include "engine/loop/testing/TestEngine.h"
+#include "engine/objects/GameObject.h"
 #include "game/Ads/testing/MrecTestConfig.h"
 
 namespace Game {
@@ -68,9 +70,11 @@ TEST_F(CountedWindowsTest, WithoutTheAdLayerOrWithAdsRemovedThereIsNone) {
 }
 
 TEST_F(CountedWindowsTest, ShowingHidesNothingButTheBanner) {
+  engine::testing::TestEngine engine;
+  auto& window = engine::GameObject::Create("Window").AddComponent<Corvath::Ui::Window>();
   advertiser_->bannerVisible = true;
   mrec_.HideBanner();
-  mrec_.ShowMrec();
+  mrec_.ShowMrec(window);
   EXPECT_FALSE(advertiser_->bannerVisible);
   EXPECT_TRUE(advertiser_->mrecVisible);
 }
