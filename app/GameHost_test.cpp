@@ -58,7 +58,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
                        "VelloricGames.Shop, GetType, GetType, "
-                       "Mordane.PrivateDnsCheckerInstaller, GetType, Corvath.Saves, Game.Flow, "
+                       "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, Corvath.Saves, Game.Flow, "
                        "VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Sort, "
