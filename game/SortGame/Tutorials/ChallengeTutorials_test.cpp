@@ -405,6 +405,19 @@ TEST_F(LimitExplanationsTest, ACompletedChallengeOneGetsTheDirectStartOnceWithou
   EXPECT_THAT(app_.Trace(), IsEmpty());
 }
 
+// The loader holds nothing to close there, so the window goes with its level by itself.
+TEST_F(LimitExplanationsTest, ADirectlyStartedWindowOnACompletedChallengeOneClosesWithItsLevel) {
+  app_.saves->saves = {{.LevelNumber = 1, .Completed = true}};
+  Moves().showCount = 0;
+  PlayChallenge(MovesChallenge1);
+  ASSERT_NE(LevelView(), nullptr);
+  app_.ClearTrace();
+  app_.Signals().Fire<LevelFailing>();
+  app_.Seconds(1);
+  EXPECT_EQ(LevelView(), nullptr);
+  EXPECT_THAT(app_.Trace(), ElementsAre("ChallengeLevelTutorialEnded{1,Completed}", "EnableButtons"));
+}
+
 TEST_F(LimitExplanationsTest, AShowCountOfZeroNeverExplainsAndChallengeOneStartsDirectly) {
   Moves().showCount = 0;
   app_.limits->moves = true;

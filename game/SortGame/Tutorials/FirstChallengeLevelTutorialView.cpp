@@ -29,6 +29,7 @@ void FirstChallengeLevelTutorialView::Start() {
   started_ = true;
   guiding_ = true;
   SubscribeQuitting([this] { FireEnded(TutorialResult::Uncompleted); });
+  CloseAtTheLevelsEnd();
   Signals().Fire(ChallengeLevelTutorialStarted{ChallengeNumber()});
   Signals().Fire(DisableButtons{});
   ShowCaption(false);
@@ -67,6 +68,14 @@ void FirstChallengeLevelTutorialView::FireEnded(const char* result) {
   Signals().Fire(ChallengeLevelTutorialEnded{ChallengeNumber(), result});
 }
 
+// The direct start opens the window also where the loader holds no tutorial to close (a completed
+// challenge 1), so the window goes with its level by itself.
+void FirstChallengeLevelTutorialView::CloseAtTheLevelsEnd() {
+  levelEnd_.push_back(Signals().Subscribe<LevelCompleting>([this] { Close(); }, Token()));
+  levelEnd_.push_back(Signals().Subscribe<LevelFailing>([this] { Close(); }, Token()));
+  levelEnd_.push_back(Signals().Subscribe<LevelRestarted>([this] { Close(); }, Token()));
+}
+
 // Whatever closes the window (its own end, or the loader at the level's end or a restart); a window that
 // never started guiding reports nothing.
 void FirstChallengeLevelTutorialView::BeforeClosing() {
@@ -74,6 +83,7 @@ void FirstChallengeLevelTutorialView::BeforeClosing() {
 }
 
 void FirstChallengeLevelTutorialView::OnDestroy() {
+  levelEnd_.clear();
   StopGuidance();
   BottleGuidanceView::OnDestroy();
 }

@@ -30,12 +30,14 @@ class FirstChallengeLevelTutorialView final : public BottleGuidanceView {
   void OnMoveLanded();
   void StopGuidance();
   void FireEnded(const char* result);
+  void CloseAtTheLevelsEnd();
   std::int32_t ChallengeNumber() const;
 
   std::shared_ptr<IChallengesLevelProvider> challenges_;
   // Set once the level has the bottles to guide; guiding_ until the guidance stops.
   bool started_ = false;
   bool guiding_ = false;
+  std::vector<engine::Subscription> levelEnd_;
 };
 
 }  // namespace Game
