@@ -59,7 +59,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
                        "GetType, "
                        "VelloricGames.Shop, GetType, GetType, "
-                       "Mordane.PrivateDnsCheckerInstaller, GetType, Corvath.Saves, Game.Flow, "
+                       "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, Corvath.Saves, Game.Flow, "
                        "VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Sort, "

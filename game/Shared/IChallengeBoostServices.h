@@ -20,10 +20,13 @@ class IChallengeStarsStatus {
   virtual std::int32_t CurrentChallengeStars() const = 0;
 };
 
-// The part of a saved challenge entry the boost button changes.
+// The part of a saved challenge entry the boost button changes and the challenge tutorials read.
 struct ChallengeSaveData {
   std::int32_t LevelNumber = 0;
   bool IsBonusCoinsReceived = false;
+  // Bought.
+  bool Unlocked = false;
+  bool Completed = false;
 };
 
 // The challenges record: callers change its entries in place and then ask for a save; the challenges

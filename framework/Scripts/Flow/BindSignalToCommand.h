@@ -17,6 +17,14 @@ class BindSignalCommandToBinder {
  public:
   explicit BindSignalCommandToBinder(engine::DiContainer& container) : container_(&container) {}
 
+  // For a signal of a feature that may not be installed, or whose module installs later: the sequence
+  // follows the signal only when it is declared by the time the container finishes installing, and is left
+  // idle otherwise. Call it before the first To.
+  BindSignalCommandToBinder& WhenDeclared() {
+    whenDeclared_ = true;
+    return *this;
+  }
+
   template <class TCommand>
   BindSignalCommandToBinder& To() {
     if (!commands_) BindWrapper();
@@ -28,9 +36,11 @@ class BindSignalCommandToBinder {
   void BindWrapper() {
     commands_ = std::make_shared<CommandList>();
     container_->Bind<SignalCommandWrapper>()
-        .FromMethod([commands = commands_](engine::DiContainer& container) {
-          return std::make_shared<SignalCommandWrapper>(container, *container.Resolve<engine::SignalBus>(),
-                                                        SignalBindInfo::Of<TSignal>(), commands);
+        .FromMethod([commands = commands_, whenDeclared = whenDeclared_](engine::DiContainer& container) {
+          engine::SignalBus& signalBus = *container.Resolve<engine::SignalBus>();
+          const bool listens = !whenDeclared || signalBus.IsDeclared<TSignal>();
+          return std::make_shared<SignalCommandWrapper>(container, signalBus, SignalBindInfo::Of<TSignal>(),
+                                                        commands, listens);
         })
         .AsCached()
         .NonLazy();
@@ -38,6 +48,7 @@ class BindSignalCommandToBinder {
 
   engine::DiContainer* container_;
   std::shared_ptr<CommandList> commands_;
+  bool whenDeclared_ = false;
 };
 
 template <class TSignal>

@@ -189,6 +189,17 @@ TEST_F(SequencerTest, FiringAnUndeclaredSignalFailsTheStep) {
   ASSERT_EQ(errors.Lines().size(), 2u);
 }
 
+TEST_F(SequencerTest, ASequenceBoundWhenDeclaredFollowsASignalDeclaredLaterAndStaysIdleWithoutOne) {
+  struct DeclaredLater {};
+  Bind<DeclaredLater>().WhenDeclared().To<A>();
+  Bind<Undeclared>().WhenDeclared().To<B>();
+  bus_->DeclareSignal<DeclaredLater>();  // as a module installed after the binding one does
+  FinishInstalling();
+  bus_->Fire<DeclaredLater>();
+  EXPECT_THAT(Journal(), ElementsAre("A"));
+  EXPECT_FALSE(bus_->IsDeclared<Undeclared>());
+}
+
 TEST_F(SequencerTest, SequencesOfOneSignalStartInBindingOrderAndInterleaveAtTheirWaits) {
   Bind<Go>().To<A>().To<WaitFrameCommand>().To<B>();
   Bind<Go>().To<X>().To<WaitFrameCommand>().To<WaitFrameCommand>().To<C>();

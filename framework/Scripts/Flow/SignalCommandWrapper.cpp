@@ -5,9 +5,10 @@
 namespace Corvath::Commands {
 
 SignalCommandWrapper::SignalCommandWrapper(engine::DiContainer& container, engine::SignalBus& signalBus,
-                                           SignalBindInfo signal, std::shared_ptr<const CommandList> commands)
+                                           SignalBindInfo signal, std::shared_ptr<const CommandList> commands,
+                                           bool listens)
     : container_(container), signal_(std::move(signal)), commands_(std::move(commands)) {
-  subscription_ = signalBus.Subscribe(signal_.Type, [this](const void* fired) { OnSignal(fired); });
+  if (listens) subscription_ = signalBus.Subscribe(signal_.Type, [this](const void* fired) { OnSignal(fired); });
 }
 
 void SignalCommandWrapper::OnSignal(const void* signal) {

@@ -10,11 +10,11 @@
 namespace Corvath::Commands {
 
 // One bound sequence: subscribed to its signal from creation to disposal, it starts a new run of the
-// sequence on every firing.
+// sequence on every firing. One made not to listen stays idle.
 class SignalCommandWrapper final : public engine::IDisposable {
  public:
   SignalCommandWrapper(engine::DiContainer& container, engine::SignalBus& signalBus, SignalBindInfo signal,
-                       std::shared_ptr<const CommandList> commands);
+                       std::shared_ptr<const CommandList> commands, bool listens = true);
 
   void Dispose() override { subscription_.Reset(); }
 

@@ -97,10 +97,12 @@ class LevelTutorialLoader : public engine::IInitializable {
     for (const auto& tutorial : std::vector(activeTutorials_)) tutorial->Activate();
   }
 
- private:
+ protected:
   std::optional<ChallengeLevelInfo> CurrentChallenge() const {
     return challenges_ ? challenges_->CurrentChallenge() : std::nullopt;
   }
+
+ private:
 
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<ILevelProvider> levelProvider_;

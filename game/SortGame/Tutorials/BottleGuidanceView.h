@@ -36,6 +36,7 @@ class BottleGuidanceView : public TutorialView {
   engine::SignalBus& Signals() const { return *signalBus_; }
   ISortTutorialField& Field() const { return *field_; }
   bool HasServices() const { return signalBus_ != nullptr; }
+  const MordaneConfigs& Configs() const { return *configs_; }
   const SortTutorialConfig& Config() const { return configs_->TutorialsConfig.sortTutorialConfig; }
   // SortTutorialStarted and SortTutorialEnded for the current level.
   void FireStarted();

@@ -3,7 +3,12 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/SortGame/Tutorials/AdditionalFlaskTutorialView.h"
+#include "game/SortGame/Tutorials/BuyChallengeButton.h"
+#include "game/SortGame/Tutorials/ChallengesTutorial.h"
+#include "game/SortGame/Tutorials/FirstChallengeLevelTutorialView.h"
 #include "game/SortGame/Tutorials/FirstSortLevelTutorialView.h"
+#include "game/SortGame/Tutorials/OpenFirstChallengeTutorialView.h"
+#include "game/SortGame/Tutorials/PlayChallengeButton.h"
 #include "game/SortGame/Tutorials/SecondSortLevelTutorialView.h"
 
 namespace Game {
@@ -53,6 +58,20 @@ void SortTutorialTemplateTypes::Register(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<AdditionalFlaskTutorialView>(
       registry, "AdditionalFlaskTutorialView",
       [](AdditionalFlaskTutorialView& view, const json& p, const engine::TemplateContext& c) { ConfigureHand(view, p, c); });
+  UiTemplateTypes::RegisterWindow<FirstChallengeLevelTutorialView>(registry, "FirstChallengeLevelTutorialView",
+                                                                   ConfigureGuidance);
+  UiTemplateTypes::RegisterWindow<OpenFirstChallengeTutorialView>(
+      registry, "OpenFirstChallengeTutorialView",
+      [](OpenFirstChallengeTutorialView& view, const json& p, const engine::TemplateContext& c) {
+        ConfigureHand(view, p, c);
+        view.verticalHandOffset = p.value("verticalHandOffset", view.verticalHandOffset);
+      });
+  UiTemplateTypes::RegisterInjected<ChallengesTutorial>(
+      registry, "ChallengesTutorial", [](ChallengesTutorial& tutorial, const json& p, const engine::TemplateContext&) {
+        tutorial.tutorialWindowDelay = p.value("tutorialWindowDelay", tutorial.tutorialWindowDelay);
+      });
+  registry.Register<BuyChallengeButton>("BuyChallengeButton");
+  registry.Register<PlayChallengeButton>("PlayChallengeButton");
 }
 
 }  // namespace Game

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// The sort tutorials' window types that their templates name.
+// The sort and challenge tutorials' types that their templates name: windows, the challenge cards' markers
+// and the limit explanations' scene component.
 struct SortTutorialTemplateTypes {
   static void Register(engine::ComponentRegistry& registry);
 };
