@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app/UiDump.h"
+#include "engine/math/Vector.h"
 
 namespace app::testing {
 
@@ -29,6 +32,18 @@ inline void RunFrames(GameHost& host, int count) {
     host.Engine().Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+// The screen centre of the first interactable UI element in the dump whose path ends so, as a player
+// would find it to tap.
+inline std::optional<engine::Vector2> InteractableCentre(const std::string& pathEnd) {
+  for (const auto& entry : DumpUi()) {
+    const std::string path = entry["path"];
+    if (!entry.value("interactable", false) || !path.ends_with(pathEnd)) continue;
+    const auto rect = entry["rect"].get<std::vector<float>>();
+    return engine::Vector2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
+  }
+  return std::nullopt;
 }
 
 // The buttons a player taps to lead on from a won level, in the order a run looks for them: the rank gift
