@@ -168,15 +168,7 @@ class SortRun : public ::testing::Test {
     testing::RunFrames(*host_, 3);
   }
   // The centre of the interactable UI element whose path ends so.
-  std::optional<engine::Vector2> UiCentre(const std::string& pathEnd) {
-    for (const auto& entry : DumpUi()) {
-      const std::string path = entry["path"];
-      if (!entry.value("interactable", false) || !path.ends_with(pathEnd)) continue;
-      const auto rect = entry["rect"].get<std::vector<float>>();
-      return engine::Vector2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
-    }
-    return std::nullopt;
-  }
+  std::optional<engine::Vector2> UiCentre(const std::string& pathEnd) { return testing::InteractableCentre(pathEnd); }
   // The text of the UI element whose path ends so; empty when there is none.
   std::string UiText(const std::string& pathEnd) {
     for (const auto& entry : DumpUi()) {
