@@ -120,10 +120,9 @@ std::vector<PlannedMove> Solve(const Game::SortField& start) {
 class SortRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The level tutorials guide other taps than these runs make, and the game-start tutorial, shown once the
-    // start-up gate opens, could come up over a level these runs reach sooner on a loaded machine.
+    // The level tutorials guide other taps than these runs make.
     overlay_.Write("Configs/tutorials_config.json",
-                   R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": true}})");
+                   R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
     // Slow flights, so that taps land while the cubes are still in the air on a loaded machine too.
     overlay_.Write("Settings/Sort/SortCubeAnimationsSettings.json",
                    R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,

@@ -41,15 +41,13 @@ constexpr float RemindDelay = 2;
 
 class SortTutorialsRun : public ::testing::Test {
  protected:
-  // The start tutorial is off: it would come up over the sort level when the Sort button is tapped before
-  // the start-up gate has shown it.
   void Start(bool storedBottle) {
     overlay_.Write("Configs/tutorials_config.json", R"({
       "sortTutorialConfig": {"isAdditionalFlaskTutorialEnabled": true, "maxAdditionalFlaskTutorialCount": 3,
                              "additionalFlaskTutorialWaitTime": 2, "isFirstLevelTutorialEnabled": true,
                              "isSecondLevelTutorialEnabled": true, "isTapToSelectBlockTextEnabled": true,
                              "isTapToMoveBlockTextEnabled": true, "isPlaceBlocksSameColorTextEnabled": true},
-      "homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": true}})");
+      "homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
     // A level-end interstitial would take the taps meant for the level-end windows.
     overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
     overlay_.Write("Settings/Shared/AFKReminderSettings.json", R"({"MordaneDelay": 10, "SortDelay": 2})");
