@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,8 @@ struct UnwatchedHintAd {
   bool closeFirst;  // the player closes the ad before its reward
   std::vector<std::string> trace;
 };
+
+void PrintTo(const UnwatchedHintAd& run, std::ostream* out) { *out << run.name; }
 
 class UnwatchedHintAdRun : public HintAdRun, public ::testing::WithParamInterface<UnwatchedHintAd> {};
 
