@@ -176,6 +176,9 @@ class SortRun : public ::testing::Test {
     }
     return "";
   }
+  void EnterSort() {
+    if (const std::optional<engine::Vector2> centre = testing::WaitForSortModeEntry(*host_)) Tap(*centre);
+  }
   void TapUi(const std::string& pathEnd) {
     std::optional<engine::Vector2> centre;
     testing::RunUntil(*host_, [&] { return (centre = UiCentre(pathEnd)).has_value(); }, std::chrono::seconds(20));
@@ -258,7 +261,7 @@ class SortRun : public ::testing::Test {
   void TapBottle(int index, const std::vector<DumpedBottle>& bottles) { Tap(bottles.at(static_cast<std::size_t>(index)).centre); }
   // The first level: [0 0 0], [0], [1 1], [1 1] from the bottom up.
   std::vector<DumpedBottle> StartFirstLevel() {
-    TapUi("Home/SortButton");
+    EnterSort();
     testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
     return WaitForBottles();
   }
@@ -272,7 +275,7 @@ class SortRun : public ::testing::Test {
 };
 
 TEST_F(SortRun, ANewPlayerWinsTheFirstThreeSortLevelsAndTheFourthIsBuilt) {
-  TapUi("Home/SortButton");
+  EnterSort();
   testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
   for (int level = 1; level <= 3; ++level) {
     Win();
@@ -435,7 +438,7 @@ TEST_F(SortRun, TheHudPauseButtonOpensTheSortPauseWindow) {
 
 // The level on screen wears the applied skins, and a skin applied while it plays re-skins it at once.
 TEST_F(SortRun, TheLevelWearsTheAppliedSkinsAndASkinAppliedInPlayReskinsAtOnce) {
-  TapUi("Home/SortButton");
+  EnterSort();
   WaitForBottles();
   const Game::VantrelLevel* level = Container().Resolve<Game::ILevelViewProvider<Game::VantrelLevel>>()->Level();
   ASSERT_NE(level, nullptr);
@@ -492,7 +495,7 @@ class SortBoostersRun : public SortRun, public ::testing::WithParamInterface<Scr
   std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
 
   void ReachTheThirdLevel() {
-    TapUi("Home/SortButton");
+    EnterSort();
     testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
     for (int level = 1; level <= 2; ++level) {
       Win();
@@ -609,7 +612,7 @@ TEST_P(SortBoostersRun, UndoExtraBottleRestartAndAQuitMidLevelOnTheThirdLevel) {
 
   // The next run builds the level from its content: one state, the default undo stock.
   StartGame();
-  TapUi("Home/SortButton");
+  EnterSort();
   testing::RunUntil(*host_, [&] { return LevelNumberShown() == 3; }, std::chrono::seconds(20));
   EXPECT_EQ(FieldNow(), authored);
   EXPECT_EQ(Container().Resolve<Game::SortLevelModel>()->LevelStates.size(), 1u);

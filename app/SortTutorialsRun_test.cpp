@@ -63,7 +63,7 @@ class SortTutorialsRun : public ::testing::Test {
     host_->Engine().Scenes().LoadScene("Splash");
     testing::RunUntil(*host_, [this] { return Window<Game::HomeWindow>() != nullptr; }, std::chrono::seconds(30));
     testing::RunFrames(*host_, 30);
-    TapUi("Home/SortButton");
+    EnterSort();
   }
   void TearDown() override { host_.reset(); }
 
@@ -97,6 +97,9 @@ class SortTutorialsRun : public ::testing::Test {
       return engine::Vector2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
     }
     return std::nullopt;
+  }
+  void EnterSort() {
+    if (const std::optional<engine::Vector2> centre = testing::WaitForSortModeEntry(*host_)) Tap(*centre);
   }
   void TapUi(const std::string& pathEnd) {
     std::optional<engine::Vector2> centre;

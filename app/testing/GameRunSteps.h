@@ -46,6 +46,29 @@ inline std::optional<engine::Vector2> InteractableCentre(const std::string& path
   return std::nullopt;
 }
 
+// The centre of the first of `pathEnds`, in their order, that is interactable in the dump.
+inline std::optional<engine::Vector2> FirstInteractableCentre(const std::vector<std::string>& pathEnds) {
+  for (const std::string& pathEnd : pathEnds) {
+    if (std::optional<engine::Vector2> centre = InteractableCentre(pathEnd)) return centre;
+  }
+  return std::nullopt;
+}
+
+// Where a player taps to go into the sort mode: the home page's Sort button or, when the game-start
+// tutorial came up over the home page first, its opening over that button (the tutorial leads there).
+inline const std::vector<std::string>& SortModeEntryButtons() {
+  static const std::vector<std::string> buttons = {"Home/SortButton", "GameStartTutorialView/InvisibleButton"};
+  return buttons;
+}
+
+// Frames until one of the sort mode's entries can be tapped; its centre, or none after a test failure.
+inline std::optional<engine::Vector2> WaitForSortModeEntry(GameHost& host) {
+  std::optional<engine::Vector2> centre;
+  RunUntil(host, [&] { return (centre = FirstInteractableCentre(SortModeEntryButtons())).has_value(); },
+           std::chrono::seconds(20));
+  return centre;
+}
+
 // The buttons a player taps to lead on from a won level, in the order a run looks for them: the rank gift
 // box claimed, the stage gift box declined (its ad is not watched), the level-completed window continued.
 inline const std::vector<std::string>& LevelEndLeadOnButtons() {
