@@ -1,10 +1,14 @@
-// The level flow's interstitial and the idle break in headless runs of the real game, in process, driven by
-// timed input scripts: what the player sees (the placeholders, the windows) and what the ad layer reports.
+// The level flow's interstitial, the idle break and the hint's rewarded ad in headless runs of the real game,
+// in process, driven by timed input scripts and taps at the UI dump's places: what the player sees (the
+// placeholders, the windows, the hint outline) and what the ad layer reports.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "ads/Advertiser/IAdvertiser.h"
 #include "app/GameHost.h"
 #include "app/ScriptRunner.h"
+#include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/math/Random.h"
@@ -23,17 +28,27 @@
 #include "framework/Shared/Wallet/Transaction.h"
 #include "game/Ads/AdBreakWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/LevelFlow/LevelViewProvider.h"
+#include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
+#include "game/ShapesGame/Figures/Figure.h"
+#include "game/ShapesGame/Figures/HintFigure.h"
+#include "game/ShapesGame/Hints/IHintProvider.h"
+#include "game/ShapesGame/Level/MordaneLevel.h"
+#include "game/ShapesGame/ShapesSignals.h"
 
 namespace app {
 namespace {
 
 using ::testing::ElementsAre;
 
-// Short ads, ready soon after the start.
-constexpr const char* kNetwork = R"({"initializationDelaySeconds": 0.1,
+// Short ads, ready soon after the start; the rewarded one as given.
+std::string Network(const std::string& rewarded = R"({"loadDelaySeconds": 0.1})") {
+  return R"({"initializationDelaySeconds": 0.1,
   "formats": {"Interstitial": {"loadDelaySeconds": 0.1, "lengthSeconds": 2},
-              "AppOpen": {"loadDelaySeconds": 0.1, "lengthSeconds": 2}}})";
+              "AppOpen": {"loadDelaySeconds": 0.1, "lengthSeconds": 2}, "Rewarded": )" +
+         rewarded + "}}";
+}
 
 // Interstitials from the first shapes level, and none at home or at start.
 std::string Interstitials(bool enabled) {
@@ -51,7 +66,7 @@ class AdBreaksRun : public ::testing::Test {
   AdBreaksRun() {
     overlay_.Write("Configs/tutorials_config.json",
                    R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false}})");
-    overlay_.Write("Settings/PrimaryAdNetworkSettings.json", kNetwork);
+    overlay_.Write("Settings/PrimaryAdNetworkSettings.json", Network());
   }
   ~AdBreaksRun() override {
     subscriptions_.clear();
@@ -95,6 +110,17 @@ class AdBreaksRun : public ::testing::Test {
         },
         std::chrono::seconds(limitSeconds));
   }
+  // Waits for the interactable UI element whose path ends so and taps its centre, as a player would.
+  void TapUi(const std::string& pathEnd, int limitSeconds = 20) {
+    std::optional<engine::Vector2> centre;
+    RunUntil([&] { return (centre = testing::InteractableCentre(pathEnd)).has_value(); }, limitSeconds);
+    if (centre) Tap(*centre);
+  }
+  void Tap(engine::Vector2 at) {
+    host_->Input().Sink().PointerDown(at);
+    host_->Input().Sink().PointerUp(at);
+  }
+  bool Seen(const std::string& what) const { return std::find(trace_.begin(), trace_.end(), what) != trace_.end(); }
   void Note(const std::string& what, bool seen) {
     if (seen && std::find(trace_.begin(), trace_.end(), what) == trace_.end()) trace_.push_back(what);
   }
@@ -161,6 +187,92 @@ TEST_F(AdBreaksRun, AnIdleBreakAtHomeShowsItsWindowAndAdPaysOnceAndTheHomeButton
   RunUntil([&] { return std::find(trace_.begin(), trace_.end(), "SwitchToMordane") != trace_.end(); }, 5);
   EXPECT_THAT(payments_, ElementsAre("IdleAdReward"));
 }
+
+constexpr const char* kHintButton = "MordaneProgressWindow/Safe/HintButton";
+
+// Shapes level 1 with an empty hint stock: the hint button offers a rewarded ad at placement "LevelHint".
+class HintAdRun : public AdBreaksRun {
+ protected:
+  // Starts with the rewarded format given, goes to the level and taps the hint button once it can be.
+  void TapHintWithNoHints(const std::string& rewarded) {
+    overlay_.Write("Settings/PrimaryAdNetworkSettings.json", Network(rewarded));
+    overlay_.Write("Settings/Shapes/HintSettings.json", R"({"startHintsCount": 0})");
+    overlay_.Write("Configs/interstitial.json", Interstitials(false));
+    Start();
+    subscriptions_.push_back(
+        Signals().Subscribe<Game::Shapes::ShapesHintUsed>([this] { trace_.push_back("hint used"); }));
+    subscriptions_.push_back(Signals().Subscribe<Game::TryUseShapesHint>([this](const Game::TryUseShapesHint& tried) {
+      trace_.push_back(std::string("hint tried, ad ") + (tried.UsedAdSuccessfully.value_or(false) ? "watched" : "not watched"));
+    }));
+    subscriptions_.push_back(Signals().Subscribe<Game::Shapes::FigurePartIsPutInHole>(
+        [this](const Game::Shapes::FigurePartIsPutInHole&) { trace_.push_back("piece placed"); }));
+    TapUi("Home/ShapesButton");
+    RunUntil([&] { return (hintButton_ = testing::InteractableCentre(kHintButton)).has_value(); }, 20);
+    ASSERT_TRUE(hintButton_.has_value());
+    Tap(*hintButton_);
+  }
+  int LitOutlines() {
+    const auto* level = Container().Resolve<Game::ILevelViewProvider<Game::Shapes::MordaneLevel>>()->Level();
+    if (level == nullptr) return 0;
+    return static_cast<int>(std::ranges::count_if(level->Figures(), [](const Game::Shapes::Figure* piece) {
+      return piece->GetHintFigure() != nullptr && piece->GetHintFigure()->IsShown();
+    }));
+  }
+  int HintStock() { return Container().Resolve<Game::Shapes::IHintProvider>()->HintCount(); }
+
+  std::optional<engine::Vector2> hintButton_;
+};
+
+TEST_F(HintAdRun, AWatchedAdGivesOneHintOnceTheAdIsOverAndNoSecond) {
+  ASSERT_NO_FATAL_FAILURE(TapHintWithNoHints(R"({"loadDelaySeconds": 0.1, "lengthSeconds": 3, "rewardSeconds": 1})"));
+  RunUntil([&] { return Seen("hint used"); }, 20);
+  EXPECT_THAT(trace_, ElementsAre("SwitchToMordane", "placeholder Placement: LevelHint", "hint tried, ad watched",
+                                  "hint used"));
+  EXPECT_TRUE(PlaceholderText().empty());
+  EXPECT_EQ(LitOutlines(), 1);
+  EXPECT_EQ(HintStock(), 0);
+  // The lit outline keeps the button off until its piece is placed: tapping it again uses nothing.
+  EXPECT_FALSE(testing::InteractableCentre(kHintButton).has_value());
+  Tap(*hintButton_);
+  testing::RunFrames(*host_, 60);
+  EXPECT_EQ(std::ranges::count(trace_, std::string("hint used")), 1);
+  EXPECT_TRUE(PlaceholderText().empty());
+  EXPECT_EQ(LitOutlines(), 1);
+  EXPECT_EQ(HintStock(), 0);
+}
+
+struct UnwatchedHintAd {
+  const char* name;
+  const char* rewarded;
+  bool closeFirst;  // the player closes the ad before its reward
+  std::vector<std::string> trace;
+};
+
+void PrintTo(const UnwatchedHintAd& run, std::ostream* out) { *out << run.name; }
+
+class UnwatchedHintAdRun : public HintAdRun, public ::testing::WithParamInterface<UnwatchedHintAd> {};
+
+TEST_P(UnwatchedHintAdRun, GivesNoHintAndThePiecesStillDrag) {
+  ASSERT_NO_FATAL_FAILURE(TapHintWithNoHints(GetParam().rewarded));
+  if (GetParam().closeFirst) TapUi("AdPlaceholder/Close");
+  RunUntil([&] { return Seen("hint tried, ad not watched"); }, 20);
+  testing::RunFrames(*host_, 30);
+  EXPECT_EQ(LitOutlines(), 0);
+  EXPECT_EQ(HintStock(), 0);
+  // Input came back: level 1's first piece drags into its place.
+  Play("0.1 drag 422 1473 540 681 0.6\n");
+  RunUntil([&] { return Seen("piece placed"); }, 10);
+  EXPECT_THAT(trace_, ::testing::ElementsAreArray(GetParam().trace));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HintAd, UnwatchedHintAdRun,
+    ::testing::Values(
+        UnwatchedHintAd{"ClosedBeforeTheReward", R"({"loadDelaySeconds": 0.1, "lengthSeconds": 60, "rewardSeconds": 50})",
+                        true, {"SwitchToMordane", "placeholder Placement: LevelHint", "hint tried, ad not watched", "piece placed"}},
+        UnwatchedHintAd{"DisplayFailed", R"({"loadDelaySeconds": 0.1, "outcomes": [{"result": "DisplayFailed"}]})", false,
+                        {"SwitchToMordane", "hint tried, ad not watched", "piece placed"}}),
+    [](const ::testing::TestParamInfo<UnwatchedHintAd>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace app

@@ -120,10 +120,9 @@ std::vector<PlannedMove> Solve(const Game::SortField& start) {
 class SortRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The level tutorials guide other taps than these runs make, and the game-start tutorial, shown once the
-    // start-up gate opens, could come up over a level these runs reach sooner on a loaded machine.
+    // The level tutorials guide other taps than these runs make.
     overlay_.Write("Configs/tutorials_config.json",
-                   R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": true}})");
+                   R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
     // Slow flights, so that taps land while the cubes are still in the air on a loaded machine too.
     overlay_.Write("Settings/Sort/SortCubeAnimationsSettings.json",
                    R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,
@@ -168,15 +167,7 @@ class SortRun : public ::testing::Test {
     testing::RunFrames(*host_, 3);
   }
   // The centre of the interactable UI element whose path ends so.
-  std::optional<engine::Vector2> UiCentre(const std::string& pathEnd) {
-    for (const auto& entry : DumpUi()) {
-      const std::string path = entry["path"];
-      if (!entry.value("interactable", false) || !path.ends_with(pathEnd)) continue;
-      const auto rect = entry["rect"].get<std::vector<float>>();
-      return engine::Vector2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
-    }
-    return std::nullopt;
-  }
+  std::optional<engine::Vector2> UiCentre(const std::string& pathEnd) { return testing::InteractableCentre(pathEnd); }
   // The text of the UI element whose path ends so; empty when there is none.
   std::string UiText(const std::string& pathEnd) {
     for (const auto& entry : DumpUi()) {
@@ -184,6 +175,9 @@ class SortRun : public ::testing::Test {
       if (path.ends_with(pathEnd) && entry["text"].is_string()) return entry["text"];
     }
     return "";
+  }
+  void EnterSort() {
+    if (const std::optional<engine::Vector2> centre = testing::WaitForSortModeEntry(*host_)) Tap(*centre);
   }
   void TapUi(const std::string& pathEnd) {
     std::optional<engine::Vector2> centre;
@@ -267,7 +261,7 @@ class SortRun : public ::testing::Test {
   void TapBottle(int index, const std::vector<DumpedBottle>& bottles) { Tap(bottles.at(static_cast<std::size_t>(index)).centre); }
   // The first level: [0 0 0], [0], [1 1], [1 1] from the bottom up.
   std::vector<DumpedBottle> StartFirstLevel() {
-    TapUi("Home/SortButton");
+    EnterSort();
     testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
     return WaitForBottles();
   }
@@ -281,7 +275,7 @@ class SortRun : public ::testing::Test {
 };
 
 TEST_F(SortRun, ANewPlayerWinsTheFirstThreeSortLevelsAndTheFourthIsBuilt) {
-  TapUi("Home/SortButton");
+  EnterSort();
   testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
   for (int level = 1; level <= 3; ++level) {
     Win();
@@ -444,7 +438,7 @@ TEST_F(SortRun, TheHudPauseButtonOpensTheSortPauseWindow) {
 
 // The level on screen wears the applied skins, and a skin applied while it plays re-skins it at once.
 TEST_F(SortRun, TheLevelWearsTheAppliedSkinsAndASkinAppliedInPlayReskinsAtOnce) {
-  TapUi("Home/SortButton");
+  EnterSort();
   WaitForBottles();
   const Game::VantrelLevel* level = Container().Resolve<Game::ILevelViewProvider<Game::VantrelLevel>>()->Level();
   ASSERT_NE(level, nullptr);
@@ -501,7 +495,7 @@ class SortBoostersRun : public SortRun, public ::testing::WithParamInterface<Scr
   std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
 
   void ReachTheThirdLevel() {
-    TapUi("Home/SortButton");
+    EnterSort();
     testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
     for (int level = 1; level <= 2; ++level) {
       Win();
@@ -618,7 +612,7 @@ TEST_P(SortBoostersRun, UndoExtraBottleRestartAndAQuitMidLevelOnTheThirdLevel) {
 
   // The next run builds the level from its content: one state, the default undo stock.
   StartGame();
-  TapUi("Home/SortButton");
+  EnterSort();
   testing::RunUntil(*host_, [&] { return LevelNumberShown() == 3; }, std::chrono::seconds(20));
   EXPECT_EQ(FieldNow(), authored);
   EXPECT_EQ(Container().Resolve<Game::SortLevelModel>()->LevelStates.size(), 1u);

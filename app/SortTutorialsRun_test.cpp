@@ -41,15 +41,13 @@ constexpr float RemindDelay = 2;
 
 class SortTutorialsRun : public ::testing::Test {
  protected:
-  // The start tutorial is off: it would come up over the sort level when the Sort button is tapped before
-  // the start-up gate has shown it.
   void Start(bool storedBottle) {
     overlay_.Write("Configs/tutorials_config.json", R"({
       "sortTutorialConfig": {"isAdditionalFlaskTutorialEnabled": true, "maxAdditionalFlaskTutorialCount": 3,
                              "additionalFlaskTutorialWaitTime": 2, "isFirstLevelTutorialEnabled": true,
                              "isSecondLevelTutorialEnabled": true, "isTapToSelectBlockTextEnabled": true,
                              "isTapToMoveBlockTextEnabled": true, "isPlaceBlocksSameColorTextEnabled": true},
-      "homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": true}})");
+      "homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
     // A level-end interstitial would take the taps meant for the level-end windows.
     overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
     overlay_.Write("Settings/Shared/AFKReminderSettings.json", R"({"MordaneDelay": 10, "SortDelay": 2})");
@@ -65,7 +63,7 @@ class SortTutorialsRun : public ::testing::Test {
     host_->Engine().Scenes().LoadScene("Splash");
     testing::RunUntil(*host_, [this] { return Window<Game::HomeWindow>() != nullptr; }, std::chrono::seconds(30));
     testing::RunFrames(*host_, 30);
-    TapUi("Home/SortButton");
+    EnterSort();
   }
   void TearDown() override { host_.reset(); }
 
@@ -99,6 +97,9 @@ class SortTutorialsRun : public ::testing::Test {
       return engine::Vector2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
     }
     return std::nullopt;
+  }
+  void EnterSort() {
+    if (const std::optional<engine::Vector2> centre = testing::WaitForSortModeEntry(*host_)) Tap(*centre);
   }
   void TapUi(const std::string& pathEnd) {
     std::optional<engine::Vector2> centre;

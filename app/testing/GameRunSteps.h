@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app/UiDump.h"
+#include "engine/math/Vector.h"
 
 namespace app::testing {
 
@@ -29,6 +32,41 @@ inline void RunFrames(GameHost& host, int count) {
     host.Engine().Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+// The screen centre of the first interactable UI element in the dump whose path ends so, as a player
+// would find it to tap.
+inline std::optional<engine::Vector2> InteractableCentre(const std::string& pathEnd) {
+  for (const auto& entry : DumpUi()) {
+    const std::string path = entry["path"];
+    if (!entry.value("interactable", false) || !path.ends_with(pathEnd)) continue;
+    const auto rect = entry["rect"].get<std::vector<float>>();
+    return engine::Vector2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
+  }
+  return std::nullopt;
+}
+
+// The centre of the first of `pathEnds`, in their order, that is interactable in the dump.
+inline std::optional<engine::Vector2> FirstInteractableCentre(const std::vector<std::string>& pathEnds) {
+  for (const std::string& pathEnd : pathEnds) {
+    if (std::optional<engine::Vector2> centre = InteractableCentre(pathEnd)) return centre;
+  }
+  return std::nullopt;
+}
+
+// Where a player taps to go into the sort mode: the home page's Sort button or, when the game-start
+// tutorial came up over the home page first, its opening over that button (the tutorial leads there).
+inline const std::vector<std::string>& SortModeEntryButtons() {
+  static const std::vector<std::string> buttons = {"Home/SortButton", "GameStartTutorialView/InvisibleButton"};
+  return buttons;
+}
+
+// Frames until one of the sort mode's entries can be tapped; its centre, or none after a test failure.
+inline std::optional<engine::Vector2> WaitForSortModeEntry(GameHost& host) {
+  std::optional<engine::Vector2> centre;
+  RunUntil(host, [&] { return (centre = FirstInteractableCentre(SortModeEntryButtons())).has_value(); },
+           std::chrono::seconds(20));
+  return centre;
 }
 
 // The buttons a player taps to lead on from a won level, in the order a run looks for them: the rank gift

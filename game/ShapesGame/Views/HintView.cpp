@@ -32,7 +32,9 @@ void HintView::Start() {
         [this](const Corvath::Ads::RewardedAdAvailabilityChanged& e) { OnRewardedAdAvailabilityChanged(e.IsAvailable); }));
   }
   subscriptions_.push_back(bus.Subscribe<FigurePartIsPutInHole>([this] { FollowHintedPiece(); }));
-  OnRewardedAdAvailabilityChanged(false);
+  // An ad loaded before this level's HUD existed sends no further change, so the button starts from the
+  // advertiser's answer now.
+  OnRewardedAdAvailabilityChanged(advertiser_.IsRewardedAdReady());
 }
 
 void HintView::OnDestroy() {

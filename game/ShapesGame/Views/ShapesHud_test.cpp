@@ -3,6 +3,7 @@
 #include "ads/Advertiser/AdSignals.h"
 #include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -111,6 +112,20 @@ TEST_F(HudTest, AnEmptyStockWaitsForARewardedAd) {
   EXPECT_TRUE(hint.view->IsInteractable());
   fixture.signals->Fire(RewardedAdAvailabilityChanged{false});
   EXPECT_FALSE(hint.view->IsInteractable());
+}
+
+// The ad may have loaded at home, before the level's HUD started: no change event comes after that.
+TEST_F(HudTest, AnEmptyStockStartsFromWhetherAnAdIsReadyWhenTheButtonStarts) {
+  auto ads = std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
+  fixture.app.Container().Bind<Corvath::Ads::IAdvertiser>().FromInstance(ads);
+  hints->RemoveHints(hints->HintCount());
+  for (const bool ready : {true, false}) {
+    ads->rewardedReady = ready;
+    const Hint hint = MakeHintButton();
+    EXPECT_EQ(hint.view->IsInteractable(), ready) << "ad ready " << ready;
+    engine::Destroy(hint.view->GetGameObject());
+    fixture.app.Engine().Frame();
+  }
 }
 
 TEST_F(HudTest, AReminderWhileTheButtonIsOffBumpsOnlyOnceItCanBePressed) {

@@ -2,11 +2,12 @@
 
 #include "framework/AsyncTools/AsyncTools.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/Windows/HomeWindow.h"
 
 namespace Game {
 
 engine::Task<void> TryShowGameStartTutorialCommand::Execute() {
-  if (HasProgress() || !configs_->TutorialsConfig.homePageTutorialConfig.isGameStartTutorialEnabled) {
+  if (HasProgress() || !configs_->TutorialsConfig.homePageTutorialConfig.isGameStartTutorialEnabled || !HomeShown()) {
     signalBus_->Fire<EnableButtons>();
   } else {
     tutorial_->Activate();
@@ -17,6 +18,11 @@ engine::Task<void> TryShowGameStartTutorialCommand::Execute() {
 bool TryShowGameStartTutorialCommand::HasProgress() {
   return saver_->Record().IsGameStartTutorialPassed || levelProvider_->CurrentSortLevelNumber().Get() > 1 ||
          levelProvider_->CurrentMordaneLevelNumber().Get() > 1 || timeAttack_->CurrentLevel() > 1;
+}
+
+bool TryShowGameStartTutorialCommand::HomeShown() const {
+  const HomeWindow* home = windows_->FindWindow<HomeWindow>();
+  return home != nullptr && home->GetGameObject().ActiveSelf();
 }
 
 engine::Task<void> ShowHomePageTutorialCommand::Execute() {

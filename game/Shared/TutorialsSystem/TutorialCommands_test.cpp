@@ -1,10 +1,12 @@
 #include "game/Shared/TutorialsSystem/TutorialCommands.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/loop/testing/TestEngine.h"
 #include "framework/AsyncTools/AsyncTools.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
+#include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
 #include "game/Shared/testing/TestLevelParts.h"
 
 namespace Game {
@@ -12,6 +14,7 @@ namespace {
 
 using Corvath::Saves::testing::CountingScheduler;
 using Corvath::Saves::testing::DetachedServices;
+using ::testing::ElementsAre;
 
 class CountingTutorial final : public IGameStartTutorial, public IHomePageTutorial {
  public:
@@ -36,8 +39,11 @@ class TryShowGameStartTutorialTest : public ::testing::TestWithParam<StartCase> 
     signals_->DeclareSignal<EnableButtons>();
     enabled_ = signals_->Subscribe<EnableButtons>([this] { ++enableButtons_; });
     levels_->PrepareInitial();
+    app_.OpenHome();
   }
 
+  testing::HomeTutorialsApp app_;
+  std::shared_ptr<Corvath::Ui::UiBuilder> windows_ = app_.Container().Resolve<Corvath::Ui::UiBuilder>();
   testing::LevelProviderParts parts_;
   std::shared_ptr<engine::SignalBus> signals_ = parts_.signals;
   std::shared_ptr<CountingScheduler> scheduler_ = std::make_shared<CountingScheduler>();
@@ -56,7 +62,7 @@ TEST_P(TryShowGameStartTutorialTest, OnlyANewPlayerWithTheSwitchOnGetsTheTutoria
   levels_->CurrentMordaneLevelNumber().SetTo(test.shapesLevel);
   parts_.challenges->timeAttackLevel = test.timeAttackLevel;
   configs_->TutorialsConfig.homePageTutorialConfig.isGameStartTutorialEnabled = test.enabled;
-  TryShowGameStartTutorialCommand command(saver_, levels_, parts_.challenges, configs_, signals_, tutorial_);
+  TryShowGameStartTutorialCommand command(saver_, levels_, parts_.challenges, configs_, signals_, tutorial_, windows_);
   auto done = command.Execute();
   ASSERT_TRUE(done.IsDone());
   EXPECT_EQ(tutorial_->activated, test.showsTutorial ? 1 : 0);
@@ -71,6 +77,32 @@ INSTANTIATE_TEST_SUITE_P(Players, TryShowGameStartTutorialTest,
                                            StartCase{"TimeAttack2", false, 1, 1, 2, true, false},
                                            StartCase{"SwitchOff", false, 1, 1, 1, false, false}),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// The home buttons work until the start-up gate closes them: a player may have tapped into a level first.
+// From that tap on the home window is hidden, also while the level still loads (the game status is still
+// the initial one then).
+TEST(TryShowGameStartTutorialOrderTest, TheGateOpeningAfterTheHomeWasLeftShowsNoTutorialWindowAndTheHomeStillDoes) {
+  for (const bool homeShown : {false, true}) {
+    testing::HomeTutorialsApp app;
+    app.OpenHome(homeShown);
+    engine::DiContainer& c = app.Container();
+    TryShowGameStartTutorialCommand command(app.saver, app.levelProvider, app.levels.challenges, app.configs,
+                                            c.Resolve<engine::SignalBus>(), c.Resolve<IGameStartTutorial>(),
+                                            c.Resolve<Corvath::Ui::UiBuilder>());
+    auto done = command.Execute();
+    app.Seconds(1);
+    ASSERT_TRUE(done.IsDone());
+    const auto* view = app.Windows().FindWindow<GameStartTutorialView>();
+    if (homeShown) {
+      EXPECT_NE(view, nullptr);
+      EXPECT_THAT(app.Trace(), ElementsAre("DisableButtons", "DisableButtons", "GameStartTutorialStarted"));
+    } else {
+      EXPECT_EQ(view, nullptr);
+      EXPECT_THAT(app.Trace(), ElementsAre("EnableButtons"));
+      EXPECT_EQ(app.input->disabled, 0);
+    }
+  }
+}
 
 TEST(ShowHomePageTutorialCommandTest, ActivatesTheTutorialAfterATenthOfASecond) {
   engine::testing::TestEngine engine;
