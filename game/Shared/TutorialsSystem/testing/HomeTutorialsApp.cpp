@@ -68,44 +68,31 @@ engine::RectTransform* TestSortPauseWindow::HomeButton() const {
   return button != nullptr ? engine::RectTransform::Of(button->GetGameObject()) : nullptr;
 }
 
-HomeTutorialsApp::HomeTutorialsApp(int screenWidth) : screen_(screenWidth), app_(Files()) {
-  app_.Start({Corvath::Core::Modules::AutoInstalledModuleAttribute::Of<Corvath::Ui::UiInstaller>(1)});
+HomeTutorialsApp::HomeTutorialsApp(int screenWidth) : TutorialsTestApp(screenWidth, Files()) {
   auto& registry = app_.Services().Components;
-  RegisterShellViews(registry);
-  RegisterTutorialTemplateTypes(registry);
   Corvath::Ui::UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow");
   Corvath::Ui::UiTemplateTypes::RegisterWindow<TestSortPauseWindow>(registry, "TestSortPauseWindow");
-  signals_ = Container().Resolve<engine::SignalBus>();
-  builder_ = Container().Resolve<Corvath::Ui::UiBuilder>();
   BindServices();
-  TraceSignal<GameStartTutorialStarted>("GameStartTutorialStarted");
-  subscriptions_.push_back(signals_->Subscribe<GameStartTutorialEnded>(
-      [this](const GameStartTutorialEnded& ended) { trace_.push_back("GameStartTutorialEnded{" + ended.Result + "}"); }));
-  subscriptions_.push_back(signals_->Subscribe<HomePageTutorialStarted>([this](const HomePageTutorialStarted& started) {
-    trace_.push_back("HomePageTutorialStarted{" + std::to_string(started.Step) + "}");
-  }));
-  subscriptions_.push_back(signals_->Subscribe<HomePageTutorialEnded>([this](const HomePageTutorialEnded& ended) {
-    trace_.push_back("HomePageTutorialEnded{" + std::to_string(ended.Step) + "," + ended.Result + "}");
-  }));
-  TraceSignal<DisableButtons>("DisableButtons");
-  TraceSignal<EnableButtons>("EnableButtons");
-  TraceSignal<FadeIn>("FadeIn");
-  TraceSignal<Flow::SwitchToSort>("SwitchToSort");
-  TraceSignal<BlockInput>("BlockInput");
-  TraceSignal<ResumeInput>("ResumeInput");
-  TraceSignal<Game::OpenPauseWindow>("OpenPauseWindow");
-  TraceSignal<SwitchingToHomeInitial>("SwitchingToHomeInitial");
+  Declare<GameStartTutorialStarted>("GameStartTutorialStarted");
+  TraceAs<GameStartTutorialEnded>([](const GameStartTutorialEnded& ended) { return "GameStartTutorialEnded{" + ended.Result + "}"; });
+  TraceAs<HomePageTutorialStarted>(
+      [](const HomePageTutorialStarted& started) { return "HomePageTutorialStarted{" + std::to_string(started.Step) + "}"; });
+  TraceAs<HomePageTutorialEnded>([](const HomePageTutorialEnded& ended) {
+    return "HomePageTutorialEnded{" + std::to_string(ended.Step) + "," + ended.Result + "}";
+  });
+  Declare<DisableButtons>("DisableButtons");
+  Declare<EnableButtons>("EnableButtons");
+  Declare<FadeIn>("FadeIn");
+  Declare<Flow::SwitchToSort>("SwitchToSort");
+  Declare<BlockInput>("BlockInput");
+  Declare<ResumeInput>("ResumeInput");
+  Declare<Game::OpenPauseWindow>("OpenPauseWindow");
+  Declare<SwitchingToHomeInitial>("SwitchingToHomeInitial");
   globalRoot_ = &app_.Services().Templates.Instantiate("UI/GlobalUiRoot");
   app_.Engine().Frame();
 }
 
 HomeTutorialsApp::~HomeTutorialsApp() = default;
-
-template <class TSignal>
-void HomeTutorialsApp::TraceSignal(std::string name) {
-  signals_->DeclareSignal<TSignal>();
-  subscriptions_.push_back(signals_->Subscribe<TSignal>([this, name] { trace_.push_back(name); }));
-}
 
 void HomeTutorialsApp::BindServices() {
   for (auto declare : {&engine::SignalBus::DeclareSignal<GameStartTutorialStarted>,

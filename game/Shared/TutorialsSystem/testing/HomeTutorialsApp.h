@@ -18,6 +18,7 @@
 #include "game/Shared/TutorialsSystem/HomeTutorials.h"
 #include "game/Shared/TutorialsSystem/TutorialTargets.h"
 #include "game/Shared/TutorialsSystem/testing/TutorialScreen.h"
+#include "game/Shared/TutorialsSystem/testing/TutorialsTestApp.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 #include "game/Shared/testing/TestLevelParts.h"
 
@@ -68,19 +69,13 @@ class TestSortPauseWindow final : public PauseWindow, public ISortPauseWindow {
 // (sort button, carousel with a challenges tab), a sort pause window, the sort game window's pause button,
 // play input, the quit notification, the game status and the level provider. Every signal the tutorials
 // fire is traced as "Name" or "Name{payload}".
-class HomeTutorialsApp {
+class HomeTutorialsApp : public TutorialsTestApp {
  public:
   // On a portrait screen of the given width (9:16); the screen size goes back afterwards.
   explicit HomeTutorialsApp(int screenWidth = 1080);
   ~HomeTutorialsApp();
 
   Corvath::Core::testing::TestApp& App() { return app_; }
-  engine::DiContainer& Container() { return app_.Container(); }
-  engine::SignalBus& Signals() { return *signals_; }
-  Corvath::Ui::UiBuilder& Windows() { return *builder_; }
-  const std::vector<std::string>& Trace() const { return trace_; }
-  void ClearTrace() { trace_.clear(); }
-  void Seconds(double seconds) { app_.Engine().Seconds(seconds); }
 
   // The home window as the game has it: open on the Global root from the start, shown on the home page and
   // hidden while a mode is played.
@@ -111,16 +106,8 @@ class HomeTutorialsApp {
   std::shared_ptr<LevelProvider> levelProvider;
 
  private:
-  template <class TSignal>
-  void TraceSignal(std::string name);
   void BindServices();
 
-  PortraitScreen screen_;
-  Corvath::Core::testing::TestApp app_;
-  std::shared_ptr<engine::SignalBus> signals_;
-  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
-  std::vector<std::string> trace_;
-  std::vector<engine::Subscription> subscriptions_;
   engine::GameObject* globalRoot_ = nullptr;
 };
 

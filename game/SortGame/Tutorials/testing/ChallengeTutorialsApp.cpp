@@ -63,15 +63,10 @@ Corvath::Core::testing::TestApp::ResourceFiles Files() {
 
 }  // namespace
 
-ChallengeTutorialsApp::ChallengeTutorialsApp(int screenWidth) : screen_(screenWidth), app_(Files()) {
-  app_.Start({Corvath::Core::Modules::AutoInstalledModuleAttribute::Of<Corvath::Ui::UiInstaller>(1)});
+ChallengeTutorialsApp::ChallengeTutorialsApp(int screenWidth) : TutorialsTestApp(screenWidth, Files()) {
   auto& registry = app_.Services().Components;
-  RegisterShellViews(registry);
-  RegisterTutorialTemplateTypes(registry);
   SortTutorialTemplateTypes::Register(registry);
   Corvath::Ui::UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow");
-  signals_ = Container().Resolve<engine::SignalBus>();
-  builder_ = Container().Resolve<Corvath::Ui::UiBuilder>();
   BindServices();
   ChallengesTutorialInstaller installer;
   installer.InstallInto(Container());
@@ -91,12 +86,6 @@ ChallengeTutorialsApp::ChallengeTutorialsApp(int screenWidth) : screen_(screenWi
 }
 
 ChallengeTutorialsApp::~ChallengeTutorialsApp() = default;
-
-template <class TSignal>
-void ChallengeTutorialsApp::Declare(std::string name) {
-  signals_->DeclareSignal<TSignal>().OptionalSubscriber();
-  if (!name.empty()) subscriptions_.push_back(signals_->Subscribe<TSignal>([this, name] { trace_.push_back(name); }));
-}
 
 void ChallengeTutorialsApp::BindServices() {
   Declare<DisableButtons>("DisableButtons");
@@ -128,18 +117,18 @@ void ChallengeTutorialsApp::BindServices() {
 }
 
 void ChallengeTutorialsApp::TracePayloads() {
-  subscriptions_.push_back(signals_->Subscribe<ChallengeLevelTutorialStarted>([this](const ChallengeLevelTutorialStarted& started) {
-    trace_.push_back("ChallengeLevelTutorialStarted{" + std::to_string(started.Level) + "}");
-  }));
-  subscriptions_.push_back(signals_->Subscribe<ChallengeLevelTutorialEnded>([this](const ChallengeLevelTutorialEnded& ended) {
-    trace_.push_back("ChallengeLevelTutorialEnded{" + std::to_string(ended.Level) + "," + ended.Result + "}");
-  }));
-  subscriptions_.push_back(signals_->Subscribe<ChallengesPageTutorialStarted>([this](const ChallengesPageTutorialStarted& started) {
-    trace_.push_back("ChallengesPageTutorialStarted{" + std::to_string(started.Step) + "}");
-  }));
-  subscriptions_.push_back(signals_->Subscribe<ChallengesPageTutorialEnded>([this](const ChallengesPageTutorialEnded& ended) {
-    trace_.push_back("ChallengesPageTutorialEnded{" + std::to_string(ended.Step) + "," + ended.Result + "}");
-  }));
+  TraceAs<ChallengeLevelTutorialStarted>([](const ChallengeLevelTutorialStarted& started) {
+    return "ChallengeLevelTutorialStarted{" + std::to_string(started.Level) + "}";
+  });
+  TraceAs<ChallengeLevelTutorialEnded>([](const ChallengeLevelTutorialEnded& ended) {
+    return "ChallengeLevelTutorialEnded{" + std::to_string(ended.Level) + "," + ended.Result + "}";
+  });
+  TraceAs<ChallengesPageTutorialStarted>([](const ChallengesPageTutorialStarted& started) {
+    return "ChallengesPageTutorialStarted{" + std::to_string(started.Step) + "}";
+  });
+  TraceAs<ChallengesPageTutorialEnded>([](const ChallengesPageTutorialEnded& ended) {
+    return "ChallengesPageTutorialEnded{" + std::to_string(ended.Step) + "," + ended.Result + "}";
+  });
 }
 
 void ChallengeTutorialsApp::StartSortLevel(int level) {

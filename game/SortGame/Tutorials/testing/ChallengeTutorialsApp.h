@@ -12,6 +12,7 @@
 #include "game/Shared/IChallengeBoostServices.h"
 #include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
 #include "game/Shared/TutorialsSystem/testing/TutorialScreen.h"
+#include "game/Shared/TutorialsSystem/testing/TutorialsTestApp.h"
 #include "game/Shared/testing/TestLevelParts.h"
 #include "game/SortGame/Tutorials/ChallengeLevelLimits.h"
 #include "game/SortGame/Tutorials/ChallengesTutorial.h"
@@ -54,7 +55,7 @@ class TestLevelLimits final : public IChallengeLevelLimits {
 // quit notification and a home window whose first challenge card carries the buy and play markers. The
 // challenges feature's signals are declared here, as that feature will. Every signal the tutorials fire
 // is traced as "Name" or "Name{payload}".
-class ChallengeTutorialsApp {
+class ChallengeTutorialsApp : public TutorialsTestApp {
  public:
   // The buy and play markers' centres on the 1080 x 1920 reference canvas (pixels from the bottom left).
   static constexpr float BuyX = 740, BuyY = 960, PlayX = 340, PlayY = 960;
@@ -62,17 +63,7 @@ class ChallengeTutorialsApp {
   explicit ChallengeTutorialsApp(int screenWidth = 1080);
   ~ChallengeTutorialsApp();
 
-  engine::DiContainer& Container() { return app_.Container(); }
-  engine::SignalBus& Signals() { return *signals_; }
-  Corvath::Ui::UiBuilder& Windows() { return *builder_; }
-  const std::vector<std::string>& Trace() const { return trace_; }
-  void ClearTrace() { trace_.clear(); }
-  void Seconds(double seconds) { app_.Engine().Seconds(seconds); }
   void Frame() { app_.Engine().Frame(); }
-  template <class TView>
-  TView* Open() const {
-    return builder_->FindWindow<TView>();
-  }
 
   // The level flow's start of a level: a sort level, or the challenge given, then LevelStarted.
   void StartSortLevel(int level);
@@ -107,17 +98,8 @@ class ChallengeTutorialsApp {
   std::shared_ptr<LevelProvider> levelProvider;
 
  private:
-  template <class TSignal>
-  void Declare(std::string name);
   void BindServices();
   void TracePayloads();
-
-  PortraitScreen screen_;
-  Corvath::Core::testing::TestApp app_;
-  std::shared_ptr<engine::SignalBus> signals_;
-  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
-  std::vector<std::string> trace_;
-  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace Game::testing

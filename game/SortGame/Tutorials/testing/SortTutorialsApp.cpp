@@ -52,37 +52,26 @@ void TestTutorialField::PourOnto(int bottle) {
 }
 
 SortTutorialsApp::SortTutorialsApp(int screenWidth)
-    : screen_(screenWidth),
-      app_(Corvath::Ui::testing::PackagedFiles({"UI/LocalUiRoot", "UI/UiBackground", "UI/FirstSortLevelTutorialView",
-                                                "UI/SecondSortLevelTutorialView", "UI/AdditionalFlaskTutorialView"})) {
-  app_.Start({Corvath::Core::Modules::AutoInstalledModuleAttribute::Of<Corvath::Ui::UiInstaller>(1)});
-  auto& registry = app_.Services().Components;
-  RegisterShellViews(registry);
-  RegisterTutorialTemplateTypes(registry);
-  SortTutorialTemplateTypes::Register(registry);
-  signals_ = Container().Resolve<engine::SignalBus>();
-  builder_ = Container().Resolve<Corvath::Ui::UiBuilder>();
+    : TutorialsTestApp(screenWidth, Corvath::Ui::testing::PackagedFiles({"UI/LocalUiRoot", "UI/UiBackground",
+                                                                       "UI/FirstSortLevelTutorialView",
+                                                                       "UI/SecondSortLevelTutorialView",
+                                                                       "UI/AdditionalFlaskTutorialView"})) {
+  SortTutorialTemplateTypes::Register(app_.Services().Components);
   BindServices();
-  subscriptions_.push_back(signals_->Subscribe<SortTutorialStarted>(
-      [this](const SortTutorialStarted& started) { trace_.push_back("SortTutorialStarted{" + std::to_string(started.Level) + "}"); }));
-  subscriptions_.push_back(signals_->Subscribe<SortTutorialEnded>([this](const SortTutorialEnded& ended) {
-    trace_.push_back("SortTutorialEnded{" + std::to_string(ended.Level) + "," + ended.Result + "}");
-  }));
-  subscriptions_.push_back(signals_->Subscribe<AdditionalFlaskTutorialSignal>([this](const AdditionalFlaskTutorialSignal& hint) {
-    trace_.push_back("AdditionalFlaskTutorialSignal{" + std::to_string(hint.Level) + "," +
-                     engine::EnumToName(hint.FlaskUsedState) + "}");
-  }));
+  TraceAs<SortTutorialStarted>(
+      [](const SortTutorialStarted& started) { return "SortTutorialStarted{" + std::to_string(started.Level) + "}"; });
+  TraceAs<SortTutorialEnded>([](const SortTutorialEnded& ended) {
+    return "SortTutorialEnded{" + std::to_string(ended.Level) + "," + ended.Result + "}";
+  });
+  TraceAs<AdditionalFlaskTutorialSignal>([](const AdditionalFlaskTutorialSignal& hint) {
+    return "AdditionalFlaskTutorialSignal{" + std::to_string(hint.Level) + "," + engine::EnumToName(hint.FlaskUsedState) +
+           "}";
+  });
   PlaceHud(app_.Services().Templates.Instantiate("UI/LocalUiRoot"));
   app_.Engine().Frame();
 }
 
 SortTutorialsApp::~SortTutorialsApp() = default;
-
-template <class TSignal>
-void SortTutorialsApp::Declare(std::string name) {
-  signals_->DeclareSignal<TSignal>().OptionalSubscriber();
-  if (!name.empty()) subscriptions_.push_back(signals_->Subscribe<TSignal>([this, name] { trace_.push_back(name); }));
-}
 
 void SortTutorialsApp::BindServices() {
   Declare<SortTutorialStarted>("");

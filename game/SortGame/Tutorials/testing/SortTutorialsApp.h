@@ -12,6 +12,7 @@
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
 #include "game/Shared/TutorialsSystem/testing/TutorialScreen.h"
+#include "game/Shared/TutorialsSystem/testing/TutorialsTestApp.h"
 #include "game/Shared/testing/TestLevelParts.h"
 #include "game/SortGame/Boosters/AdditionalBottleSystem.h"
 #include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
@@ -85,23 +86,13 @@ class TestRoulette final : public IRouletteWindowState {
 // The sort tutorials and their loaders over the window framework, with doubles around them: the field,
 // the extra-bottle stock, the HUD's extra-bottle button, the advertiser, the roulette, the quit
 // notification and the game status. Every signal the tutorials fire is traced as "Name" or "Name{payload}".
-class SortTutorialsApp {
+class SortTutorialsApp : public TutorialsTestApp {
  public:
   explicit SortTutorialsApp(int screenWidth = 1080);
   ~SortTutorialsApp();
 
-  engine::DiContainer& Container() { return app_.Container(); }
-  engine::SignalBus& Signals() { return *signals_; }
-  Corvath::Ui::UiBuilder& Windows() { return *builder_; }
-  const std::vector<std::string>& Trace() const { return trace_; }
-  void ClearTrace() { trace_.clear(); }
-  void Seconds(double seconds) { app_.Engine().Seconds(seconds); }
   // The sort level as the level flow starts it: the level number, the status and LevelStarted.
   void StartSortLevel(int level);
-  template <class TView>
-  TView* Open() const {
-    return builder_->FindWindow<TView>();
-  }
   // The HUD's extra-bottle button, bottom right as the sort HUD has it.
   engine::RectTransform& ExtraBottleButton() { return *button_; }
 
@@ -119,20 +110,12 @@ class SortTutorialsApp {
   std::shared_ptr<LevelProvider> levelProvider;
 
  private:
-  template <class TSignal>
-  void Declare(std::string name);
   void BindServices();
   void PlaceHud(engine::GameObject& root);
 
-  PortraitScreen screen_;
-  Corvath::Core::testing::TestApp app_;
-  std::shared_ptr<engine::SignalBus> signals_;
-  std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
   std::shared_ptr<Corvath::Core::Provider<SortGameWindowButtonsProvider>> buttons_ =
       std::make_shared<Corvath::Core::Provider<SortGameWindowButtonsProvider>>();
   engine::RectTransform* button_ = nullptr;
-  std::vector<std::string> trace_;
-  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace Game::testing
