@@ -29,7 +29,7 @@ void ChallengesTutorial::Inject(std::shared_ptr<engine::SignalBus> signalBus,
 }
 
 void ChallengesTutorial::Start() {
-  preferences_.emplace();
+  preferences_ = std::make_unique<Preferences>();
   levelCreated_ = signalBus_->Subscribe<LevelCreated>(
       [this] {
         engine::Tweens::DelayedCall(tutorialWindowDelay, [this] { OnLevelCreated(); }, true).SetTarget(*this);

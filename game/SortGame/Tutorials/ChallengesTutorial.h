@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/objects/Component.h"
@@ -53,7 +52,8 @@ class ChallengesTutorial final : public engine::Component {
   std::shared_ptr<IChallengesLevelProvider> challenges_;
   std::shared_ptr<IChallengeLevelLimits> levelLimits_;
   std::shared_ptr<IChallengeLevelTutorial> challengeLevelTutorial_;
-  std::optional<Preferences> preferences_;
+  // Made when the component starts: the entries read the stored preferences then.
+  std::unique_ptr<Preferences> preferences_;
   engine::Subscription levelCreated_;
 };
 
