@@ -42,9 +42,7 @@ std::string AdBreakClock::Describe(Time time) {
 }
 
 std::string AdPlacementProvider::GetAdPlacement() {
-  if (HomeWindow* home = windows_->FindWindow<HomeWindow>(); home != nullptr && home->GetGameObject().ActiveSelf()) {
-    return "Home";
-  }
+  if (HomeWindow::IsShown(*windows_)) return "Home";
   const AdLevelState state = levels_->Read();
   if (state.ChallengeActive) return state.InTimeAttack() ? "TimeAttackLvl" : "ChallengesLvl";
   return ToString(state.Mode) + "Lvl";

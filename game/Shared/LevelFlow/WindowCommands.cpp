@@ -19,8 +19,6 @@ engine::Task<void> DecideAfterDelay(std::shared_ptr<OpenTryAnotherModeWindowComm
   command->Decide();
 }
 
-bool IsActive(const HomeWindow* home) { return home != nullptr && home->GetGameObject().ActiveSelf(); }
-
 }  // namespace
 
 void PrepareHomeWindowCommand::Perform() {
@@ -153,7 +151,7 @@ engine::Task<void> OpenLevelFailedWindowCommand::Execute() {
 
 void OpenPauseWindowCommand::Perform() {
   if (Builder().FindWindow<PauseWindow>() != nullptr) return;
-  if (IsActive(Builder().FindWindow<HomeWindow>())) {
+  if (HomeWindow::IsShown(Builder())) {
     Builder().CreateWindow<PauseWindow>(UiRootType::Global);
     return;
   }

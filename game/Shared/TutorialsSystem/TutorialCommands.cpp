@@ -7,7 +7,8 @@
 namespace Game {
 
 engine::Task<void> TryShowGameStartTutorialCommand::Execute() {
-  if (HasProgress() || !configs_->TutorialsConfig.homePageTutorialConfig.isGameStartTutorialEnabled || !HomeShown()) {
+  if (HasProgress() || !configs_->TutorialsConfig.homePageTutorialConfig.isGameStartTutorialEnabled ||
+      !HomeWindow::IsShown(*windows_)) {
     signalBus_->Fire<EnableButtons>();
   } else {
     tutorial_->Activate();
@@ -18,11 +19,6 @@ engine::Task<void> TryShowGameStartTutorialCommand::Execute() {
 bool TryShowGameStartTutorialCommand::HasProgress() {
   return saver_->Record().IsGameStartTutorialPassed || levelProvider_->CurrentSortLevelNumber().Get() > 1 ||
          levelProvider_->CurrentMordaneLevelNumber().Get() > 1 || timeAttack_->CurrentLevel() > 1;
-}
-
-bool TryShowGameStartTutorialCommand::HomeShown() const {
-  const HomeWindow* home = windows_->FindWindow<HomeWindow>();
-  return home != nullptr && home->GetGameObject().ActiveSelf();
 }
 
 engine::Task<void> ShowHomePageTutorialCommand::Execute() {

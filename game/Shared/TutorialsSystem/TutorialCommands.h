@@ -44,7 +44,6 @@ class TryShowGameStartTutorialCommand final : public Corvath::Commands::Command 
 
  private:
   bool HasProgress();
-  bool HomeShown() const;
 
   std::shared_ptr<MordaneTutorialsDataSaver> saver_;
   std::shared_ptr<LevelProvider> levelProvider_;

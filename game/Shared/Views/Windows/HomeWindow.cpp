@@ -138,4 +138,9 @@ void HomeWindow::SettingsButton() { FireAfter("HomeWindow", 0.0f, std::weak_ptr(
 
 void HomeWindow::FadeIn() { signalBus_->Fire<Game::FadeIn>(); }
 
+bool HomeWindow::IsShown(Corvath::Ui::UiBuilder& windows) {
+  const HomeWindow* home = windows.FindWindow<HomeWindow>();
+  return home != nullptr && home->GetGameObject().ActiveSelf();
+}
+
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/Rank/RankSaver.h"
@@ -30,6 +31,9 @@ struct MainWindowButton {
 class HomeWindow final : public Corvath::Ui::Window {
  public:
   static constexpr float kSwitchDelaySeconds = 1.0f;
+
+  // Whether the home window is open and shown: it stays open, hidden, while a mode is played.
+  static bool IsShown(Corvath::Ui::UiBuilder& windows);
 
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<MordaneConfigs> configs,
               std::shared_ptr<RankSaver> rank) {
