@@ -8,7 +8,9 @@ kind=${1:-release}
 shift || true
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  test) flags=(-DCMAKE_BUILD_TYPE=Debug -DMORDANE_SANITIZE=ON -DMORDANE_WERROR=ON) ;;
+  # Line tables are all a sanitizer report needs; full debug information made each test program a gigabyte.
+  test) flags=(-DCMAKE_BUILD_TYPE=Debug -DMORDANE_SANITIZE=ON -DMORDANE_WERROR=ON
+               -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1) ;;
   *) echo "usage: scripts/build.sh release|test [TARGET...]" >&2; exit 2 ;;
 esac
 

@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev mold
 )
 
 missing=()
