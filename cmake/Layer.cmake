@@ -40,8 +40,7 @@ function(mordane_add_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_compile_definitions(${name} PUBLIC MORDANE_RESOURCES_DIR="${MORDANE_RESOURCES_DIR}"
-                                              MORDANE_APP_VERSION="${PROJECT_VERSION}")
+  target_compile_definitions(${name} PUBLIC MORDANE_APP_VERSION="${PROJECT_VERSION}")
   mordane_warnings(${name})
 
   if(NOT MORDANE_BUILD_TESTS)
