@@ -13,9 +13,19 @@ function(mordane_warnings target)
   endif()
 endfunction()
 
-function(mordane_register_tests target)
-  # Each test case runs in its own process under CTest, so one crash names its test.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+# Each test case runs in its own process under CTest, so one crash names its test; the label names the layer,
+# so `ctest -L game` runs one layer.
+function(mordane_register_tests target label)
+  # Parameterised cases are named by their generators (or their index), never by the bytes of their values.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 LABELS ${label})
+endfunction()
+
+# Labels the tests this folder adds with add_test (the discovered ones are labelled when registered).
+function(mordane_label_directory_tests label)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_tests_properties(${tests} PROPERTIES LABELS ${label})
+  endif()
 endfunction()
 
 function(mordane_add_layer name)
@@ -58,6 +68,6 @@ function(mordane_add_layer name)
       target_link_libraries(${name}_tests PRIVATE ${name}_testing)
     endif()
     mordane_warnings(${name}_tests)
-    mordane_register_tests(${name}_tests)
+    mordane_register_tests(${name}_tests ${name})
   endif()
 endfunction()

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder, all of it or the named targets with what they link:
-#   scripts/build.sh release|test [TARGET...]
+#   scripts/build.sh release|test|strict [--configure-only | TARGET...]
+#   release  the game and its tools, optimised (the compiler the machine gives: GCC on Debian)
+#   test     clang with AddressSanitizer, UndefinedBehaviorSanitizer and fuzzing coverage: the tests and the
+#            fuzz targets link the same objects
+#   strict   the game alone, optimised with GCC and warnings as errors, as players' builds are made
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,10 +12,14 @@ kind=${1:-release}
 shift || true
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  # Line tables are all a sanitizer report needs; full debug information made each test program a gigabyte.
-  test) flags=(-DCMAKE_BUILD_TYPE=Debug -DMORDANE_SANITIZE=ON -DMORDANE_WERROR=ON
-               -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1) ;;
-  *) echo "usage: scripts/build.sh release|test [TARGET...]" >&2; exit 2 ;;
+  # Line tables are all a sanitizer report needs (full debug information made each test program a gigabyte);
+  # -O1 keeps the whole-game runs and the fuzz targets at a usable speed under the sanitizers.
+  test) flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+               -DMORDANE_SANITIZE=ON -DMORDANE_BUILD_FUZZERS=ON -DMORDANE_WERROR=ON
+               "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
+  strict) flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ -DMORDANE_WERROR=ON
+                 -DMORDANE_BUILD_TESTS=OFF -DMORDANE_BUILD_BENCHMARKS=OFF) ;;
+  *) echo "usage: scripts/build.sh release|test|strict [--configure-only | TARGET...]" >&2; exit 2 ;;
 esac
 
 # Rebuilds of other checkouts reuse objects when ccache is installed.
@@ -20,6 +28,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 
 cmake -S . -B "build/$kind" -G Ninja "${flags[@]}"
+[ "${1:-}" = "--configure-only" ] && exit 0
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 cmake --build "build/$kind" --parallel "${MORDANE_JOBS:-$(nproc)}" "${targets[@]}"

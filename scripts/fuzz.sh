@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (build/fuzz) and runs each for SECONDS (default 60) over its seeds:
+# Builds the fuzz targets of the test build (build/test) and runs each for SECONDS (default 60) over its seeds:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # Fails when a target finds a crash, a leak or a time-out; the failing input is left as
-# build/fuzz/findings/<target>/crash-* (run the target on that file to reproduce it).
+# build/test/fuzz-runs/findings/<target>/crash-* (run the target on that file to reproduce it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh >/dev/null
@@ -11,16 +11,9 @@ seconds=${1:-60}
 shift || true
 parallel=${MORDANE_JOBS:-$(nproc)}
 
-flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-       -DMORDANE_SANITIZE=ON -DMORDANE_WERROR=ON -DMORDANE_BUILD_FUZZERS=ON
-       -DMORDANE_BUILD_TESTS=OFF -DMORDANE_BUILD_BENCHMARKS=OFF
-       # Fuzzing wants speed as well as the assertions a Debug build keeps.
-       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g")
-if command -v ccache >/dev/null 2>&1; then
-  flags+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build/fuzz -G Ninja "${flags[@]}" >/dev/null
-cmake --build build/fuzz --target fuzzers --parallel "$parallel"
+# The fuzz targets link the test build's objects, which carry the fuzzing coverage already.
+scripts/build.sh test --configure-only >/dev/null
+cmake --build build/test --target fuzzers --parallel "$parallel"
 
 # The packaged files a target reads, as seeds besides its committed ones.
 packaged_seeds() {
@@ -38,16 +31,16 @@ fi
 
 run() {
   local target=$1
-  local corpus=build/fuzz/corpus/$target findings=build/fuzz/findings/$target
+  local corpus=build/test/fuzz-runs/corpus/$target findings=build/test/fuzz-runs/findings/$target
   mkdir -p "$corpus" "$findings"
-  # New inputs go to the first folder (build/fuzz/corpus), so the committed seeds stay as they are.
-  if build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # New inputs go to the first folder (build/test/fuzz-runs/corpus), so the committed seeds stay as they are.
+  if build/test/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$findings/" -print_final_stats=1 \
-       "$corpus" "fuzz/seeds/$target" $(packaged_seeds "$target") >"build/fuzz/$target.log" 2>&1; then
-    echo "fuzz: $target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "build/fuzz/$target.log" | grep -o '[0-9]*$') runs, no fault"
+       "$corpus" "fuzz/seeds/$target" $(packaged_seeds "$target") >"build/test/fuzz-runs/$target.log" 2>&1; then
+    echo "fuzz: $target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "build/test/fuzz-runs/$target.log" | grep -o '[0-9]*$') runs, no fault"
   else
-    echo "fuzz: $target: FAULT (build/fuzz/$target.log)"
-    grep -m 3 -E "ERROR|SUMMARY|runtime error|terminate" "build/fuzz/$target.log" || true
+    echo "fuzz: $target: FAULT (build/test/fuzz-runs/$target.log)"
+    grep -m 3 -E "ERROR|SUMMARY|runtime error|terminate" "build/test/fuzz-runs/$target.log" || true
     return 1
   fi
 }

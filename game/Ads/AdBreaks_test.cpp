@@ -107,7 +107,7 @@ class AdBreaksTest : public ::testing::Test {
   // The window's opening and the half second before the ad.
   void UntilTheAd() { Wait(1.3); }
 
-  Game::testing::WindowTestApp app_{{"UI/AdBreakWindow"}};
+  Game::testing::WindowTestApp app_{"UI/AdBreakWindow"};
   std::vector<ClaimGift> gifts_;
   std::shared_ptr<testing::RecordingAdvertiser> advertiser_ = std::make_shared<testing::RecordingAdvertiser>();
   std::shared_ptr<Corvath::Ads::testing::TestAdDisabler> disabler_ =

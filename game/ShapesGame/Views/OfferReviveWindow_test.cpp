@@ -40,7 +40,7 @@ class OfferReviveWindowTest : public ::testing::Test {
     return *window.GetTransform().Find("Panel/ReviveButton")->GetGameObject().GetComponent<BumpAnimation>();
   }
 
-  testing::WindowTestApp app{{"UI/OfferReviveWindow"}};
+  testing::WindowTestApp app{"UI/OfferReviveWindow"};
   std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> ads = std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
   std::shared_ptr<Game::testing::TestLevelProvider> levels = std::make_shared<Game::testing::TestLevelProvider>();
   LevelTimeProvider* clock = nullptr;

@@ -82,7 +82,7 @@ class NotificationScheduleTest : public ::testing::Test {
     return list;
   }
 
-  void SetUp(int lastId) { preferences_.SetString("local:LastNotificationId", std::to_string(lastId)); }
+  void StartFromLastId(int lastId) { preferences_.SetString("local:LastNotificationId", std::to_string(lastId)); }
   void Schedule() {
     SetUpLocalNotificationsCommand command;
     command.Inject(config_, settings_, notifications_, clock_, signals_);
@@ -117,7 +117,7 @@ class NotificationScheduleTest : public ::testing::Test {
 };
 
 TEST_F(NotificationScheduleTest, SchedulesEveryReminderUnderTheNextIdsInsideTheAllowedHours) {
-  SetUp(10);
+  StartFromLastId(10);
   notifications_->pending = {Notification{3, "old", "", {}, "", ""}};
   Schedule();
   EXPECT_EQ(notifications_->cancels, 1);
@@ -142,7 +142,7 @@ TEST_F(NotificationScheduleTest, AnInvertedRuleMovesNothing) {
 }
 
 TEST_F(NotificationScheduleTest, AReminderWithAMissingTextIsLeftOutAndTheRestGoOn) {
-  SetUp(4);
+  StartFromLastId(4);
   config_->RetentionNotificationSettings = Retention({{"t1", "x1", 24h}, {"t2", "missing_text", 24h}, {"t3", "x3", 24h}});
   engine::testing::LogCapture log;
   Schedule();

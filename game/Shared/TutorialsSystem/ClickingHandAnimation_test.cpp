@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/testing/TestNames.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/testing/UiTestScene.h"
 
@@ -41,7 +42,8 @@ TEST_P(ClickingHandAnimationTest, StartingTwiceLeavesOneLoopFromTheNewTargetAtEv
   EXPECT_TRUE(second.IsPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ClickingHandAnimationTest, ::testing::Values(1080, 720));
+INSTANTIATE_TEST_SUITE_P(Screens, ClickingHandAnimationTest, ::testing::Values(1080, 720),
+                         engine::testing::PortraitScreenName());
 
 }  // namespace
 }  // namespace Game

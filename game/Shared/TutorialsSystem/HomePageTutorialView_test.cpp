@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/async/testing/LogCapture.h"
+#include "engine/core/testing/TestNames.h"
 #include "engine/ui/Screen.h"
 #include "game/Shared/TutorialsSystem/HomeTutorials.h"
 #include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
@@ -111,7 +112,8 @@ TEST_P(HomePageTutorialOnScreen, ThreeStepsFromThePauseButtonThroughTheHomeButto
   EXPECT_TRUE(Closed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HomePageTutorialOnScreen, ::testing::Values(1080, 720));
+INSTANTIATE_TEST_SUITE_P(Screens, HomePageTutorialOnScreen, ::testing::Values(1080, 720),
+                         engine::testing::PortraitScreenName());
 
 TEST_F(HomePageTutorialViewTest, InTheShapesModeItClosesAtOnceAndStaysDue) {
   app_.levels.signals->Fire<Flow::SwitchToMordane>();
@@ -132,6 +134,11 @@ TEST_F(HomePageTutorialViewTest, QuittingInStepTwoEndsThatStepUncompleted) {
 
 // Each step's target gone: the tutorial ends there and releases the input it blocked.
 enum class Missing { PauseButton, PauseWindow, Carousel, ChallengesTab };
+
+std::string MissingName(const ::testing::TestParamInfo<Missing>& info) {
+  static const char* const names[] = {"PauseButton", "PauseWindow", "Carousel", "ChallengesTab"};
+  return names[static_cast<int>(info.param)];
+}
 
 class HomePageTutorialMissingTarget : public HomePageTutorialViewTest, public ::testing::WithParamInterface<Missing> {};
 
@@ -171,7 +178,8 @@ TEST_P(HomePageTutorialMissingTarget, EndsTheTutorialUncompletedWithTheInputBack
 
 INSTANTIATE_TEST_SUITE_P(Steps, HomePageTutorialMissingTarget,
                          ::testing::Values(Missing::PauseButton, Missing::PauseWindow, Missing::Carousel,
-                                           Missing::ChallengesTab));
+                                           Missing::ChallengesTab),
+                         MissingName);
 
 }  // namespace
 }  // namespace Game

@@ -148,7 +148,7 @@ class ColorHintWindowFlowTest : public ::testing::Test {
   }
 
   HintRig hints_;
-  testing::WindowTestApp app_{{"UI/ColorHintWindow"}};
+  testing::WindowTestApp app_{"UI/ColorHintWindow"};
   std::shared_ptr<TestCubesSkins> skins_ = std::make_shared<TestCubesSkins>();
   std::shared_ptr<int> blocked_;
   std::shared_ptr<int> resumed_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/testing/LogCapture.h"
+#include "engine/core/testing/TestNames.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
@@ -167,7 +168,8 @@ TEST_P(PageSteps, TheHandGoesFromTheBuyButtonToThePlayButtonAfterAPurchase) {
   EXPECT_EQ(app_.Open<OpenFirstChallengeTutorialView>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PageSteps, ::testing::Values(1080, 720));
+INSTANTIATE_TEST_SUITE_P(Screens, PageSteps, ::testing::Values(1080, 720),
+                         engine::testing::PortraitScreenName());
 
 TEST_F(ChallengeTutorialsTest, WithoutThePlayStepTheWindowClosesAfterTheFirstTouch) {
   Config().isPlayFirstChallengeTutorialEnabled = false;

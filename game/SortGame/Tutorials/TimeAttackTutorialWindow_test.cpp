@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/testing/TestNames.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/Scripts/Context/testing/TestApp.h"
@@ -258,7 +259,8 @@ TEST_P(TimeAttackFlight, APressFadesTheWindowFliesTheIconOntoTheCountdownBumpsIt
   EXPECT_FLOAT_EQ(countdown.TimerIcon->Position().y, target.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TimeAttackFlight, ::testing::Values(1080, 720));
+INSTANTIATE_TEST_SUITE_P(Screens, TimeAttackFlight, ::testing::Values(1080, 720),
+                         engine::testing::PortraitScreenName());
 
 TEST_F(TimeAttackTutorialTest, WithoutACountdownThePressOnlyFadesTheWindowAndClosesIt) {
   StartLevel(1);

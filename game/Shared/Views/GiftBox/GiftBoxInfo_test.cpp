@@ -24,7 +24,7 @@ class GiftBoxInfoTest : public ::testing::Test {
     return {&info, &mark};
   }
 
-  testing::WindowTestApp app_{{"UI/GiftBoxesInfoWindow"}};
+  testing::WindowTestApp app_{"UI/GiftBoxesInfoWindow"};
 };
 
 TEST_F(GiftBoxInfoTest, TheMarkShowsUntilTheInfoWindowHasBeenOpenedOnce) {

@@ -56,7 +56,7 @@ class JigsawGalleryGiftBoxWindowTest : public ::testing::Test {
   }
 
   std::vector<GiftBoxModel> recordBoxes_;
-  testing::WindowTestApp app_{{"UI/JigsawGalleryGiftBoxWindow"}};
+  testing::WindowTestApp app_{"UI/JigsawGalleryGiftBoxWindow"};
   std::shared_ptr<GiftBoxStatus> status_;
   std::vector<GiftType> claimed_;
 };

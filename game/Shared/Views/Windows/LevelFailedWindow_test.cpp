@@ -146,7 +146,8 @@ TEST_F(LevelFailedWindowTest, TheCommandOpensTheMrecVariantOnceAndShowsTheAdAMom
   EXPECT_TRUE(advertiser->mrecVisible);
   const auto windows = app_.Windows().CurrentWindows();
   ASSERT_EQ(windows.size(), 1u);
-  EXPECT_EQ(typeid(*windows.front()), typeid(LevelFailedWindowMrec));
+  const auto& shown = *windows.front();
+  EXPECT_EQ(typeid(shown), typeid(LevelFailedWindowMrec));
 }
 
 }  // namespace
