@@ -109,6 +109,8 @@ TEST_F(SaveParserTest, ARecordThatDoesNotFitItsTypeStandsUnreadableBesideTheOthe
     const char* member;  // empty: the record as a whole
   } cases[] = {
       {R"({"mood":"Sleepy"})", "mood"},  // a renamed or unknown member
+      {R"({"mood":7})", "mood"},         // a number no member has
+      {R"({"mood":"3"})", "mood"},
       {R"({"mood":1e300})", "mood"},
       {R"({"count":"three"})", "count"},
       {R"({"count":1e300})", "count"},
