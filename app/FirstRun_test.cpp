@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempDir.h"
 #include "framework/Shared/Wallet/WalletSave.h"
+#include "framework/saves/SavePacker.h"
 #include "framework/saves/SavePipeline.h"
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "game/Shared/GiftBox/GiftBoxSave.h"
@@ -107,6 +108,44 @@ TEST_F(FirstRun, StartsUpToTheHomeWindowSavesTheFirstRecordsAndTheNextRunRestore
   EXPECT_THAT(second, Not(HasSubstr("Error occurred while processing command")));
   ExpectFirstRunRecords();
   EXPECT_EQ(SessionsCount(), "2");
+}
+
+// A start over a save whose "RankSave" this build cannot read, in the file and in its backup alike: the
+// player keeps the sort level and the coins through the run's saves, and only the rank record starts
+// again; the record is kept aside as the file held it.
+TEST_F(FirstRun, ARecordUnreadableInTheSaveAndItsBackupCostsOnlyThatRecord) {
+  Run("first");
+  Corvath::Saves::testing::TestSaveSystem writer(data_);
+  const auto packer = writer.Resolve<Corvath::Saves::ISavePacker>();
+  Corvath::Saves::Json document = *packer->Unpack(engine::files::ReadAllBytes(data_ / "save.dat"));
+  const std::string preparedDate = "2024-05-01T10:00:00.000Z";
+  document["header"]["saveDate"] = preparedDate;
+  document["LevelSave"]["SortLevel"] = 3;
+  document["Wallet"]["accounts"][0]["amount"] = 125;
+  document["RankSave"] = "a rank from another build";
+  for (const char* file : {"save.dat", "save.dat.bak"}) engine::files::WriteAllBytes(data_ / file, packer->Pack(document));
+
+  const std::string second = Run("second");
+  EXPECT_THAT(second, HasSubstr("The save record \"RankSave\" could not be read"));
+  EXPECT_THAT(second, HasSubstr("is kept as save.dat.RankSave-1"));
+  const auto refused = second.find("Could not insert into");
+  ASSERT_NE(refused, std::string::npos) << second;
+  EXPECT_THAT(second.substr(refused, second.find('\n', refused) - refused), HasSubstr("RankSaver"));
+  EXPECT_EQ(second.find("Could not insert into", refused + 1), std::string::npos) << second;
+
+  const Corvath::Saves::SaveParsingResult save = ReadSave();
+  ASSERT_TRUE(save.model);
+  EXPECT_NE(Corvath::Saves::FormatUtcTime(save.model->header.saveTimestamp), preparedDate);  // the run saved
+  const auto* level = save.model->Get<Game::LevelSave>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->SortLevel, 3);
+  const auto* wallet = save.model->Get<Corvath::Wallet::WalletSave>();
+  ASSERT_NE(wallet, nullptr);
+  EXPECT_EQ(wallet->accounts.at(0).amount, 125);
+  EXPECT_NE(save.model->Get<Game::GiftBoxSave>(), nullptr);
+  EXPECT_EQ(save.model->Get<Game::RankSave>(), nullptr);  // written back as the file held it
+  const auto kept = *packer->Unpack(engine::files::ReadAllBytes(data_ / "save.dat.RankSave-1"));
+  EXPECT_EQ(kept["RankSave"], "a rank from another build");
 }
 
 // The start tutorial's hole sits on the home page's sort button, whose centre is (540, 1200) on the

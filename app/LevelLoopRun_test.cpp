@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -550,6 +551,15 @@ TEST_F(RateUsRun, WithoutASessionsGapTheNextShowInTheSessionNeedsTheLevelsAgain)
   levels_->CurrentMordaneLevelNumber().SetTo(1 + 24);
   EXPECT_FALSE(TryShow());
   levels_->CurrentMordaneLevelNumber().SetTo(1 + 25);
+  EXPECT_TRUE(TryShow());
+}
+
+TEST_F(RateUsRun, LevelCountersAtTheLargestNumberSaturateThePassedLevels) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  Set({.sessions = 2});
+  levels_->CurrentMordaneLevelNumber().SetTo(kMax);
+  levels_->CurrentSortLevelNumber().SetTo(kMax);
+  EXPECT_EQ(provider_->GetOverallPassedLevelsCount(), kMax);
   EXPECT_TRUE(TryShow());
 }
 

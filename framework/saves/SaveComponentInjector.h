@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -16,13 +18,23 @@ namespace Corvath::Saves {
 using SaveComponentPtr = std::shared_ptr<const ISaveComponent>;
 using SaveComponents = std::vector<SaveComponentPtr>;
 
+// Stands in a loaded save for a record of a known type that its document held in a form the type does not
+// read. The record's service is handed none of it: it starts from its first-run record, and the save keeps
+// the form as the document held it.
+struct UnreadableRecord final : ISaveComponent {
+  UnreadableRecord(std::type_index type, std::string error) : type(type), error(std::move(error)) {}
+
+  std::type_index type;  // the record type the document named
+  std::string error;     // why it could not be read, naming the record and the member
+};
+
 // Matches records of one type with the services that own them.
 class SaveComponentInjector {
  public:
   virtual ~SaveComponentInjector() = default;
   virtual bool CanWorkWith(ISaveable& persistent) const = 0;
   virtual bool TryInject(const ISaveComponent& save, ISaveable& persistent, UtcTime lastSaveTime) const = 0;
-  // The first record of this type in the list, or null.
+  // The first record of this type in the list (or what stands for it when it could not be read), or null.
   virtual SaveComponentPtr GetSaveToInject(const SaveComponents& saves) const = 0;
   // The service's record, as a copy owned by the save being made.
   virtual SaveComponentPtr ExtractSave(ISaveable& persistent) const = 0;
@@ -35,6 +47,10 @@ class SaveComponentInjectorOf final : public SaveComponentInjector {
   bool CanWorkWith(ISaveable& persistent) const override { return dynamic_cast<ISaveableOf<T>*>(&persistent); }
 
   bool TryInject(const ISaveComponent& save, ISaveable& persistent, UtcTime lastSaveTime) const override {
+    if (const auto* unreadable = dynamic_cast<const UnreadableRecord*>(&save)) {
+      engine::Log::Error("The save could not give " + persistent.SaveableName() + " its record: " + unreadable->error);
+      return false;
+    }
     const auto* record = dynamic_cast<const T*>(&save);
     auto* service = dynamic_cast<ISaveableOf<T>*>(&persistent);
     if (record == nullptr || service == nullptr) return false;
@@ -50,6 +66,8 @@ class SaveComponentInjectorOf final : public SaveComponentInjector {
   SaveComponentPtr GetSaveToInject(const SaveComponents& saves) const override {
     for (const auto& save : saves) {
       if (dynamic_cast<const T*>(save.get()) != nullptr) return save;
+      const auto* unreadable = dynamic_cast<const UnreadableRecord*>(save.get());
+      if (unreadable != nullptr && unreadable->type == std::type_index(typeid(T))) return save;
     }
     return nullptr;
   }

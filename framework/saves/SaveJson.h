@@ -21,8 +21,8 @@
 #include "framework/saves/SaveFormatError.h"
 #include "framework/saves/SaveTime.h"
 
-// The JSON rules of save records: absent values are left out, enumerations go by name (numbers are read
-// too), date-times and time spans by their text forms. A record states its members once:
+// The JSON rules of save records: absent values are left out, enumerations go by name (a member's number
+// is read too), date-times and time spans by their text forms. A record states its members once:
 //
 //   struct RateUsSave : Corvath::Saves::ISaveComponent { int shownCount = 0; std::optional<UtcTime> lastShown; };
 //   CORVATH_SAVE_FIELDS(RateUsSave, shownCount, lastShown)
@@ -87,11 +87,21 @@ T IntegerFromJson(const Json& json) {
 }
 
 template <engine::NamedEnum E>
-E EnumFromJson(const Json& json) {
-  if (json.is_number()) return static_cast<E>(IntegerFromJson<std::underlying_type_t<E>>(json));
-  if (json.is_string()) {
-    if (auto value = engine::ParseEnum<E>(json.get_ref<const std::string&>())) return *value;
+bool IsEnumMember(E value) {
+  for (const auto& entry : engine::EnumNames<E>::entries) {
+    if (entry.first == value) return true;
   }
+  return false;
+}
+
+// A member by its name or its number; any other number is refused, never cast into a value the enumeration
+// does not have.
+template <engine::NamedEnum E>
+E EnumFromJson(const Json& json) {
+  std::optional<E> value;
+  if (json.is_number()) value = static_cast<E>(IntegerFromJson<std::underlying_type_t<E>>(json));
+  if (json.is_string()) value = engine::ParseEnum<E>(json.get_ref<const std::string&>());
+  if (value && IsEnumMember(*value)) return *value;
   throw SaveFormatError("a value that is not a member of " + engine::TypeName<E>());
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <typeindex>
 
+#include "engine/core/Log.h"
 #include "framework/saves/SaveFormatError.h"
 #include "framework/saves/SaveJson.h"
 
@@ -26,11 +27,14 @@ int ReadVersion(const Json& value) {
   throw SaveFormatError("\"serializationVersion\" is not a whole number");
 }
 
+// A record that does not read costs only itself: it stands in the model as unreadable, so that its service
+// starts from its first-run record while the others keep theirs.
 SaveComponentPtr ReadRecord(const SaveComponentType& type, const Json& value) {
   try {
     return type.read(value);
   } catch (const std::exception& error) {
-    throw SaveFormatError("record \"" + type.name + "\": " + error.what());
+    engine::Log::Error("The save record \"" + type.name + "\" could not be read: " + error.what());
+    return std::make_shared<const UnreadableRecord>(type.type, "record \"" + type.name + "\": " + error.what());
   }
 }
 
@@ -53,6 +57,12 @@ Json SaveParser::ToJson(const SaveModel& model) const {
   for (const auto& component : model.components) {
     if (const auto* stored = dynamic_cast<const StoredRecord*>(component.get())) {
       document[stored->name] = stored->json;
+      continue;
+    }
+    if (dynamic_cast<const UnreadableRecord*>(component.get()) != nullptr) {
+      if (const auto stored = model.storedForms.find(component.get()); stored != model.storedForms.end()) {
+        document[stored->second->name] = stored->second->json;
+      }
       continue;
     }
     const ISaveComponent& record = *component;

@@ -17,7 +17,9 @@ int SaveDocumentVersion(const Json& header);
 class ISaveParser {
  public:
   virtual ~ISaveParser() = default;
-  // None for no document. Throws SaveFormatError (or a JSON error) for a document that does not parse.
+  // None for no document. Throws SaveFormatError (or a JSON error) for a document whose shape or header does
+  // not parse; a record that does not read is logged and stands in the model as an UnreadableRecord, with
+  // its stored form as the document held it.
   virtual std::optional<SaveModel> FromJson(const std::optional<Json>& document) const = 0;
   virtual Json ToJson(const SaveModel& model) const = 0;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/async/testing/LogCapture.h"
 #include "framework/saves/PolymorphicSave.h"
 #include "framework/saves/SaveParser.h"
 #include "framework/saves/testing/SaveTestRecords.h"
@@ -82,41 +83,67 @@ TEST_F(SaveParserTest, ReadingKeepsDefaultsIgnoresUnknownNamesAndMakesAMissingHe
   EXPECT_EQ(parser_.FromJson(std::nullopt), std::nullopt);
 }
 
-TEST_F(SaveParserTest, DocumentsThatDoNotFitTheirRecordsAreRefused) {
+TEST_F(SaveParserTest, ADocumentWhoseShapeOrHeaderDoesNotParseIsRefused) {
   for (const char* text : {
-           R"({"CounterSave":{"mood":"Sleepy"}})",  // a renamed or unknown member
-           R"({"CounterSave":{"count":"three"}})",
-           R"({"CounterSave":[1,2]})",
-           R"({"header":{"serializationVersion":"ten"}})",
+           R"({"header":{"serializationVersion":"ten"},"CoinsSave":{"coins":2}})",
+           R"({"header":[1],"CoinsSave":{"coins":2}})",
            R"([1])",
        }) {
     EXPECT_ANY_THROW(parser_.FromJson(Json::parse(text))) << text;
   }
 }
 
-TEST_F(SaveParserTest, OutOfRangeNumbersAreARecordErrorNamingTheRecordAndMember) {
-  const struct {
-    const char* text;
-    const char* member;
-  } cases[] = {
-      {R"({"CounterSave":{"count":1e300}})", "count"},
-      {R"({"CounterSave":{"count":2147483648}})", "count"},
-      {R"({"CounterSave":{"count":-2147483649}})", "count"},
-      {R"({"CounterSave":{"count":2.5}})", "count"},
-      {R"({"CounterSave":{"history":[1,1e19]}})", "history"},
-      {R"({"CounterSave":{"mood":1e300}})", "mood"},
-      {R"({"CoinsSave":{"coins":9223372036854775808}})", "coins"},
-      {R"({"CoinsSave":{"coins":-1e19}})", "coins"},
-  };
-  for (const auto& [text, member] : cases) {
-    try {
-      parser_.FromJson(Json::parse(text));
-      ADD_FAILURE() << text << " was read";
-    } catch (const SaveFormatError& error) {
-      const std::string record = Json::parse(text).begin().key();
-      EXPECT_THAT(error.what(), ::testing::HasSubstr("record \"" + record + "\": \"" + member + "\"")) << text;
-    }
+// The error a record that does not read stands with in the model; none when it read.
+std::optional<std::string> UnreadableError(const SaveModel& model) {
+  for (const auto& component : model.components) {
+    if (const auto* unreadable = dynamic_cast<const UnreadableRecord*>(component.get())) return unreadable->error;
   }
+  return std::nullopt;
+}
+
+// One record that does not fit its type costs only that record: it stands unreadable, naming the record and
+// the member, with the form the document held, and the records around it read.
+TEST_F(SaveParserTest, ARecordThatDoesNotFitItsTypeStandsUnreadableBesideTheOthers) {
+  const struct {
+    const char* record;
+    const char* member;  // empty: the record as a whole
+  } cases[] = {
+      {R"({"mood":"Sleepy"})", "mood"},  // a renamed or unknown member
+      {R"({"mood":7})", "mood"},         // a number no member has
+      {R"({"mood":"3"})", "mood"},
+      {R"({"mood":1e300})", "mood"},
+      {R"({"count":"three"})", "count"},
+      {R"({"count":1e300})", "count"},
+      {R"({"count":2147483648})", "count"},
+      {R"({"count":-2147483649})", "count"},
+      {R"({"count":2.5})", "count"},
+      {R"({"history":[1,1e19]})", "history"},
+      {R"([1,2])", ""},
+      {R"("a string")", ""},
+  };
+  for (const auto& [record, member] : cases) {
+    engine::testing::LogCapture log(engine::LogLevel::Error);
+    const std::string text = std::string(R"({"LevelSave":{"level":3},"CounterSave":)") + record +
+                             R"(,"CoinsSave":{"coins":125}})";
+    const auto read = parser_.FromJson(Json::parse(text));
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(read->Get<LevelSave>()->level, 3) << text;
+    EXPECT_EQ(read->Get<CoinsSave>()->coins, 125) << text;
+    EXPECT_EQ(read->Get<CounterSave>(), nullptr) << text;
+    const auto error = UnreadableError(*read);
+    ASSERT_TRUE(error) << text;
+    EXPECT_THAT(*error, ::testing::HasSubstr("record \"CounterSave\": " +
+                                             (*member ? "\"" + std::string(member) + "\"" : std::string())))
+        << text;
+    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("The save record \"CounterSave\" could not be read")));
+    // Written back as the document held it.
+    EXPECT_EQ(parser_.ToJson(*read)["CounterSave"], Json::parse(record)) << text;
+  }
+  const auto coins = parser_.FromJson(Json::parse(R"({"CoinsSave":{"coins":9223372036854775808}})"));
+  EXPECT_THAT(UnreadableError(*coins).value_or(""), ::testing::HasSubstr("record \"CoinsSave\": \"coins\""));
+}
+
+TEST_F(SaveParserTest, NumbersAtTheEdgesOfTheirRangeRead) {
   // The edges of the range and whole numbers written with a fraction still read.
   const auto read = parser_.FromJson(Json::parse(
       R"({"CounterSave":{"count":-2147483648,"history":[2147483647,3.0]},"CoinsSave":{"coins":-9223372036854775808}})"));
@@ -130,14 +157,19 @@ TEST_F(SaveParserTest, ErrorsNeverRepeatTheValuesRead) {
            R"({"CounterSave":{"mood":"\u001b[2J MARK"}})",
            R"({"CounterSave":{"lastVisit":"MARK"}})",
            R"({"CounterSave":{"played":"MARK"}})",
-           R"({"header":{"serializationVersion":"MARK"}})",
        }) {
-    try {
-      parser_.FromJson(Json::parse(text));
-      ADD_FAILURE() << text << " was read";
-    } catch (const std::exception& error) {
-      EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("MARK"))) << error.what();
-    }
+    engine::testing::LogCapture log(engine::LogLevel::Error);
+    const auto read = parser_.FromJson(Json::parse(text));
+    const auto error = UnreadableError(*read);
+    ASSERT_TRUE(error) << text << " was read";
+    EXPECT_THAT(*error, ::testing::Not(::testing::HasSubstr("MARK")));
+    EXPECT_THAT(log.Lines(), ::testing::Each(::testing::Not(::testing::HasSubstr("MARK"))));
+  }
+  try {
+    parser_.FromJson(Json::parse(R"({"header":{"serializationVersion":"MARK"}})"));
+    ADD_FAILURE() << "a header was read";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("MARK"))) << error.what();
   }
   try {
     Json::parse(R"({"reward":{"$type":"MARK","coins":1}})").get<GiftSave>();

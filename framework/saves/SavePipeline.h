@@ -32,7 +32,8 @@ class SavePipeline {
 
   // The work runs on the worker pool; the answer comes back on the main thread. When the save is unreadable
   // or empty its backup is tried; when neither reads, the error is logged, the reader keeps the files from being
-  // overwritten unseen, and the answer is Corrupted. No save at all is Empty.
+  // overwritten unseen, and the answer is Corrupted. No save at all is Empty. A save whose records do not all
+  // read is still the save: the parser marks those records unreadable and the others load.
   engine::Task<SaveParsingResult> GetSaveModelAsync(std::shared_ptr<ISaveIoReader> reader, std::string cid = {}) const;
 
   // The same, in the calling thread.

@@ -183,6 +183,48 @@ TEST_F(SavesSystemTest, ARecordFailingOnceToApplyOrToSerializeIsNeverLost) {
   EXPECT_FALSE(files::Exists(folder_ / "save.dat.CounterSave-2"));
 }
 
+// One record the build cannot read, in the file alone or in its backup too: the other records load from
+// the file (nothing rolls back to the backup), the record's service starts from its first-run record, and
+// the record is kept aside and written back as the file held it.
+TEST_F(SavesSystemTest, ARecordThatDoesNotReadCostsOnlyThatRecord) {
+  const Json bad = Json::parse(R"({"header":{"saveDate":"2024-05-01T10:00:00.000Z","serializationVersion":10},
+      "CounterSave":"not a record","CoinsSave":{"coins":125},"LevelSave":{"level":3}})");
+  Json older = bad;
+  older["CounterSave"] = {{"count", 4}};
+  older["CoinsSave"]["coins"] = 100;
+  older["LevelSave"]["level"] = 2;
+  for (const auto& [name, backup] : {std::pair{"in the file alone", older}, std::pair{"in its backup too", bad}}) {
+    SCOPED_TRACE(name);
+    engine::testing::TempDir folder;
+    const auto file = folder / LocalSaveWorker::FileName;
+    TestSaveSystem run(folder.Path());
+    const auto packer = run.Resolve<ISavePacker>();
+    files::WriteAllBytes(file, packer->Pack(bad));
+    files::WriteAllBytes(folder / "save.dat.bak", packer->Pack(backup));
+    auto [counter, coins, level] = AddServices(run);
+    engine::testing::LogCapture errors;
+    run.StartUp();
+    EXPECT_EQ(coins->state.coins, 125);
+    EXPECT_EQ(level->state.level, 3);
+    EXPECT_EQ(counter->prepareInitialCalls, 1);
+    EXPECT_EQ(counter->deserializeCalls, 1);  // its first-run record only
+    EXPECT_EQ(counter->postLoadCalls, 1);
+    EXPECT_THAT(errors.Lines(), Contains(HasSubstr("The save record \"CounterSave\" could not be read")));
+    EXPECT_THAT(errors.Lines(), Contains(HasSubstr("Could not insert into")));
+
+    counter->state.count = 1;
+    coins->state.coins = 130;
+    run.SaveNow();
+    const auto unpack = [&](const std::filesystem::path& path) { return *packer->Unpack(files::ReadAllBytes(path)); };
+    EXPECT_EQ(unpack(file)["CounterSave"], "not a record");
+    EXPECT_EQ(unpack(file)["CoinsSave"]["coins"], 130);
+    const auto kept = folder / "save.dat.CounterSave-1";
+    ASSERT_TRUE(files::Exists(kept));
+    EXPECT_EQ(unpack(kept)["CounterSave"], "not a record");
+    EXPECT_FALSE(files::Exists(folder / "save.dat.unreadable-1"));  // the file itself was read
+  }
+}
+
 TEST_F(SavesSystemTest, AMissingRecordStartsOnlyThatServiceFromItsInitialRecord) {
   SaveCount(5);
   TestSaveSystem run(folder_.Path());

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/Game/Flow/FlowSignals.h"
+#include "framework/saves/SaveRanges.h"
+#include "game/Shared/SaturatedInt.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
@@ -36,7 +38,7 @@ std::int32_t LevelProvider::CurrentLevelNumber() {
 }
 
 void LevelProvider::MoveToNext() {
-  MoveTo(CurrentLevelNumber() + 1);
+  MoveTo(SaturatedAdd(CurrentLevelNumber(), 1));
   ++currentSessionPlayedLevelsCount_;
 }
 
@@ -78,11 +80,13 @@ LevelSave LevelProvider::Serialize() {
 }
 
 void LevelProvider::Deserialize(const LevelSave& save, Corvath::Saves::UtcTime) {
-  currentMordaneLevelNumber_.SetTo(save.MordaneLevel);
-  currentSortLevelNumber_.SetTo(save.SortLevel);
+  using Corvath::Saves::SavedAtLeast;
+  // Level numbers start at 1, counts at 0.
+  currentMordaneLevelNumber_.SetTo(SavedAtLeast(save.MordaneLevel, 1, "LevelSave", "MordaneLevel"));
+  currentSortLevelNumber_.SetTo(SavedAtLeast(save.SortLevel, 1, "LevelSave", "SortLevel"));
   currentMode_ = save.Mode;
-  mordaneAttemptsCount_ = save.MordaneAttemptsCount;
-  sortAttemptsCount_ = save.SortAttemptsCount;
+  mordaneAttemptsCount_ = SavedAtLeast(save.MordaneAttemptsCount, 0, "LevelSave", "MordaneAttemptsCount");
+  sortAttemptsCount_ = SavedAtLeast(save.SortAttemptsCount, 0, "LevelSave", "SortAttemptsCount");
   const std::int32_t levelNumber = CurrentLevelNumber();
   try {
     currentLevel_ = levelBuilder_->BuildLevel(levelNumber, currentMode_);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/async/testing/LogCapture.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
@@ -125,6 +127,18 @@ TEST_F(LevelProviderTest, MovingOnCountsTheSessionAndASwitchStartsItAgain) {
   provider_->MoveToNext();
   EXPECT_EQ(provider_->CurrentLevel()->LevelNumber(), 41);
   EXPECT_THAT(Counters(), Pair(2, 9));
+}
+
+TEST_F(LevelProviderTest, MovingOnFromTheLargestLevelNumberStaysThere) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  Load(kMax, kMax - 1, GameMode::Sort);
+  provider_->MoveToNext();
+  provider_->MoveToNext();
+  EXPECT_THAT(Counters(), Pair(kMax, kMax));
+  EXPECT_EQ(provider_->CurrentLevel()->LevelNumber(), kMax);
+  signals_->Fire<Flow::SwitchToMordane>();
+  provider_->MoveToNext();
+  EXPECT_THAT(Counters(), Pair(kMax, kMax));
 }
 
 TEST_F(LevelProviderTest, TutorialLevelsPerMode) {

@@ -1,5 +1,9 @@
 #include "framework/Shared/PlatformSpecific/RateUsProvider.h"
 
+#include <limits>
+
+#include "framework/saves/SaveRanges.h"
+
 #include "framework/Shared/PlatformSpecific/RateUsWindow.h"
 #include "framework/Shared/PlatformSpecific/SessionShowingProvider.h"
 
@@ -15,7 +19,7 @@ void RateUsProvider::Initialize() {
 
 engine::Task<std::optional<bool>> RateUsProvider::TryShow() {
   if (!CanBeShown()) co_return false;
-  ++showCounter_;
+  if (showCounter_ < std::numeric_limits<int>::max()) ++showCounter_;
   ScheduleSave();
   SaveShowPlayerSession();
   co_return co_await ShowWindow();
@@ -38,8 +42,9 @@ RateSaveData RateUsProvider::Serialize() {
 void RateUsProvider::Deserialize(const RateSaveData& save, Corvath::Saves::UtcTime) {
   rated_ = save.Rated;
   canAsk_ = save.CanAsk;
-  showCounter_ = save.ShowCounter;
-  lastShowSession_ = save.LastShowSession;
+  // Counts of shows and sessions start at 0.
+  showCounter_ = Corvath::Saves::SavedAtLeast(save.ShowCounter, 0, "RateUs", "ShowCounter");
+  lastShowSession_ = Corvath::Saves::SavedAtLeast(save.LastShowSession, 0, "RateUs", "LastShowSession");
 }
 
 engine::Task<bool> RateUsProvider::ShowWindow() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/saves/SaveRanges.h"
+
 namespace Corvath::Wallet {
 
 Wallet::Wallet(std::shared_ptr<Saves::SaveableServices> saves, std::shared_ptr<IAccountFactory> accounts,
@@ -47,7 +49,12 @@ WalletSave Wallet::Serialize() {
 void Wallet::Deserialize(const WalletSave& save, Saves::UtcTime) {
   saveLogic_ = WalletSaveLogic::AlwaysSave;
   accounts_.clear();
-  for (const AccountSave& saved : save.accounts) Store(money_->TypeOf(saved.currency), accountFactory_->Create(saved));
+  for (AccountSave saved : save.accounts) {
+    // No account holds or has spent less than nothing.
+    saved.amount = Saves::SavedAtLeast(saved.amount, 0.0, "Wallet", saved.currency + ".amount");
+    saved.spent = Saves::SavedAtLeast(saved.spent, 0.0, "Wallet", saved.currency + ".spent");
+    Store(money_->TypeOf(saved.currency), accountFactory_->Create(saved));
+  }
 }
 
 WalletSave Wallet::PrepareInitialSave() {

@@ -32,7 +32,8 @@ class GiftBoxSaver final : public Corvath::Saves::SaveableComponent<GiftBoxSave>
   void FillGiftBoxesStats();
 
   GiftBoxSave Serialize() override { return save_; }
-  void Deserialize(const GiftBoxSave& save, Corvath::Saves::UtcTime) override { save_ = save; }
+  // Gift counts and box counters start at 0.
+  void Deserialize(const GiftBoxSave& save, Corvath::Saves::UtcTime) override;
 
  private:
   std::shared_ptr<engine::SignalBus> signalBus_;

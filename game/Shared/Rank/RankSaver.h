@@ -23,7 +23,8 @@ class RankSaver final : public Corvath::Saves::SaveableComponent<RankSave> {
   void Save() { ScheduleSave(); }
 
   RankSave Serialize() override { return save_; }
-  void Deserialize(const RankSave& save, Corvath::Saves::UtcTime) override { save_ = save; }
+  // Ranks start at 1; progress and goals at 0.
+  void Deserialize(const RankSave& save, Corvath::Saves::UtcTime) override;
 
  protected:
   RankSave PrepareInitialSave() override;

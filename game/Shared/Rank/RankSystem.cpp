@@ -1,5 +1,7 @@
 #include "game/Shared/Rank/RankSystem.h"
 
+#include "game/Shared/SaturatedInt.h"
+
 namespace Game {
 
 void RankSystem::Initialize() {
@@ -16,22 +18,22 @@ void RankSystem::UpRankProgress(std::int32_t scorePoints) {
   RankSave& save = saver_->CurrentSave();
   const std::int32_t oldProgress = save.CurrentRankProgress;
   save.PreviousRankProgress = oldProgress;
-  const std::int32_t rest = scorePoints - (save.CurrentRankProgressGoal - oldProgress);
+  const std::int32_t rest = SaturatedInt32(std::int64_t{scorePoints} - save.CurrentRankProgressGoal + oldProgress);
   if (rest < 0) {
-    save.CurrentRankProgress = oldProgress + scorePoints;
+    save.CurrentRankProgress = SaturatedAdd(oldProgress, scorePoints);
     return;
   }
   UpRankLevel(scorePoints, oldProgress);
   // The carried rest may reach the new goal too; the next score event then ranks up again.
-  save.CurrentRankProgress += rest;
+  save.CurrentRankProgress = SaturatedAdd(save.CurrentRankProgress, rest);
 }
 
 void RankSystem::UpRankLevel(std::int32_t scorePoints, std::int32_t oldProgress) {
   RankSave& save = saver_->CurrentSave();
   const std::int32_t oldGoal = save.CurrentRankProgressGoal;
-  ++save.CurrentRankLevel;
+  save.CurrentRankLevel = SaturatedAdd(save.CurrentRankLevel, 1);
   std::int32_t goal = configs_->RankSystemConfig.GoalFor(save.CurrentRankLevel);
-  if (goal == 0) goal = oldGoal + configs_->RankSystemConfig.RankIncrementStep;
+  if (goal == 0) goal = SaturatedAdd(oldGoal, configs_->RankSystemConfig.RankIncrementStep);
   save.CurrentRankProgress = 0;
   save.CurrentRankProgressGoal = goal;
   // Subscribers (the gift box system among them) see the new rank with a progress of 0.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -61,6 +62,21 @@ TEST_F(RankSystemTest, ANewRecordStartsAtRankOneWithItsGoalAndNoDebugFlags) {
   EXPECT_EQ(Save().CurrentRankProgressGoal, 100);
   EXPECT_FALSE(Save().UseDebugRankSystemSettings || Save().IsRankSystemEnabledDebug ||
                Save().UseDebugScoreSystemSettings || Save().IsScoreSystemEnabledDebug);
+}
+
+// Ranks, progress and goals stop at the largest number instead of wrapping around.
+TEST_F(RankSystemTest, CountersNearTheLargestNumberSaturate) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  configs_->RankSystemConfig.RankIncrementStep = kMax;
+  StartAt(1, kMax, 0);  // far past a goal of 0: the carried rest is the most there is
+  signals_->Fire(ScoreUpdated{.Score = kMax});
+  EXPECT_EQ(Save().CurrentRankLevel, 2);
+  EXPECT_EQ(Save().CurrentRankProgress, kMax);
+  StartAt(kMax, kMax - 1, kMax);
+  signals_->Fire(ScoreUpdated{.Score = kMax});  // reaches the goal: the rank and the goal stay at the top
+  EXPECT_EQ(Save().CurrentRankLevel, kMax);
+  EXPECT_EQ(Save().CurrentRankProgressGoal, kMax);
+  EXPECT_EQ(Save().CurrentRankProgress, kMax - 1);
 }
 
 TEST_F(RankSystemTest, ReachingTheGoalRanksUpAndAnnouncesItWithTheProgressAtZero) {

@@ -6,6 +6,7 @@
 #include "framework/AsyncTools/AsyncTools.h"
 #include "framework/Game/Flow/StartupSignals.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/SaturatedInt.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 
@@ -24,7 +25,7 @@ std::int32_t MordaneRateUsProvider::GetOverallPassedLevelsCount() const {
   const std::int32_t sort = levels_->CurrentSortLevelNumber().Get();
   const std::int32_t shapes = levels_->CurrentMordaneLevelNumber().Get();
   const std::int32_t timeAttack = timeAttack_->CurrentLevel();
-  const std::int32_t result = sort + shapes + timeAttack - 3;
+  const std::int32_t result = SaturatedInt32(std::int64_t{sort} + shapes + timeAttack - 3);
   engine::Log::Info("[Rate us] currSort=" + std::to_string(sort) + ", currShapes=" + std::to_string(shapes) +
                     ", currTimeAttack=" + std::to_string(timeAttack) + ", res=" + std::to_string(result));
   return result;
@@ -40,7 +41,7 @@ bool MordaneRateUsProvider::CanBeShown() const {
 
 bool MordaneRateUsProvider::AreThresholdsPassed() const {
   const RateUsConfig& config = configs_->RateUsConfig;
-  const std::int32_t levels = GetOverallPassedLevelsCount() - appStartOverallPassedLevelsCount_;
+  const std::int32_t levels = SaturatedAdd(GetOverallPassedLevelsCount(), -std::int64_t{appStartOverallPassedLevelsCount_});
   const std::int32_t sessions = statistics_->SessionsCount();
   const bool firstShow = lastShowSession_ == 0;
   const ShowSettings& settings = firstShow ? config.firstShowSettings : config.defaultShowSettings;

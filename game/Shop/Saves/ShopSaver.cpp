@@ -26,6 +26,14 @@ bool IsApplied(const ItemSave& entry) { return entry.IsAppliedByDefault || entry
 // Bought by the player, not handed out as a configuration default.
 bool IsPaidByPlayer(const ItemSave& entry) { return entry.Payment > 0 && !entry.IsBoughtByDefault; }
 
+// The group listing the id, matched ignoring case as an item's entry is found.
+std::optional<ShopGroup> GroupOf(const GeneralConfig& general, std::string_view id) {
+  for (const ShopGroupData& group : general.ShopGroups) {
+    if (group.ContainsItem(id)) return group.ShopGroup;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ShopSaveComponent ShopSaver::PrepareInitialSave() {
@@ -49,11 +57,15 @@ ItemSave& ShopSaver::GetSaveForItem(std::string_view id) {
   return save_.ShopItems.back();
 }
 
-// Drops the entries no group lists any more (exact ids) and gives every group an applied entry.
+// Drops the entries no group lists any more and gives every group an applied entry. What the player paid
+// for stays whatever the configuration lists: the purchase is theirs when a group lists the item again.
 void ShopSaver::UpdateAvailableItems() {
   const GeneralConfig& general = configs_->GeneralConfig;
   const auto removed = std::erase_if(save_.ShopItems, [&general](const ItemSave& entry) {
-    return !general.GetShopGroupForItem(entry.Id).has_value();
+    if (GroupOf(general, entry.Id)) return false;
+    if (!IsPaidByPlayer(entry)) return true;
+    kLog.Warning("The bought item " + entry.Id + " is in no shop group; its purchase is kept.");
+    return false;
   });
   for (const ShopGroupData& group : general.ShopGroups) {
     // A group without items has nothing to apply; the other groups are still repaired.
@@ -76,9 +88,9 @@ void ShopSaver::UpdateChangedDefaultItems() {
   const GeneralConfig& general = configs_->GeneralConfig;
   for (const ItemData& item : configs_->ShopItemsConfig.Items) {
     if (!item.IsDefault || FindEntry(save_.ShopItems, item.Id) != nullptr) continue;
-    const std::optional<ShopGroup> group = general.GetShopGroupForItem(item.Id);
+    const std::optional<ShopGroup> group = GroupOf(general, item.Id);
     const auto previous = std::find_if(save_.ShopItems.begin(), save_.ShopItems.end(), [&](const ItemSave& e) {
-      return e.IsAppliedByDefault && general.GetShopGroupForItem(e.Id) == group;
+      return e.IsAppliedByDefault && GroupOf(general, e.Id) == group;
     });
     if (previous == save_.ShopItems.end()) continue;
     if (IsPaidByPlayer(*previous)) {
