@@ -42,6 +42,7 @@
 #include "game/Shared/LevelFlow/LevelHotKeys.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/StartupGateStatus.h"
+#include "game/Shared/LevelFlow/UnplayableLevelReturn.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
 #include "game/Shared/Notifications/NotificationSignals.h"
@@ -171,6 +172,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<SwitchFromDailyChallenges>();
   DeclareSignal<FPSCounterSignal>();
   DeclareSignal<MoveToLevel>();
+  DeclareSignal<LevelCannotBePlayed>();
   DeclareSignal<BeforeMoveToLevel>();
   DeclareSignal<LevelRestarted>();
   DeclareSignal<HomeOpened>();
@@ -300,6 +302,7 @@ void MordaneInstaller::BindServices() const {
   BindProvider<BackgroundProvider>(container);
   container.Bind<ModeLevelParts>().AsSingle();
   container.Bind<LevelLoading>().AsSingle();
+  container.BindInterfacesAndSelfTo<UnplayableLevelReturn, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<StartupGateStatus, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
