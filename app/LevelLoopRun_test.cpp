@@ -30,6 +30,7 @@
 #include "framework/Shared/Wallet/Transaction.h"
 #include "framework/sound/GameSounds.h"
 #include "framework/sound/SoundsView.h"
+#include "game/ShapesGame/ShapesSignals.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
@@ -49,6 +50,7 @@
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/SortGame/SortSignals.h"
 
 namespace app {
 namespace {
@@ -227,12 +229,14 @@ TEST_F(LevelLoopRun, AZeroLoadingDelayWaitsOneFrameAndTheSortSwitchLoadsItsLevel
 
 TEST_F(LevelLoopRun, ASkipTogetherWithAWinPaysAndMovesOnce) {
   PlayFirstLevel();
+  Trace<Game::Shapes::HideHintCubes>("HideHintCubes");
   engine::testing::LogCapture warnings(engine::LogLevel::Warning);
   Signals().Fire<Game::SkipLevel>();
   Level()->Win();
   RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
   RunFrames(20);
-  EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "LevelCompletedWindowOpening",
+  // A skip takes a shown hint outline away, as a win does.
+  EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "HideHintCubes", "LevelCompletedWindowOpening",
                                   "LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16", "BlockInput"));
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("Some of level completed or gift box window exists.")));
@@ -275,11 +279,13 @@ TEST_F(LevelLoopRun, ADeclinedReviveSkipsTheLevel) {
 
 TEST_F(LevelLoopRun, MovingToALevelStartsItAndGoingHomeShowsTheHomeWindow) {
   PlayFirstLevel();
+  Trace<Game::ResetSortLevelModel>("ResetSortLevelModel");
   levels_->MoveTo(5);
   Signals().Fire<Game::MoveToLevel>();
-  RunUntil([this] { return trace_.size() >= 6; });
-  EXPECT_THAT(trace_, ElementsAre("SwitchOffSaves", "LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves",
-                                  "LevelCreated"));
+  RunUntil([this] { return trace_.size() >= 7; });
+  // The jump starts the state history of the sort mode over before the level starts.
+  EXPECT_THAT(trace_, ElementsAre("SwitchOffSaves", "ResetSortLevelModel", "LevelStarting", "status 4", "LevelStarted",
+                                  "SwitchOnSaves", "LevelCreated"));
 
   trace_.clear();
   Signals().Fire<Game::SwitchingToHomeInitial>();

@@ -27,6 +27,7 @@
 #include "game/Ads/AppOpenAdController.h"
 #include "game/Ads/IdleAdController.h"
 #include "game/Ads/LevelFlowAdCommands.h"
+#include "game/ShapesGame/ShapesSignals.h"
 #include "game/Shared/ChangeStatusCommand.h"
 #include "game/Shared/Connection/CheckConnectionLockableCommand.h"
 #include "game/Shared/Connection/ConnectionChecker.h"
@@ -173,6 +174,9 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<FPSCounterSignal>();
   DeclareSignal<MoveToLevel>();
   DeclareSignal<LevelCannotBePlayed>();
+  // The level rows fire the modes' own resets in either mode; only the mode being played listens.
+  DeclareSignal<Shapes::HideHintCubes>().OptionalSubscriber();
+  DeclareSignal<ResetSortLevelModel>().OptionalSubscriber();
   DeclareSignal<BeforeMoveToLevel>();
   DeclareSignal<LevelRestarted>();
   DeclareSignal<HomeOpened>();
@@ -461,6 +465,7 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<MoveToLevel>()
       .To<SignalWrapper<SwitchOffSaves>>()
       .To<WaitFrameCommand>()
+      .To<SignalWrapper<ResetSortLevelModel>>()
       .To<SignalWrapper<LevelStarting>>();
   // 30, 31
   BindSkipSequence<SkipLevel>();
@@ -505,6 +510,7 @@ void MordaneInstaller::BindSkipSequence() const {
       .template To<SignalWrapper<LevelCompleting>>()
       .template To<SignalWrapper<DisableButtons>>()
       .template To<SignalWrapper<BlockInput>>()
+      .template To<SignalWrapper<Shapes::HideHintCubes>>()
       .template To<SignalWrapper<LevelCompletedWindowOpening>>();
 }
 
