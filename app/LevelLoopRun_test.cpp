@@ -22,17 +22,21 @@
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/objects/World.h"
+#include "engine/ui/Text.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Scripts/Context/AppContext.h"
+#include "framework/Shared/Ui/InfoPopUp.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Wallet/Transaction.h"
 #include "framework/sound/GameSounds.h"
 #include "framework/sound/SoundsView.h"
+#include "game/ShapesGame/ShapesSignals.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
+#include "game/Shared/LevelFlow/UnplayableLevelReturn.h"
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/NoAds/NoAdsOfferProvider.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
@@ -47,6 +51,7 @@
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/SortGame/SortSignals.h"
 
 namespace app {
 namespace {
@@ -54,6 +59,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr float EndDelay = 0.15f;
 
@@ -150,6 +156,17 @@ class LevelLoopRun : public ::testing::Test {
     return Windows().FindWindow<T>() != nullptr;
   }
   Game::GameState Status() { return status_->CurrentStatus()->State; }
+  // The labels of the open short messages.
+  std::vector<std::string> PopUpTexts() {
+    std::vector<std::string> texts;
+    for (Corvath::Ui::Window* window : Windows().CurrentWindows()) {
+      if (dynamic_cast<Corvath::Ui::InfoPopUp*>(window) == nullptr) continue;
+      for (engine::Text* label : window->GetGameObject().GetComponentsInChildren<engine::Text>()) {
+        texts.push_back(label->GetText());
+      }
+    }
+    return texts;
+  }
 
   engine::testing::TempDir data_;
   engine::testing::TempDir overlay_;
@@ -213,12 +230,14 @@ TEST_F(LevelLoopRun, AZeroLoadingDelayWaitsOneFrameAndTheSortSwitchLoadsItsLevel
 
 TEST_F(LevelLoopRun, ASkipTogetherWithAWinPaysAndMovesOnce) {
   PlayFirstLevel();
+  Trace<Game::Shapes::HideHintCubes>("HideHintCubes");
   engine::testing::LogCapture warnings(engine::LogLevel::Warning);
   Signals().Fire<Game::SkipLevel>();
   Level()->Win();
   RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>() && Status() == Game::GameState::LevelCompleted; });
   RunFrames(20);
-  EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "LevelCompletedWindowOpening",
+  // A skip takes a shown hint outline away, as a win does.
+  EXPECT_THAT(trace_, ElementsAre("DisableButtons", "BlockInput", "HideHintCubes", "LevelCompletedWindowOpening",
                                   "LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16", "BlockInput"));
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
   EXPECT_THAT(warnings.Lines(), Contains(HasSubstr("Some of level completed or gift box window exists.")));
@@ -261,11 +280,13 @@ TEST_F(LevelLoopRun, ADeclinedReviveSkipsTheLevel) {
 
 TEST_F(LevelLoopRun, MovingToALevelStartsItAndGoingHomeShowsTheHomeWindow) {
   PlayFirstLevel();
+  Trace<Game::ResetSortLevelModel>("ResetSortLevelModel");
   levels_->MoveTo(5);
   Signals().Fire<Game::MoveToLevel>();
-  RunUntil([this] { return trace_.size() >= 6; });
-  EXPECT_THAT(trace_, ElementsAre("SwitchOffSaves", "LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves",
-                                  "LevelCreated"));
+  RunUntil([this] { return trace_.size() >= 7; });
+  // The jump starts the state history of the sort mode over before the level starts.
+  EXPECT_THAT(trace_, ElementsAre("SwitchOffSaves", "ResetSortLevelModel", "LevelStarting", "status 4", "LevelStarted",
+                                  "SwitchOnSaves", "LevelCreated"));
 
   trace_.clear();
   Signals().Fire<Game::SwitchingToHomeInitial>();
@@ -351,22 +372,22 @@ class LevelLoopRunWithBrokenArea : public LevelLoopRun {
   }
 };
 
-TEST_F(LevelLoopRunWithBrokenArea, ALevelThatCannotBeLoadedEndsItsStartWithAnErrorAndTheNextStartWorks) {
+TEST_F(LevelLoopRunWithBrokenArea, ALevelThatCannotBeLoadedReturnsHomeWithAMessageAndTheNextStartWorks) {
   PlayFirstLevel();
   engine::testing::LogCapture errors;
   levels_->MoveTo(2);
   Signals().Fire<Game::LevelStarting>();
-  RunUntil([&errors] { return errors.Lines().size() >= 4; });
+  RunUntil([this] { return Home()->GetGameObject().ActiveSelf() && IsOpen<Corvath::Ui::InfoPopUp>(); });
   EXPECT_THAT(errors.Lines(), Contains(HasSubstr("has no LevelArea on its root")));
-  EXPECT_THAT(errors.Lines(), Contains(HasSubstr("Level 2 could not be loaded")));
-  RunFrames(5);
-  EXPECT_THAT(trace_, ElementsAre("LevelStarting"));
+  EXPECT_THAT(errors.Lines(), Contains(HasSubstr("[LevelFlow] The level cannot be played, back to the home window: "
+                                                 "Level 2 could not be loaded")));
+  EXPECT_THAT(PopUpTexts(), Contains(std::string(Game::UnplayableLevelReturn::Message)));
+  EXPECT_THAT(trace_, Not(Contains("LevelStarted")));
 
   levels_->MoveTo(1);
-  Signals().Fire<Game::LevelStarting>();
-  RunUntil([this] { return trace_.size() >= 6; });
-  EXPECT_THAT(trace_, ElementsAre("LevelStarting", "LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves",
-                                  "LevelCreated"));
+  trace_.clear();
+  Signals().Fire<Game::Flow::SwitchToMordane>();
+  RunUntil([this] { return std::find(trace_.begin(), trace_.end(), "LevelCreated") != trace_.end(); });
   EXPECT_NE(Level(), nullptr);
 }
 

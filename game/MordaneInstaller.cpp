@@ -27,6 +27,7 @@
 #include "game/Ads/AppOpenAdController.h"
 #include "game/Ads/IdleAdController.h"
 #include "game/Ads/LevelFlowAdCommands.h"
+#include "game/ShapesGame/ShapesSignals.h"
 #include "game/Shared/ChangeStatusCommand.h"
 #include "game/Shared/Connection/CheckConnectionLockableCommand.h"
 #include "game/Shared/Connection/ConnectionChecker.h"
@@ -42,6 +43,7 @@
 #include "game/Shared/LevelFlow/LevelHotKeys.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/StartupGateStatus.h"
+#include "game/Shared/LevelFlow/UnplayableLevelReturn.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Notifications/CheckIfAppOpenedFromNotificationCommand.h"
 #include "game/Shared/Notifications/NotificationSignals.h"
@@ -171,6 +173,10 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<SwitchFromDailyChallenges>();
   DeclareSignal<FPSCounterSignal>();
   DeclareSignal<MoveToLevel>();
+  DeclareSignal<LevelCannotBePlayed>();
+  // The level rows fire the modes' own resets in either mode; only the mode being played listens.
+  DeclareSignal<Shapes::HideHintCubes>().OptionalSubscriber();
+  DeclareSignal<ResetSortLevelModel>().OptionalSubscriber();
   DeclareSignal<BeforeMoveToLevel>();
   DeclareSignal<LevelRestarted>();
   DeclareSignal<HomeOpened>();
@@ -300,6 +306,7 @@ void MordaneInstaller::BindServices() const {
   BindProvider<BackgroundProvider>(container);
   container.Bind<ModeLevelParts>().AsSingle();
   container.Bind<LevelLoading>().AsSingle();
+  container.BindInterfacesAndSelfTo<UnplayableLevelReturn, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<StartupGateStatus, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
@@ -458,6 +465,7 @@ void MordaneInstaller::BindCommands() const {
   BindSignalToCommand<MoveToLevel>()
       .To<SignalWrapper<SwitchOffSaves>>()
       .To<WaitFrameCommand>()
+      .To<SignalWrapper<ResetSortLevelModel>>()
       .To<SignalWrapper<LevelStarting>>();
   // 30, 31
   BindSkipSequence<SkipLevel>();
@@ -502,6 +510,7 @@ void MordaneInstaller::BindSkipSequence() const {
       .template To<SignalWrapper<LevelCompleting>>()
       .template To<SignalWrapper<DisableButtons>>()
       .template To<SignalWrapper<BlockInput>>()
+      .template To<SignalWrapper<Shapes::HideHintCubes>>()
       .template To<SignalWrapper<LevelCompletedWindowOpening>>();
 }
 

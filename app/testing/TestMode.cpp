@@ -17,13 +17,6 @@
 namespace app::testing {
 namespace {
 
-// Ctrl + Alt + a key and what it does in the level in play.
-struct TestModeKey {
-  std::string key;
-  std::function<void()> action;
-};
-using TestModeKeys = std::vector<TestModeKey>;
-
 // A rank-up and a stage goal, as a level that earned both leaves them: the gift box system draws a box for
 // each.
 void MakeGiftBoxesPending(engine::SignalBus& signals) {
@@ -56,7 +49,19 @@ void OpenMrecConfigsDebugPanel(engine::TemplateStore& templates) {
 TestModeKeys Install(engine::DiContainer& container, engine::TemplateStore& templates) {
   auto view = container.Instantiate<Game::LevelViewProvider<TestLevel>>();
   container.Resolve<Game::ModeLevelParts>()->Register(Game::GameMode::Mordane, std::make_shared<TestModeParts>(view));
-  auto signals = container.Resolve<engine::SignalBus>();
+  return TestModeKeyTable({.view = view,
+                           .signals = container.Resolve<engine::SignalBus>(),
+                           .builder = container.Resolve<Corvath::Ui::UiBuilder>(),
+                           .templates = &templates});
+}
+
+}  // namespace
+
+TestModeKeys TestModeKeyTable(const TestModeServices& services) {
+  const auto& view = services.view;
+  const auto& signals = services.signals;
+  const auto& builder = services.builder;
+  engine::TemplateStore* templates = services.templates;
   return {
       {"p", [signals] { signals->Fire<Game::Flow::SwitchToMordane>(); }},
       {"w", [view] {
@@ -67,16 +72,13 @@ TestModeKeys Install(engine::DiContainer& container, engine::TemplateStore& temp
        }},
       {"g", [signals] { MakeGiftBoxesPending(*signals); }},
       {"s", [signals] { signals->Fire<Game::OpenPauseWindow>(); }},
-      {"m", [&templates] { OpenMrecConfigsDebugPanel(templates); }},
-      {"r", [builder = container.Resolve<Corvath::Ui::UiBuilder>()] {
-         builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local);
-       }},
+      {"m", [templates] { OpenMrecConfigsDebugPanel(*templates); }},
+      // R restarts the level (the development hot key of the same build); U is the rate-Us window.
+      {"u", [builder] { builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local); }},
       {"n", [signals] { signals->Fire<Game::NotEnoughCoins>(); }},
       {"j", [signals] { FinishJigsawPicture(*signals); }},
   };
 }
-
-}  // namespace
 
 void TestModeParts::OpenProgressWindow(Corvath::Ui::UiBuilder& builder) {
   builder.CreateWindow<Game::LevelProgressWindow>(Corvath::Ui::UiRootType::Local);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "engine/objects/Component.h"
@@ -39,14 +41,30 @@ class TestModeParts final : public Game::IModeLevelParts {
   std::shared_ptr<Game::LevelViewProvider<TestLevel>> view_;
 };
 
+// Ctrl + Alt + a key and what it does in the level in play.
+struct TestModeKey {
+  std::string key;
+  std::function<void()> action;
+};
+using TestModeKeys = std::vector<TestModeKey>;
+
+// What the keys act on.
+struct TestModeServices {
+  std::shared_ptr<Game::LevelViewProvider<TestLevel>> view;
+  std::shared_ptr<engine::SignalBus> signals;
+  std::shared_ptr<Corvath::Ui::UiBuilder> builder;
+  engine::TemplateStore* templates = nullptr;
+};
+TestModeKeys TestModeKeyTable(const TestModeServices& services);
+
 // The area template of a level root of the test mode.
 std::string AreaWithTestLevel(const std::string& id);
 
 // Registers the test level's template type; once the application has started, the test mode's parts as
 // the shapes mode's and the keys Ctrl+Alt+P (play the shapes mode), W (win), O (out of moves) and
 // G (a rank-up box and a stage box pending, as after a level that earned both), S (the settings
-// button: the pause window), M (the medium-rectangle debug panel), R (the rate-us window) and N (a purchase
-// short of coins).
+// button: the pause window), M (the medium-rectangle debug panel), U (the rate-us window), N (a purchase
+// short of coins) and J (a finished jigsaw picture's gift box and its window).
 void InstallTestMode(GameHost& host);
 
 }  // namespace app::testing

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 FontFiles FontFiles::Locate(GetEnvFunction getEnv) {
@@ -62,6 +64,15 @@ int FontLibrary::Width(std::string_view utf8, int size, bool bold) {
 int FontLibrary::Ascent(int size, bool bold) { return TTF_FontAscent(Face(size, bold)); }
 
 int FontLibrary::LineHeight(int size, bool bold) { return TTF_FontLineSkip(Face(size, bold)); }
+
+std::u32string FontLibrary::MissingGlyphs(std::string_view utf8, bool bold) {
+  TTF_Font* face = Face(32, bold);
+  std::u32string missing;
+  for (char32_t code : DecodeUtf8(utf8)) {
+    if (code != U'\n' && TTF_GlyphIsProvided32(face, static_cast<Uint32>(code)) == 0) missing += code;
+  }
+  return missing;
+}
 
 FrameBuffer FontLibrary::Render(std::string_view utf8, int size, bool bold) {
   if (utf8.empty()) return {};

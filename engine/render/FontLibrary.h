@@ -55,6 +55,8 @@ class FontLibrary final : public FontMetrics {
   int Width(std::string_view utf8, int size, bool bold) override;
   int Ascent(int size, bool bold) override;
   int LineHeight(int size, bool bold) override;
+  // The characters of the text that the face has no glyph for (drawn as the missing-glyph box), in order.
+  std::u32string MissingGlyphs(std::string_view utf8, bool bold);
   // The text in white on transparent, for drawing tinted.
   FrameBuffer Render(std::string_view utf8, int size, bool bold);
 

@@ -37,4 +37,14 @@ void BackedUpConfigApplier::ApplyConfigOf(std::string_view key, const Action& ac
   }
 }
 
+void BackedUpConfigApplier::ApplySecondaryInstead(std::string_view key, const Action& action, bool useMultiConfig) {
+  primary_->Forget(key);
+  try {
+    Attempt(*secondary_, key, action, useMultiConfig);
+  } catch (...) {
+    engine::Log::Error(AttemptFailure("secondary (!!!)", key, useMultiConfig));
+    throw;
+  }
+}
+
 }  // namespace Corvath::Configs

@@ -23,6 +23,9 @@ class BackedUpConfigApplier {
 
   // Rethrows the secondary's failure unchanged when both fail.
   virtual void ApplyConfigOf(std::string_view key, const Action& action, bool useMultiConfig);
+  // The applied value was refused: the primary forgets it and the secondary's value is applied (its
+  // failure is rethrown).
+  virtual void ApplySecondaryInstead(std::string_view key, const Action& action, bool useMultiConfig);
 
  private:
   void Attempt(IConfigProvider& source, std::string_view key, const Action& action, bool useMultiConfig);

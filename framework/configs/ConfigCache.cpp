@@ -17,7 +17,7 @@ std::string ConfigCache::GetOrUpdateConfig(std::string_view key, bool useMultiCo
   if (!cached) throw MissingConfigKeyError("No config cached or fetched for key " + std::string(key));
   const std::optional<Config> fetched = FetchConfig(key, useMultiConfig);
   if (fetched && rule_->ShouldReplace(cached->meta, fetched->meta)) {
-    save_.configs[std::string(key)] = *fetched;
+    if (!refused_.contains(key)) save_.configs[std::string(key)] = *fetched;
     return fetched->value;
   }
   return cached->value;
@@ -26,8 +26,13 @@ std::string ConfigCache::GetOrUpdateConfig(std::string_view key, bool useMultiCo
 std::optional<Config> ConfigCache::GetConfig(std::string_view key, bool useMultiConfig) {
   if (const auto found = save_.configs.find(std::string(key)); found != save_.configs.end()) return found->second;
   std::optional<Config> fetched = FetchConfig(key, useMultiConfig);
-  if (fetched) save_.configs[std::string(key)] = *fetched;
+  if (fetched && !refused_.contains(key)) save_.configs[std::string(key)] = *fetched;
   return fetched;
+}
+
+void ConfigCache::Forget(std::string_view key) {
+  refused_.emplace(key);
+  if (const auto found = save_.configs.find(std::string(key)); found != save_.configs.end()) save_.configs.erase(found);
 }
 
 std::optional<Config> ConfigCache::FetchConfig(std::string_view key, bool useMultiConfig) {

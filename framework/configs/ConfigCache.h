@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class ConfigCache final : public IConfigCache, public IConfigProvider, public en
 
   std::string GetConfigOf(std::string_view key) override { return GetOrUpdateConfig(key, false); }
   std::string GetMultiConfigOf(std::string_view prefix) override { return GetOrUpdateConfig(prefix, true); }
+  // Drops the key's entry and keeps it out of the cache for the rest of the launch, so that a refused
+  // value is neither written to the file nor served at the next launch.
+  void Forget(std::string_view key) override;
 
   std::string GetOrUpdateConfig(std::string_view key, bool useMultiConfig) override;
   std::optional<Config> GetConfig(std::string_view key, bool useMultiConfig) override;
@@ -56,6 +60,7 @@ class ConfigCache final : public IConfigCache, public IConfigProvider, public en
   std::shared_ptr<IConfigProvider> provider_;
   std::shared_ptr<const IConfigRule> rule_;
   CacheSave save_;
+  std::set<std::string, std::less<>> refused_;
 };
 
 }  // namespace Corvath::Configs

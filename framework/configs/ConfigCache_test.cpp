@@ -136,6 +136,26 @@ TEST_F(ConfigCacheTest, KeepsThePlayersValueUntilTheRulesLetANewOneIn) {
   EXPECT_EQ(cache->Deserialize().configs.size(), 2u);
 }
 
+// A refused value must not lock the player on it at the next launch: the cache drops it and, for the rest
+// of the launch, does not take the key again (the refresh after a late fetch asks once more).
+TEST_F(ConfigCacheTest, AForgottenKeyLeavesTheCacheAndIsNotCachedAgainThisLaunch) {
+  auto cache = MakeCache();
+  CacheSave saved;
+  saved.configs["levels_order"] = Config{{}, "[\"bad\"]"};
+  cache->Serialize(saved);
+  provider_->values["levels_order"] = "[\"good\"]";
+  EXPECT_EQ(cache->GetConfigOf("levels_order"), "[\"bad\"]");  // the cached forever value wins
+  cache->Forget("levels_order");
+  EXPECT_EQ(cache->Deserialize().configs.count("levels_order"), 0u);
+  EXPECT_EQ(cache->GetOrUpdateConfig("levels_order", false), "[\"good\"]");
+  EXPECT_EQ(cache->Deserialize().configs.count("levels_order"), 0u);
+
+  auto nextLaunch = MakeCache();
+  nextLaunch->Serialize(cache->Deserialize());
+  EXPECT_EQ(nextLaunch->GetConfigOf("levels_order"), "[\"good\"]");
+  EXPECT_EQ(nextLaunch->Deserialize().configs.count("levels_order"), 1u);
+}
+
 TEST_F(ConfigCacheTest, ProviderAndMetaFailuresStayInside) {
   engine::testing::LogCapture errors;
   auto cache = MakeCache();

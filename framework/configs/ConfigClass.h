@@ -10,7 +10,9 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/di/TypeId.h"
+#include "framework/configs/ConfigCheck.h"
 #include "framework/configs/ConfigProperty.h"
+#include "framework/configs/ConfigRanges.h"
 #include "framework/configs/IPostProcessable.h"
 #include "framework/configs/Parser.h"
 
@@ -56,27 +58,63 @@ class ConfigObject {
 // Collects the bound properties of a configuration class T, in the order they are declared. T declares
 //   static void DescribeConfig(Corvath::Configs::ConfigDescriber<T>& config) {
 //     config.Json("Defaults", &T::Defaults, {.key = "wallet_defaults"});
-//     config.Json("Figures", &T::Figures, {.key = "GatheredFigure", .isMultiConfig = true});
+//     config.Json("Figures", &T::Figures, {.key = "GatheredFigure", .isMultiConfig = true})
+//         .Checked([](T& configs, const ConfigCheckContext&) { return configs.FiguresProblem(); });
 //   }
 // Members of a base class may be listed too (&Base::Member); a derived class lists them first to keep the
-// order its base declares.
+// order its base declares. A value whose type declares ranges (ConfigRanges.h) is checked against them;
+// Checked adds a check of the last listed property against the rest of the filled object.
 template <class T>
 class ConfigDescriber {
  public:
+  using Check = std::function<ConfigProblem(T& object, const ConfigCheckContext& context)>;
+
   explicit ConfigDescriber(std::vector<ConfigPropertyDescriptor>& properties) : properties_(properties) {}
 
   template <class Value, class Owner>
   ConfigDescriber& Json(std::string name, Value Owner::*member, ConfigPropertyOptions options = {}) {
     static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the configuration class");
-    properties_.push_back(
-        {engine::TypeName<T>(), std::move(name), std::move(options),
-         [member](void* object, const IConfigParser& parser, std::string_view text) {
-           static_cast<T*>(object)->*member = parser.ParseJson<Value>(text);
-         }});
+    ConfigPropertyDescriptor property;
+    property.className = engine::TypeName<T>();
+    property.name = std::move(name);
+    property.options = std::move(options);
+    property.parseAndStore = [member](void* object, const IConfigParser& parser, std::string_view text) {
+      static_cast<T*>(object)->*member = parser.ParseJson<Value>(text);
+    };
+    property.reset = [member](void* object) { static_cast<T*>(object)->*member = T{}.*member; };
+    if constexpr (HasConfigRanges<Value> || HasConfigRanges<typename ElementOf<Value>::type>) {
+      property.check = [member, key = property.Key()](void* object, const ConfigCheckContext&) {
+        return CheckRanges(key, static_cast<T*>(object)->*member);
+      };
+    }
+    properties_.push_back(std::move(property));
+    return *this;
+  }
+
+  // Runs after the ranges of the last listed property, when they pass.
+  ConfigDescriber& Checked(Check check) {
+    ConfigPropertyDescriptor& property = properties_.back();
+    property.check = [ranges = std::move(property.check), check = std::move(check)](
+                         void* object, const ConfigCheckContext& context) -> ConfigProblem {
+      if (ranges) {
+        if (ConfigProblem problem = ranges(object, context)) return problem;
+      }
+      return check(*static_cast<T*>(object), context);
+    };
     return *this;
   }
 
  private:
+  struct NoElement {};
+  template <class Value>
+  struct ElementOf {
+    using type = NoElement;
+  };
+  template <class Element, class Allocator>
+  struct ElementOf<std::vector<Element, Allocator>> {
+    using type = Element;
+  };
+
   std::vector<ConfigPropertyDescriptor>& properties_;
 };
 

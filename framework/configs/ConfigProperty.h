@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/configs/ConfigCheck.h"
 #include "framework/configs/IConfigPostProcessor.h"
 
 namespace Corvath::Configs {
@@ -28,11 +29,18 @@ struct ConfigPropertyOptions {
 // text and stores the value into an object of the class.
 struct ConfigPropertyDescriptor {
   using ParseAndStore = std::function<void(void* object, const IConfigParser& parser, std::string_view text)>;
+  // Checks the stored value against its ranges and the rest of the filled object, clamping in place what
+  // may be clamped; the problem when the value cannot be played.
+  using Check = std::function<ConfigProblem(void* object, const ConfigCheckContext& context)>;
 
   std::string className;
   std::string name;
   ConfigPropertyOptions options;
   ParseAndStore parseAndStore;
+  // None: every value that parses is taken.
+  Check check{};
+  // Puts the value a new object has back.
+  std::function<void(void* object)> reset{};
 
   const std::string& Key() const { return options.key.empty() ? name : options.key; }
   std::string Description() const { return className + "." + name; }

@@ -14,13 +14,27 @@ const IConfigParser& ConfigPropertyFiller::Parser() const {
 
 void ConfigPropertyFiller::Fill(const ConfigObject& object, const ConfigPropertyDescriptor& property,
                                 std::string_view key, bool useMultiConfig) {
+  Apply(object, property, key, [&](const BackedUpConfigApplier::Action& action) {
+    applier_->ApplyConfigOf(key, action, useMultiConfig);
+  });
+}
+
+void ConfigPropertyFiller::FillFromSecondary(const ConfigObject& object, const ConfigPropertyDescriptor& property,
+                                             std::string_view key, bool useMultiConfig) {
+  Apply(object, property, key, [&](const BackedUpConfigApplier::Action& action) {
+    applier_->ApplySecondaryInstead(key, action, useMultiConfig);
+  });
+}
+
+void ConfigPropertyFiller::Apply(const ConfigObject& object, const ConfigPropertyDescriptor& property,
+                                 std::string_view key,
+                                 const std::function<void(const BackedUpConfigApplier::Action&)>& apply) {
   if (object.Get() == nullptr) throw std::invalid_argument("obj");
   if (!property.parseAndStore) throw std::invalid_argument("propertyInfo");
   ThrowIfTypeOfPropertyIsNotCorrect(property);
   const std::string keyText(key);
   try {
-    applier_->ApplyConfigOf(
-        key, [&](const std::string& text) { ParseAndStore(object, property, text); }, useMultiConfig);
+    apply([&](const std::string& text) { ParseAndStore(object, property, text); });
   } catch (const MissingConfigKeyError&) {
     std::throw_with_nested(
         MissingConfigKeyError("No such key in ConfigFetcher: " + keyText + ". The property will be unassigned."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +21,10 @@ class ConfigPropertyFiller {
   // std::runtime_error "Failed to fill property with key ..." for any other failure; both carry the cause.
   void Fill(const ConfigObject& object, const ConfigPropertyDescriptor& property, std::string_view key,
             bool useMultiConfig);
+  // The filled value was refused: the primary source forgets it and the property is filled again from the
+  // secondary source (the packaged default). Fails as Fill does.
+  void FillFromSecondary(const ConfigObject& object, const ConfigPropertyDescriptor& property, std::string_view key,
+                         bool useMultiConfig);
 
  protected:
   virtual void ThrowIfTypeOfPropertyIsNotCorrect(const ConfigPropertyDescriptor& property) const = 0;
@@ -29,6 +34,9 @@ class ConfigPropertyFiller {
   const IConfigParser& Parser() const;
 
  private:
+  void Apply(const ConfigObject& object, const ConfigPropertyDescriptor& property, std::string_view key,
+             const std::function<void(const BackedUpConfigApplier::Action&)>& apply);
+
   std::shared_ptr<const IConfigParser> parser_;
   std::shared_ptr<BackedUpConfigApplier> applier_;
 };

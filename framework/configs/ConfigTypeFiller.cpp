@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "framework/configs/ConfigErrors.h"
 
 namespace Corvath::Configs {
@@ -13,6 +14,7 @@ void ConfigTypeFiller::Fill(const ConfigObject& object) {
   if (object.Get() == nullptr) throw std::invalid_argument("classToBeFilled");
   for (const ConfigPropertyDescriptor& property : object.Description().properties) Add(property);
   FillProperties(object);
+  CheckProperties(object);
   PostProcessProperties(object);
   if (object.Description().postProcess) object.Description().postProcess(object.Get());
 }
@@ -26,6 +28,43 @@ void ConfigTypeFiller::FillProperties(const ConfigObject& object) {
       LogFailure(std::current_exception());
     }
   }
+}
+
+// A check may read other properties (a level order the level records), so a replaced value makes every
+// check look again. Each property is replaced at most twice (by its default, then by a new object's value),
+// so the passes end.
+void ConfigTypeFiller::CheckProperties(const ConfigObject& object) {
+  std::vector<int> refusals(propertiesList_.size(), 0);
+  while (RefuseUnplayable(object, refusals)) {
+  }
+}
+
+bool ConfigTypeFiller::RefuseUnplayable(const ConfigObject& object, std::vector<int>& refusals) {
+  bool replaced = false;
+  for (std::size_t i = 0; i < propertiesList_.size(); ++i) {
+    const ConfigPropertyDescriptor& property = *propertiesList_[i];
+    if (!property.check || refusals[i] >= 2) continue;
+    const ConfigProblem problem = property.check(object.Get(), checkContext_);
+    if (!problem) continue;
+    replaced = true;
+    const std::string key = "\"" + property.Key() + "\"";
+    if (refusals[i]++ == 0) {
+      engine::Log::Error("[Configs] The value of " + key + " is refused: " + *problem + ". The packaged default serves.");
+      try {
+        fillerFactory_->CreateFillerFor(property)->FillFromSecondary(object, property, property.Key(),
+                                                                     property.options.isMultiConfig);
+        continue;
+      } catch (...) {
+        LogFailure(std::current_exception());
+      }
+    } else {
+      engine::Log::Error("[Configs] The packaged default of " + key + " is refused too: " + *problem +
+                         ". A new object's value serves.");
+    }
+    refusals[i] = 2;
+    property.reset(object.Get());
+  }
+  return replaced;
 }
 
 void ConfigTypeFiller::PostProcessProperties(ConfigObject object) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/async/testing/LogCapture.h"
@@ -74,7 +75,9 @@ class TableProvider : public IConfigProvider {
   explicit TableProvider(std::map<std::string, std::string> values) : values_(std::move(values)) {}
   std::string GetConfigOf(std::string_view key) override { return Find(std::string(key)); }
   std::string GetMultiConfigOf(std::string_view prefix) override { return Find("multi:" + std::string(prefix)); }
+  void Forget(std::string_view key) override { forgotten.emplace_back(key); }
   std::vector<std::string> asked;
+  std::vector<std::string> forgotten;
 
  private:
   std::string Find(const std::string& key) {
@@ -153,6 +156,88 @@ TEST_F(ConfigTypeFillerTest, PostProcessesByPriorityThenDeclarationAndSkipsFailu
   // "levels" and "missing" share priority 5 (declaration order); the default-priority "plain" fails.
   EXPECT_THAT(order_, ElementsAre("levels", "missing"));
   EXPECT_THAT(errors.Lines(), testing::Contains(HasSubstr("post failed")));
+}
+
+// A payout whose coins must not be negative and whose delay is held to ten seconds.
+struct Payout {
+  int coins = 1;
+  int delay = 2;
+};
+MORDANE_CONFIG_RECORD(Payout, coins, delay)
+void DescribeRanges(RangeChecker& check, Payout& payout) {
+  check.Refuse("coins", payout.coins, 0, 100);
+  check.Clamp("delay", payout.delay, 0, 10);
+}
+
+// An order of ids that must name listed records (declared after it), and a ranged payout.
+struct CheckedConfig {
+  std::vector<std::string> order{"a"};
+  std::vector<std::string> records{"a"};
+  Payout payout;
+
+  static void DescribeConfig(ConfigDescriber<CheckedConfig>& config) {
+    config.Json("order", &CheckedConfig::order, {.key = "order"})
+        .Checked([](CheckedConfig& checked, const ConfigCheckContext&) -> ConfigProblem {
+          for (const std::string& id : checked.order) {
+            if (std::find(checked.records.begin(), checked.records.end(), id) == checked.records.end()) {
+              return "\"" + id + "\" is no record";
+            }
+          }
+          return std::nullopt;
+        })
+        .Json("records", &CheckedConfig::records, {.key = "records"})
+        .Json("payout", &CheckedConfig::payout, {.key = "payout"});
+  }
+};
+
+class CheckedConfigTest : public ::testing::Test {
+ protected:
+  CheckedConfig& Fill(std::map<std::string, std::string> primary, std::map<std::string, std::string> secondary) {
+    primary_ = std::make_shared<TableProvider>(std::move(primary));
+    auto applier = std::make_shared<BackedUpConfigApplier>(
+        primary_, std::make_shared<TableProvider>(std::move(secondary)), nullptr);
+    ConfigTypeFiller filler(std::make_shared<ConfigPropertyFillerFactory>(applier, std::make_shared<Parser>()),
+                            std::make_shared<PostProcessorsFactory>());
+    registry_.Register<CheckedConfig>();
+    objects_ = ConfigsStorage(registry_).FindConfigs();
+    filler.Fill(objects_.front());
+    return objects_.front().As<CheckedConfig>();
+  }
+
+  AutoConfigurableRegistry registry_;
+  std::vector<ConfigObject> objects_;
+  std::shared_ptr<TableProvider> primary_;
+};
+
+const std::map<std::string, std::string> kDefaults = {
+    {"order", R"(["a", "b"])"}, {"records", R"(["a", "b", "c"])"}, {"payout", R"({"coins": 5, "delay": 3})"}};
+
+TEST_F(CheckedConfigTest, AValueThatCannotBePlayedIsRefusedByKeyForgottenByItsSourceAndTheDefaultServes) {
+  engine::testing::LogCapture errors;
+  const CheckedConfig& config = Fill({{"order", R"(["a", "zzz"])"}, {"records", R"(["a", "b"])"},
+                                      {"payout", R"({"coins": -50, "delay": 4})"}},
+                                     kDefaults);
+  EXPECT_THAT(config.order, ElementsAre("a", "b"));
+  EXPECT_THAT(config.records, ElementsAre("a", "b"));  // played as it came
+  EXPECT_EQ(config.payout.coins, 5);
+  EXPECT_EQ(config.payout.delay, 3);
+  EXPECT_THAT(primary_->forgotten, ElementsAre("order", "payout"));
+  EXPECT_THAT(errors.Lines(), testing::Contains(HasSubstr(
+                                  "[Configs] The value of \"order\" is refused: \"zzz\" is no record. The packaged "
+                                  "default serves.")));
+  EXPECT_THAT(errors.Lines(), testing::Contains(HasSubstr(
+                                  "[Configs] The value of \"payout\" is refused: coins -50 is outside 0 to 100")));
+}
+
+TEST_F(CheckedConfigTest, ARefusedDefaultLeavesANewObjectsValueAndAnOutOfRangeNumberIsClampedWithALine) {
+  engine::testing::LogCapture lines(engine::LogLevel::Warning);
+  const CheckedConfig& config = Fill({{"order", R"(["q"])"}, {"records", R"(["a"])"}, {"payout", R"({"delay": 99})"}},
+                                     {{"order", R"(["r"])"}});
+  EXPECT_THAT(config.order, ElementsAre("a"));
+  EXPECT_EQ(config.payout.delay, 10);
+  EXPECT_EQ(config.payout.coins, 1);
+  EXPECT_THAT(lines.Lines(), testing::Contains(HasSubstr("[Configs] The packaged default of \"order\" is refused too")));
+  EXPECT_THAT(lines.Lines(), testing::Contains(HasSubstr("\"payout\" delay 99 is outside 0 to 10; 10 is used")));
 }
 
 TEST(ConfigurableProvider, KeepsOneObjectPerClassAndHandsOutSnapshots) {

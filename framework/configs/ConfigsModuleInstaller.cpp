@@ -5,6 +5,7 @@
 #include "engine/io/Environment.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/templates/TemplateStore.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/configs/AutoConfigurableRegistry.h"
 #include "framework/configs/CacheSettings.h"
@@ -56,6 +57,9 @@ void ConfigsModuleInstaller::InstallBindings() {
       .registry = registry.get(),
   });
   system.BindInto(container);
+  // The level checks load the area templates that the level records name.
+  ConfigsStartup::Parts parts = system.StartupParts();
+  parts.configTypeFiller->SetCheckContext({.templates = container.TryResolve<engine::TemplateStore>().get()});
   container.Bind<ConfigsStartup>().FromInstance(std::make_shared<ConfigsStartup>(system.StartupParts()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/configs/ConfigClass.h"
 #include "framework/configs/ConfigJson.h"
+#include "framework/configs/ConfigRanges.h"
 #include "game/Ads/AdBreakTypes.h"
 
 namespace Game::Ads {
@@ -24,6 +25,14 @@ struct IdleAdConfig {
 };
 MORDANE_CONFIG_RECORD(IdleAdConfig, IsEnabled, UseAppOpenAds, MinLevel, CooldownSeconds, IdleAdTimerAndroid,
                       IdleAdTimerIos, RewardType, RewardAmount)
+// A reward that takes coins is no reward: the value is refused.
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, IdleAdConfig& config) {
+  check.Clamp("MinLevel", config.MinLevel, 0, 100000);
+  check.Clamp("CooldownSeconds", config.CooldownSeconds, 0, 86400);
+  check.Clamp("IdleAdTimerAndroid", config.IdleAdTimerAndroid, 1, 86400);
+  check.Clamp("IdleAdTimerIos", config.IdleAdTimerIos, 1, 86400);
+  check.Refuse("RewardAmount", config.RewardAmount, 0, 100000);
+}
 
 struct IdleAdConfigs {
   Game::Ads::IdleAdConfig IdleAdConfig;
@@ -46,6 +55,13 @@ struct AppOpenAdConfig {
 };
 MORDANE_CONFIG_RECORD(AppOpenAdConfig, IsEnabled, UseAppOpenAds, MinOverallLevel, CooldownSeconds,
                       AddCooldownOnRewardedSec, AppBackgroundMinTime, RewardType, RewardAmount)
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, AppOpenAdConfig& config) {
+  check.Clamp("MinOverallLevel", config.MinOverallLevel, 0, 100000);
+  check.Clamp("CooldownSeconds", config.CooldownSeconds, 0, 86400);
+  check.Clamp("AddCooldownOnRewardedSec", config.AddCooldownOnRewardedSec, 0, 86400);
+  check.Clamp("AppBackgroundMinTime", config.AppBackgroundMinTime, 0, 86400);
+  check.Refuse("RewardAmount", config.RewardAmount, 0, 100000);
+}
 
 struct AppOpenAdConfigs {
   Game::Ads::AppOpenAdConfig AppOpenAdConfig;

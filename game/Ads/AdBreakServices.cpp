@@ -10,7 +10,9 @@
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/ShapesGame/Tutorials/ShapesHintTutorialView.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
+#include "game/SortGame/Tutorials/AdditionalFlaskTutorialView.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
@@ -67,11 +69,18 @@ void AdBreakRewardProvider::ProvidePlayerReward(AdBreakType adBreakType, int rew
   }
 }
 
+// The sort mode's extra-bottle tutorial and the shapes hint tutorial point at a button and wait for the
+// player; a break may come over them.
+bool AdBreakBlockingWindows::IsBlockingTutorial(Corvath::Ui::Window* window) {
+  return dynamic_cast<TutorialView*>(window) != nullptr && dynamic_cast<AdditionalFlaskTutorialView*>(window) == nullptr &&
+         dynamic_cast<Shapes::ShapesHintTutorialView*>(window) == nullptr;
+}
+
 bool AdBreakBlockingWindows::AnyOpen(Corvath::Ui::UiBuilder& windows) {
   int tutorials = 0;
   bool blocking = false;
   for (Corvath::Ui::Window* window : windows.CurrentWindows()) {
-    if (dynamic_cast<TutorialView*>(window) != nullptr) ++tutorials;
+    if (IsBlockingTutorial(window)) ++tutorials;
     if (dynamic_cast<GiftBoxWindow*>(window) != nullptr || dynamic_cast<MordaneRateUsWindow*>(window) != nullptr) {
       blocking = true;
     }

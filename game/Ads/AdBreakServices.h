@@ -80,6 +80,8 @@ class AdBreakRewardProvider final {
 class AdBreakBlockingWindows final {
  public:
   static bool AnyOpen(Corvath::Ui::UiBuilder& windows);
+  // A tutorial window that holds a break back.
+  static bool IsBlockingTutorial(Corvath::Ui::Window* window);
 };
 
 }  // namespace Game::Ads

@@ -9,7 +9,10 @@
 #include "game/Ads/AppOpenAdController.h"
 #include "game/Ads/IdleAdController.h"
 #include "game/Ads/testing/AdBreakDoubles.h"
+#include "game/ShapesGame/Tutorials/ShapesHintTutorialView.h"
 #include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/TutorialsSystem/GameStartTutorialView.h"
+#include "game/SortGame/Tutorials/AdditionalFlaskTutorialView.h"
 #include "game/Shared/testing/ManualDeviceClock.h"
 #include "game/Shared/testing/TestWallet.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
@@ -19,6 +22,17 @@ namespace {
 
 using Corvath::Ads::AdResult;
 using std::chrono::seconds;
+
+// The extra-bottle and hint tutorials wait on a button during play; a break may come over them, but not
+// over a tutorial that leads the player.
+TEST(AdBreakBlockingWindowsTest, EveryTutorialButTheExtraBottleAndHintTutorialsHoldsABreakBack) {
+  AdditionalFlaskTutorialView extraBottle;
+  Shapes::ShapesHintTutorialView hint;
+  GameStartTutorialView gameStart;
+  EXPECT_FALSE(AdBreakBlockingWindows::IsBlockingTutorial(&extraBottle));
+  EXPECT_FALSE(AdBreakBlockingWindows::IsBlockingTutorial(&hint));
+  EXPECT_TRUE(AdBreakBlockingWindows::IsBlockingTutorial(&gameStart));
+}
 
 class AdBreaksTest : public ::testing::Test {
  protected:

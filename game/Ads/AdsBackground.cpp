@@ -94,12 +94,13 @@ void AdsBackgroundAdjuster::OnInitializeHome() {
   }
 }
 
-// The offer may open from the level-end windows' start until play goes on: a right pour, a piece put in
-// its shape, or the next win.
+// The offer may open from the level-end windows' start until the next level starts, never during play: a
+// level's start closes it as its moves and its win do.
 void AdsBackgroundAdjuster::FollowNoAdsMoments() {
   const auto allow = [this](bool value) { return [this, value] { allowNoAdsOffer_ = value; }; };
   subscriptions_.push_back(signalBus_->Subscribe<LevelCompletedWindowOpened>(allow(true)));
   subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowOpening>(allow(true)));
+  subscriptions_.push_back(signalBus_->Subscribe<LevelStarted>(allow(false)));
   subscriptions_.push_back(signalBus_->Subscribe<LevelCompleting>(allow(false)));
   if (signalBus_->IsDeclared<RightBottleSelected>()) {
     subscriptions_.push_back(signalBus_->Subscribe<RightBottleSelected>(allow(false)));

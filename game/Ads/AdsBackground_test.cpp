@@ -61,6 +61,7 @@ class AdsBackgroundAdjusterTest : public ::testing::Test {
     app_.Declare<Corvath::Ads::BannerEnded>();
     app_.Declare<GiftBoxWindowOpening>();
     app_.Declare<LevelCompleting>();
+    app_.Declare<LevelStarted>();
     app_.Declare<RightBottleSelected>();
     app_.Declare<ShowNoAdsOffer>();
     app_.Trace<ShowNoAdsOffer>("ShowNoAdsOffer");
@@ -164,6 +165,12 @@ TEST_F(AdsBackgroundAdjusterTest, TheNoAdsButtonOpensTheOfferOnlyFromTheLevelEnd
   app_.Signals().Fire(RightBottleSelected{true});
   PressNoAds();
   EXPECT_EQ(app_.trace.size(), 1u) << "play went on";
+
+  // The next level, before its first move, is play too.
+  app_.Signals().Fire<GiftBoxWindowOpening>();
+  app_.Signals().Fire<LevelStarted>();
+  PressNoAds();
+  EXPECT_EQ(app_.trace.size(), 1u) << "a new level";
 }
 
 TEST_F(AdsBackgroundAdjusterTest, APanelGoneWithItsCanvasIsMadeAgainUnderTheCurrentOne) {

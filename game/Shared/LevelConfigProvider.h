@@ -15,6 +15,9 @@ class LevelConfigProvider final : public ILevelConfigProvider {
 
   // The first record in the merged array whose id is exactly the given one (letter case counts).
   std::shared_ptr<LevelConfig> GetConfigFor(std::string_view levelId) const override;
+  // The same lookup without the failure: none when no record has the id.
+  static std::shared_ptr<LevelConfig> Find(const std::vector<std::shared_ptr<LevelConfig>>& configs,
+                                           std::string_view levelId);
 
  private:
   std::shared_ptr<LevelBasedConfigs> configs_;

@@ -43,6 +43,8 @@ void LevelProvider::MoveToNext() {
 }
 
 void LevelProvider::MoveTo(std::int32_t levelNumber) {
+  // A level that cannot be built leaves no level, rather than the one before (maybe of the other mode).
+  currentLevel_.reset();
   currentLevel_ = levelBuilder_->BuildLevel(levelNumber, currentMode_);
   if (!IsChallengeActive()) {
     if (currentMode_ == GameMode::Sort) currentSortLevelNumber_.SetTo(levelNumber);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/configs/ConfigJson.h"
+#include "framework/configs/ConfigRanges.h"
 
 namespace Game {
 
@@ -16,5 +17,11 @@ struct LevelSettings {
   float LevelCompleteDelay = 0;
 };
 MORDANE_CONFIG_RECORD(LevelSettings, LevelLoadingDelay, LevelEndDelay, LevelFailDelay, LevelCompleteDelay)
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, LevelSettings& settings) {
+  check.Clamp("LevelLoadingDelay", settings.LevelLoadingDelay, 0.0f, 10.0f);
+  check.Clamp("LevelEndDelay", settings.LevelEndDelay, 0.0f, 10.0f);
+  check.Clamp("LevelFailDelay", settings.LevelFailDelay, 0.0f, 10.0f);
+  check.Clamp("LevelCompleteDelay", settings.LevelCompleteDelay, 0.0f, 10.0f);
+}
 
 }  // namespace Game

@@ -15,4 +15,14 @@ int ModeLevelsOrder::TutorialIndexOf(int levelNumber, const char* key) const {
   return -1;
 }
 
+std::optional<std::string> ModeLevelsOrder::Problem(const std::function<bool(const std::string&)>& isKnown) const {
+  if (MainLevelsOrder.empty()) return "the MainLevelsOrder is empty";
+  for (const auto* list : {&TutorialLevelsOrder, &MainLevelsOrder}) {
+    for (const std::string& id : *list) {
+      if (!isKnown(id)) return "the level id \"" + id + "\" has no level record";
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace Game

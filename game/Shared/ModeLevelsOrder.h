@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ struct ModeLevelsOrder {
   // empty). std::invalid_argument naming the configuration key and the number for a number below 1 or an
   // empty main list that the number needs.
   int TutorialIndexOf(int levelNumber, const char* key) const;
+
+  // Why the lists cannot be played: an empty main list, or an id that `isKnown` does not accept (the
+  // mode's level records); none when they can.
+  std::optional<std::string> Problem(const std::function<bool(const std::string& levelId)>& isKnown) const;
 };
 MORDANE_CONFIG_RECORD(ModeLevelsOrder, TutorialLevelsOrder, MainLevelsOrder)
 

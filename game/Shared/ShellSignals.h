@@ -27,6 +27,10 @@ struct LevelReadyToStart {
   std::shared_ptr<Level> level;
 };
 struct LevelCreated {};
+// The current level cannot be built or placed; the player goes back home.
+struct LevelCannotBePlayed {
+  std::string Reason;
+};
 struct LevelStarted {};
 struct LevelStartedAnalyticsSignal {};
 struct LevelCompleting {};

@@ -11,11 +11,14 @@ namespace {
   throw std::invalid_argument(std::string("\"") + StraightLevelsOrder::Key + "\" for " + ToString(mode) + ": " + what);
 }
 
+std::optional<std::string> StartNumberProblem(std::int32_t number, std::size_t count, const char* name) {
+  if (number >= 1 && static_cast<std::size_t>(number) <= count) return std::nullopt;
+  return std::string(name) + " " + std::to_string(number) + " is outside 1 to " + std::to_string(count);
+}
+
 // A 1-based start number as a 0-based position of a main list of `count` ids.
 std::size_t StartIndex(std::int32_t number, std::size_t count, const char* name, GameMode mode) {
-  if (number < 1 || static_cast<std::size_t>(number) > count) {
-    Refuse(mode, std::string(name) + " " + std::to_string(number) + " is outside 1 to " + std::to_string(count));
-  }
+  if (auto problem = StartNumberProblem(number, count, name)) Refuse(mode, *problem);
   return static_cast<std::size_t>(number - 1);
 }
 
@@ -31,6 +34,16 @@ LevelOrder StraightLevelsOrder::GetLevelOrder(std::int32_t levelNumber, GameMode
 
 const std::optional<ModeLevelsOrder>& StraightLevelsOrder::GetModeLevelOrder(GameMode mode) const {
   return mode == GameMode::Sort ? Vantrel : Mordane;
+}
+
+std::optional<std::string> StraightLevelsOrder::LimitsProblem(GameMode mode) const {
+  const std::optional<ModeLevelsOrder>& lists = GetModeLevelOrder(mode);
+  if (!lists) return "no level lists";
+  const std::size_t main = lists->MainLevelsOrder.size();
+  if (main == 0) return "an empty MainLevelsOrder";
+  if (!CyclingEnabled) return std::nullopt;
+  return RandomEnabled ? StartNumberProblem(RandomStartNumber, main, "RandomStartNumber")
+                       : StartNumberProblem(CyclingStartNumber, main, "CyclingStartNumber");
 }
 
 LevelOrder StraightLevelsOrder::Find(std::int32_t levelNumber, GameMode mode) const {

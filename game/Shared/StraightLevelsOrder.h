@@ -34,6 +34,9 @@ class StraightLevelsOrder {
   LevelOrder GetLevelOrder(std::int32_t levelNumber, GameMode mode) const;
   // Vantrel for Sort, Mordane otherwise; none when the record has no lists for it.
   const std::optional<ModeLevelsOrder>& GetModeLevelOrder(GameMode mode) const;
+  // Why the mode's lists break the record's limits (no lists, an empty main list, the start number that
+  // past the main list is used lying outside it); none when they keep them.
+  std::optional<std::string> LimitsProblem(GameMode mode) const;
 
  private:
   LevelOrder Find(std::int32_t levelNumber, GameMode mode) const;

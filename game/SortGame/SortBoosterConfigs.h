@@ -7,6 +7,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "framework/configs/ConfigJson.h"
+#include "framework/configs/ConfigRanges.h"
 
 namespace Game {
 
@@ -36,6 +37,11 @@ struct SortUndoConfig {
   float restartUndoValue = 0.0f;
 };
 MORDANE_CONFIG_RECORD(SortUndoConfig, defaultUndoCount, undoCountPerAd, undoRestartType, restartUndoValue)
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, SortUndoConfig& config) {
+  check.Clamp("defaultUndoCount", config.defaultUndoCount, 0, 100);
+  check.Clamp("undoCountPerAd", config.undoCountPerAd, 0, 100);
+  check.Clamp("restartUndoValue", config.restartUndoValue, 0.0f, 100.0f);
+}
 
 // "sort_additional_bottle": extra bottle parts (cube slots) a level may receive, and per use.
 struct SortAdditionalBottleConfig {
@@ -43,6 +49,10 @@ struct SortAdditionalBottleConfig {
   std::int32_t additionalBottlePartPerAd = 0;
 };
 MORDANE_CONFIG_RECORD(SortAdditionalBottleConfig, maxAdditionalBottlePartsOnLevel, additionalBottlePartPerAd)
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, SortAdditionalBottleConfig& config) {
+  check.Clamp("maxAdditionalBottlePartsOnLevel", config.maxAdditionalBottlePartsOnLevel, 0, 100);
+  check.Clamp("additionalBottlePartPerAd", config.additionalBottlePartPerAd, 0, 100);
+}
 
 // "sort_limited_moves_config": the rewarded moves of a plain sort level with a moves limit; a negative
 // `maxMovesByAdUsages` allows any number of top-ups.
@@ -51,6 +61,10 @@ struct SortLimitedMovesConfig {
   std::int32_t maxMovesByAdUsages = 0;
 };
 MORDANE_CONFIG_RECORD(SortLimitedMovesConfig, movesPerAd, maxMovesByAdUsages)
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, SortLimitedMovesConfig& config) {
+  check.Clamp("movesPerAd", config.movesPerAd, 0, 1000);
+  check.Clamp("maxMovesByAdUsages", config.maxMovesByAdUsages, 0, 100);
+}
 
 // The colour ids a level's hint shows; the level id is compared ignoring case.
 struct ColorHint {

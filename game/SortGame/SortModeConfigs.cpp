@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "framework/configs/AutoConfigurableRegistry.h"
+#include "game/SortGame/SortLevelPreparation.h"
 
 MORDANE_AUTO_CONFIGURABLE(SortModeConfigs, Game::SortModeConfigs)
 
@@ -24,6 +25,28 @@ std::shared_ptr<LevelContent> SortModeConfigs::FindLevelContent(std::string_view
   std::shared_ptr<LevelContent> level = FindIn(ChangedLevelsBlocks, levelId);
   changed = level != nullptr;
   return changed ? level : FindIn(LevelsBlocks, levelId);
+}
+
+Corvath::Configs::ConfigProblem SortModeConfigs::BlocksProblem(const std::vector<LevelsBlock>& blocks) {
+  for (const LevelsBlock& block : blocks) {
+    for (const auto& level : block.Levels) {
+      if (!level) return "a level record is null";
+      try {
+        SortLevelPreparation::CheckPlayable(*level);
+      } catch (const std::invalid_argument& error) {
+        return error.what();
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+Corvath::Configs::ConfigProblem SortModeConfigs::LevelsOrderProblem(SortModeConfigs& configs,
+                                                                    const Corvath::Configs::ConfigCheckContext&) {
+  return configs.LevelsOrder.Vantrel.Problem([&](const std::string& id) {
+    bool changed = false;
+    return configs.FindLevelContent(id, changed) != nullptr;
+  });
 }
 
 std::shared_ptr<LevelContent> SortModeConfigs::GetLevelContent(std::string_view levelId) const {

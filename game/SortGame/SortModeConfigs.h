@@ -36,11 +36,20 @@ struct SortModeConfigs {
   // The same lookup without the log; `changed` tells whether a changed copy serves it.
   std::shared_ptr<LevelContent> FindLevelContent(std::string_view levelId, bool& changed) const;
 
+  // Checks of a filled object, as the sort level preparation would find it: every level of the blocks can
+  // be laid out, and the order has a main list and names recorded levels.
+  static Corvath::Configs::ConfigProblem BlocksProblem(const std::vector<LevelsBlock>& blocks);
+  static Corvath::Configs::ConfigProblem LevelsOrderProblem(SortModeConfigs& configs,
+                                                            const Corvath::Configs::ConfigCheckContext&);
+
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<SortModeConfigs>& config) {
     config.Json("LevelsOrder", &SortModeConfigs::LevelsOrder, {.key = "sort_levels_order"})
+        .Checked(&SortModeConfigs::LevelsOrderProblem)
         .Json("LevelsBlocks", &SortModeConfigs::LevelsBlocks, {.key = "SortLevels_", .isMultiConfig = true})
+        .Checked([](SortModeConfigs& configs, const auto&) { return BlocksProblem(configs.LevelsBlocks); })
         .Json("ChangedLevelsBlocks", &SortModeConfigs::ChangedLevelsBlocks,
               {.key = "ChangedSortLevels_", .isMultiConfig = true})
+        .Checked([](SortModeConfigs& configs, const auto&) { return BlocksProblem(configs.ChangedLevelsBlocks); })
         .Json("UndoConfig", &SortModeConfigs::UndoConfig, {.key = "sort_undo"})
         .Json("AdditionalBottleConfig", &SortModeConfigs::AdditionalBottleConfig, {.key = "sort_additional_bottle"})
         .Json("SortLimitedMovesConfig", &SortModeConfigs::SortLimitedMovesConfig, {.key = "sort_limited_moves_config"})

@@ -32,10 +32,7 @@ void GatheredFigureSetup::Inject(std::shared_ptr<CubeGenerator> cubeGenerator,
 }
 
 const GatheredFigureConfig* GatheredFigureSetup::LoadGatheredFigureJson(std::string_view gatheredFigureId) const {
-  for (const GatheredFigureConfig& record : configs_->MordaneLevels) {
-    if (engine::EqualsIgnoringCase(record.GatheredFigureId, gatheredFigureId)) return &record;
-  }
-  return nullptr;
+  return configs_->FindMordaneLevel(gatheredFigureId);
 }
 
 const GatheredFigureConfig& GatheredFigureSetup::PlayableRecord(std::string_view gatheredFigureId) const {

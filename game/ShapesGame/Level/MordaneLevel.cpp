@@ -1,6 +1,7 @@
 #include "game/ShapesGame/Level/MordaneLevel.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "game/Shared/ShellSignals.h"
@@ -55,7 +56,12 @@ void MordaneLevel::OnDestroy() {
 }
 
 void MordaneLevel::OnLevelStarted() {
-  InstantiateFigures();
+  try {
+    InstantiateFigures();
+  } catch (const std::exception& error) {
+    signalBus_->Fire(LevelCannotBePlayed{error.what()});
+    return;
+  }
   placer_->SetFigures();
 }
 

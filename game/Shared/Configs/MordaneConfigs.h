@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/configs/ConfigClass.h"
 #include "game/Ads/AdsCustomVisualConfig.h"
 #include "game/Shared/Configs/AnalyticsConfig.h"
@@ -37,6 +39,16 @@ struct MordaneConfigs {
   std::vector<Shapes::GatheredFigureConfig> MordaneLevels;
   Shapes::MordaneLevelsOrder MordaneLevelsOrder;
 
+  // The first shapes level whose id equals the argument ignoring case; none when no record matches.
+  const Shapes::GatheredFigureConfig* FindMordaneLevel(std::string_view gatheredFigureId) const;
+
+  // Checks of a filled object, as the shapes level building would find it: every grid can be built, and
+  // the order has a main list and names recorded grids.
+  static Corvath::Configs::ConfigProblem MordaneLevelsProblem(MordaneConfigs& configs,
+                                                              const Corvath::Configs::ConfigCheckContext&);
+  static Corvath::Configs::ConfigProblem MordaneLevelsOrderProblem(MordaneConfigs& configs,
+                                                                   const Corvath::Configs::ConfigCheckContext&);
+
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<MordaneConfigs>& config) {
     config.Json("ScoreSystemConfig", &MordaneConfigs::ScoreSystemConfig, {.key = "score_system"})
         .Json("RankSystemConfig", &MordaneConfigs::RankSystemConfig, {.key = "rank_system"})
@@ -51,7 +63,9 @@ struct MordaneConfigs {
         .Json("SortLevelSetupConfig", &MordaneConfigs::SortLevelSetupConfig, {.key = "sort_level_setup_config"})
         .Json("AdsCustomVisualConfig", &MordaneConfigs::AdsCustomVisualConfig, {.key = "ads_custom_visual"})
         .Json("MordaneLevels", &MordaneConfigs::MordaneLevels, {.key = "GatheredFigure", .isMultiConfig = true})
-        .Json("MordaneLevelsOrder", &MordaneConfigs::MordaneLevelsOrder, {.key = "mordane_levels_order"});
+        .Checked(&MordaneConfigs::MordaneLevelsProblem)
+        .Json("MordaneLevelsOrder", &MordaneConfigs::MordaneLevelsOrder, {.key = "mordane_levels_order"})
+        .Checked(&MordaneConfigs::MordaneLevelsOrderProblem);
   }
 };
 

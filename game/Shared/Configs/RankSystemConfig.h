@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/configs/ConfigJson.h"
+#include "framework/configs/ConfigRanges.h"
 #include "game/Shared/Configs/IntMap.h"
 
 namespace Game {
@@ -21,5 +22,10 @@ struct RankSystemConfig {
   std::int32_t GoalFor(std::int32_t rank) const;
 };
 MORDANE_CONFIG_RECORD(RankSystemConfig, IsEnabled, RankGoals, RankIncrementStep, RankShields)
+// A goal of 0 points would leave a rank at once; the step and goals are at least 1.
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, RankSystemConfig& config) {
+  check.ClampEach("RankGoals", config.RankGoals.Entries, 1, 10000000);
+  check.Clamp("RankIncrementStep", config.RankIncrementStep, 1, 10000000);
+}
 
 }  // namespace Game

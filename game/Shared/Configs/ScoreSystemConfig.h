@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/configs/ConfigJson.h"
+#include "framework/configs/ConfigRanges.h"
 
 namespace Game {
 
@@ -17,5 +18,10 @@ struct ScoreSystemConfig {
   std::int32_t SortPointPerCompleteBottle = 0;
 };
 MORDANE_CONFIG_RECORD(ScoreSystemConfig, IsEnabled, MordanePointsPerBlock, SortPointsPerBlock, SortPointPerCompleteBottle)
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, ScoreSystemConfig& config) {
+  check.Clamp("MordanePointsPerBlock", config.MordanePointsPerBlock, 0, 10000);
+  check.Clamp("SortPointsPerBlock", config.SortPointsPerBlock, 0, 10000);
+  check.Clamp("SortPointPerCompleteBottle", config.SortPointPerCompleteBottle, 0, 10000);
+}
 
 }  // namespace Game

@@ -30,6 +30,11 @@ struct CoinSourceConfig {
   std::int32_t MinReward = 0;
   std::int32_t MaxReward = 0;
 };
+// An amount below 0 would take coins, and MaxReward below MinReward leaves no amount to draw.
+inline void DescribeRanges(Corvath::Configs::RangeChecker& check, CoinSourceConfig& config) {
+  check.Refuse("MinReward", config.MinReward, 0, 100000);
+  check.Refuse("MaxReward", config.MaxReward, config.MinReward, 100000);
+}
 
 // "coin_rewards": the amounts of the level and rewarded-ad sources; the two modes' level-end bonuses.
 struct CoinRewardConfig {

@@ -15,12 +15,16 @@ std::shared_ptr<Level> LevelAreaBuilder::BuildLevel(std::int32_t levelNumber, Ga
 
 const LevelAreaTemplate& LevelAreaBuilder::AreaFor(const std::string& areaId, GameMode mode) {
   if (const auto cached = areas_.find(areaId); cached != areas_.end()) return cached->second;
+  return areas_.emplace(areaId, LevelAreaTemplate{LoadArea(templates_, areaId, mode)}).first->second;
+}
+
+std::string LevelAreaBuilder::LoadArea(engine::TemplateStore& templates, const std::string& areaId, GameMode mode) {
   const std::string path = std::string(AreasFolder) + "/" + ToString(mode) + "/" + areaId;
-  if (!templates_.Exists(path)) {
+  if (!templates.Exists(path)) {
     throw std::invalid_argument("Area with id " + areaId + " in " + ToString(mode) + " wasn't found");
   }
-  templates_.Load(path);
-  return areas_.emplace(areaId, LevelAreaTemplate{path}).first->second;
+  templates.Load(path);
+  return path;
 }
 
 }  // namespace Game

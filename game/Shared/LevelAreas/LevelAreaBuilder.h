@@ -27,6 +27,10 @@ class LevelAreaBuilder final : public ILevelBuilder {
   // Throws std::invalid_argument for an id without a record or an area without a template.
   std::shared_ptr<Level> BuildLevel(std::int32_t levelNumber, GameMode mode) override;
 
+  // Loads the area template of the mode's area id; std::invalid_argument when there is none, the template
+  // store's error when it cannot be read. Returns its path.
+  static std::string LoadArea(engine::TemplateStore& templates, const std::string& areaId, GameMode mode);
+
  private:
   const LevelAreaTemplate& AreaFor(const std::string& areaId, GameMode mode);
 

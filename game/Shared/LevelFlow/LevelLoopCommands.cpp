@@ -30,7 +30,7 @@ engine::Task<void> CheckIfLevelCompletionEndedCommand::Execute() {
 
 engine::Task<void> PrepareCurrentLevelCommand::Execute() {
   std::shared_ptr<Level> level = levels_->CurrentLevel();
-  if (!level) throw std::runtime_error("There is no current level to prepare");
+  if (!level) Refuse("There is no current level to prepare");
   engine::TaskCompletionSource<bool> ready;
   // Subscribed before the request: a loader that fails does so inside it.
   engine::Subscription readySubscription =
@@ -42,7 +42,12 @@ engine::Task<void> PrepareCurrentLevelCommand::Execute() {
   engine::Task<bool> waiting = ready.Task();
   const bool placed = co_await waiting;
   loading_->Failed().RemoveListener(failed);
-  if (!placed) throw std::runtime_error("Level " + std::to_string(level->LevelNumber()) + " could not be loaded");
+  if (!placed) Refuse("Level " + std::to_string(level->LevelNumber()) + " could not be loaded");
+}
+
+void PrepareCurrentLevelCommand::Refuse(const std::string& reason) {
+  signalBus_->Fire(LevelCannotBePlayed{reason});
+  throw std::runtime_error(reason);
 }
 
 engine::Task<void> LoadLevelCommand::Execute() {

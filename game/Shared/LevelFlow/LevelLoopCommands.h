@@ -56,6 +56,9 @@ class PrepareCurrentLevelCommand final : public Corvath::Commands::Command {
   engine::Task<void> Execute() override;
 
  private:
+  // The level goes unplayed: the player is sent home and the sequence ends with the reason.
+  [[noreturn]] void Refuse(const std::string& reason);
+
   std::shared_ptr<ILevelProvider> levels_;
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<LevelLoading> loading_;

@@ -28,9 +28,15 @@ void SortLevelParent::OnLevelInstantiated(const std::shared_ptr<Level>& level, L
     engine::Log::Error("LevelInitialization is null");
     return;
   }
-  const std::string levelId = ChooseLevelId(level->LevelNumber());
-  engine::Log::Info(levelId);
-  initialization->InitializeLevel(levelId, level->LevelNumber());
+  try {
+    const std::string levelId = ChooseLevelId(level->LevelNumber());
+    engine::Log::Info(levelId);
+    initialization->InitializeLevel(levelId, level->LevelNumber());
+  } catch (const std::exception& error) {
+    // The area's event only logs a failure; the level start must learn that no bottle stands.
+    if (loading_) loading_->ReportFailure(error.what());
+    throw;
+  }
 }
 
 // Challenge and time-attack levels are chosen from the challenges' own lists, which come with them.

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/objects/Component.h"
 #include "framework/Scripts/Context/Provider.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/LevelAreas/LevelAreaParent.h"
+#include "game/Shared/LevelFlow/LevelLoading.h"
 #include "game/SortGame/SortModeConfigs.h"
 
 namespace Game {
@@ -17,10 +19,12 @@ namespace Game {
 class SortLevelParent final : public engine::Component {
  public:
   void Inject(std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent,
-              std::shared_ptr<IChallengesLevelProvider> challenges, std::shared_ptr<SortModeConfigs> configs) {
+              std::shared_ptr<IChallengesLevelProvider> challenges, std::shared_ptr<SortModeConfigs> configs,
+              std::vector<std::shared_ptr<LevelLoading>> loading) {
     parent_ = std::move(parent);
     challenges_ = std::move(challenges);
     configs_ = std::move(configs);
+    loading_ = loading.empty() ? nullptr : loading.front();
   }
   void Start() override;
   void OnDestroy() override;
@@ -32,6 +36,7 @@ class SortLevelParent final : public engine::Component {
   std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent_;
   std::shared_ptr<IChallengesLevelProvider> challenges_;
   std::shared_ptr<SortModeConfigs> configs_;
+  std::shared_ptr<LevelLoading> loading_;
   engine::WeakRef<LevelAreaParent> subscribedTo_;
   engine::UiEvent<const std::shared_ptr<Level>&, LevelArea&>::ListenerId listener_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
+#include "framework/Shared/Gdpr/GdprSignals.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
@@ -12,6 +13,11 @@ namespace {
 constexpr float LeavingFadeSeconds = 1.0f;
 
 }  // namespace
+
+engine::Task<std::optional<std::string>> ConsentWindowFlow::ShowConsentFlowForExistingUser() {
+  signalBus_->Fire<Gdpr::ShowGDRPWindow>();
+  co_return std::nullopt;
+}
 
 void ConsentFlowSettingsButton::UpdatePrivacyButton() { GetGameObject().SetActive(consent_->IsInGdprRegion()); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,18 @@ class IConsentFlow {
  public:
   virtual ~IConsentFlow() = default;
   virtual engine::Task<std::optional<std::string>> ShowConsentFlowForExistingUser() = 0;
+};
+
+// The consent flow of a player who has already been asked: the game's own consent window, where consent is
+// given or changed. Fires ShowGDRPWindow, which the consent module answers; no error to report.
+class ConsentWindowFlow final : public IConsentFlow {
+ public:
+  using Inject = engine::Constructor<std::shared_ptr<engine::SignalBus>>;
+  explicit ConsentWindowFlow(std::shared_ptr<engine::SignalBus> signalBus) : signalBus_(std::move(signalBus)) {}
+  engine::Task<std::optional<std::string>> ShowConsentFlowForExistingUser() override;
+
+ private:
+  std::shared_ptr<engine::SignalBus> signalBus_;
 };
 
 // The privacy button of the settings screens: shown inside the consent region only; it shows the consent

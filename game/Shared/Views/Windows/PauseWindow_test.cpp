@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Scripts/Context/SceneInjection.h"
+#include "framework/Shared/Gdpr/GdprSignals.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
@@ -164,6 +165,19 @@ TEST_F(PauseWindowTest, TappingASwitchChangesItsSettingAndItsPicture) {
   EXPECT_FALSE(sounds_->music);
   EXPECT_EQ(At(window, "Panel/Music/State").GetComponent<engine::Text>()->GetText(), "Off");
   EXPECT_TRUE(sounds_->sound);
+}
+
+TEST_F(PauseWindowTest, ThePrivacyButtonOpensTheConsentWindowThroughTheGamesFlow) {
+  app_.Container().Bind<IConsentFlow>().To<ConsentWindowFlow>().AsSingle();
+  app_.Declare<Gdpr::ShowGDRPWindow>();
+  app_.Trace<Gdpr::ShowGDRPWindow>("ShowGDRPWindow");
+  consent_->inRegion = true;
+  PauseWindow& window = Open();
+  engine::testing::LogCapture log(engine::LogLevel::Info);
+  app_.Press(window, "Panel/PrivacyButton");
+  app_.Engine().Seconds(0.1);
+  EXPECT_THAT(app_.trace, Contains("ShowGDRPWindow"));
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("CMP alert was shown successfully")));
 }
 
 TEST_F(PauseWindowTest, WithoutAConsentFlowThePrivacyButtonOnlyLogs) {
