@@ -22,11 +22,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/world/Camera.h"
 #include "framework/saves/SavePipeline.h"
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
+#include "game/Shared/LevelProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
@@ -623,6 +625,85 @@ INSTANTIATE_TEST_SUITE_P(Screens, SortBoostersRun, ::testing::Values(Screen{1080
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// The bottles stand where the HUD leaves the screen free, below its top row and above the booster buttons,
+// on the first level of each new bottle count of two and three rows, and with the stored extra bottle added.
+class SortFieldRun : public SortBoostersRun {
+ protected:
+  // The rows of the HUD on screen: the lowest edge of the top row, the highest of the bottom row.
+  std::pair<float, float> FreeBand() {
+    float top = 0;
+    float bottom = static_cast<float>(GetParam().height);
+    for (const auto& entry : DumpUi()) {
+      const std::string path = entry["path"];
+      const auto rect = entry["rect"].get<std::vector<float>>();
+      for (const char* part : {"/Safe/PauseButton", "/Safe/SelectionToggle", "/Safe/LevelNumber"}) {
+        if (path.find(part) != std::string::npos) top = std::max(top, rect[1] + rect[3]);
+      }
+      for (const char* part : {"/Safe/UndoButton", "/Safe/AdditionalBottleButton", "/Safe/HintButtons/",
+                               "/Safe/ChallengeButtons/"}) {
+        if (path.find(part) != std::string::npos) bottom = std::min(bottom, rect[1]);
+      }
+    }
+    return {top, bottom};
+  }
+  void ExpectBottlesInFreeBand(const char* when) {
+    const auto [top, bottom] = FreeBand();
+    ASSERT_GT(top, 0.0f);
+    ASSERT_LT(bottom, static_cast<float>(GetParam().height));
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (const Game::Bottle* bottle : Level().Bottles()) {
+      // The bounds of the frame, the cubes and the cap; z runs up the screen.
+      const engine::Vector3 upper = camera.WorldToScreenPoint(bottle->Bounds()->GetMaxPoint());
+      const engine::Vector3 lower = camera.WorldToScreenPoint(bottle->Bounds()->GetMinPoint());
+      EXPECT_GT(std::min(upper.y, lower.y), top) << "bottle " << bottle->Index() << " " << when;
+      EXPECT_LT(std::max(upper.y, lower.y), bottom) << "bottle " << bottle->Index() << " " << when;
+      EXPECT_GT(std::min(upper.x, lower.x), 0.0f) << "bottle " << bottle->Index() << " " << when;
+      EXPECT_LT(std::max(upper.x, lower.x), static_cast<float>(GetParam().width)) << "bottle " << bottle->Index() << " " << when;
+    }
+  }
+  void StartSortLevel(int number) {
+    Container().Resolve<Game::LevelProvider>()->CurrentSortLevelNumber().SetTo(number);
+    EnterSort();
+    testing::RunUntil(*host_, [&] { return LevelNumberShown() == number; }, std::chrono::seconds(20));
+    WaitForBottles();
+  }
+};
+
+TEST_P(SortFieldRun, BottlesStayClearOfTheHudRowsAlsoWithTheExtraBottle) {
+  struct Case {
+    int level;
+    std::size_t bottles;
+  };
+  // The first levels of 7, 10 and 13 bottles; the extra bottle takes the last two into more rows.
+  for (const Case test : {Case{13, 7}, Case{91, 10}, Case{451, 13}}) {
+    SCOPED_TRACE("level " + std::to_string(test.level));
+    StartSortLevel(test.level);
+    ASSERT_EQ(Level().Bottles().size(), test.bottles);
+    ExpectBottlesInFreeBand("as built");
+    Screenshot("level-" + std::to_string(test.level));
+
+    TapUi("SortProgressWindow/Safe/AdditionalBottleButton");
+    ASSERT_EQ(Level().Bottles().size(), test.bottles + 1);
+    const float fullScale = Level().Bottles().front()->GetTransform().LocalScale().x;
+    testing::RunUntil(
+        *host_, [&] { return std::abs(Level().Bottles().back()->GetTransform().LocalScale().x - fullScale) < 1e-4f; },
+        std::chrono::seconds(10));
+    ExpectBottlesInFreeBand("with the extra bottle");
+    Screenshot("level-" + std::to_string(test.level) + "-extra");
+    if (test.level != 451) {
+      TearDown();
+      data_.Write("preferences.json", R"({"local:StoredAdditionalBottlesCount": "1"})");
+      StartGame();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SortFieldRun, ::testing::Values(Screen{1080, 1920}, Screen{720, 1280}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 
 }  // namespace
 }  // namespace app
