@@ -34,12 +34,14 @@
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
+#include "game/SortGame/Boosters/ISortLevelField.h"
 #include "game/SortGame/Boosters/SortSave.h"
 #include "game/SortGame/ColorHint/ColorHintWindow.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/SortField.h"
 #include "game/SortGame/SortLevelModel.h"
+#include "game/SortGame/Settings/SortBottleSelectionSettings.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSelection.h"
@@ -383,6 +385,72 @@ TEST_F(SortRun, EachTapFollowsTheTapRule) {
   EXPECT_THAT(CubesOf(2), ::testing::ElementsAre(1, 1, 1, 1));
   EXPECT_TRUE(CubesOf(3).empty());
 }
+
+// A tap lifts what a pour from the bottle moves, whichever choice the HUD's selection toggle shows: the
+// whole top run, in its shape. A pour takes as much of it as the target has room for and the rest goes
+// back down; a re-tap or another bottle's lift puts the whole run back.
+class SortLiftRun : public SortRun, public ::testing::WithParamInterface<bool> {
+ protected:
+  // Per cube of the bottle, from the bottom up, whether it stands off its slot.
+  std::vector<bool> Lifted(int index) {
+    const Game::Bottle& bottle = BottleAt(index);
+    std::vector<bool> lifted;
+    const std::vector<Game::SortCube*> cubes = bottle.CubesStack();
+    for (std::size_t slot = 0; slot < cubes.size(); ++slot) {
+      const engine::Vector3 off =
+          cubes[slot]->GetTransform().Position() - bottle.SlotPosition(static_cast<int>(slot));
+      lifted.push_back(off.Magnitude() > 0.01f);
+    }
+    return lifted;
+  }
+  // Frames until the cubes of the bottle stand as `lifted` says, at rest.
+  void ExpectLifted(int index, const std::vector<bool>& lifted, const char* what) {
+    testing::RunUntil(*host_, [&] { return Lifted(index) == lifted && !AnyCubeTweening(index); }, std::chrono::seconds(10));
+    EXPECT_EQ(Lifted(index), lifted) << what;
+  }
+  bool AnyCubeTweening(int index) {
+    const Game::Bottle& bottle = BottleAt(index);
+    const std::vector<Game::SortCube*> cubes = bottle.CubesStack();
+    const std::vector<Game::SortCube*> run = bottle.SelectSameColorCubes();
+    for (std::size_t below = 0; below < run.size(); ++below) {
+      const engine::Vector3 at = run[below]->GetTransform().Position();
+      const bool atSlot = (at - bottle.SlotPosition(static_cast<int>(cubes.size() - 1 - below))).Magnitude() <= 0.01f;
+      const bool atHover = (at - bottle.LiftedCubePosition(static_cast<int>(below))).Magnitude() <= 0.01f;
+      if (!atSlot && !atHover) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(SortLiftRun, TheLiftedCubesAreTheOnesThePourMoves) {
+  StartFirstLevel();
+  Container().Resolve<Game::SortBottleSelectionSettings>()->TakeAllBlocks = GetParam();
+  // A run of two blue cubes over a red bottle with room for one blue cube.
+  Level().Initialization()->CurrentSortLevelContent()->Glasses = {
+      {.Colors = {0, 1, 1, -1}}, {.Colors = {0, 0, 1, -1}}, {.Colors = {0, -1, -1, -1}}, {.Colors = {1, -1, -1, -1}}};
+  Container().Resolve<Game::ISortLevelField>()->Rebuild();
+  const std::vector<DumpedBottle> bottles = WaitForBottles();
+
+  TapBottle(0, bottles);
+  ExpectLifted(0, {false, true, true}, "the run of two rises, the red cube under it stays");
+  TapBottle(1, bottles);
+  EXPECT_EQ(CubesOf(1), (std::vector<std::int32_t>{0, 0, 1, 1}));
+  EXPECT_EQ(CubesOf(0), (std::vector<std::int32_t>{0, 1}));
+  WaitForLanding();
+  ExpectLifted(0, {false, false}, "the blue cube the target had no room for is back in its slot");
+  ExpectLifted(1, {false, false, false, false}, "the poured cube has landed");
+
+  TapBottle(1, bottles);
+  ExpectLifted(1, {false, false, true, true}, "the full bottle's run of two rises");
+  TapBottle(2, bottles);
+  ExpectLifted(1, {false, false, false, false}, "another bottle's lift puts the whole run back");
+  ExpectLifted(2, {true}, "the red cube is lifted");
+  TapBottle(2, bottles);
+  ExpectLifted(2, {false}, "a re-tap puts it back");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSelectionChoices, SortLiftRun, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TakeAllBlocks" : "OneBlock"; });
 
 // A completed bottle is sealed by its cap; taken back (as undo does) it loses the cap and takes taps again.
 TEST_F(SortRun, ABottleTakenBackFromCompletionLosesItsCap) {
