@@ -22,22 +22,26 @@
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/world/Camera.h"
 #include "framework/saves/SavePipeline.h"
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
+#include "game/Shared/LevelProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
+#include "game/SortGame/Boosters/ISortLevelField.h"
 #include "game/SortGame/Boosters/SortSave.h"
 #include "game/SortGame/ColorHint/ColorHintWindow.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
 #include "game/SortGame/SortField.h"
 #include "game/SortGame/SortLevelModel.h"
+#include "game/SortGame/Settings/SortBottleSelectionSettings.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSelection.h"
@@ -382,6 +386,72 @@ TEST_F(SortRun, EachTapFollowsTheTapRule) {
   EXPECT_TRUE(CubesOf(3).empty());
 }
 
+// A tap lifts what a pour from the bottle moves, whichever choice the HUD's selection toggle shows: the
+// whole top run, in its shape. A pour takes as much of it as the target has room for and the rest goes
+// back down; a re-tap or another bottle's lift puts the whole run back.
+class SortLiftRun : public SortRun, public ::testing::WithParamInterface<bool> {
+ protected:
+  // Per cube of the bottle, from the bottom up, whether it stands off its slot.
+  std::vector<bool> Lifted(int index) {
+    const Game::Bottle& bottle = BottleAt(index);
+    std::vector<bool> lifted;
+    const std::vector<Game::SortCube*> cubes = bottle.CubesStack();
+    for (std::size_t slot = 0; slot < cubes.size(); ++slot) {
+      const engine::Vector3 off =
+          cubes[slot]->GetTransform().Position() - bottle.SlotPosition(static_cast<int>(slot));
+      lifted.push_back(off.Magnitude() > 0.01f);
+    }
+    return lifted;
+  }
+  // Frames until the cubes of the bottle stand as `lifted` says, at rest.
+  void ExpectLifted(int index, const std::vector<bool>& lifted, const char* what) {
+    testing::RunUntil(*host_, [&] { return Lifted(index) == lifted && !AnyCubeTweening(index); }, std::chrono::seconds(10));
+    EXPECT_EQ(Lifted(index), lifted) << what;
+  }
+  bool AnyCubeTweening(int index) {
+    const Game::Bottle& bottle = BottleAt(index);
+    const std::vector<Game::SortCube*> cubes = bottle.CubesStack();
+    const std::vector<Game::SortCube*> run = bottle.SelectSameColorCubes();
+    for (std::size_t below = 0; below < run.size(); ++below) {
+      const engine::Vector3 at = run[below]->GetTransform().Position();
+      const bool atSlot = (at - bottle.SlotPosition(static_cast<int>(cubes.size() - 1 - below))).Magnitude() <= 0.01f;
+      const bool atHover = (at - bottle.LiftedCubePosition(static_cast<int>(below))).Magnitude() <= 0.01f;
+      if (!atSlot && !atHover) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(SortLiftRun, TheLiftedCubesAreTheOnesThePourMoves) {
+  StartFirstLevel();
+  Container().Resolve<Game::SortBottleSelectionSettings>()->TakeAllBlocks = GetParam();
+  // A run of two blue cubes over a red bottle with room for one blue cube.
+  Level().Initialization()->CurrentSortLevelContent()->Glasses = {
+      {.Colors = {0, 1, 1, -1}}, {.Colors = {0, 0, 1, -1}}, {.Colors = {0, -1, -1, -1}}, {.Colors = {1, -1, -1, -1}}};
+  Container().Resolve<Game::ISortLevelField>()->Rebuild();
+  const std::vector<DumpedBottle> bottles = WaitForBottles();
+
+  TapBottle(0, bottles);
+  ExpectLifted(0, {false, true, true}, "the run of two rises, the red cube under it stays");
+  TapBottle(1, bottles);
+  EXPECT_EQ(CubesOf(1), (std::vector<std::int32_t>{0, 0, 1, 1}));
+  EXPECT_EQ(CubesOf(0), (std::vector<std::int32_t>{0, 1}));
+  WaitForLanding();
+  ExpectLifted(0, {false, false}, "the blue cube the target had no room for is back in its slot");
+  ExpectLifted(1, {false, false, false, false}, "the poured cube has landed");
+
+  TapBottle(1, bottles);
+  ExpectLifted(1, {false, false, true, true}, "the full bottle's run of two rises");
+  TapBottle(2, bottles);
+  ExpectLifted(1, {false, false, false, false}, "another bottle's lift puts the whole run back");
+  ExpectLifted(2, {true}, "the red cube is lifted");
+  TapBottle(2, bottles);
+  ExpectLifted(2, {false}, "a re-tap puts it back");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSelectionChoices, SortLiftRun, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TakeAllBlocks" : "OneBlock"; });
+
 // A completed bottle is sealed by its cap; taken back (as undo does) it loses the cap and takes taps again.
 TEST_F(SortRun, ABottleTakenBackFromCompletionLosesItsCap) {
   const std::vector<DumpedBottle> bottles = StartFirstLevel();
@@ -623,6 +693,85 @@ INSTANTIATE_TEST_SUITE_P(Screens, SortBoostersRun, ::testing::Values(Screen{1080
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// The bottles stand where the HUD leaves the screen free, below its top row and above the booster buttons,
+// on the first level of each new bottle count of two and three rows, and with the stored extra bottle added.
+class SortFieldRun : public SortBoostersRun {
+ protected:
+  // The rows of the HUD on screen: the lowest edge of the top row, the highest of the bottom row.
+  std::pair<float, float> FreeBand() {
+    float top = 0;
+    float bottom = static_cast<float>(GetParam().height);
+    for (const auto& entry : DumpUi()) {
+      const std::string path = entry["path"];
+      const auto rect = entry["rect"].get<std::vector<float>>();
+      for (const char* part : {"/Safe/PauseButton", "/Safe/SelectionToggle", "/Safe/LevelNumber"}) {
+        if (path.find(part) != std::string::npos) top = std::max(top, rect[1] + rect[3]);
+      }
+      for (const char* part : {"/Safe/UndoButton", "/Safe/AdditionalBottleButton", "/Safe/HintButtons/",
+                               "/Safe/ChallengeButtons/"}) {
+        if (path.find(part) != std::string::npos) bottom = std::min(bottom, rect[1]);
+      }
+    }
+    return {top, bottom};
+  }
+  void ExpectBottlesInFreeBand(const char* when) {
+    const auto [top, bottom] = FreeBand();
+    ASSERT_GT(top, 0.0f);
+    ASSERT_LT(bottom, static_cast<float>(GetParam().height));
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (const Game::Bottle* bottle : Level().Bottles()) {
+      // The bounds of the frame, the cubes and the cap; z runs up the screen.
+      const engine::Vector3 upper = camera.WorldToScreenPoint(bottle->Bounds()->GetMaxPoint());
+      const engine::Vector3 lower = camera.WorldToScreenPoint(bottle->Bounds()->GetMinPoint());
+      EXPECT_GT(std::min(upper.y, lower.y), top) << "bottle " << bottle->Index() << " " << when;
+      EXPECT_LT(std::max(upper.y, lower.y), bottom) << "bottle " << bottle->Index() << " " << when;
+      EXPECT_GT(std::min(upper.x, lower.x), 0.0f) << "bottle " << bottle->Index() << " " << when;
+      EXPECT_LT(std::max(upper.x, lower.x), static_cast<float>(GetParam().width)) << "bottle " << bottle->Index() << " " << when;
+    }
+  }
+  void StartSortLevel(int number) {
+    Container().Resolve<Game::LevelProvider>()->CurrentSortLevelNumber().SetTo(number);
+    EnterSort();
+    testing::RunUntil(*host_, [&] { return LevelNumberShown() == number; }, std::chrono::seconds(20));
+    WaitForBottles();
+  }
+};
+
+TEST_P(SortFieldRun, BottlesStayClearOfTheHudRowsAlsoWithTheExtraBottle) {
+  struct Case {
+    int level;
+    std::size_t bottles;
+  };
+  // The first levels of 7, 10 and 13 bottles; the extra bottle takes the last two into more rows.
+  for (const Case test : {Case{13, 7}, Case{91, 10}, Case{451, 13}}) {
+    SCOPED_TRACE("level " + std::to_string(test.level));
+    StartSortLevel(test.level);
+    ASSERT_EQ(Level().Bottles().size(), test.bottles);
+    ExpectBottlesInFreeBand("as built");
+    Screenshot("level-" + std::to_string(test.level));
+
+    TapUi("SortProgressWindow/Safe/AdditionalBottleButton");
+    ASSERT_EQ(Level().Bottles().size(), test.bottles + 1);
+    const float fullScale = Level().Bottles().front()->GetTransform().LocalScale().x;
+    testing::RunUntil(
+        *host_, [&] { return std::abs(Level().Bottles().back()->GetTransform().LocalScale().x - fullScale) < 1e-4f; },
+        std::chrono::seconds(10));
+    ExpectBottlesInFreeBand("with the extra bottle");
+    Screenshot("level-" + std::to_string(test.level) + "-extra");
+    if (test.level != 451) {
+      TearDown();
+      data_.Write("preferences.json", R"({"local:StoredAdditionalBottlesCount": "1"})");
+      StartGame();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SortFieldRun, ::testing::Values(Screen{1080, 1920}, Screen{720, 1280}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 
 }  // namespace
 }  // namespace app

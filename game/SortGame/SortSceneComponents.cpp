@@ -12,9 +12,6 @@
 namespace Game {
 namespace {
 
-// The field is 9 × 16 units around the origin (Levels/LevelField): a camera of half-height 8 shows it
-// whole on a 9:16 screen.
-constexpr float kCameraHalfHeight = 8.0f;
 constexpr float kCameraHeight = 20.0f;
 
 void AddCamera(engine::GameObject& sceneRoot) {
@@ -23,16 +20,9 @@ void AddCamera(engine::GameObject& sceneRoot) {
   object.GetTransform().SetPosition({0, kCameraHeight, 0});
   object.GetTransform().SetLocalEulerAngles({90, 0, 0});
   engine::Camera& camera = object.AddComponent<engine::Camera>();
-  camera.SetOrthographicSize(kCameraHalfHeight);
+  camera.SetOrthographicSize(SortSceneComponents::kCameraHalfHeight);
   camera.SetMainTagged(true);
 }
-
-// The play field for each bottle count, up to that many bottles: rows of bottles below the HUD.
-const std::vector<GameFieldBoundariesData> kFieldPositions = {
-    {.BottlesCount = 5, .VerticalPosition = -0.6f, .Height = 8.0f},
-    {.BottlesCount = 10, .VerticalPosition = -0.8f, .Height = 10.5f},
-    {.BottlesCount = 16, .VerticalPosition = -0.9f, .Height = 12.0f},
-};
 
 template <class T>
 T* Registered() {
@@ -41,11 +31,25 @@ T* Registered() {
 
 }  // namespace
 
+// The HUD leaves the band from z = -4.5 (the top of the booster buttons, 400 units of the 1920-unit canvas
+// above the bottom edge, and of their ad marks 20 above that) to z = 6.58 (the foot of its top row, 170
+// units below the top edge) free on a 9:16 screen. Each field lies inside that band; the bottle layout
+// keeps its rows inside the field, also when an extra bottle has added a row, and leaves room over the top
+// row for a lifted cube.
+const std::vector<GameFieldBoundariesData>& SortSceneComponents::FieldLayouts() {
+  static const std::vector<GameFieldBoundariesData> layouts = {
+      {.BottlesCount = 5, .VerticalPosition = -0.4f, .Height = 8.0f},
+      {.BottlesCount = 10, .VerticalPosition = 0.85f, .Height = 10.4f},
+      {.BottlesCount = 16, .VerticalPosition = 0.85f, .Height = 10.4f},
+  };
+  return layouts;
+}
+
 // The shared parts (level area parent, level field) are in place before these are added.
 void SortSceneComponents::AddTo(engine::GameObject& sceneRoot) {
   if (sceneRoot.Name() != Flow::Scenes::GameSort) return;
   AddCamera(sceneRoot);
-  if (GameFieldBoundaries* field = Registered<GameFieldBoundaries>()) field->SetPositions(kFieldPositions);
+  if (GameFieldBoundaries* field = Registered<GameFieldBoundaries>()) field->SetPositions(FieldLayouts());
   if (LevelAreaParent* parent = Registered<LevelAreaParent>()) {
     Corvath::Core::AddInjectedComponent<SortLevelParent>(parent->GetGameObject());
   }

@@ -102,12 +102,15 @@ void Figure::SetRenderQueue(int queue) {
 engine::Sequence Figure::MoveUpFigure(float height, float time, engine::Ease ease) {
   moveUpListeners_.Invoke(*this);
   figureState_ = FigureState::Selected;
+  landing_.reset();
   IncreaseRenderQueue();
   engine::Sequence sequence = engine::Tweens::NewSequence();
   const engine::Vector3 target = GetTransform().Position() + engine::Vector3{0, height, 0};
   sequence.Append(engine::TransformTweens::Move(GetTransform(), target, time).SetEase(ease));
   return sequence;
 }
+
+engine::Vector3 Figure::RestingPosition() const { return landing_.value_or(GetTransform().Position()); }
 
 engine::Sequence Figure::Move(engine::Vector3 direction, float time, engine::Ease ease) {
   engine::Sequence sequence = engine::Tweens::NewSequence();
@@ -118,6 +121,7 @@ engine::Sequence Figure::Move(engine::Vector3 direction, float time, engine::Eas
 engine::Sequence Figure::PutOnPlaceFigure(float time) {
   DisableColliders();
   figureState_ = FigureState::Unselected;
+  landing_.reset();
   DecreaseRenderQueue();
   engine::Sequence sequence = engine::Tweens::NewSequence();
   sequence.Append(AdaptiveMove(time));
@@ -154,6 +158,7 @@ engine::Sequence Figure::PutInHoleFigure(const FigureSnapState& state) {
   const bool columnsOdd = owner != nullptr && owner->IsOddColumnsNumber();
   engine::Vector3 target = ToVector3(state.GetFigureSnappedPosition(rowsOdd, columnsOdd));
   target.y = GetTransform().Position().y - animationsSettings_->moveUpHeight;
+  landing_ = target;
   engine::Sequence sequence = engine::Tweens::NewSequence();
   sequence.Append(engine::TransformTweens::Move(GetTransform(), target, animationsSettings_->moveUpTime)
                       .SetEase(animationsSettings_->moveUpEase));

@@ -46,7 +46,13 @@ class Figure final : public Injected<Figure> {
   // The live cubes in hierarchy order.
   std::vector<Cube*> Cubes() const { return cubes_.Live(); }
   FigureState GetFigureState() const { return figureState_; }
-  void SetFigureState(FigureState state) { figureState_ = state; }
+  void SetFigureState(FigureState state) {
+    figureState_ = state;
+    landing_.reset();
+  }
+  // Where the piece comes to rest: the place of its accepted drop while it still glides and sinks there,
+  // otherwise where it stands.
+  engine::Vector3 RestingPosition() const;
   engine::Vector3 InitialPosition() const { return initialPosition_; }
   void SetInitialPosition(engine::Vector3 position) { initialPosition_ = position; }
   FigureBounds* Bounds() const { return figureBounds_.Get(); }
@@ -125,6 +131,7 @@ class Figure final : public Injected<Figure> {
   engine::WeakRef<engine::Transform> cubesRoot_;
   engine::WeakRef<engine::Transform> hologramRoot_;
   FigureState figureState_ = FigureState::Unselected;
+  std::optional<engine::Vector3> landing_;
   engine::WeakRef<HintFigure> hintFigure_;
   Corvath::Utils::SubscriberList<MoveUpListener> moveUpListeners_;
   engine::Vector3 initialPosition_;

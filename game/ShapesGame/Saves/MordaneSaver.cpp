@@ -6,6 +6,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
+#include "game/ShapesGame/Input/FigureSelector.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/ShapesSignals.h"
 
@@ -14,15 +15,19 @@ namespace Game::Shapes {
 MordaneSaver::MordaneSaver(std::shared_ptr<Corvath::Saves::SaveableServices> saves,
                            std::shared_ptr<ILevelViewProvider<MordaneLevel>> view, std::shared_ptr<ILevelProvider> levels,
                            std::shared_ptr<engine::SignalBus> signalBus,
-                           std::vector<std::shared_ptr<IChallengesLevelProvider>> challenges)
+                           std::vector<std::shared_ptr<IChallengesLevelProvider>> challenges,
+                           std::shared_ptr<FigureSelector> selector)
     : SaveableComponent(std::move(saves)),
       view_(std::move(view)),
       levels_(std::move(levels)),
       signalBus_(std::move(signalBus)),
-      challenges_(std::move(challenges)) {}
+      challenges_(std::move(challenges)),
+      selector_(std::move(selector)) {}
 
 void MordaneSaver::Initialize() {
   SaveableComponent::Initialize();
+  // An accepted drop is written at once: a quit before the piece has settled would lose it otherwise.
+  if (selector_) selector_->OnFigurePlacedInHole().AddListener([this] { Save(); });
   subscriptions_.push_back(signalBus_->Subscribe<FigurePartIsPutInHole>([this] { Save(); }));
   subscriptions_.push_back(signalBus_->Subscribe<FigurePartDeselectionDone>([this] { Save(); }));
   subscriptions_.push_back(signalBus_->Subscribe<LevelCompleting>([this] { Save(); }));
@@ -53,7 +58,8 @@ MordaneSave MordaneSaver::Record(const std::string& gatheredFigureId, const std:
   MordaneSave save;
   save.GatheredFigureId = gatheredFigureId;
   for (const Figure* figure : figures) {
-    const engine::Vector3 position = figure->GetTransform().Position();
+    // A piece whose drop was accepted is written where it comes to rest, not where its glide has it now.
+    const engine::Vector3 position = figure->RestingPosition();
     save.GatheredByUserState.Positions.push_back(
         {figure->GetGameObject().Name(), position.x, position.y, position.z, figure->GetFigureState()});
   }

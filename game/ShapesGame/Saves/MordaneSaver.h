@@ -13,20 +13,23 @@
 namespace Game::Shapes {
 
 class Figure;
+class FigureSelector;
 class MordaneLevel;
 
-// Owns "MordaneSave", the shapes level in progress: written on every placement, return to the tray,
-// completion and restart, outside tutorial levels, challenges and other modes.
+// Owns "MordaneSave", the shapes level in progress: written on every accepted drop and placement, return
+// to the tray, completion and restart, outside tutorial levels, challenges and other modes.
 class MordaneSaver final : public Corvath::Saves::SaveableComponent<MordaneSave> {
  public:
   using Inject = engine::Constructor<std::shared_ptr<Corvath::Saves::SaveableServices>,
                                      std::shared_ptr<ILevelViewProvider<MordaneLevel>>, std::shared_ptr<ILevelProvider>,
                                      std::shared_ptr<engine::SignalBus>,
-                                     std::vector<std::shared_ptr<IChallengesLevelProvider>>>;
+                                     std::vector<std::shared_ptr<IChallengesLevelProvider>>,
+                                     std::shared_ptr<FigureSelector>>;
   MordaneSaver(std::shared_ptr<Corvath::Saves::SaveableServices> saves,
                std::shared_ptr<ILevelViewProvider<MordaneLevel>> view, std::shared_ptr<ILevelProvider> levels,
                std::shared_ptr<engine::SignalBus> signalBus,
-               std::vector<std::shared_ptr<IChallengesLevelProvider>> challenges);
+               std::vector<std::shared_ptr<IChallengesLevelProvider>> challenges,
+               std::shared_ptr<FigureSelector> selector);
 
   void Initialize() override;
   void Save();
@@ -54,6 +57,7 @@ class MordaneSaver final : public Corvath::Saves::SaveableComponent<MordaneSave>
   std::shared_ptr<ILevelProvider> levels_;
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::vector<std::shared_ptr<IChallengesLevelProvider>> challenges_;
+  std::shared_ptr<FigureSelector> selector_;
   MordaneSave lastSave_;
   bool shouldUseSave_ = true;
   std::vector<engine::Subscription> subscriptions_;

@@ -21,10 +21,12 @@
 #include "framework/Shared/Ui/Window.h"
 #include "game/Ads/testing/AdLayoutOnScreen.h"
 #include "game/SortGame/Boosters/ColorHintSystem.h"
+#include "game/SortGame/BottleLayout.h"
 #include "game/SortGame/Boosters/testing/BoosterRig.h"
 #include "game/SortGame/Hud/BottleSelectionSettingsToggle.h"
 #include "game/SortGame/Hud/SortHudTemplateTypes.h"
 #include "game/SortGame/Hud/SortLevelButtonsPlacer.h"
+#include "game/SortGame/SortSceneComponents.h"
 
 namespace Game {
 namespace {
@@ -202,6 +204,55 @@ TEST(SortHudLayout, TheBottomRowStaysAboveTheBannerPanel) {
                                "ChallengeButtons/ColorHintButton"}) {
       const engine::Rect rect = hud.ScreenRectOf(button);
       EXPECT_LT(rect.YMax(), panel.YMin()) << button << " on " << screen.width << "x" << screen.height;
+    }
+  }
+}
+
+// The bottles stand between the HUD's top row and its bottom row on phones of both design sizes, for every
+// bottle count the sort field has a layout for and with an extra bottle added to it: each bottle of the
+// packaged template (four slots) laid out by the packaged record in the field of its count, as the level
+// builder does, and shown by the sort camera.
+TEST(SortHudLayout, TheBottlesStandBetweenTheTopRowAndTheBottomRow) {
+  const engine::ResourceStore resources{engine::ResourceStore::PackagedRoot()};
+  const auto config = resources.LoadJson("Configs/sort_level_setup_config").get<SortLevelSetupConfig>();
+  const nlohmann::json field = resources.LoadJson("Levels/LevelField")["children"][0]["children"][0];
+  const float fieldWidth = field["transform"]["sizeDelta"][0].get<float>();
+  BottleExtent bottle;
+  const nlohmann::json bottleTemplate = resources.LoadJson("LevelGeneration/Sort/Bottle");
+  for (const auto& part : bottleTemplate["children"]) {
+    if (part["name"] != "Frame") continue;
+    const auto size = part["components"][0]["sizeBasedOnCubesCount"]["4"].get<std::vector<float>>();
+    bottle = {size[0], size[1]};
+  }
+  ASSERT_GT(bottle.height, 0.0f);
+  const int mostBottles = SortSceneComponents::FieldLayouts().back().BottlesCount;
+  for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+    engine::testing::TestEngine engine{0.02};
+    PackagedHud hud(width, height);
+    engine.Frame();
+    float top = 0;
+    for (const char* part : {"PauseButton", "SelectionToggle", "LevelNumber"}) top = std::max(top, hud.ScreenRectOf(part).YMax());
+    float bottom = static_cast<float>(height);
+    for (const char* part : {"UndoButton", "UndoButton/AdMark", "AdditionalBottleButton", "AdditionalBottleButton/AdMark",
+                             "HintButtons/ColorHintButton", "HintButtons/ColorHintButton/AdMark"}) {
+      bottom = std::min(bottom, hud.ScreenRectOf(part).YMin());
+    }
+    // The camera looks down at the origin with z up the screen.
+    const float pixelsPerUnit = static_cast<float>(height) / (2 * SortSceneComponents::kCameraHalfHeight);
+    const auto screenY = [&](float z) { return (SortSceneComponents::kCameraHalfHeight - z) * pixelsPerUnit; };
+    for (int built = 1; built <= mostBottles; ++built) {
+      const auto layout = GameFieldBoundaries::LayoutFor(SortSceneComponents::FieldLayouts(), built);
+      ASSERT_TRUE(layout.has_value()) << built;
+      const SortFieldArea area{fieldWidth, layout->Height, -fieldWidth / 2, layout->VerticalPosition};
+      for (const int count : {built, built + 1}) {
+        BottleLayout bottles;
+        const BottleLayoutPlan plan = bottles.Plan(config, area, std::vector<BottleExtent>(static_cast<std::size_t>(count), bottle));
+        const float half = bottle.height * plan.heightFactor * plan.widthFactor / 2;
+        for (const BottlePlacement& placement : plan.placements) {
+          EXPECT_GT(screenY(placement.z + half), top) << count << " bottles in the field of " << built << " on " << height;
+          EXPECT_LT(screenY(placement.z - half), bottom) << count << " bottles in the field of " << built << " on " << height;
+        }
+      }
     }
   }
 }

@@ -144,6 +144,12 @@ engine::Vector3 Bottle::SlotPosition(int slot) const {
   return gap ? gap->GetTransform().Position() : GetTransform().Position();
 }
 
+engine::Vector3 Bottle::LiftedCubePosition(int belowTop) const {
+  const int top = stack_.CubeCount() - 1;
+  if (belowTop <= 0 || top - belowTop < 0) return SelectedCubePosition();
+  return SelectedCubePosition() - (SlotPosition(top) - SlotPosition(top - belowTop));
+}
+
 void Bottle::UpdateFill() {
   BottleFrame* frame = Frame();
   if (frame == nullptr || MaxStackSize() <= 0) return;

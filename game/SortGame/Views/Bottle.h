@@ -82,6 +82,9 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   // Where a lifted cube hovers, and where the cube of a slot stands (world points).
   engine::Vector3 SelectedCubePosition() const;
   engine::Vector3 SlotPosition(int slot) const;
+  // Where the cube `belowTop` places under the top cube hovers while the top run is lifted: the hover
+  // point, less the distance between their slots.
+  engine::Vector3 LiftedCubePosition(int belowTop) const;
   // The bottle's place in its level's list (set by the level).
   int Index() const { return index_; }
   void SetIndex(int index) { index_ = index; }

@@ -72,11 +72,16 @@ void BottleSelection::Select(Bottle& bottle) {
   onBottleSelected_.Invoke(bottle);
 }
 
+// The lift shows what a pour from the bottle moves: its whole top run, each cube keeping its place in it.
 void BottleSelection::SelectByUser(Bottle& bottle) {
   Select(bottle);
   SortCube* cube = SelectedCube();
   Bottle* selected = SelectedBottle();
-  if (cube != nullptr && !cube->IsMoving() && selected != nullptr) animation_->Raise(*cube, *selected, 1.0f);
+  if (cube == nullptr || cube->IsMoving() || selected == nullptr) return;
+  const std::vector<SortCube*> run = selected->SelectSameColorCubes();
+  for (std::size_t below = 0; below < run.size(); ++below) {
+    if (!run[below]->IsMoving()) animation_->Raise(*run[below], *selected, 1.0f, static_cast<int>(below));
+  }
 }
 
 void BottleSelection::SelectByUndo(Bottle& bottle) {
@@ -92,7 +97,19 @@ void BottleSelection::PutDown(SortCube* cube, Bottle* bottle) {
   const std::vector<SortCube*> stack = bottle->CubesStack();
   if (std::find(stack.begin(), stack.end(), cube) == stack.end()) return;
   if (sounds_) sounds_->PutBlockInBottle();
-  animation_->PutDown(*cube, *bottle);
+  if (cube != bottle->FirstCube()) {
+    animation_->PutDown(*cube, *bottle);
+    return;
+  }
+  PutDownRun(*bottle);
+}
+
+// The cubes of the bottle's top run, lifted with its top cube, each back into its slot.
+void BottleSelection::PutDownRun(Bottle& bottle) {
+  const std::vector<SortCube*> run = bottle.SelectSameColorCubes();
+  for (std::size_t below = 0; below < run.size(); ++below) {
+    if (!run[below]->IsMoving()) animation_->PutDown(*run[below], bottle, static_cast<int>(below));
+  }
 }
 
 void BottleSelection::Unselect() {
@@ -147,6 +164,8 @@ engine::Sequence BottleSelection::PutCubeInAnother(Bottle& target, bool byUndo, 
     }
     factor += step;
   }
+  // The player's lift showed the whole run; what the target had no room for goes back down.
+  if (!byUndo && count < static_cast<int>(run.size())) PutDownRun(*source);
   if (count > 0) onCubesPoured_.Invoke(*source, target, count);
   lastBlockSequence_ = last;
   return last;

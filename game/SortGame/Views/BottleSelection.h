@@ -18,8 +18,8 @@ namespace Game {
 class Bottle;
 class SortCube;
 
-// The sort mode's tap logic: lift a bottle's top cube, pour the top run onto another bottle as far as it
-// fits, change the lifted bottle or drop the cube back. A move changes the stacks when it starts; its end
+// The sort mode's tap logic: lift a bottle's top run, pour it onto another bottle as far as it fits,
+// change the lifted bottle or drop the run back. A move changes the stacks when it starts; its end
 // (completion checks, OnCubePut) comes when its last cube lands. Several moves may fly at once.
 class BottleSelection {
  public:
@@ -56,6 +56,7 @@ class BottleSelection {
 
  private:
   void PutDown(SortCube* cube, Bottle* bottle);
+  void PutDownRun(Bottle& bottle);
   engine::Sequence PutCubeInAnother(Bottle& target, bool byUndo, int cubesCount);
   void CompleteMove(engine::WeakRef<Bottle> target, int cubesInTarget);
 

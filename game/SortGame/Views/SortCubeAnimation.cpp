@@ -7,14 +7,15 @@
 
 namespace Game {
 
-engine::Tween SortCubeAnimation::Raise(SortCube& cube, const Bottle& bottle, float durationFactor) {
-  return engine::TransformTweens::Move(cube.GetTransform(), bottle.SelectedCubePosition(),
+engine::Tween SortCubeAnimation::Raise(SortCube& cube, const Bottle& bottle, float durationFactor, int belowTop) {
+  return engine::TransformTweens::Move(cube.GetTransform(), bottle.LiftedCubePosition(belowTop),
                                        settings_->CubeRaiseDuration * durationFactor)
       .SetEase(settings_->CubeRaiseEase);
 }
 
-engine::Tween SortCubeAnimation::PutDown(SortCube& cube, const Bottle& bottle) {
-  return engine::TransformTweens::Move(cube.GetTransform(), bottle.SlotPosition(bottle.Stack().CubeCount() - 1),
+engine::Tween SortCubeAnimation::PutDown(SortCube& cube, const Bottle& bottle, int belowTop) {
+  return engine::TransformTweens::Move(cube.GetTransform(),
+                                       bottle.SlotPosition(bottle.Stack().CubeCount() - 1 - belowTop),
                                        settings_->CubePutDownDuration)
       .SetEase(settings_->CubePutDownEase);
 }

@@ -1,0 +1,229 @@
+// The shapes mode played in process as a new player would: the Shapes button, then each piece dragged from
+// the point of its first cube that the board listing gives to the listed drop point.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/testing/GameRunSteps.h"
+#include "engine/core/Log.h"
+#include "engine/io/testing/TempDir.h"
+#include "engine/math/Random.h"
+#include "framework/Scripts/Context/AppContext.h"
+#include "framework/Shared/Ui/UiBuilder.h"
+#include "game/Shared/LevelFlow/LevelViewProvider.h"
+#include "game/Shared/LevelProvider.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/ShapesGame/Figures/Figure.h"
+#include "game/ShapesGame/Level/MordaneLevel.h"
+#include "game/ShapesGame/ShapesSignals.h"
+
+namespace app {
+namespace {
+
+// One line of the board listing: "Figure_4 Unselected cube 422,1473 drop 540,681".
+struct ListedPiece {
+  std::string name;
+  std::string state;
+  engine::Vector2 cube;
+  engine::Vector2 drop;
+};
+
+engine::Vector2 PointOf(const std::string& text) {
+  const auto comma = text.find(',');
+  return {std::stof(text.substr(0, comma)), std::stof(text.substr(comma + 1))};
+}
+
+class ShapesRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Configs/tutorials_config.json",
+                   R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false}})");
+    overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
+  }
+  void TearDown() override { Quit(); }
+
+  void StartGame() {
+    Options options;
+    options.headless = true;
+    engine::Random::Shared().InitState(7);  // as --seed 7 does
+    options.dataDir = data_.Path().string();
+    options.resourcesOverlay = overlay_.Path().string();
+    host_ = std::make_unique<GameHost>(options);
+    listener_ = std::make_unique<engine::ScopedLogListener>([this](const engine::LogEntry& entry) {
+      const std::string prefix = "[ShapesBoard] ";
+      if (!entry.message.starts_with(prefix)) return;
+      const std::lock_guard lock(mutex_);
+      listing_.push_back(entry.message.substr(prefix.size()));
+    });
+    host_->Engine().Scenes().LoadScene("Splash");
+    testing::RunUntil(*host_, [this] { return HomeShown(); }, std::chrono::seconds(30));
+  }
+  void Quit() {
+    listener_.reset();
+    host_.reset();
+  }
+  // The level of that number, from the home page's Shapes button, once its tray is listed.
+  void StartLevel(int number) {
+    Container().Resolve<Game::LevelProvider>()->CurrentMordaneLevelNumber().SetTo(number);
+    std::optional<engine::Vector2> button;
+    testing::RunUntil(*host_, [&] { return (button = testing::InteractableCentre("Home/ShapesButton")).has_value(); },
+                      std::chrono::seconds(20));
+    Tap(*button);
+    testing::RunUntil(*host_, [&] { return Level() != nullptr && !Listing().empty(); }, std::chrono::seconds(20));
+  }
+
+  engine::DiContainer& Container() { return Corvath::Core::AppContext::Current()->Container(); }
+  engine::SignalBus& Signals() { return *Container().Resolve<engine::SignalBus>(); }
+  bool HomeShown() {
+    if (Corvath::Core::AppContext::Current() == nullptr) return false;
+    const auto* home = Container().Resolve<Corvath::Ui::UiBuilder>()->FindWindow<Game::HomeWindow>();
+    return home != nullptr && home->GetGameObject().ActiveInHierarchy();
+  }
+  Game::Shapes::MordaneLevel* Level() {
+    return Container().Resolve<Game::ILevelViewProvider<Game::Shapes::MordaneLevel>>()->Level();
+  }
+  // The pieces of the latest listing.
+  std::vector<ListedPiece> Listing() {
+    const std::lock_guard lock(mutex_);
+    std::vector<ListedPiece> pieces;
+    for (const std::string& line : listing_) {
+      std::istringstream words(line);
+      std::string name, state, word, cube, drop;
+      words >> name >> state;
+      if (state == "pieces") {
+        pieces.clear();
+        continue;
+      }
+      while (words >> word) {
+        if (word == "cube") words >> cube;
+        if (word == "drop") words >> drop;
+      }
+      pieces.push_back({name, state, PointOf(cube), PointOf(drop)});
+    }
+    return pieces;
+  }
+  // Each piece's state and where it comes to rest, by name.
+  std::map<std::string, std::pair<Game::Shapes::FigureState, engine::Vector3>> Pieces() {
+    std::map<std::string, std::pair<Game::Shapes::FigureState, engine::Vector3>> pieces;
+    for (const Game::Shapes::Figure* piece : Level()->Figures()) {
+      pieces[piece->GetGameObject().Name()] = {piece->GetFigureState(), piece->RestingPosition()};
+    }
+    return pieces;
+  }
+  void Tap(engine::Vector2 at) {
+    host_->Input().Sink().PointerDown(at);
+    host_->Input().Sink().PointerUp(at);
+    testing::RunFrames(*host_, 3);
+  }
+  // A finger pressed on `from`, moved to `to` over `steps` frames and lifted there.
+  void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
+    host_->Input().Sink().PointerDown(from);
+    testing::RunFrames(*host_, 1);
+    for (int step = 1; step <= steps; ++step) {
+      host_->Input().Sink().PointerMove(engine::Vector2::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+      testing::RunFrames(*host_, 1);
+    }
+    host_->Input().Sink().PointerUp(to);
+  }
+
+  // Drags the listed pieces, in that order, each to its drop point, and waits for each to settle.
+  void Place(const std::vector<std::string>& order, int frames) {
+    engine::Subscription back = Signals().Subscribe<Game::Shapes::FigurePartDeselectionDone>([&] { ++returned_; });
+    engine::Subscription in = Signals().Subscribe<Game::Shapes::FigurePartIsPutInHole>([&] { ++placed_; });
+    engine::Subscription winning = Signals().Subscribe<Game::LevelCompleting>([&] { ++won_; });
+    for (const std::string& name : order) {
+      std::optional<ListedPiece> next;
+      for (const ListedPiece& piece : Listing()) {
+        if (piece.name == name && piece.state == "Unselected") next = piece;
+      }
+      ASSERT_TRUE(next.has_value()) << name;
+      const int before = placed_;
+      Drag(next->cube, next->drop, frames);
+      if (quitAtRelease_) {
+        testing::RunFrames(*host_, 2);
+        return;
+      }
+      testing::RunUntil(*host_, [&] { return placed_ > before; }, std::chrono::seconds(10));
+      testing::RunFrames(*host_, 30);
+    }
+  }
+
+  bool quitAtRelease_ = false;
+  engine::testing::TempDir data_;
+  engine::testing::TempDir overlay_;
+  int returned_ = 0;
+  int placed_ = 0;
+  int won_ = 0;
+  std::unique_ptr<GameHost> host_;
+  std::unique_ptr<engine::ScopedLogListener> listener_;
+  std::mutex mutex_;
+  std::vector<std::string> listing_;
+};
+
+struct DragCase {
+  std::vector<std::string> order;
+  int frames;
+};
+
+class ShapesDragRun : public ShapesRun, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(ShapesDragRun, LevelFiveIsWonByDroppingEachPieceAtItsListedPointWithNoPieceKnockedBack) {
+  StartGame();
+  StartLevel(5);
+  Place(GetParam().order, GetParam().frames);
+  EXPECT_EQ(returned_, 0);
+  EXPECT_EQ(won_, 1);
+}
+
+// Left with a piece placed, the level comes back with that piece on its cells and the rest in the tray,
+// also when the game quits right as the drop is accepted (the piece still gliding into place); the other
+// pieces dropped at their listed points then win it, knocking nothing back.
+class ShapesResumeRun : public ShapesRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShapesResumeRun, LevelFiveLeftWithAPiecePlacedComesBackWithItAndIsWon) {
+  StartGame();
+  StartLevel(5);
+  Place({"Figure_3"}, 20);
+  quitAtRelease_ = GetParam();
+  Place({"Figure_8"}, 20);
+  quitAtRelease_ = false;
+  const auto before = Pieces();
+  ASSERT_EQ(before.at("Figure_8").first, Game::Shapes::FigureState::PutInHole);
+  Quit();
+  listing_.clear();
+  StartGame();
+  StartLevel(5);
+  const auto after = Pieces();
+  for (const auto& [name, piece] : before) {
+    EXPECT_EQ(after.at(name).first, piece.first) << name;
+    if (piece.first != Game::Shapes::FigureState::PutInHole) continue;
+    EXPECT_LT((after.at(name).second - piece.second).Magnitude(), 1e-3f) << name;
+  }
+  Place({"Figure_0"}, 20);
+  EXPECT_EQ(returned_, 0);
+  EXPECT_EQ(won_, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quits, ShapesResumeRun, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AtTheRelease" : "OnceSettled"; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ShapesDragRun,
+    ::testing::Values(DragCase{{"Figure_3", "Figure_0", "Figure_8"}, 20}, DragCase{{"Figure_8", "Figure_0", "Figure_3"}, 20},
+                      DragCase{{"Figure_8", "Figure_3", "Figure_0"}, 20}, DragCase{{"Figure_0", "Figure_8", "Figure_3"}, 20},
+                      DragCase{{"Figure_0", "Figure_3", "Figure_8"}, 20}, DragCase{{"Figure_3", "Figure_8", "Figure_0"}, 20},
+                      DragCase{{"Figure_8", "Figure_0", "Figure_3"}, 1}, DragCase{{"Figure_3", "Figure_0", "Figure_8"}, 1}));
+
+}  // namespace
+}  // namespace app
