@@ -301,6 +301,7 @@ void MordaneInstaller::BindServices() const {
   container.Bind<ModeLevelParts>().AsSingle();
   container.Bind<LevelLoading>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<LevelWinSaveHold, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<StartupGateStatus, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
   container.Bind<Flow::IHomeSceneComponents>().To<HomeSceneComponents>().AsSingle();
