@@ -297,7 +297,8 @@ class Lane {
     static std::mutex printing;
     std::lock_guard lock(printing);
     std::printf("%s\n", line.c_str());
-    if (!lastLog_.empty()) std::printf("--- its run's log ---\n%s\n---\n", lastLog_.c_str());
+    // The log of a start that missed its phase; the loss counts against the kill before it.
+    if (!lastLog_.empty()) std::printf("--- a start that did not reach its phase ---\n%s\n---\n", lastLog_.c_str());
     std::fflush(stdout);
     lastLog_.clear();
   }

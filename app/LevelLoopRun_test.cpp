@@ -682,13 +682,16 @@ class HeldLevelEndAd final : public Corvath::Ads::IAdvertiser {
 };
 
 // A won level whose level-end interstitial is still on screen when the level-end window has paid its coins:
-// the win's sequence moves to the next level only once the ad is over.
+// the win's sequence moves to the next level only once the ad is over. The win scores rank points at once,
+// as the modes' score systems do.
 class LevelWinCommits : public LevelLoopRun {
  protected:
   void SetUp() override {
     LevelLoopRun::SetUp();
     ad_ = std::make_shared<HeldLevelEndAd>(Container().Resolve<Corvath::Ads::IAdvertiser>());
     Container().Rebind<Corvath::Ads::IAdvertiser>().FromInstance(ad_);
+    subscriptions_.push_back(
+        Signals().Subscribe<Game::LevelCompleting>([this] { Signals().Fire(Game::ScoreUpdated{30}); }));
   }
   // The advertiser goes with the run that made it.
   void TearDown() override {
@@ -750,6 +753,7 @@ TEST_F(LevelWinCommits, NoCommitHoldsAWinsRewardsWithoutTheNextLevel) {
   EXPECT_EQ(commits_.back().mordaneLevel, 2);
   EXPECT_EQ(commits_.back().coins, Coins());
   EXPECT_GT(commits_.back().coins, before.coins);
+  EXPECT_EQ(commits_.back().rankProgress, before.rankProgress + 30);
 }
 
 }  // namespace
