@@ -18,8 +18,11 @@
 #include "ads/Advertiser/IAdvertiser.h"
 #include "app/GameHost.h"
 #include "app/testing/GameRunSteps.h"
+#include "app/testing/SavedProgress.h"
 #include "app/testing/TestMode.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/async/testing/LogCapture.h"
+#include "engine/io/Files.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/objects/World.h"
 #include "engine/ui/Text.h"
@@ -28,10 +31,13 @@
 #include "framework/Shared/Ui/InfoPopUp.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Wallet/IWallet.h"
 #include "framework/Shared/Wallet/Transaction.h"
 #include "framework/sound/GameSounds.h"
+#include "framework/saves/SaveWorker.h"
 #include "framework/sound/SoundsView.h"
 #include "game/ShapesGame/ShapesSignals.h"
+#include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
@@ -72,9 +78,7 @@ class LevelLoopRun : public ::testing::Test {
   void SetUp() override {
     overlay_.Write("Levels/Generated/Mordane/MordaneArea_Tutorial.json", AreaWithTestLevel("MordaneArea_Tutorial"));
     overlay_.Write("Levels/Generated/Mordane/MordaneArea_Main.json", MainArea());
-    overlay_.Write(
-        "Configs/levels_settings.json",
-        R"({"LevelLoadingDelay": 0, "LevelEndDelay": 0.15, "LevelFailDelay": 0, "LevelCompleteDelay": 0.05})");
+    overlay_.Write("Configs/levels_settings.json", LevelSettings());
     // The shapes level tutorials would switch the level's buttons off on the stand-in level.
     overlay_.Write("Configs/tutorials_config.json",
                    R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
@@ -90,6 +94,9 @@ class LevelLoopRun : public ::testing::Test {
   }
 
   virtual std::string MainArea() const { return AreaWithTestLevel("MordaneArea_Main"); }
+  virtual std::string LevelSettings() const {
+    return R"({"LevelLoadingDelay": 0, "LevelEndDelay": 0.15, "LevelFailDelay": 0, "LevelCompleteDelay": 0.05})";
+  }
 
   // The services go before the run that made them; the waits under way (fades, delays) end first.
   void TearDown() override {
@@ -654,6 +661,130 @@ TEST_F(NoAdsOfferRun, WithoutAGapTheMinimumLevelIsTheOfferPoint) {
   EXPECT_TRUE(provider_->CanBeShown());
   AtSummedLevel(4);
   EXPECT_FALSE(provider_->CanBeShown());
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// Every ad as the game's advertiser shows it, but the level-end interstitial stays on screen until the test
+// closes it, as a real one does for a few seconds.
+class HeldLevelEndAd final : public Corvath::Ads::IAdvertiser {
+ public:
+  explicit HeldLevelEndAd(std::shared_ptr<Corvath::Ads::IAdvertiser> ads) : ads_(std::move(ads)) {}
+
+  bool IsRewardedAdReady() override { return ads_->IsRewardedAdReady(); }
+  bool IsInterstitialAdReady() override { return ads_->IsInterstitialAdReady(); }
+  bool IsAppOpenAdReady() override { return ads_->IsAppOpenAdReady(); }
+  void HideBanner() override { ads_->HideBanner(); }
+  Corvath::Ads::AdRect GetBannerRect() override { return ads_->GetBannerRect(); }
+  void SetupMrec(float bottom) override { ads_->SetupMrec(bottom); }
+  void HideMrec() override { ads_->HideMrec(); }
+  Corvath::Ads::AdRect GetMrecRect() override { return ads_->GetMrecRect(); }
+  bool IsBannerVisible() const override { return ads_->IsBannerVisible(); }
+  bool IsMrecVisible() const override { return ads_->IsMrecVisible(); }
+  void ShowBanner(const std::string& placement, int level) override { ads_->ShowBanner(placement, level); }
+  void ShowMrec(const std::string& placement, int level) override { ads_->ShowMrec(placement, level); }
+  engine::Task<Corvath::Ads::ShownAdResult> ShowInterstitialAd(std::string placement, int level, std::string mode,
+                                                               int sessions) override {
+    if (placement.ends_with("LevelComplete")) {
+      shown = true;
+      return held_.Task();
+    }
+    return ads_->ShowInterstitialAd(std::move(placement), level, std::move(mode), sessions);
+  }
+  engine::Task<Corvath::Ads::ShownAdResult> ShowRewardedAd(std::string placement) override {
+    return ads_->ShowRewardedAd(std::move(placement));
+  }
+  engine::Task<Corvath::Ads::ShownAdResult> ShowAppOpenAd(std::string placement, bool interstitial) override {
+    return ads_->ShowAppOpenAd(std::move(placement), interstitial);
+  }
+
+  void Close() {
+    held_.TrySetResult(Corvath::Ads::ShownAdResult{Corvath::Ads::AdResult::Watched, Corvath::Ads::AdInfo::Empty("Test")});
+  }
+  bool shown = false;
+
+ private:
+  std::shared_ptr<Corvath::Ads::IAdvertiser> ads_;
+  engine::TaskCompletionSource<Corvath::Ads::ShownAdResult> held_;
+};
+
+// A won level whose level-end interstitial is still on screen when the level-end window has paid its coins:
+// the win's sequence moves to the next level only once the ad is over. The win scores rank points at once,
+// as the modes' score systems do.
+class LevelWinCommits : public LevelLoopRun {
+ protected:
+  void SetUp() override {
+    LevelLoopRun::SetUp();
+    ad_ = std::make_shared<HeldLevelEndAd>(Container().Resolve<Corvath::Ads::IAdvertiser>());
+    Container().Rebind<Corvath::Ads::IAdvertiser>().FromInstance(ad_);
+    subscriptions_.push_back(
+        Signals().Subscribe<Game::LevelCompleting>([this] { Signals().Fire(Game::ScoreUpdated{30}); }));
+  }
+  // The advertiser goes with the run that made it.
+  void TearDown() override {
+    ad_->Close();
+    ad_.reset();
+    LevelLoopRun::TearDown();
+  }
+
+  // Commits what the frames saved and, when the file changed, records what it now holds.
+  void RunAndRecord(const std::function<bool()>& done) {
+    testing::RunUntil(*host_, [&] {
+      std::dynamic_pointer_cast<Corvath::Saves::SaveWorker>(Container().Resolve<Corvath::Saves::ISaveWorker>())
+          ->Flush();
+      const std::string bytes = engine::files::ReadAllText(data_ / "save.dat");
+      if (bytes != lastCommit_) {
+        lastCommit_ = bytes;
+        commits_.push_back(testing::ReadSavedProgress(data_.Path()));
+      }
+      return done();
+    });
+  }
+  std::int64_t Coins() {
+    auto wallet = Container().Resolve<Corvath::Wallet::IWallet>();
+    return static_cast<std::int64_t>(wallet->GetAmountOf(Game::Coin::Instance()).Value());
+  }
+
+  std::shared_ptr<HeldLevelEndAd> ad_;
+  std::string lastCommit_;
+  std::vector<testing::SavedProgress> commits_;
+};
+
+TEST_F(LevelWinCommits, NoCommitHoldsAWinsRewardsWithoutTheNextLevel) {
+  PlayFirstLevel();
+  int frames = 0;
+  RunAndRecord([&] { return ++frames > 5; });
+  const testing::SavedProgress before = commits_.back();
+  ASSERT_EQ(before.mordaneLevel, 1);
+  const std::int64_t coinsBefore = Coins();
+  commits_.clear();
+
+  Level()->Win();
+  RunAndRecord([&] { return ad_->shown && Coins() > coinsBefore; });
+  frames = 0;
+  RunAndRecord([&] { return ++frames > 10; });
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 1);  // the ad is still on
+
+  ad_->Close();
+  RunAndRecord([&] { return Status() == Game::GameState::LevelCompleted; });
+  frames = 0;
+  RunAndRecord([&] { return ++frames > 10; });
+
+  ASSERT_FALSE(commits_.empty());
+  for (const testing::SavedProgress& commit : commits_) {
+    ASSERT_TRUE(commit.readable);
+    if (!commit.SameRewards(before)) {
+      EXPECT_EQ(commit.mordaneLevel, 2) << "coins " << commit.coins << ", rank progress " << commit.rankProgress;
+    }
+  }
+  EXPECT_EQ(commits_.back().mordaneLevel, 2);
+  EXPECT_EQ(commits_.back().coins, Coins());
+  EXPECT_GT(commits_.back().coins, before.coins);
+  EXPECT_EQ(commits_.back().rankProgress, before.rankProgress + 30);
 }
 
 }  // namespace

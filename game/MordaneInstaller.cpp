@@ -308,6 +308,7 @@ void MordaneInstaller::BindServices() const {
   container.Bind<LevelLoading>().AsSingle();
   container.BindInterfacesAndSelfTo<UnplayableLevelReturn, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<LevelCompletionClaim, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<LevelWinSaveHold, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<StartupGateStatus, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IGameSceneComponents>().To<GameSceneComponents>().AsSingle();
   container.Bind<Flow::IHomeSceneComponents>().To<HomeSceneComponents>().AsSingle();

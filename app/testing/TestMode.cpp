@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Scripts/Context/LoadedScenes.h"
@@ -89,6 +90,7 @@ void TestLevel::Start() {
 }
 
 void TestLevel::Win() {
+  engine::Log::Info("[TestLevel] Won");
   signalBus_->Fire<Game::LevelCompleting>();
   signalBus_->Fire<Game::LevelCompletedWindowOpening>();
 }

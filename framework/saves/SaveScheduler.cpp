@@ -16,8 +16,17 @@ SaveScheduler::SaveScheduler(engine::Engine& engine, std::shared_ptr<ISaveContex
 
 SaveScheduler::~SaveScheduler() { engine_.RemoveFrameHook(hook_); }
 
+SaveHold SaveScheduler::HoldSaves() {
+  std::shared_ptr<const void> token = holdToken_.lock();
+  if (!token) {
+    token = std::make_shared<int>(0);
+    holdToken_ = token;
+  }
+  return SaveHold(std::move(token));
+}
+
 void SaveScheduler::EndOfFrame() {
-  if (!frameSaveRequested_) return;
+  if (!frameSaveRequested_ || !holdToken_.expired()) return;
   frameSaveRequested_ = false;
   Perform();
 }

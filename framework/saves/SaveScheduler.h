@@ -11,8 +11,9 @@
 namespace Corvath::Saves {
 
 // Coalesces the requests of a frame into one save, made after the frame's updates (the engine's
-// end-of-frame phase). A request while saving is blocked is dropped with a warning, not kept for later.
-class SaveScheduler final : public ISaveScheduler {
+// end-of-frame phase). A request while saving is blocked is dropped with a warning, not kept for later; a
+// request while saves are held is kept until the last hold goes.
+class SaveScheduler final : public ISaveScheduler, public ISaveHolding {
  public:
   SaveScheduler(engine::Engine& engine, std::shared_ptr<ISaveContext> context, std::shared_ptr<ISaveWorker> worker,
                 std::shared_ptr<ISaver> saver);
@@ -21,6 +22,7 @@ class SaveScheduler final : public ISaveScheduler {
   SaveScheduler& operator=(const SaveScheduler&) = delete;
 
   void ScheduleSave() override { frameSaveRequested_ = true; }
+  SaveHold HoldSaves() override;
 
  private:
   void EndOfFrame();
@@ -32,6 +34,8 @@ class SaveScheduler final : public ISaveScheduler {
   std::shared_ptr<ISaveWorker> worker_;
   std::shared_ptr<ISaver> saver_;
   bool frameSaveRequested_ = false;
+  // Shared by every live hold; expired once the last one went.
+  std::weak_ptr<const void> holdToken_;
 };
 
 }  // namespace Corvath::Saves

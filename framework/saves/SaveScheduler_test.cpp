@@ -56,6 +56,31 @@ TEST_F(SaveSchedulerTest, ABlockedRequestIsDroppedWithTheBlockersNamed) {
   EXPECT_EQ(worker_->writes, 0);  // not retried on its own
 }
 
+TEST_F(SaveSchedulerTest, HeldRequestsWaitForTheLastHoldAndThenMakeOneSave) {
+  context_->ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Initial);
+  SaveHold first = scheduler_.HoldSaves();
+  SaveHold second = scheduler_.HoldSaves();
+  scheduler_.ScheduleSave();
+  engine_.Frame();
+  scheduler_.ScheduleSave();
+  first.Release();
+  engine_.Frames(2);
+  EXPECT_EQ(worker_->writes, 0);
+
+  second.Release();
+  engine_.Frames(3);
+  EXPECT_EQ(worker_->writes, 1);
+
+  // A hold that goes with its owner lets the request through too.
+  {
+    SaveHold scoped = scheduler_.HoldSaves();
+    scheduler_.ScheduleSave();
+    engine_.Frame();
+  }
+  engine_.Frame();
+  EXPECT_EQ(worker_->writes, 2);
+}
+
 TEST(SaveContextTest, EachDisableNeedsItsOwnEnableAndEnablingANonBlockerOnlyLogs) {
   SaveContext context;
   EXPECT_TRUE(context.IsBlocked());

@@ -24,8 +24,11 @@ engine::Task<void> CheckIfGameEndedCommand::Execute() {
 }
 
 engine::Task<void> CheckIfLevelCompletionEndedCommand::Execute() {
-  if (status_->CurrentStatus()->IsFinalState() || !claim_->TryClaim()) Cancel();
-  co_return;
+  if (status_->CurrentStatus()->IsFinalState() || !claim_->TryClaim()) {
+    Cancel();
+    co_return;
+  }
+  saveHold_->Hold();
 }
 
 engine::Task<void> PrepareCurrentLevelCommand::Execute() {

@@ -14,6 +14,7 @@
 #include "game/Shared/LevelBasedConfigs.h"
 #include "game/Shared/LevelFlow/LevelCompletionClaim.h"
 #include "game/Shared/LevelFlow/LevelLoading.h"
+#include "game/Shared/LevelFlow/LevelWinSaveHold.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
 
 // The level loop's own steps.
@@ -30,18 +31,22 @@ class CheckIfGameEndedCommand : public Corvath::Commands::Command {
 };
 
 // The win sequence's guard: as CheckIfGameEndedCommand, and also when another completion of this level is
-// already under way (its status is still LevelStarted during the completion delay).
+// already under way (its status is still LevelStarted during the completion delay). A win that passes holds
+// the saves until the move to the next level.
 class CheckIfLevelCompletionEndedCommand final : public Corvath::Commands::Command {
  public:
-  void Inject(std::shared_ptr<IGameStatusProvider> status, std::shared_ptr<LevelCompletionClaim> claim) {
+  void Inject(std::shared_ptr<IGameStatusProvider> status, std::shared_ptr<LevelCompletionClaim> claim,
+              std::shared_ptr<LevelWinSaveHold> saveHold) {
     status_ = std::move(status);
     claim_ = std::move(claim);
+    saveHold_ = std::move(saveHold);
   }
   engine::Task<void> Execute() override;
 
  private:
   std::shared_ptr<IGameStatusProvider> status_;
   std::shared_ptr<LevelCompletionClaim> claim_;
+  std::shared_ptr<LevelWinSaveHold> saveHold_;
 };
 
 // Asks for the current level to be placed and waits until it is ready; fails when it cannot be placed.
