@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/Advertiser/AdSignals.h"
 #include "app/GameHost.h"
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
@@ -27,15 +28,18 @@
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "game/Shared/GiftBox/GiftBoxSave.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
 #include "game/SortGame/Boosters/SortSave.h"
+#include "game/SortGame/Boosters/SortStageProgressSaver.h"
 #include "game/SortGame/ColorHint/ColorHintWindow.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
@@ -132,9 +136,10 @@ class SortRun : public ::testing::Test {
                    R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,
                        "CubeMoveDownDuration": 1})");
     // The level-end interstitial of the third level would take the taps meant for the level-end window.
-    overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
+    if (!WithInterstitials()) overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
     StartGame();
   }
+  virtual bool WithInterstitials() const { return false; }
   // The game started on the test's data folder, up to the home window.
   void StartGame() {
     Options options;
@@ -182,6 +187,22 @@ class SortRun : public ::testing::Test {
   }
   void EnterSort() {
     if (const std::optional<engine::Vector2> centre = testing::WaitForSortModeEntry(*host_)) Tap(*centre);
+  }
+  // Enters the sort mode at `level`, as a player whose progress stands there.
+  void EnterSortAt(int level) {
+    Container().Resolve<Game::LevelProvider>()->CurrentSortLevelNumber().SetTo(level);
+    EnterSort();
+    testing::RunUntil(*host_, [&] { return LevelNumberShown() == level; }, std::chrono::seconds(20));
+  }
+  Corvath::Saves::SaveParsingResult ReadSave() {
+    Corvath::Saves::testing::TestSaveSystem reader(data_.Path());
+    return reader.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
+        *reader.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
+  }
+  // The game quits, as the player closing it.
+  void Quit() {
+    completing_ = {};
+    host_.reset();
   }
   void TapUi(const std::string& pathEnd) {
     std::optional<engine::Vector2> centre;
@@ -537,6 +558,90 @@ TEST_F(SortRun, TheLevelWearsTheAppliedSkinsAndASkinAppliedInPlayReskinsAtOnce) 
   expectSkins("SortCubes_Pastel", "BottleFrameGlass");
 }
 
+// The pending rank boxes of the saved gift box record.
+std::size_t PendingRankBoxes(const Corvath::Saves::SaveParsingResult& save) {
+  if (!save.model) return 0;
+  const auto* record = save.model->Get<Game::GiftBoxSave>();
+  if (record == nullptr) return 0;
+  const auto& boxes = record->GiftBoxes;
+  return static_cast<std::size_t>(std::count_if(
+      boxes.begin(), boxes.end(), [](const auto& box) { return box.GiftSource == Game::GiftSource::RankUpdate; }));
+}
+
+// The first win ranks a new player up. Quitting on the rank box's window before its gifts come keeps the box
+// in the save; the next level end offers it, and once its gifts are granted it is gone.
+TEST_F(SortRun, ARankBoxLeftByAQuitIsOfferedAtTheNextLevelEnd) {
+  std::vector<Game::GiftType> granted;
+  engine::Subscription gifts =
+      Signals().Subscribe<Game::ClaimGift>([&](const Game::ClaimGift& gift) { granted.push_back(gift.Gift); });
+  StartFirstLevel();
+  Win();
+  testing::RunUntil(*host_, [this] { return Window<Game::GiftBoxWindow>() != nullptr; }, std::chrono::seconds(20));
+  ASSERT_TRUE(granted.empty());  // the gifts come at the end of the box's opening
+  gifts = {};
+  Quit();
+  ASSERT_EQ(PendingRankBoxes(ReadSave()), 1u);
+
+  StartGame();
+  gifts = Signals().Subscribe<Game::ClaimGift>([&](const Game::ClaimGift& gift) { granted.push_back(gift.Gift); });
+  EnterSort();
+  testing::RunUntil(*host_, [&] { return LevelNumberShown() == 2; }, std::chrono::seconds(20));
+  Win();
+  testing::RunUntil(*host_, [&] { return !granted.empty(); }, std::chrono::seconds(30));
+  LeaveLevelEnd(3);
+  gifts = {};
+  Quit();
+  EXPECT_EQ(PendingRankBoxes(ReadSave()), 0u);
+}
+
+// Level 15 of a player who played from level 1 is the first to end with a rank-up box and a stage box at
+// once: the window's coins and rank points wait for the stage box's outcome (until then they read "+0"), and
+// once the stage box is declined the level's coins are counted up and paid.
+TEST_F(SortRun, ALevelEndWithARankBoxAndAStageBoxPaysItsCoinsOnceTheStageBoxIsDecided) {
+  std::vector<std::int32_t> coins;
+  engine::Subscription paid = Signals().Subscribe<Game::LevelEndedCoins>(
+      [&](const Game::LevelEndedCoins& ended) { coins.push_back(ended.CoinsOnLevel); });
+  Container().Resolve<Game::SortStageProgressSaver>()->CurrentSave().CurrentGoal = 16;  // the goal at level 15
+  EnterSortAt(15);  // a new player's 200 points of level 15 rank up
+  Win();
+  testing::RunUntil(*host_, [this] { return Window<Game::GiftBoxWindow>() != nullptr; }, std::chrono::seconds(20));
+  TapUi("/StageBox/Buttons/DeclineButton");
+  testing::RunUntil(*host_, [&] { return !coins.empty(); }, std::chrono::seconds(20));
+  ASSERT_EQ(coins.size(), 1u);
+  EXPECT_GE(coins.front(), 10);
+  EXPECT_LE(coins.front(), 15);
+  EXPECT_EQ(UiText("GiftBoxWindow/Panel/Coins/Row/Number"), std::to_string(coins.front()));
+}
+
+// The packaged ad settings, but with a between-interstitials time longer than any machine takes for two levels.
+class SortInterstitialsRun : public SortRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Configs/interstitials_capping.json",
+                   R"({"ShouldUseGlobalCapping": false, "BetweenInterstitialsCapping": 3600,
+                       "BetweenRewardedAndInterstitialCapping": 30})");
+    SortRun::SetUp();
+  }
+  bool WithInterstitials() const override { return true; }
+};
+
+// Sort levels 7 and 8 back to back in a fresh run: the first level end shows its interstitial, the second is
+// kept back because the first is nearer than the between-interstitials time.
+TEST_F(SortInterstitialsRun, TheSecondOfTwoLevelEndsInARowIsKeptBack) {
+  std::vector<std::pair<int, std::string>> levelEnds;
+  engine::Subscription watched = Signals().Subscribe<Corvath::Ads::InterstitialAdWatched>(
+      [&](const Corvath::Ads::InterstitialAdWatched& ad) {
+        if (ad.Placement.ends_with("LevelComplete")) levelEnds.emplace_back(ad.Level, ad.Placement + " " + ad.Result);
+      });
+  EnterSortAt(7);
+  Win();
+  LeaveLevelEnd(8);
+  Win();
+  LeaveLevelEnd(9);
+  EXPECT_THAT(levelEnds, ::testing::ElementsAre(std::pair{7, std::string("SortLevelComplete Watched")},
+                                                std::pair{8, std::string("SortLevelComplete Cooldown")}));
+}
+
 struct Screen {
   int width = 0;
   int height = 0;
@@ -594,11 +699,6 @@ class SortBoostersRun : public SortRun, public ::testing::WithParamInterface<Scr
         EXPECT_GT(std::abs(a.x - b.x) + std::abs(a.y - b.y), 50.0f) << i << " and " << j;
       }
     }
-  }
-  Corvath::Saves::SaveParsingResult ReadSave() {
-    Corvath::Saves::testing::TestSaveSystem reader(data_.Path());
-    return reader.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
-        *reader.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
   }
 
   engine::testing::TempDir shots_;
@@ -669,8 +769,7 @@ TEST_P(SortBoostersRun, UndoExtraBottleRestartAndAQuitMidLevelOnTheThirdLevel) {
   field = FieldOf(WaitForBottles());
   field.Move(plan[0].from, plan[0].to, false);
   Pour(WaitForBottles(), plan[0], field.Bottles()[static_cast<std::size_t>(plan[0].to)].Cubes());
-  completing_ = {};
-  host_.reset();
+  Quit();
   const Corvath::Saves::SaveParsingResult save = ReadSave();
   ASSERT_TRUE(save.model);
   const auto* sort = save.model->Get<Game::SortSave>();

@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameHost.h"
@@ -14,6 +18,9 @@
 #include "app/testing/GameRunSteps.h"
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempDir.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
 #include "framework/Scripts/Context/AppContext.h"
@@ -59,6 +66,7 @@ class SortTutorialsRun : public ::testing::Test {
     options.headless = true;
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();
+    std::tie(options.screenWidth, options.screenHeight) = screen_;
     host_ = std::make_unique<GameHost>(options);
     host_->Engine().Scenes().LoadScene("Splash");
     testing::RunUntil(*host_, [this] { return Window<Game::HomeWindow>() != nullptr; }, std::chrono::seconds(30));
@@ -170,6 +178,7 @@ class SortTutorialsRun : public ::testing::Test {
 
   engine::testing::TempDir data_;
   engine::testing::TempDir overlay_;
+  std::pair<int, int> screen_{1080, 1920};
   std::unique_ptr<GameHost> host_;
 };
 
@@ -251,6 +260,76 @@ TEST_F(SortTutorialsRun, OnLevelThreeAnIdlePlayerWithAStoredBottleIsShownTheExtr
   ASSERT_NE(reminded, nullptr);
   testing::RunUntil(*host_, [&] { return reminded->IsBumping(); }, std::chrono::seconds(static_cast<int>(RemindDelay) + 10));
 }
+
+// The canvas scale a label is drawn at: its root canvas's factor and the scales of the nodes below it.
+float DrawScale(const engine::Transform& label) {
+  float scale = 1;
+  const engine::Canvas* root = nullptr;
+  float below = 1;
+  for (const engine::Transform* node = &label; node != nullptr; node = node->Parent()) {
+    if (const auto* canvas = node->GetGameObject().GetComponent<engine::Canvas>()) {
+      root = canvas;
+      scale = below;
+    }
+    below *= std::abs(node->LocalScale().x);
+  }
+  return root != nullptr ? root->ScaleFactor() * scale : scale;
+}
+
+// The label's lines, laid out in its screen rectangle by the engine's text layout with the renderer's fonts.
+std::vector<std::string> LinesOf(const engine::Text& label, engine::FontMetrics& fonts) {
+  const float scale = DrawScale(label.GetTransform());
+  std::vector<engine::StyledRun> runs;
+  for (const engine::TextRun& run : label.Runs()) {
+    runs.push_back({run.text, run.color, run.bold, std::max(1, static_cast<int>(std::lround(run.size * scale)))});
+  }
+  const int alignment = static_cast<int>(label.Alignment());
+  const engine::TextBlockStyle style{static_cast<engine::HorizontalAlignment>(alignment % 3),
+                                     static_cast<engine::VerticalAlignment>(alignment / 3),
+                                     label.GetHorizontalOverflow() == engine::Text::HorizontalOverflow::Wrap,
+                                     label.LineSpacing()};
+  const engine::Rect rect = label.ScreenRect();
+  const engine::TextLayout layout = engine::LayOutText(runs, style, rect.width, rect.height, fonts);
+  std::map<float, std::string> lines;
+  for (const engine::TextLayout::Segment& segment : layout.segments) lines[segment.y] += segment.text;
+  std::vector<std::string> texts;
+  for (const auto& [y, text] : lines) texts.push_back(text);
+  return texts;
+}
+
+int WordsIn(const std::string& line) {
+  std::istringstream words(line);
+  int count = 0;
+  for (std::string word; words >> word;) ++count;
+  return count;
+}
+
+class SortCaptionRun : public SortTutorialsRun, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// Both phrases of the first level's caption, as the screen shows them: no line holds a single word.
+TEST_P(SortCaptionRun, NoLineOfTheFirstLevelsCaptionIsASingleWord) {
+  screen_ = GetParam();
+  Start(false);
+  auto& view = WaitForWindow<Game::FirstSortLevelTutorialView>();
+  WaitForLevel(4);
+  const engine::Text& caption = *view.GetTransform().Find("Caption")->GetGameObject().GetComponent<engine::Text>();
+  testing::RunUntil(*host_, [&] { return !caption.GetText().empty(); }, std::chrono::seconds(10));
+  const std::string first = caption.GetText();
+  std::vector<std::vector<std::string>> laidOut{LinesOf(caption, host_->Renderer().Texts().Fonts())};
+  TapBottle(1);  // the first phrase gives way to the second
+  testing::RunUntil(*host_, [&] { return caption.GetText() != first; }, std::chrono::seconds(10));
+  laidOut.push_back(LinesOf(caption, host_->Renderer().Texts().Fonts()));
+  for (const std::vector<std::string>& lines : laidOut) {
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) EXPECT_GE(WordsIn(line), 2) << "\"" << line << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneScreens, SortCaptionRun,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{720, 1280}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace app

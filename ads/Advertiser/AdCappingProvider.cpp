@@ -66,7 +66,10 @@ float AdCappingProvider::DefaultCappingValue(AdCappingType cappingType, const st
 }
 
 AdCappingInfo& AdCappingProvider::GetCurrentCappingInfo(AdType type, const std::string& placement) {
-  const AdCappingType cappingType = GetCappingType(type, placement);
+  return Record(GetCappingType(type, placement), type, placement);
+}
+
+AdCappingInfo& AdCappingProvider::Record(AdCappingType cappingType, AdType type, const std::string& placement) {
   const auto found = std::find_if(records_.begin(), records_.end(), [&](const AdCappingInfo& record) {
     return cappingType == AdCappingType::ByPlacement ? EqualsIgnoringCase(record.Placement, placement)
                                                      : record.AdCappingType == cappingType;
@@ -81,6 +84,14 @@ double AdCappingProvider::GetTimeSinceLastAd(AdType type) { return Seconds(histo
 void AdCappingProvider::SetDefaultCapping(AdType type, const std::string& placement) {
   AdCappingInfo& record = GetCurrentCappingInfo(type, placement);
   record.Time = DefaultCappingValue(record.AdCappingType, placement);
+  // The record was chosen by looking back to the watch before this one: the first interstitial, and one after
+  // a long pause, arm the rewarded record. The next interstitial looks back to this one and, while it is
+  // nearer than the between-interstitials time, is judged by the between-interstitials record: arm that too,
+  // or the next interstitial would show at once.
+  if (type == AdType::Interstitial && record.AdCappingType == AdCappingType::ByRewarded) {
+    constexpr AdCappingType next = AdCappingType::ByInterstitial;
+    Record(next, type, placement).Time = DefaultCappingValue(next, placement);
+  }
 }
 
 void AdCappingProvider::AddToCapping(AdType type, const std::string& placement, float time) {

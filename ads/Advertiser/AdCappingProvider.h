@@ -52,6 +52,8 @@ class AdCappingProvider final : public IAdCappingProvider {
   double ElapsedSeconds(AdType type, const std::string& placement) const;
 
  private:
+  // The record of that capping type (for placements, of that placement), made when there is none.
+  AdCappingInfo& Record(AdCappingType cappingType, AdType type, const std::string& placement);
   const PlacementsCappingSetup* SpecificCapping(const std::string& placement) const;
   float DefaultCappingValue(AdCappingType cappingType, const std::string& placement) const;
 

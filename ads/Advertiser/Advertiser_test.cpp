@@ -200,19 +200,31 @@ TEST_F(AdvertiserTest, InterstitialRefusalsComeInTheirOrderWithTheirReasons) {
   EXPECT_EQ(results_, std::vector<std::string>{"No_Ads_Bought"});
 }
 
-TEST_F(AdvertiserTest, CappingFollowsTheWorkedExample) {
+// Every watched interstitial keeps the next one away for the between-interstitials time, the first of the
+// process and one after a long pause too.
+TEST_F(AdvertiserTest, InterstitialsKeepTheBetweenInterstitialsTimeApart) {
   configs_->InterstitialsCappingConfig.BetweenInterstitialsCapping = 60;
   configs_->InterstitialsCappingConfig.BetweenRewardedAndInterstitialCapping = 30;
   StartAdapters();
-  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::Watched);  // arms ByRewarded with 30
-  clock_->Advance(10);
-  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::Watched);  // governed by ByInterstitial, still 0
-  clock_->Advance(10);
-  results_.clear();
-  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::NULL_);
-  EXPECT_EQ(results_, std::vector<std::string>{"Cooldown"});
-  clock_->Advance(60);
-  EXPECT_EQ(Interstitial("LevelComplete"), AdResult::Watched);  // 70 s after the last: ByRewarded, 30
+  struct Step {
+    int secondsLater;
+    AdResult result;
+  };
+  const std::vector<Step> steps = {
+      {0, AdResult::Watched},  {10, AdResult::NULL_}, {40, AdResult::NULL_},   {20, AdResult::Watched},
+      {59, AdResult::NULL_},   {1, AdResult::Watched}, {600, AdResult::Watched}, {28, AdResult::NULL_},
+  };
+  int second = 0;
+  for (const Step& step : steps) {
+    second += step.secondsLater;
+    clock_->Advance(step.secondsLater);
+    results_.clear();
+    EXPECT_EQ(Interstitial("LevelComplete"), step.result) << "at " << second << " s";
+    if (step.result == AdResult::NULL_) {
+      EXPECT_EQ(results_, std::vector<std::string>{"Cooldown"}) << second;
+    }
+  }
+  EXPECT_FLOAT_EQ(capping_->GetCurrentCappingInfo(AdType::Interstitial, "LevelComplete").Time, 60);
 }
 
 TEST_F(AdvertiserTest, GlobalAndPlacementCapping) {

@@ -1,5 +1,7 @@
 #include "game/Shared/LevelFlow/WindowCommands.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "framework/AsyncTools/AsyncTools.h"
 #include "engine/tweens/Tweens.h"
@@ -88,17 +90,25 @@ void OpenLevelCompletedOrGiftBoxWindowCommand::OpenGiftBoxWindow() {
   const bool rankActive = rankSystem_->IsActive();
   int boxes = 0;
   if (rankBox) {
-    window.FirstAnimationFinished().AddListener([weak = engine::MakeWeak(&window), rankActive] {
+    // No rank-up in this run: the box waited from an earlier one.
+    const std::optional<RankUpdated> update = rankUpdates_->RankUpdatedInfo();
+    window.FirstAnimationFinished().AddListener([weak = engine::MakeWeak(&window), rankActive, earlier = !update] {
       if (!weak) return;
       // With the rank system off the coins still count up and are paid, once.
       engine::Sequence coins = weak->UpdateCoins();
-      if (rankActive) coins.AppendCallback([weak] {
-        if (weak) weak->StartRankUpdateAnimation();
+      if (rankActive) coins.AppendCallback([weak, earlier] {
+        if (!weak) return;
+        if (earlier) weak->UpdateLevelScore();
+        weak->StartRankUpdateAnimation();
       });
     });
-    const RankUpdated update = rankUpdates_->RankUpdatedInfo().value_or(RankUpdated{});
-    window.InitializeForRankUpdate(update, *rankBox);
-    window.RankPointsTextAnimation(update.RankProgressBeforeUpdate, update.RankProgressGoalBeforeUpdate);
+    if (update) {
+      window.InitializeForRankUpdate(*update, *rankBox);
+      window.RankPointsTextAnimation(update->RankProgressBeforeUpdate, update->RankProgressGoalBeforeUpdate);
+    } else {
+      window.InitializeForEarlierRankUpdate(*rankBox);
+      window.RankPointsTextAnimation(rankSystem_->PreviousRankProgress(), rankSystem_->CurrentRankProgressGoal());
+    }
     boxes = 1;
   } else if (rankActive) {
     window.InitializeRankProgressBar();

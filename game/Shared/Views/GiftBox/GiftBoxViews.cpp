@@ -27,24 +27,22 @@ void GiftItemView::HideText() {
   if (parts_.title != nullptr) parts_.title->GetGameObject().SetActive(false);
 }
 
+// The box stays pending (and saved) until its gifts are granted or it is declined: a window that goes
+// before either, by a quit or a scene switch, leaves it for the next chance.
 void GiftBoxView::Initialize(const GiftBoxModel& box) {
   box_ = box;
   initialized_ = true;
-  signalBus_->Fire(ClaimGiftBox{box_});
   for (engine::Button* button : parts_.buttons) button->GetGameObject().SetActive(true);
   // They show once the box's presentation has run.
   HideButtons();
 }
 
-void GiftBoxView::OnDestroy() {
-  running_.Kill();
-  // The window went (a quit, a scene switch) before the gifts were granted: the box waits for the next
-  // level end. A declined box is gone on purpose.
-  if (initialized_ && !granted_ && !lost_ && signalBus_) {
-    PrepareGiftBox pending{.Source = box_.GiftSource, .Gifts = {}};
-    for (const GiftModel& gift : box_.Gifts) pending.Gifts.push_back(gift.Type);
-    signalBus_->Fire(pending);
-  }
+void GiftBoxView::OnDestroy() { running_.Kill(); }
+
+void GiftBoxView::Settle() {
+  if (!initialized_ || settled_) return;
+  settled_ = true;
+  signalBus_->Fire(ClaimGiftBox{box_});
 }
 
 engine::Sequence GiftBoxView::Open() {
@@ -131,10 +129,11 @@ void GiftBoxView::Grant() {
   for (const GiftModel& gift : box_.Gifts) {
     signalBus_->Fire(ClaimGift{.Gift = gift.Type, .Count = 1, .RouletteGift = false});
   }
+  Settle();
 }
 
 void GiftBoxView::Lose() {
-  lost_ = true;
+  Settle();
   Hide();
 }
 

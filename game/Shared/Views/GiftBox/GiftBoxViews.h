@@ -89,6 +89,8 @@ class GiftBoxView final : public engine::Component {
  private:
   engine::Sequence Open();
   engine::Sequence ShowGifts();
+  // Takes the box off the pending list, once: it was granted or declined.
+  void Settle();
 
   Parts parts_;
   std::shared_ptr<engine::SignalBus> signalBus_;
@@ -98,7 +100,7 @@ class GiftBoxView final : public engine::Component {
   GiftBoxModel box_;
   bool initialized_ = false;
   bool granted_ = false;
-  bool lost_ = false;
+  bool settled_ = false;
   engine::Sequence running_;
   engine::UiEvent<> rewardedClaim_;
 };

@@ -42,6 +42,12 @@ void GiftBoxWindow::InitializeForRankUpdate(const RankUpdated& update, const Gif
   if (parts_.rankGiftBoxView != nullptr) parts_.rankGiftBoxView->Initialize(box);
 }
 
+void GiftBoxWindow::InitializeForEarlierRankUpdate(const GiftBoxModel& box) {
+  rankUpdated_.reset();
+  InitializeRankProgressBar();
+  if (parts_.rankGiftBoxView != nullptr) parts_.rankGiftBoxView->Initialize(box);
+}
+
 void GiftBoxWindow::RankPointsTextAnimation(int current, int max) {
   if (parts_.rankPanel != nullptr) parts_.rankPanel->SetRankProgressText(current, max);
 }

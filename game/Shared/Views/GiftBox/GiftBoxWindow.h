@@ -41,6 +41,9 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   void SetGiftBoxesCount(int count) { giftBoxesCount_ = count; }
 
   void InitializeForRankUpdate(const RankUpdated& update, const GiftBoxModel& box);
+  // A rank box still pending from an earlier run: its rank-up is not this level's, so the rank panel shows
+  // this level's progress and the box opens after it.
+  void InitializeForEarlierRankUpdate(const GiftBoxModel& box);
   void RankPointsTextAnimation(int current, int max);
   void InitializeRankProgressBar();
   engine::Sequence UpdateCoins();

@@ -8,6 +8,7 @@
 #include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/ui/Text.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
@@ -111,10 +112,11 @@ TEST_F(GiftBoxWindowTest, ARankUpBoxOpensByItselfAndOnePressContinues) {
   Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});
   GiftBoxWindow& window = OpenLevelEnd();
   EXPECT_EQ(window.GiftBoxesCount(), 1);
-  EXPECT_FALSE(status_->NeedToShowRankUpdatedWindow());  // claimed once its view has it
+  EXPECT_TRUE(status_->NeedToShowRankUpdatedWindow());  // pending until its gifts are granted
   EXPECT_FALSE(ButtonAt(window, Claim).IsInteractable());
   app_.Engine().Seconds(6);
   EXPECT_THAT(claimed_, ElementsAre(GiftType::ShapesHint));
+  EXPECT_FALSE(status_->NeedToShowRankUpdatedWindow());
   EXPECT_EQ(reward_->applied, 1);
   ButtonAt(window, Claim).Press();
   ButtonAt(window, Claim).Press();
@@ -131,6 +133,8 @@ TEST_F(GiftBoxWindowTest, BothBoxesNeedTwoPressesAndDecliningTheStageBoxLosesIt)
   EXPECT_EQ(window.GiftBoxesCount(), 2);
   app_.Engine().Seconds(1.5);
   EXPECT_EQ(reward_->applied, 0);  // the rank-up part waits for the stage box's outcome
+  app_.Engine().Seconds(1.5);
+  EXPECT_TRUE(ButtonAt(window, Decline).IsInteractable());
   ButtonAt(window, Decline).Press();
   app_.Engine().Seconds(6);
   EXPECT_EQ(reward_->applied, 1);
@@ -146,16 +150,59 @@ TEST_F(GiftBoxWindowTest, AStageBoxAloneWaitsASecondAndTheWindowGoingEarlyKeepsI
   Pending(GiftSource::StageGoalReached, {GiftType::SortAdditionalBottle});
   GiftBoxWindow& window = OpenLevelEnd();
   EXPECT_EQ(window.GiftBoxesCount(), 1);
-  EXPECT_FALSE(status_->NeedToShowStageGoalReachedWindow());
   app_.Engine().Seconds(0.5);
   EXPECT_FALSE(ButtonAt(window, Decline).IsInteractable());
   app_.Engine().Seconds(2);
   EXPECT_TRUE(ButtonAt(window, Decline).IsInteractable());
-  // The scene goes before the player chose: the box waits for the next level end.
+  // The scene goes before the player chose: the box, still the one pending box, waits for the next level end.
   engine::Destroy(window.GetGameObject());
   app_.Engine().Frame();
+  EXPECT_EQ(recordBoxes_.size(), 1u);
   EXPECT_TRUE(status_->NeedToShowStageGoalReachedWindow());
   EXPECT_EQ(reward_->applied, 1);
+}
+
+// A rank box stays in the saved list while its window shows it, until its gifts are granted; a window that
+// goes before that (a quit) leaves it there, once.
+TEST_F(GiftBoxWindowTest, ARankBoxLeavesTheListOnlyWhenItsGiftsAreGranted) {
+  app_.Signals().Fire(
+      RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100, .Score = 30});
+  Pending(GiftSource::RankUpdate, {GiftType::ShapesHint, GiftType::SortUndo});
+  GiftBoxWindow& window = OpenLevelEnd();
+  app_.Engine().Seconds(1);
+  ASSERT_TRUE(claimed_.empty());
+  EXPECT_EQ(recordBoxes_.size(), 1u);
+  engine::Destroy(window.GetGameObject());
+  app_.Engine().Frame();
+  ASSERT_EQ(recordBoxes_.size(), 1u);
+  EXPECT_EQ(recordBoxes_.front().Gifts.size(), 2u);
+
+  // The next level end shows it again, and granting it takes it off.
+  OpenLevelEnd();
+  app_.Engine().Seconds(6);
+  EXPECT_THAT(claimed_, ElementsAre(GiftType::ShapesHint, GiftType::SortUndo));
+  EXPECT_TRUE(recordBoxes_.empty());
+}
+
+// A rank box from an earlier run (no rank-up in this one): the panel shows this level's progress, not a
+// rank-up of nothing, and the box still opens and grants its gifts.
+TEST_F(GiftBoxWindowTest, ARankBoxFromAnEarlierRunOpensOverThisLevelsProgress) {
+  rank_->rank = 3;
+  rank_->previous = 40;
+  rank_->progress = 90;
+  rank_->goal = 150;
+  Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});
+  GiftBoxWindow& window = OpenLevelEnd();
+  const auto text = [&](const std::string& path) {
+    return window.GetTransform().Find(path)->GetGameObject().GetComponent<engine::Text>();
+  };
+  const engine::Text* progress = text("Panel/Rank/Bar/Progress");
+  EXPECT_EQ(progress->GetText(), "40/150");
+  EXPECT_EQ(text("Panel/Rank/Shield/Number")->GetText(), "3");
+  app_.Engine().Seconds(8);
+  EXPECT_EQ(progress->GetText(), "90/150");
+  EXPECT_THAT(claimed_, ElementsAre(GiftType::ShapesHint));
+  EXPECT_TRUE(recordBoxes_.empty());
 }
 
 TEST_F(GiftBoxWindowTest, WithTheRankSystemOffARankUpBoxStillPaysTheCoinsOnce) {

@@ -65,7 +65,7 @@ TEST_F(JigsawGalleryGiftBoxWindowTest, TheClaimGrantsEveryGiftOnceAndTheSecondPr
   Pending({GiftType::ShapesHint, GiftType::SortAdditionalBottle});
   JigsawGalleryGiftBoxWindow* window = RunCommand();
   ASSERT_NE(window, nullptr);
-  EXPECT_FALSE(status_->GetGiftBox(GiftSource::JigsawPuzzlePassing).has_value());
+  EXPECT_TRUE(status_->GetGiftBox(GiftSource::JigsawPuzzlePassing).has_value());  // pending until claimed
   EXPECT_FALSE(Claim(*window).IsInteractable());  // until the box has opened
   app_.Engine().Seconds(3);
   ASSERT_TRUE(Claim(*window).IsInteractable());
@@ -86,7 +86,7 @@ TEST_F(JigsawGalleryGiftBoxWindowTest, OpensOnlyForAPendingBoxAndNeverASecondWin
   ASSERT_NE(RunCommand(), nullptr);
   RunCommand();
   EXPECT_EQ(app_.Windows().CurrentWindows().size(), 1u);
-  EXPECT_TRUE(status_->GetGiftBox(GiftSource::JigsawPuzzlePassing).has_value());  // the younger box waits
+  EXPECT_EQ(recordBoxes_.size(), 2u);  // the shown box until its claim, and the younger one
 }
 
 }  // namespace
