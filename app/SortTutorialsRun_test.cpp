@@ -57,6 +57,7 @@ class SortTutorialsRun : public ::testing::Test {
     }
     Options options;
     options.headless = true;
+    options.fixedFps = testing::kTestFps;
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();
     host_ = std::make_unique<GameHost>(options);
