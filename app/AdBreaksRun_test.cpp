@@ -77,6 +77,7 @@ class AdBreaksRun : public ::testing::Test {
   void Start() {
     Options options;
     options.headless = true;
+    options.fixedFps = testing::kTestFps;
     engine::Random::Shared().InitState(7);  // as --seed 7 does
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();

@@ -81,6 +81,7 @@ class AdsRun : public ::testing::TestWithParam<ScreenSize> {
                    NetworkSettings(static_cast<float>(GetParam().width) / 411.43f));
     Options options;
     options.headless = true;
+    options.fixedFps = testing::kTestFps;
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();
     options.screenWidth = GetParam().width;

@@ -54,6 +54,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--seconds") {
       options.seconds = ParseNumber<double>(flag, reader.ValueOf(flag));
       if (*options.seconds < 0) throw CommandLineError("--seconds must not be negative");
+    } else if (flag == "--fixed-fps") {
+      options.fixedFps = ParseNumber<int>(flag, reader.ValueOf(flag));
+      if (*options.fixedFps <= 0) throw CommandLineError("--fixed-fps must be a positive number of frames");
     } else if (flag == "--data-dir") {
       options.dataDir = reader.ValueOf(flag);
     } else if (flag == "--resources-overlay") {
@@ -83,8 +86,10 @@ void ApplyEnvironment(Options& options, const char* (*getEnv)(const char*)) {
 }
 
 std::string Usage() {
-  return "usage: mordane [--headless] [--frames N | --seconds S] [--data-dir DIR]\n"
-         "               [--resources-overlay DIR] [--script FILE] [--screen WxH] [--seed N]\n";
+  return "usage: mordane [--headless] [--frames N | --seconds S] [--fixed-fps N] [--data-dir DIR]\n"
+         "               [--resources-overlay DIR] [--script FILE] [--screen WxH] [--seed N]\n"
+         "  --fixed-fps N  every frame is 1/N s of game time and none sleeps; --seconds and the script's\n"
+         "                 times are then game seconds\n";
 }
 
 }  // namespace app

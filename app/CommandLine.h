@@ -16,7 +16,9 @@ struct CommandLineError : std::runtime_error {
 struct Options {
   bool headless = false;
   std::optional<int> frames;
-  std::optional<double> seconds;
+  std::optional<double> seconds;  // of the engine clock: game seconds with fixedFps
+  // Every frame advances every game clock by exactly 1 / fixedFps, with no sleeping; none: the system clock.
+  std::optional<int> fixedFps;
   std::optional<std::string> dataDir;
   std::optional<std::string> resourcesOverlay;
   std::optional<std::string> script;

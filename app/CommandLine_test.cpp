@@ -9,9 +9,10 @@ namespace {
 
 TEST(CommandLine, ParsesHeadlessRun) {
   const auto options = ParseCommandLine({"--headless", "--frames", "12", "--data-dir", "/tmp/d", "--screen", "720x1280",
-                                       "--seed", "42"});
+                                       "--seed", "42", "--fixed-fps", "30"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.seed, 42U);
+  EXPECT_EQ(options.fixedFps, 30);
   EXPECT_EQ(options.frames, 12);
   EXPECT_EQ(options.dataDir, "/tmp/d");
   EXPECT_EQ(options.screenWidth, 720);
@@ -22,6 +23,7 @@ TEST(CommandLine, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "x"}, {"--frames", "-1"}, {"--seconds", "1.5s"},
       {"--screen", "100"}, {"--screen", "0x10"}, {"--bogus"}, {"--seed", "-3"},
+      {"--fixed-fps", "0"}, {"--fixed-fps", "-60"}, {"--fixed-fps", "2.5"},
   };
   for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args), CommandLineError) << args[0];
 }

@@ -30,14 +30,16 @@ class FirstRun : public ::testing::Test {
  protected:
   // The run's log (both streams).
   std::string Run(const std::string& name) {
-    return Run(name, "2.0 dump-ui " + (folder_ / (name + ".json")).string() + "\n2.1 quit\n", 5);
+    return Run(name, "0.5 dump-ui " + (folder_ / (name + ".json")).string() + "\n0.6 quit\n");
   }
-  std::string Run(const std::string& name, const std::string& steps, int seconds) {
-    const std::filesystem::path script = folder_.Write(name + ".script", steps);
+  // A run on the fixed clock whose `steps` count from the end of the start-up; it ends with their quit (the
+  // limit of game seconds only stops a run that went wrong).
+  std::string Run(const std::string& name, const std::string& steps) {
+    const std::filesystem::path script = folder_.Write(name + ".script", "0 wait-for 60 log AppOpeningDone\n" + steps);
     const std::filesystem::path log = folder_ / (name + ".log");
-    const std::string command = std::string("\"") + MORDANE_BINARY + "\" --headless --seconds " +
-                                std::to_string(seconds) + " --script \"" + script.string() + "\" --data-dir \"" +
-                                data_.string() + "\" > \"" + log.string() + "\" 2>&1";
+    const std::string command = std::string("\"") + MORDANE_BINARY +
+                                "\" --headless --fixed-fps 60 --seconds 120 --script \"" + script.string() +
+                                "\" --data-dir \"" + data_.string() + "\" > \"" + log.string() + "\" 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << engine::files::ReadAllText(log);
     return engine::files::ReadAllText(log);
   }
@@ -152,7 +154,7 @@ TEST_F(FirstRun, ARecordUnreadableInTheSaveAndItsBackupCostsOnlyThatRecord) {
 // default screen.
 TEST_F(FirstRun, TheStartTutorialLeadsANewPlayerIntoTheSortModeOnceAndNeverShowsAgain) {
   const std::string first =
-      Run("tutorial", "5.0 tap 540 1200\n7.0 dump-ui " + (folder_ / "tutorial.json").string() + "\n7.1 quit\n", 9);
+      Run("tutorial", "2.5 tap 540 1200\n4.5 dump-ui " + (folder_ / "tutorial.json").string() + "\n4.6 quit\n");
   EXPECT_THAT(first, HasSubstr("[GameStartTutorial]: started."));
   EXPECT_THAT(first, HasSubstr("[GameStartTutorial]: ended, Completed."));
   EXPECT_THAT(first, HasSubstr("Active scene: GameVantrel"));
@@ -169,10 +171,9 @@ TEST_F(FirstRun, TheStartTutorialLeadsANewPlayerIntoTheSortModeOnceAndNeverShows
   // window (its pause button at (110, 100), the window's Home button at (540, 1360)) and taps Shapes
   // (540, 917): the home buttons the start-up gate switched off must work again after the return.
   const std::string second = Run("again",
-                                 "3.0 tap 540 1217\n6.0 tap 405 1005\n6.5 tap 135 1005\n8.5 tap 110 100\n"
-                                 "10.0 tap 540 1360\n12.5 dump-ui " +
-                                     (folder_ / "again.json").string() + "\n13.0 tap 540 917\n15.5 quit\n",
-                                 17);
+                                 "0.5 tap 540 1217\n3.5 tap 405 1005\n4.0 tap 135 1005\n6.0 tap 110 100\n"
+                                 "7.5 tap 540 1360\n10.0 dump-ui " +
+                                     (folder_ / "again.json").string() + "\n10.5 tap 540 917\n13.0 quit\n");
   EXPECT_THAT(second, Not(HasSubstr("[GameStartTutorial]")));
   EXPECT_THAT(engine::files::ReadAllText(folder_ / "again.json"), Not(HasSubstr("GameStartTutorialView")));
   EXPECT_THAT(second, HasSubstr("[HomeWindow] SwitchToSort"));

@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include <stdexcept>
+
 #include "app/UiDump.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -18,10 +20,23 @@ std::optional<std::filesystem::path> OverlayOf(const Options& options) {
   return std::filesystem::path(*options.resourcesOverlay);
 }
 
+std::shared_ptr<engine::FixedStepClock> FixedClockOf(const Options& options) {
+  if (!options.fixedFps) return nullptr;
+  return std::make_shared<engine::FixedStepClock>(*options.fixedFps);
+}
+
+engine::EngineSettings EngineSettingsOf(const std::shared_ptr<engine::FixedStepClock>& fixedClock) {
+  engine::EngineSettings settings;
+  if (fixedClock) settings.clock = fixedClock;
+  return settings;
+}
+
 }  // namespace
 
 GameHost::GameHost(const Options& options)
     : options_(options),
+      fixedClock_(FixedClockOf(options)),
+      engine_(EngineSettingsOf(fixedClock_)),
       dataFolder_(engine::DataFolder::Open(options.dataDir)),
       preferences_(dataFolder_.PathOf(engine::PreferencesStore::FileName), fileWriter_),
       resources_(engine::ResourceStore::PackagedRoot(), OverlayOf(options)),
@@ -32,6 +47,7 @@ GameHost::GameHost(const Options& options)
       audio_(engine_, MakeAudioBackend()),
       renderer_(std::make_unique<engine::ScreenRenderer>(resources_, engine::FontFiles::Locate(), options.screenWidth,
                                                          options.screenHeight)) {
+  if (fixedClock_) pacer_.emplace(*fixedClock_, engine_.Async().Pool());
   engine_.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { preferences_.SaveIfDirty(); });
   if (backend_->ShowsFrames()) {
     engine_.AddFrameHook(engine::FramePhase::Render, [this] {
@@ -59,6 +75,7 @@ std::unique_ptr<ScriptRunner> GameHost::MakeScriptRunner() {
       .screenshot = [this](const std::filesystem::path& path,
                            int quality) { renderer_->Screenshot(engine_.GetWorld(), path, quality); },
       .dumpUi = [](const std::filesystem::path& path) { WriteUiDump(path); },
+      .hasUi = {},  // the UI dump's
   };
   return std::make_unique<ScriptRunner>(*script_, engine_, input_.Sink(), std::move(commands));
 }
@@ -84,7 +101,9 @@ int GameHost::Run() {
   engine::Log::Info("Data folder: " + dataFolder_.Root().string());
   engine_.Scenes().LoadScene("Splash");
   const std::unique_ptr<ScriptRunner> runner = MakeScriptRunner();
-  engine::FrameLoop loop(engine_, engine::SleepOn(engine_.Clock()), [this, &runner] {
+  engine::FrameLoop::Sleeper sleeper = engine::SleepOn(engine_.Clock());
+  if (pacer_) sleeper = [this](double) { pacer_->BetweenFrames(); };
+  engine::FrameLoop loop(engine_, std::move(sleeper), [this, &runner] {
     const bool backendGoesOn = backend_->PumpEvents();
     return (runner == nullptr || runner->Pump()) && backendGoesOn;
   });
@@ -95,6 +114,12 @@ int GameHost::Run() {
     return 1;
   }
   return engine::Failures::UncaughtCount() == 0 ? 0 : 1;
+}
+
+void GameHost::StepFixedFrame() {
+  if (!pacer_) throw std::logic_error("the host runs on the system clock: set Options::fixedFps to step it");
+  engine_.Step();
+  pacer_->BetweenFrames();
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/io/AsyncFileWriter.h"
 #include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/FixedStepPacer.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/ScreenRenderer.h"
@@ -21,7 +22,8 @@ namespace app {
 // The engine services of one run of the game, built from the command line: the frame loop, the data
 // folder with its preferences, the resource store with its templates, the input, the backend (a window, or
 // none with --headless), the sound output (silent when headless) and the renderer. A window shows every frame
-// that draws something new; a headless run renders only for screenshots.
+// that draws something new; a headless run renders only for screenshots. The engine runs on the system
+// clock, or with --fixed-fps on a clock that moves one fixed step a frame.
 class GameHost {
  public:
   explicit GameHost(const Options& options);
@@ -43,6 +45,12 @@ class GameHost {
   // status.
   int Run();
 
+  // Whether the engine runs on the fixed-step clock.
+  bool OnFixedClock() const { return pacer_.has_value(); }
+  // On the fixed-step clock: one frame and the wait that follows it in Run's loop (the frame's work on the
+  // worker pool is done, the clock one step on). std::logic_error on the system clock.
+  void StepFixedFrame();
+
  private:
   void RegisterScenes();
   std::unique_ptr<engine::Backend> MakeBackend();
@@ -50,7 +58,9 @@ class GameHost {
   std::unique_ptr<ScriptRunner> MakeScriptRunner();
 
   const Options options_;
+  std::shared_ptr<engine::FixedStepClock> fixedClock_;  // with --fixed-fps
   engine::Engine engine_;
+  std::optional<engine::FixedStepPacer> pacer_;
   engine::DataFolder dataFolder_;
   engine::AsyncFileWriter fileWriter_;
   engine::PreferencesStore preferences_;

@@ -32,7 +32,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
   engine::testing::TempDir folder;
   Options options;
   options.headless = true;
-  options.seconds = 4;  // the start-up sequence ends well within it, also in a loaded sanitizer build
+  options.fixedFps = 60;
+  options.seconds = 4;  // game seconds: the start-up sequence ends well within them
   options.dataDir = folder.Path().string();
   GameHost host(options);
 
@@ -113,7 +114,8 @@ class TricklingServer {
 
 // The run ends while the start-up waits for the remote configuration, whose server never finishes: the end
 // cuts the request off instead of waiting for its time-out, reports no failure, and leaves nothing behind
-// (LeakSanitizer checks the released tasks when this process exits).
+// (LeakSanitizer checks the released tasks when this process exits). On the system clock, as players run:
+// on the fixed clock the first frame would wait out the hung request's cap before the second.
 TEST(GameHostTest, QuittingMidWaitCutsOffAHangingRequestAndReleasesTheWaitingTasks) {
   TricklingServer server;
   engine::testing::TempDir folder;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -84,6 +83,7 @@ class LevelLoopRun : public ::testing::Test {
                    R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
     Options options;
     options.headless = true;
+    options.fixedFps = testing::kTestFps;
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();
     host_ = std::make_unique<GameHost>(options);
@@ -100,8 +100,7 @@ class LevelLoopRun : public ::testing::Test {
 
   // The services go before the run that made them; the waits under way (fades, delays) end first.
   void TearDown() override {
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(600)) RunFrames(1);
+    RunFrames(testing::kTestFps * 6 / 10);
     subscriptions_.clear();
     view_.reset();
     status_.reset();
@@ -117,7 +116,8 @@ class LevelLoopRun : public ::testing::Test {
   }
   TestLevel* Level() { return view_ ? view_->Level() : nullptr; }
 
-  // Frames of the real clock until `done` holds (at most five seconds).
+  double GameSeconds() const { return host_->Engine().Clock().RealtimeSeconds(); }
+  // Frames of the fixed clock until `done` holds (at most five game seconds).
   void RunUntil(const std::function<bool()>& done) { testing::RunUntil(*host_, done); }
   // A few frames, for what must not happen.
   void RunFrames(int count) { testing::RunFrames(*host_, count); }
@@ -197,10 +197,10 @@ TEST_F(LevelLoopRun, AWinOpensTheLevelEndWindowAfterTheEndDelayAndContinueLoadsT
   EXPECT_THAT(trace_, ElementsAre("LevelStarting", "status 4", "LevelStarted", "SwitchOnSaves", "LevelCreated"));
   trace_.clear();
 
-  const auto won = std::chrono::steady_clock::now();
+  const double won = GameSeconds();
   Level()->Win();
   RunUntil([this] { return IsOpen<Game::LevelCompletedWindow>(); });
-  EXPECT_GE(std::chrono::steady_clock::now() - won, std::chrono::duration<float>(EndDelay));
+  EXPECT_GE(GameSeconds() - won, EndDelay);
   EXPECT_THAT(trace_, ElementsAre("LevelCompletedWindowOpening", "status 128", "LevelEnded", "status 16"));
   EXPECT_EQ(levels_->CurrentLevelNumber(), 2);
 

@@ -65,6 +65,9 @@ class LineParser {
     } else if (verb == "dump-ui") {
       step.verb = ScriptStep::Verb::DumpUi;
       step.path = Word("a file path");
+    } else if (verb == "wait-for") {
+      step.verb = ScriptStep::Verb::WaitFor;
+      WaitCondition(step);
     } else if (verb == "quit") {
       step.verb = ScriptStep::Verb::Quit;
     } else {
@@ -108,6 +111,22 @@ class LineParser {
     const double seconds = Number("a duration in seconds");
     if (!(seconds > 0) || !std::isfinite(seconds)) Fail("the duration must be more than 0 seconds");
     return seconds;
+  }
+
+  void WaitCondition(ScriptStep& step) {
+    step.limit = Number("a time limit in seconds");
+    if (!(step.limit > 0) || !std::isfinite(step.limit)) Fail("the time limit must be more than 0 seconds");
+    const std::string kind = Word("ui or log");
+    if (kind == "ui") {
+      step.condition = ScriptStep::Condition::UiPath;
+      step.path = Word("a UI path");
+    } else if (kind == "log") {
+      step.condition = ScriptStep::Condition::LogLine;
+      step.text = Word("the text of a log line");
+      while (next_ < words_.size()) step.text += " " + words_[next_++];
+    } else {
+      Fail("wait-for waits for ui or log, not '" + kind + "'");
+    }
   }
 
   void Combo(const std::string& combo, ScriptStep& step) {

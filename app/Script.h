@@ -21,7 +21,9 @@ class ScriptError : public std::runtime_error {
 };
 
 struct ScriptStep {
-  enum class Verb { Tap, Drag, Hold, Key, Screenshot, DumpUi, Quit };
+  enum class Verb { Tap, Drag, Hold, Key, Screenshot, DumpUi, WaitFor, Quit };
+  // What a wait-for step waits for.
+  enum class Condition { UiPath, LogLine };
 
   int line = 0;
   double time = 0;  // seconds since the run started
@@ -31,8 +33,11 @@ struct ScriptStep {
   double duration = 0;   // drag, hold
   std::vector<std::string> modifiers;  // key: held while the key is pressed and released
   std::string key;
-  std::string path;      // screenshot, dump-ui
+  std::string path;      // screenshot, dump-ui; wait-for ui: the path
   int jpegQuality = 90;  // screenshot
+  Condition condition = Condition::UiPath;  // wait-for
+  double limit = 0;                         // wait-for: seconds
+  std::string text;                         // wait-for log: the words looked for, single-spaced
 };
 
 // The headless runner's script: one step a line, "TIME VERB ARGUMENTS", '#' starting a comment:
@@ -42,8 +47,12 @@ struct ScriptStep {
 //   TIME key COMBO                 e.g. ctrl+alt+c: modifiers held, the last key pressed and released
 //   TIME screenshot PATH [QUALITY] PNG, or JPEG at QUALITY (1..100, default 90) when PATH ends in .jpg
 //   TIME dump-ui PATH
+//   TIME wait-for LIMIT ui PATH    until an active UI object's path is PATH or ends in "/PATH"
+//   TIME wait-for LIMIT log TEXT   until a line holding TEXT has been logged since the run started
 //   TIME quit
 // Times are seconds since start and may not go backwards; coordinates are screen pixels from the top left.
+// While a wait-for step waits, the script's clock stands still: the steps after it keep their distance from
+// it. A wait that lasts longer than LIMIT seconds fails the run.
 class Script {
  public:
   // Throws ScriptError for the first bad line.

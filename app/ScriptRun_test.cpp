@@ -102,7 +102,8 @@ TEST(ScriptRun, TapOnTheButtonChangesTheLabelInTheScreenshotsAndTheDump) {
   ScriptRunner runner(script, engine.Get(), input.Sink(),
                       {.screenshot = [&](const std::filesystem::path& path,
                                          int quality) { renderer.Screenshot(engine.GetWorld(), path, quality); },
-                       .dumpUi = [](const std::filesystem::path& path) { WriteUiDump(path); }});
+                       .dumpUi = [](const std::filesystem::path& path) { WriteUiDump(path); },
+                       .hasUi = {}});
   engine::FrameLoop loop(
       engine.Get(), [&](double until) { engine.Clock().Set(until); }, [&] { return runner.Pump(); });
   loop.Run({.frames = std::nullopt, .seconds = 5});

@@ -1,7 +1,10 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <mutex>
+#include <sstream>
 
+#include "app/UiDump.h"
 #include "engine/core/Log.h"
 
 namespace app {
@@ -16,11 +19,61 @@ std::string Describe(const ScriptStep& step) {
   switch (step.verb) {
     case ScriptStep::Verb::Screenshot: return "screenshot " + step.path;
     case ScriptStep::Verb::DumpUi: return "dump-ui " + step.path;
+    case ScriptStep::Verb::WaitFor:
+      return step.condition == ScriptStep::Condition::UiPath ? "wait-for ui " + step.path
+                                                             : "wait-for log '" + step.text + "'";
     default: return "step";
   }
 }
 
+bool DumpHasUi(const std::string& path) {
+  const std::string end = "/" + path;
+  for (const auto& entry : DumpUi()) {
+    const std::string& at = entry["path"].get_ref<const std::string&>();
+    if (at == path || at.ends_with(end)) return true;
+  }
+  return false;
+}
+
+std::string Seconds(double seconds) {
+  std::ostringstream out;
+  out << seconds;
+  return out.str();
+}
+
 }  // namespace
+
+class ScriptRunner::LogWatch {
+ public:
+  explicit LogWatch(const std::vector<ScriptStep>& steps) {
+    for (const ScriptStep& step : steps) {
+      if (step.verb == ScriptStep::Verb::WaitFor && step.condition == ScriptStep::Condition::LogLine) {
+        texts_.push_back(step.text);
+      }
+    }
+    seen_.assign(texts_.size(), false);
+  }
+  bool Empty() const { return texts_.empty(); }
+
+  void Note(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      if (!seen_[i] && line.find(texts_[i]) != std::string::npos) seen_[i] = true;
+    }
+  }
+  bool Seen(const std::string& text) const {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      if (texts_[i] == text && seen_[i]) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::string> texts_;  // fixed when the watch is made
+  mutable std::mutex mutex_;
+  std::vector<bool> seen_;
+};
 
 ScriptRunner::ScriptRunner(Script script, engine::Engine& engine, engine::InputSink& input, Commands commands)
     : steps_(script.Steps()),
@@ -28,16 +81,55 @@ ScriptRunner::ScriptRunner(Script script, engine::Engine& engine, engine::InputS
       input_(input),
       run_(std::move(commands)),
       startedAt_(engine.Clock().RealtimeSeconds()),
-      hook_(engine.AddFrameHook(engine::FramePhase::Render, [this] { RunCommands(); })) {}
+      logWatch_(std::make_shared<LogWatch>(steps_)),
+      hook_(engine.AddFrameHook(engine::FramePhase::Render, [this] { RunCommands(); })) {
+  if (!run_.hasUi) run_.hasUi = DumpHasUi;
+  // The watch outlives a line being written while the runner goes.
+  if (!logWatch_->Empty()) {
+    logListener_.emplace([watch = logWatch_](const engine::LogEntry& entry) { watch->Note(entry.message); });
+  }
+}
 
 ScriptRunner::~ScriptRunner() { engine_.RemoveFrameHook(hook_); }
 
 bool ScriptRunner::Pump() {
   if (Failed()) return false;
-  const double now = engine_.Clock().RealtimeSeconds() - startedAt_ + kTimeTolerance;
+  const double clockNow = engine_.Clock().RealtimeSeconds() - startedAt_;
+  if (!WaitIsOver(clockNow)) return !Failed();
+  const double now = clockNow - held_ + kTimeTolerance;
   AdvanceGestures(now);
-  while (next_ < steps_.size() && steps_[next_].time <= now) Start(steps_[next_++], now);
+  while (next_ < steps_.size() && steps_[next_].time <= now) {
+    const ScriptStep& step = steps_[next_++];
+    if (step.verb != ScriptStep::Verb::WaitFor) {
+      Start(step, now);
+    } else if (!Holds(step)) {
+      waiting_ = step;
+      waitBegan_ = clockNow;
+      break;
+    }
+  }
   return true;
+}
+
+bool ScriptRunner::WaitIsOver(double clockNow) {
+  if (!waiting_) return true;
+  if (Holds(*waiting_)) {
+    held_ += clockNow - waitBegan_;
+    waiting_.reset();
+    return true;
+  }
+  if (clockNow - waitBegan_ > waiting_->limit) {
+    failure_ = "line " + std::to_string(waiting_->line) + ": " + Describe(*waiting_) + " did not come within " +
+               Seconds(waiting_->limit) + " s";
+    kLog.Error(failure_);
+    engine_.RequestQuit();
+  }
+  return false;
+}
+
+bool ScriptRunner::Holds(const ScriptStep& step) const {
+  if (step.condition == ScriptStep::Condition::LogLine) return logWatch_->Seen(step.text);
+  return run_.hasUi(step.path);
 }
 
 void ScriptRunner::Start(const ScriptStep& step, double now) {

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+
+#include "engine/core/Log.h"
 #include "engine/loop/testing/TestEngine.h"
 
 namespace app {
@@ -57,7 +61,9 @@ class ScriptRunnerTest : public ::testing::Test {
         done.push_back(std::to_string(sink.frame) + " screenshot " + path.string() + " " + std::to_string(quality));
       },
       .dumpUi = [this](const std::filesystem::path& path) { done.push_back(std::to_string(sink.frame) + " dump " + path.string()); },
+      .hasUi = [this](const std::string& path) { return shownUi.count(path) > 0; },
   };
+  std::set<std::string> shownUi;
 };
 
 TEST_F(ScriptRunnerTest, DragMovesThePointerAcrossTheFramesOfItsDuration) {
@@ -96,6 +102,38 @@ TEST_F(ScriptRunnerTest, AFailingCommandStopsTheRunWithItsLine) {
   EXPECT_TRUE(engine.Get().QuitRequested());
   EXPECT_FALSE(runner->Pump());
   EXPECT_TRUE(done.empty());
+}
+
+TEST_F(ScriptRunnerTest, AWaitStopsTheScriptsClockUntilItsUiPathIsShown) {
+  auto runner = Start("0.1 tap 1 1\n0.2 wait-for 5 ui Home/PlayButton\n0.3 drag 2 2 4 4 0.2\n");
+  Frames(*runner, 5);  // the wait begins in frame 2
+  EXPECT_FALSE(runner->Finished());
+  shownUi.insert("Home/PlayButton");
+  Frames(*runner, 5);
+  // Shown for frame 6: the clock stood still from 0.2 to 0.6, so the drag due 0.1 after the wait comes in frame 7.
+  EXPECT_THAT(sink.events, ElementsAre("1 down 1,1", "1 up 1,1", "7 down 2,2", "8 move 3,3", "9 move 4,4", "9 up 4,4"));
+  EXPECT_TRUE(runner->Finished());
+  EXPECT_FALSE(runner->Failed());
+}
+
+TEST_F(ScriptRunnerTest, ALogWaitHoldsForALineWrittenSinceTheRunStartedFromAnyThread) {
+  auto runner = Start("0.1 wait-for 5 log level   2 loaded\n0.2 tap 1 1\n0.3 wait-for 5 log saved\n0.4 tap 2 2\n");
+  engine::Log::Info("[Levels] level 2 loaded in 3 ms");  // before the wait: it counts
+  Frames(*runner, 4);
+  EXPECT_THAT(sink.events, ElementsAre("2 down 1,1", "2 up 1,1"));
+  std::thread([] { engine::Log::Info("[Saves] saved"); }).join();
+  Frames(*runner, 2);
+  EXPECT_THAT(sink.events, ElementsAre("2 down 1,1", "2 up 1,1", "6 down 2,2", "6 up 2,2"));
+  EXPECT_TRUE(done.empty());  // a wait is no command
+}
+
+TEST_F(ScriptRunnerTest, AWaitPastItsLimitStopsTheRunWithItsLine) {
+  auto runner = Start("0.1 tap 1 1\n0.2 wait-for 0.3 ui Home/PlayButton\n0.3 tap 2 2\n");
+  Frames(*runner, 10);
+  EXPECT_TRUE(runner->Failed());
+  EXPECT_THAT(runner->Failure(), HasSubstr("line 2: wait-for ui Home/PlayButton did not come within 0.3 s"));
+  EXPECT_TRUE(engine.Get().QuitRequested());
+  EXPECT_THAT(sink.events, ElementsAre("1 down 1,1", "1 up 1,1"));
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ TEST(Script, ParsesEveryVerbWithCommentsAndBlankLines) {
       "3.0  screenshot shots/home.png\n"
       "3.05 screenshot shots/home.jpg 75\n"
       "3.1  dump-ui shots/home.json\n"
-      "4.0  quit\n",
+      "4.0  quit\n"
+      "4.0  wait-for 20 ui Home/ShapesButton\n"
+      "4.0  wait-for 2.5 log Active   scene: Home  # a comment\n",
       "run.script");
   const auto& steps = script.Steps();
-  ASSERT_EQ(steps.size(), 9u);
+  ASSERT_EQ(steps.size(), 11u);
   EXPECT_EQ(steps[0].verb, Verb::Tap);
   EXPECT_EQ(steps[0].line, 3);
   EXPECT_EQ(steps[0].from, (engine::Vector2{540, 960}));
@@ -43,6 +45,13 @@ TEST(Script, ParsesEveryVerbWithCommentsAndBlankLines) {
   EXPECT_EQ(steps[7].verb, Verb::DumpUi);
   EXPECT_EQ(steps[8].verb, Verb::Quit);
   EXPECT_EQ(steps[8].line, 11);
+  EXPECT_EQ(steps[9].verb, Verb::WaitFor);
+  EXPECT_EQ(steps[9].condition, ScriptStep::Condition::UiPath);
+  EXPECT_EQ(steps[9].path, "Home/ShapesButton");
+  EXPECT_DOUBLE_EQ(steps[9].limit, 20);
+  EXPECT_EQ(steps[10].condition, ScriptStep::Condition::LogLine);
+  EXPECT_EQ(steps[10].text, "Active scene: Home");
+  EXPECT_DOUBLE_EQ(steps[10].limit, 2.5);
 }
 
 TEST(Script, BadLinesAreNamedWithTheirLineNumber) {
@@ -66,6 +75,12 @@ TEST(Script, BadLinesAreNamedWithTheirLineNumber) {
       {"1 screenshot", 1, "expected a file path"},
       {"1 screenshot a.jpg 0", 1, "JPEG quality must be 1 to 100"},
       {"\n\n1 dump-ui a.json b.json", 3, "unexpected 'b.json'"},
+      {"1 wait-for ui Home", 1, "expected a time limit"},
+      {"1 wait-for 0 ui Home", 1, "time limit must be more than 0"},
+      {"1 wait-for 5 screen Home", 1, "ui or log, not 'screen'"},
+      {"1 wait-for 5 ui", 1, "expected a UI path"},
+      {"1 wait-for 5 ui A B", 1, "unexpected 'B'"},
+      {"1 wait-for 5 log # none", 1, "expected the text of a log line"},
   };
   for (const Case& c : cases) {
     try {

@@ -21,6 +21,7 @@
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
 #include "engine/io/Files.h"
+#include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/world/Camera.h"
@@ -144,6 +145,7 @@ class SortRun : public ::testing::Test {
   void StartGame() {
     Options options;
     options.headless = true;
+    options.fixedFps = testing::kTestFps;
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();
     std::tie(options.screenWidth, options.screenHeight) = ScreenSize();
@@ -231,8 +233,7 @@ class SortRun : public ::testing::Test {
     for (int attempt = 0; attempt < 5 && CubesOf(move.to) != expected; ++attempt) {
       Tap(bottles[static_cast<std::size_t>(move.from)].centre);
       Tap(bottles[static_cast<std::size_t>(move.to)].centre);
-      const auto start = std::chrono::steady_clock::now();
-      while (CubesOf(move.to) != expected && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+      for (int frame = 0; frame < 2 * testing::kTestFps && CubesOf(move.to) != expected; ++frame) {
         testing::RunFrames(*host_, 1);
       }
     }
@@ -328,19 +329,20 @@ class SortRunWithSlowScoreTexts : public SortRun {
 // which comes 1 s after the win.
 TEST_F(SortRunWithSlowScoreTexts, TheWinWaitsForTheScoreTextsOfTheCompletedBottles) {
   const std::vector<DumpedBottle> bottles = StartFirstLevel();
-  using Clock = std::chrono::steady_clock;
-  std::optional<Clock::time_point> completing;
-  std::optional<Clock::time_point> opening;
-  engine::Subscription won = Signals().Subscribe<Game::LevelCompleting>([&] { completing = Clock::now(); });
+  const engine::IClock& clock = host_->Engine().Clock();
+  std::optional<double> completing;
+  std::optional<double> opening;
+  engine::Subscription won =
+      Signals().Subscribe<Game::LevelCompleting>([&] { completing = clock.RealtimeSeconds(); });
   engine::Subscription window =
-      Signals().Subscribe<Game::LevelCompletedWindowOpening>([&] { opening = Clock::now(); });
+      Signals().Subscribe<Game::LevelCompletedWindowOpening>([&] { opening = clock.RealtimeSeconds(); });
   int scored = 0;
   engine::Subscription score = Signals().Subscribe<Game::ScoreUpdated>([&] { ++scored; });
   Win();
   testing::RunUntil(*host_, [&] { return opening.has_value(); }, std::chrono::seconds(20));
   ASSERT_TRUE(completing.has_value());
   EXPECT_EQ(scored, 1);
-  EXPECT_GE(*opening - *completing, std::chrono::milliseconds(2900));
+  EXPECT_GE(*opening - *completing, 2.9);
 }
 
 // While a move's cubes fly, a tap on its target selects nothing (its top cube is moving) and a tap on its
@@ -670,6 +672,15 @@ class SortBoostersRun : public SortRun, public ::testing::WithParamInterface<Scr
   std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
 
   void ReachTheThirdLevel() {
+    // These networks start late, and the game-start tutorial (which leads into the sort mode) comes over the
+    // home page once the first one's start ends the consent step: a tap on the home page before is lost.
+    testing::RunUntil(
+        *host_,
+        [&] {
+          const std::vector<std::string> lines = log_.Lines();
+          return std::find(lines.begin(), lines.end(), "[GameStartTutorial]: started.") != lines.end();
+        },
+        std::chrono::seconds(20));
     EnterSort();
     testing::RunUntil(*host_, [&] { return LevelNumberShown() == 1; }, std::chrono::seconds(20));
     for (int level = 1; level <= 2; ++level) {
@@ -701,6 +712,7 @@ class SortBoostersRun : public SortRun, public ::testing::WithParamInterface<Scr
     }
   }
 
+  engine::testing::LogCapture log_{engine::LogLevel::Info};  // from before the start
   engine::testing::TempDir shots_;
 };
 

@@ -64,6 +64,7 @@ class SortTutorialsRun : public ::testing::Test {
     }
     Options options;
     options.headless = true;
+    options.fixedFps = testing::kTestFps;
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();
     std::tie(options.screenWidth, options.screenHeight) = screen_;

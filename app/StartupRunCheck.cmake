@@ -1,9 +1,10 @@
 # A first headless run in an empty data folder: the start-up sequence runs every step in order, "Home"
 # becomes the active scene, the opening is reported once, and the configuration cache and the preferences
-# are written. Run as: cmake -DMORDANE=<binary> -DDATA_DIR=<folder> -P StartupRunCheck.cmake
+# are written. The runs are on the fixed clock (their seconds are game seconds). Run as:
+# cmake -DMORDANE=<binary> -DDATA_DIR=<folder> -P StartupRunCheck.cmake
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
-execute_process(COMMAND "${MORDANE}" --headless --seconds 5 --data-dir "${DATA_DIR}"
+execute_process(COMMAND "${MORDANE}" --headless --fixed-fps 60 --seconds 5 --data-dir "${DATA_DIR}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}${err}")
 if(NOT status EQUAL 0)
@@ -145,7 +146,7 @@ function(run_with_ad_network variable settings out_log)
   file(MAKE_DIRECTORY "${folder}")
   file(WRITE "${folder}.json" "${settings}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env "${variable}=${folder}.json"
-                          "${MORDANE}" --headless --seconds 9 --data-dir "${folder}"
+                          "${MORDANE}" --headless --fixed-fps 60 --seconds 9 --data-dir "${folder}"
                   RESULT_VARIABLE run_status OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err)
   if(NOT run_status EQUAL 0)
     message(FATAL_ERROR "mordane with ${variable} exited with ${run_status}:\n${run_out}${run_err}")

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/GameHost.h"
@@ -15,24 +14,37 @@
 
 namespace app::testing {
 
-// Frames of the real clock until `done` holds; a test failure after `limit`.
+// The real time a run of `game` seconds of the fixed clock may take before it counts as hung: generous, so
+// that only a frame that never ends trips it, however loaded the machine.
+inline std::chrono::steady_clock::duration HungRunCap(std::chrono::milliseconds game) {
+  return std::chrono::minutes(2) + 20 * game;
+}
+
+// Frames of the host's fixed clock until `done` holds; a test failure once `limit` of game time has passed.
+// Each frame waits for the work it handed to the worker pool, so what the game awaits from outside comes
+// in the same frame on any machine.
 inline void RunUntil(GameHost& host, const std::function<bool()>& done,
                      std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(host.OnFixedClock()) << "RunUntil steps the fixed clock: make the host with Options::fixedFps";
+  const double until = host.Engine().Clock().RealtimeSeconds() + std::chrono::duration<double>(limit).count();
+  const auto cap = std::chrono::steady_clock::now() + HungRunCap(limit);
   while (!done()) {
-    ASSERT_LT(std::chrono::steady_clock::now() - start, limit);
-    host.Engine().Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_LT(host.Engine().Clock().RealtimeSeconds(), until)
+        << "not done within " << limit.count() << " ms of game time";
+    ASSERT_LT(std::chrono::steady_clock::now(), cap)
+        << "the run took longer than its real-time cap: a frame or the work it waits for hangs";
+    host.StepFixedFrame();
   }
 }
 
-// A few frames, for what must not happen.
+// A few frames of the fixed clock, for what must not happen.
 inline void RunFrames(GameHost& host, int count) {
-  for (int i = 0; i < count; ++i) {
-    host.Engine().Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  ASSERT_TRUE(host.OnFixedClock()) << "RunFrames steps the fixed clock: make the host with Options::fixedFps";
+  for (int i = 0; i < count; ++i) host.StepFixedFrame();
 }
+
+// The frame rate of the hosts of whole-game tests: their times are game seconds of this clock.
+inline constexpr int kTestFps = 60;
 
 // The screen centre of the first interactable UI element in the dump whose path ends so, as a player
 // would find it to tap.

@@ -46,6 +46,11 @@ void WorkerPool::Submit(Work work) {
   wake_.notify_one();
 }
 
+bool WorkerPool::WaitUntilIdle(std::chrono::steady_clock::duration limit) {
+  std::unique_lock lock(mutex_);
+  return idle_.wait_for(lock, limit, [this] { return queue_.empty() && running_ == 0; });
+}
+
 bool WorkerPool::IsPoolThread() const { return currentPool == this; }
 
 void WorkerPool::Run() {
@@ -58,8 +63,13 @@ void WorkerPool::Run() {
       if (queue_.empty()) return;
       work = std::move(queue_.front());
       queue_.pop_front();
+      ++running_;
     }
     InvokeLogged(work);
+    // Destroyed before the pool counts as idle: the item may hold what a waiter reads next.
+    work = nullptr;
+    std::lock_guard lock(mutex_);
+    if (--running_ == 0 && queue_.empty()) idle_.notify_all();
   }
 }
 

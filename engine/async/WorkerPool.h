@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,6 +28,10 @@ class WorkerPool {
   // Finishes the work already queued (and what it submits meanwhile), then joins the threads. Once.
   void Stop();
 
+  // Waits, in real time and at most `limit`, until no work is queued or running (work an item submits
+  // before it returns counts as queued). Answers whether the pool is idle. Not from a pool thread.
+  bool WaitUntilIdle(std::chrono::steady_clock::duration limit);
+
   int ThreadCount() const { return static_cast<int>(threads_.size()); }
   // True on one of this pool's threads.
   bool IsPoolThread() const;
@@ -38,7 +43,9 @@ class WorkerPool {
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<Work> queue_;
+  int running_ = 0;
   bool stopping_ = false;
   bool stopped_ = false;
   std::vector<std::thread> threads_;

@@ -9,7 +9,7 @@ namespace engine {
 
 struct RunLimits {
   std::optional<int> frames;
-  std::optional<double> seconds;  // of real time
+  std::optional<double> seconds;  // of the engine clock (game seconds on a fixed-step clock)
 };
 
 // Runs frames until the engine is asked to quit or a limit is reached, paced to the target frame rate
@@ -17,7 +17,8 @@ struct RunLimits {
 // platform's events are polled.
 class FrameLoop {
  public:
-  // Waits until the given real time; the default sleeps. Tests pass one that advances a manual clock.
+  // Waits until the given real time; the default sleeps. Tests pass one that advances a manual clock, and
+  // a run on a fixed-step clock one that waits for the frame's outside work and steps the clock instead.
   using Sleeper = std::function<void(double untilRealtime)>;
   // Polls the platform between frames (window events); answers false to stop.
   using EventPump = std::function<bool()>;

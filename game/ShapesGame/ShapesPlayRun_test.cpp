@@ -11,7 +11,8 @@
 #include "game/Shared/testing/GameRun.h"
 
 // The shapes mode played by script in the real program: seed 7 fixes the tray order, so the drop points of
-// the board listing are known.
+// the board listing are known. The runs are on the fixed clock, and each script's times count from the end
+// of the start-up, which its first step waits for.
 namespace Game::Shapes {
 namespace {
 
@@ -28,9 +29,9 @@ class ShapesPlayRunTest : public ::testing::Test {
 
   std::string Run(const std::string& script) {
     const auto path = folder.Path() / "script.txt";
-    WriteFile(path, script);
+    WriteFile(path, "0 wait-for 60 log AppOpeningDone\n" + script);
     const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY '") +
-                                MORDANE_EXECUTABLE + "' --headless --seed 7 --script '" + path.string() +
+                                MORDANE_EXECUTABLE + "' --headless --fixed-fps 60 --seed 7 --script '" + path.string() +
                                 "' --data-dir '" + data.string() + "' --resources-overlay '" + overlay.string() +
                                 "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -68,21 +69,21 @@ class ShapesPlayRunTest : public ::testing::Test {
 };
 
 // Tap Shapes, then each piece from its listed point to its drop point.
-constexpr const char* kLevelOne = R"(3.0 tap 540 917
-6.0 drag 422 1473 540 681 0.6
-7.0 drag 507 1538 540 768 0.6
+constexpr const char* kLevelOne = R"(0.5 tap 540 917
+3.5 drag 422 1473 540 681 0.6
+4.5 drag 507 1538 540 768 0.6
 )";
 
 TEST_F(ShapesPlayRunTest, LevelsOneAndTwoAreWonByDraggingTheListedPieces) {
   WriteFile(overlay / "Configs/staged_progress.json", R"({"MordaneStagedProgressStep": 10, "SortStagedProgressStep": 5})");
   const std::string dump = (folder.Path() / "won.json").string();
-  const std::string log = Run(std::string(kLevelOne) + "15.0 dump-ui " + dump + R"(
-15.1 tap 540 1415
-20.0 drag 337 1473 540 812 0.6
-21.0 drag 389 1473 496 724 0.6
-22.0 drag 475 1473 540 637 0.6
-31.0 tap 305 1610
-34.0 quit
+  const std::string log = Run(std::string(kLevelOne) + "12.5 dump-ui " + dump + R"(
+12.6 tap 540 1415
+17.5 drag 337 1473 540 812 0.6
+18.5 drag 389 1473 496 724 0.6
+19.5 drag 475 1473 540 637 0.6
+28.5 tap 305 1610
+31.5 quit
 )");
   EXPECT_NE(log.find("Loaded GatheredFigure_0001"), std::string::npos) << log;
   EXPECT_NE(log.find("[ShapesBoard] Figure_4 Unselected cube 422,1473 drop 540,681"), std::string::npos) << log;
@@ -99,13 +100,13 @@ TEST_F(ShapesPlayRunTest, LevelsOneAndTwoAreWonByDraggingTheListedPieces) {
 }
 
 TEST_F(ShapesPlayRunTest, ALevelLeftThroughThePauseWindowComesBackWithItsPlacedPiece) {
-  Run(std::string(kLevelOne) + R"(15.1 tap 540 1415
-20.0 drag 337 1473 540 812 0.6
-21.5 tap 965 95
-22.7 tap 540 1360
-26.0 quit
+  Run(std::string(kLevelOne) + R"(12.6 tap 540 1415
+17.5 drag 337 1473 540 812 0.6
+19.0 tap 965 95
+20.2 tap 540 1360
+23.5 quit
 )");
-  const std::string log = Run("3.0 tap 540 917\n6.0 quit\n");
+  const std::string log = Run("0.5 tap 540 917\n3.5 quit\n");
   EXPECT_NE(log.find("Loaded GatheredFigure_0002"), std::string::npos) << log;
   EXPECT_NE(log.find("[ShapesBoard] Figure_0 PutInHole"), std::string::npos) << log;
   EXPECT_NE(log.find("[ShapesBoard] Figure_7 Unselected"), std::string::npos) << log;
@@ -116,8 +117,8 @@ TEST_F(ShapesPlayRunTest, OnLevelOneAHandMovesFromATrayPieceToTheRowRootUntilAPi
   const std::filesystem::path start = folder.Path() / "start.json";
   const std::filesystem::path moved = folder.Path() / "moved.json";
   const std::filesystem::path placed = folder.Path() / "placed.json";
-  Run("3.0 tap 540 917\n5.0 dump-ui " + start.string() + "\n6.3 dump-ui " + moved.string() +
-      "\n7.0 drag 422 1473 540 681 0.6\n9.0 dump-ui " + placed.string() + "\n9.5 quit\n");
+  Run("0.5 tap 540 917\n2.5 dump-ui " + start.string() + "\n3.8 dump-ui " + moved.string() +
+      "\n4.5 drag 422 1473 540 681 0.6\n6.5 dump-ui " + placed.string() + "\n7.0 quit\n");
   const std::string hand = "LevelScreen/Windows/FirstShapesLevelTutorialView/Hand";
   // The hand's pivot sits a third into its 160-unit width: on the first tray piece's pivot, then on the row
   // root at the tray's centre.
@@ -132,8 +133,8 @@ TEST_F(ShapesPlayRunTest, OnLevelOneAHandMovesFromATrayPieceToTheRowRootUntilAPi
 TEST_F(ShapesPlayRunTest, TheHintButtonSpendsAHintAndLightsTheSmallestTrayPiece) {
   const std::string before = (folder.Path() / "before.json").string();
   const std::string after = (folder.Path() / "after.json").string();
-  const std::string log = Run(std::string(kLevelOne) + "15.1 tap 540 1415\n18.5 dump-ui " + before +
-                              "\n19.0 tap 965 285\n20.5 dump-ui " + after + "\n21.0 quit\n");
+  const std::string log = Run(std::string(kLevelOne) + "12.6 tap 540 1415\n16.0 dump-ui " + before +
+                              "\n16.5 tap 965 285\n18.0 dump-ui " + after + "\n18.5 quit\n");
   EXPECT_NE(log.find("[ShapesBoard] Figure_0 Unselected cube 337,1473 drop 540,812"), std::string::npos) << log;
   EXPECT_NE(log.find("[Hint] Figure_0 outline lit"), std::string::npos) << log;
   const auto count = [](const std::string& dump) {
@@ -151,8 +152,8 @@ TEST_F(ShapesPlayRunTest, OnLevelTwoTheIdleHandTapsTheHintButton) {
   const std::filesystem::path waiting = folder.Path() / "waiting.json";
   const std::filesystem::path shown = folder.Path() / "shown.json";
   const std::filesystem::path tapped = folder.Path() / "tapped.json";
-  Run(std::string(kLevelOne) + "15.1 tap 540 1415\n20.0 drag 337 1473 540 812 0.6\n24.0 dump-ui " + waiting.string() +
-      "\n27.5 dump-ui " + shown.string() + "\n28.5 tap 965 285\n30.0 dump-ui " + tapped.string() + "\n30.5 quit\n");
+  Run(std::string(kLevelOne) + "12.6 tap 540 1415\n17.5 drag 337 1473 540 812 0.6\n21.5 dump-ui " + waiting.string() +
+      "\n25.0 dump-ui " + shown.string() + "\n26.0 tap 965 285\n27.5 dump-ui " + tapped.string() + "\n28.0 quit\n");
   const std::string hand = "LevelScreen/Windows/ShapesHintTutorialView/Hand";
   EXPECT_FALSE(LeftOf(waiting, hand).has_value());
   ASSERT_TRUE(LeftOf(shown, hand).has_value());

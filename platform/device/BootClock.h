@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/loop/SteppedReading.h"
+
 namespace platform {
 
 // The device's monotonic clock since boot, which moving the calendar clock does not change.
@@ -10,9 +12,13 @@ class IBootClock {
   virtual double ElapsedRealtimeMilliseconds() const = 0;
 };
 
+// CLOCK_BOOTTIME; on a fixed-step run it moves with the frames from its reading when the run first asked.
 class BootClock final : public IBootClock {
  public:
   double ElapsedRealtimeMilliseconds() const override;
+
+ private:
+  mutable engine::SteppedReading stepped_;
 };
 
 }  // namespace platform

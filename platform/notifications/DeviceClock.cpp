@@ -5,7 +5,10 @@
 namespace platform::notifications {
 
 UtcTime SystemDeviceClock::UtcNow() const {
-  return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  using Seconds = std::chrono::duration<double>;
+  const Seconds now = std::chrono::system_clock::now().time_since_epoch();
+  const Seconds seen(stepped_.Seconds(now.count()));
+  return UtcTime(std::chrono::duration_cast<std::chrono::milliseconds>(seen));
 }
 
 std::chrono::seconds SystemDeviceClock::UtcOffset(UtcTime at) const {

@@ -40,10 +40,10 @@ std::optional<Record> StoredRecord(const std::filesystem::path& data) {
   return record ? std::optional(*record) : std::nullopt;
 }
 
-// Every line a headless run of `seconds` wrote; the run must exit cleanly.
+// Every line a headless run of `seconds` of the fixed clock wrote; the run must exit cleanly.
 inline std::string RunGame(const std::filesystem::path& dataDir, const std::filesystem::path& overlay, int seconds) {
   const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY '") +
-                              MORDANE_EXECUTABLE + "' --headless --seconds " + std::to_string(seconds) +
+                              MORDANE_EXECUTABLE + "' --headless --fixed-fps 60 --seconds " + std::to_string(seconds) +
                               " --data-dir '" + dataDir.string() + "' --resources-overlay '" + overlay.string() +
                               "' 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
