@@ -38,6 +38,7 @@ class BadConfigRun : public ::testing::Test {
     host_.reset();
     Options options;
     options.headless = true;
+    options.fixedFps = testing::kTestFps;
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay.Path().string();
     host_ = std::make_unique<GameHost>(options);

@@ -56,6 +56,7 @@ class ShapesRun : public ::testing::Test {
   void StartGame() {
     Options options;
     options.headless = true;
+    options.fixedFps = testing::kTestFps;
     engine::Random::Shared().InitState(7);  // as --seed 7 does
     options.dataDir = data_.Path().string();
     options.resourcesOverlay = overlay_.Path().string();
