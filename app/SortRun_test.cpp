@@ -841,9 +841,16 @@ class SortFieldRun : public SortBoostersRun {
       EXPECT_LT(std::max(upper.x, lower.x), static_cast<float>(GetParam().width)) << "bottle " << bottle->Index() << " " << when;
     }
   }
+  // A tap on the home page before the start-up gate opens is taken by the game-start tutorial that then
+  // comes over it (on a new player's first start): the entry is tapped again until the level shows.
   void StartSortLevel(int number) {
     Container().Resolve<Game::LevelProvider>()->CurrentSortLevelNumber().SetTo(number);
-    EnterSort();
+    for (int attempt = 0; attempt < 3 && LevelNumberShown() != number; ++attempt) {
+      EnterSort();
+      for (int frame = 0; frame < 5 * testing::kTestFps && LevelNumberShown() != number; ++frame) {
+        host_->StepFixedFrame();
+      }
+    }
     testing::RunUntil(*host_, [&] { return LevelNumberShown() == number; }, std::chrono::seconds(20));
     WaitForBottles();
   }
