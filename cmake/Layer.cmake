@@ -13,6 +13,16 @@ function(mordane_warnings target)
   endif()
 endfunction()
 
+# A test program's own code compiles in half the time unoptimised and without the fuzzing coverage, which only
+# the code under test needs; the layers it links keep the build's optimisation.
+function(mordane_test_program target)
+  mordane_warnings(${target})
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  if(MORDANE_BUILD_FUZZERS)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 # Each test case runs in its own process under CTest, so one crash names its test; the label names the layer,
 # so `ctest -L game` runs one layer.
 function(mordane_register_tests target label)
@@ -67,7 +77,7 @@ function(mordane_add_layer name)
     if(support)
       target_link_libraries(${name}_tests PRIVATE ${name}_testing)
     endif()
-    mordane_warnings(${name}_tests)
+    mordane_test_program(${name}_tests)
     mordane_register_tests(${name}_tests ${name})
   endif()
 endfunction()
