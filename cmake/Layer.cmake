@@ -14,10 +14,14 @@ function(mordane_warnings target)
 endfunction()
 
 # A test program's own code compiles in half the time unoptimised and without the fuzzing coverage, which only
-# the code under test needs; the layers it links keep the build's optimisation.
+# the code under test needs; the layers it links keep the build's optimisation. The whole-game runs keep it too
+# (OPTIMISED): their conditions read the UI dump every frame.
 function(mordane_test_program target)
+  cmake_parse_arguments(ARG "OPTIMISED" "" "" ${ARGN})
   mordane_warnings(${target})
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  if(NOT ARG_OPTIMISED)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  endif()
   if(MORDANE_BUILD_FUZZERS)
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
   endif()
