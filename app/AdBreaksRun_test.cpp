@@ -75,12 +75,8 @@ class AdBreaksRun : public ::testing::Test {
   }
 
   void Start() {
-    Options options;
-    options.headless = true;
-    options.fixedFps = testing::kTestFps;
     engine::Random::Shared().InitState(7);  // as --seed 7 does
-    options.dataDir = data_.Path().string();
-    options.resourcesOverlay = overlay_.Path().string();
+    Options options = testing::RunOptions(data_.Path(), overlay_.Path());
     host_ = std::make_unique<GameHost>(options);
     host_->Engine().Scenes().LoadScene("Splash");
     testing::RunUntil(*host_, [this] { return HomeShown() && Ads().IsInterstitialAdReady(); },

@@ -79,11 +79,7 @@ class AdsRun : public ::testing::TestWithParam<ScreenSize> {
   void SetUp() override {
     overlay_.Write("Settings/PrimaryAdNetworkSettings.json",
                    NetworkSettings(static_cast<float>(GetParam().width) / 411.43f));
-    Options options;
-    options.headless = true;
-    options.fixedFps = testing::kTestFps;
-    options.dataDir = data_.Path().string();
-    options.resourcesOverlay = overlay_.Path().string();
+    Options options = testing::RunOptions(data_.Path(), overlay_.Path());
     options.screenWidth = GetParam().width;
     options.screenHeight = GetParam().height;
     host_ = std::make_unique<GameHost>(options);

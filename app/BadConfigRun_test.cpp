@@ -36,11 +36,7 @@ class BadConfigRun : public ::testing::Test {
   // The game started on the test's data folder with `overlay`, up to the home window.
   void Start(const engine::testing::TempDir& overlay) {
     host_.reset();
-    Options options;
-    options.headless = true;
-    options.fixedFps = testing::kTestFps;
-    options.dataDir = data_.Path().string();
-    options.resourcesOverlay = overlay.Path().string();
+    Options options = testing::RunOptions(data_.Path(), overlay.Path());
     host_ = std::make_unique<GameHost>(options);
     host_->Engine().Scenes().LoadScene("Splash");
     testing::RunUntil(*host_, [this] { return Shown<Game::HomeWindow>() != nullptr; }, std::chrono::seconds(30));

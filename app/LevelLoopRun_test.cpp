@@ -81,11 +81,7 @@ class LevelLoopRun : public ::testing::Test {
     // The shapes level tutorials would switch the level's buttons off on the stand-in level.
     overlay_.Write("Configs/tutorials_config.json",
                    R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
-    Options options;
-    options.headless = true;
-    options.fixedFps = testing::kTestFps;
-    options.dataDir = data_.Path().string();
-    options.resourcesOverlay = overlay_.Path().string();
+    Options options = testing::RunOptions(data_.Path(), overlay_.Path());
     host_ = std::make_unique<GameHost>(options);
     Corvath::Ui::UiTemplateTypes::RegisterInjected<TestLevel>(host_->Components(), "TestLevel");
     host_->Engine().Scenes().LoadScene("Splash");

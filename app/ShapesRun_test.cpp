@@ -54,12 +54,8 @@ class ShapesRun : public ::testing::Test {
   void TearDown() override { Quit(); }
 
   void StartGame() {
-    Options options;
-    options.headless = true;
-    options.fixedFps = testing::kTestFps;
     engine::Random::Shared().InitState(7);  // as --seed 7 does
-    options.dataDir = data_.Path().string();
-    options.resourcesOverlay = overlay_.Path().string();
+    Options options = testing::RunOptions(data_.Path(), overlay_.Path());
     host_ = std::make_unique<GameHost>(options);
     listener_ = std::make_unique<engine::ScopedLogListener>([this](const engine::LogEntry& entry) {
       const std::string prefix = "[ShapesBoard] ";

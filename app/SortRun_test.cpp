@@ -143,11 +143,7 @@ class SortRun : public ::testing::Test {
   virtual bool WithInterstitials() const { return false; }
   // The game started on the test's data folder, up to the home window.
   void StartGame() {
-    Options options;
-    options.headless = true;
-    options.fixedFps = testing::kTestFps;
-    options.dataDir = data_.Path().string();
-    options.resourcesOverlay = overlay_.Path().string();
+    Options options = testing::RunOptions(data_.Path(), overlay_.Path());
     std::tie(options.screenWidth, options.screenHeight) = ScreenSize();
     host_ = std::make_unique<GameHost>(options);
     host_->Engine().Scenes().LoadScene("Splash");

@@ -62,11 +62,7 @@ class SortTutorialsRun : public ::testing::Test {
       std::filesystem::create_directories(data_.Path());
       engine::files::WriteAllBytes(data_.Path() / "preferences.json", R"({"local:StoredAdditionalBottlesCount": "1"})");
     }
-    Options options;
-    options.headless = true;
-    options.fixedFps = testing::kTestFps;
-    options.dataDir = data_.Path().string();
-    options.resourcesOverlay = overlay_.Path().string();
+    Options options = testing::RunOptions(data_.Path(), overlay_.Path());
     std::tie(options.screenWidth, options.screenHeight) = screen_;
     host_ = std::make_unique<GameHost>(options);
     host_->Engine().Scenes().LoadScene("Splash");

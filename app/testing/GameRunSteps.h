@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,17 @@ inline void RunFrames(GameHost& host, int count) {
 
 // The frame rate of the hosts of whole-game tests: their times are game seconds of this clock.
 inline constexpr int kTestFps = 60;
+
+// The options of an in-process whole-game run: headless, on the fixed clock, on the test's own data folder and
+// resource overlay.
+inline Options RunOptions(const std::filesystem::path& dataDir, const std::filesystem::path& overlay) {
+  Options options;
+  options.headless = true;
+  options.fixedFps = kTestFps;
+  options.dataDir = dataDir.string();
+  options.resourcesOverlay = overlay.string();
+  return options;
+}
 
 // The screen centre of the first interactable UI element in the dump whose path ends so, as a player
 // would find it to tap.
