@@ -117,14 +117,14 @@ using Corvath::Core::BindProvider;
 
 void MordaneInstaller::InstallBindings() {
   RegisterTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
-  DeclareSignals();
+  DeclareSignals(Container());
   BindServices();
   BindSettings();
-  BindCommands();
+  BindRows(Container());
 }
 
 // In the shell's declaration order; the signals of features still to come are declared by them in place.
-void MordaneInstaller::DeclareSignals() const {
+void MordaneInstaller::Wiring::DeclareShellSignals() const {
   using namespace Flow;
   DeclareSignal<NoAdsCheck>();
   DeclareSignal<InitiatedPurchaseRequest>();
@@ -135,7 +135,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<LevelEndedCoins>();
   DeclareSignal<Corvath::Connectivity::InternetAvailabilityChanged>();
   DeclareSignal<SupportMessage>();
-  DeclareSignal<PauseGame>().OptionalSubscriber();
+  DeclareOptionalSignal<PauseGame>();
   DeclareSignal<ResumeGame>();
   DeclareSignal<SwitchingToHome>();
   DeclareSignal<SwitchingToHomeInitial>();
@@ -159,7 +159,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<Revive>();
   DeclareSignal<GameStatusChanged>();
   DeclareSignal<LevelProgressChanged>();
-  DeclareSignal<DisableButtons>().OptionalSubscriber();
+  DeclareOptionalSignal<DisableButtons>();
   DeclareSignal<BlockInput>();
   DeclareSignal<TryUseAdditionalBottle>();
   DeclareSignal<TryUseShapesHint>();
@@ -175,8 +175,8 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<MoveToLevel>();
   DeclareSignal<LevelCannotBePlayed>();
   // The level rows fire the modes' own resets in either mode; only the mode being played listens.
-  DeclareSignal<Shapes::HideHintCubes>().OptionalSubscriber();
-  DeclareSignal<ResetSortLevelModel>().OptionalSubscriber();
+  DeclareOptionalSignal<Shapes::HideHintCubes>();
+  DeclareOptionalSignal<ResetSortLevelModel>();
   DeclareSignal<BeforeMoveToLevel>();
   DeclareSignal<LevelRestarted>();
   DeclareSignal<HomeOpened>();
@@ -187,12 +187,12 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<RankUpdated>();
   DeclareSignal<PrepareGift>();
   DeclareSignal<LevelCompletedWindowOpening>();
-  DeclareSignal<LevelNotCompleted>().OptionalSubscriber();
+  DeclareOptionalSignal<LevelNotCompleted>();
   DeclareSignal<ClaimGift>();
   DeclareSignal<RemindedButtonClicked>();
   DeclareSignal<GiveGiftAnimationStart>();
   DeclareSignal<GiftBoxWindowOpening>();
-  DeclareSignal<WrongBottleSelected>().OptionalSubscriber();
+  DeclareOptionalSignal<WrongBottleSelected>();
   DeclareSignal<RightBottleSelected>();
   DeclareSignal<GiftBoxReminderWindowOpening>();
   DeclareSignal<TryAnotherModeWindowClosed>();
@@ -201,7 +201,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<GiftBoxWindowClosing>();
   DeclareSignal<SwitchToScreenSignal>();
   DeclareSignal<DebugMoveToLevel>();
-  DeclareSignal<EnableButtons>().OptionalSubscriber();
+  DeclareOptionalSignal<EnableButtons>();
   DeclareSignal<GiftBoxStatusUpdated>();
   DeclareSignal<PrepareGiftBox>();
   DeclareSignal<ClaimGiftBox>();
@@ -215,9 +215,9 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<OpenPauseWindow>();
   // The sort module names it, yet the pause window fires it on the home page too; the home-page tutorial
   // listens when it is there.
-  DeclareSignal<SettingsWindowOpened>().OptionalSubscriber();
+  DeclareOptionalSignal<SettingsWindowOpened>();
   // Analytics reads it when it is there.
-  DeclareSignal<AdditionalCoinsOfferAccepted>().OptionalSubscriber();
+  DeclareOptionalSignal<AdditionalCoinsOfferAccepted>();
   DeclareSignal<ShowCheckConnectionWindow>();
   DeclareSignal<NotEnoughCoins>();
   DeclareSignal<OfferRevive>();
@@ -225,7 +225,7 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<UndoPressed>();
   DeclareSignal<LockScreensCarousel>();
   DeclareSignal<UnlockScreensCarousel>();
-  DeclareSignal<CarouselOpened>().OptionalSubscriber();
+  DeclareOptionalSignal<CarouselOpened>();
   DeclareSignal<TextCopied>();
   DeclareSignal<TryAnotherModeOptionChecked>();
   DeclareSignal<ShowRateUs>();
@@ -252,10 +252,14 @@ void MordaneInstaller::DeclareSignals() const {
   DeclareSignal<SwitchOffSaves>();
   DeclareSignal<SetContinueLevelTypeInStatistics>();
   // The home start's notification schedule; analytics and the other schedules listen.
-  DeclareSignal<NotificationsInitialized>().OptionalSubscriber();
-  DeclareSignal<NotificationDelivered>().OptionalSubscriber();
-  DeclareSignal<NotificationIntended>().OptionalSubscriber();
+  DeclareOptionalSignal<NotificationsInitialized>();
+  DeclareOptionalSignal<NotificationDelivered>();
+  DeclareOptionalSignal<NotificationIntended>();
 }
+
+void MordaneInstaller::DeclareSignals(engine::DiContainer& container) { Wiring(container).DeclareShellSignals(); }
+
+void MordaneInstaller::BindRows(engine::DiContainer& container) { Wiring(container).BindRows(); }
 
 // In the shell's order; the services of features still to come are bound by them in place.
 void MordaneInstaller::BindServices() const {
@@ -330,7 +334,7 @@ void MordaneInstaller::BindSettings() const {
 // The level loop's rows in binding order, numbered as the level loop counts them. Steps of features still
 // to come (ads, challenges, gift boxes, rate-us, notifications, sign-up, tutorials, the start-up gate, the
 // carousel) are added by them in place; a row whose signal belongs to such a feature is bound with it.
-void MordaneInstaller::BindCommands() const {
+void MordaneInstaller::Wiring::BindRows() const {
   using namespace Flow;
   using namespace Flow::Commands;
   using namespace Ads;
@@ -505,7 +509,7 @@ void MordaneInstaller::BindCommands() const {
 }
 
 template <class TSignal>
-void MordaneInstaller::BindSkipSequence() const {
+void MordaneInstaller::Wiring::BindSkipSequence() const {
   using Flow::Commands::SignalWrapper;
   BindSignalToCommand<TSignal>()
       .template To<SignalWrapper<LevelCompleting>>()

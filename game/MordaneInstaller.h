@@ -9,6 +9,7 @@
 #include "framework/Shared/Input/IHotKeyDebug.h"
 #include "framework/saves/SaveConverter.h"
 #include "game/Shared/IGameStatusProvider.h"
+#include "game/Shared/Install/FeatureInstaller.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Systems/ModeChecker.h"
@@ -46,6 +47,10 @@ class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   }
 
   void InstallBindings() override;
+  // The shell's signals and the level loop's rows, in the root's order; the tests call them on a container
+  // of their own.
+  static void DeclareSignals(engine::DiContainer& container);
+  static void BindRows(engine::DiContainer& container);
   std::string Name() const override { return "Game.Mordane"; }
   Corvath::Core::Priority Priority() const override { return Corvath::Core::Priority::Low; }
   std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ModuleInitializer() override {
@@ -56,13 +61,17 @@ class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void InjectMembers(engine::DiContainer& container) override { container.Inject(*this); }
 
  private:
-  void DeclareSignals() const;
+  class Wiring final : public FeatureInstaller {
+   public:
+    using FeatureInstaller::FeatureInstaller;
+    void DeclareShellSignals() const;
+    void BindRows() const;
+    // Skipping a level: the win sequence without the mode's win animation, then the level-end window.
+    template <class TSignal>
+    void BindSkipSequence() const;
+  };
   void BindServices() const;
   void BindSettings() const;
-  void BindCommands() const;
-  // Skipping a level: the win sequence without the mode's win animation, then the level-end window.
-  template <class TSignal>
-  void BindSkipSequence() const;
 
   std::shared_ptr<Corvath::Saves::ISaveConverter> saveConverter_;
 };
