@@ -9,15 +9,14 @@
 #include "framework/Shared/Input/IHotKeyDebug.h"
 #include "framework/saves/SaveConverter.h"
 #include "game/Shared/IGameStatusProvider.h"
-#include "game/Shared/Install/FeatureInstaller.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Systems/ModeChecker.h"
 
 namespace Game {
 
-// The game's own module and the shell's composition root: the shell's signals, services, settings and the
-// level loop's command sequences.
+// The game's own module and the shell's composition root: it installs the features' signals, the shell's
+// services and settings, and the features' rows of the level loop, in that order.
 class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
  public:
   // The start step: registers the game's currency and the debug hot keys.
@@ -61,16 +60,10 @@ class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void InjectMembers(engine::DiContainer& container) override { container.Inject(*this); }
 
  private:
-  class Wiring final : public FeatureInstaller {
-   public:
-    using FeatureInstaller::FeatureInstaller;
-    void DeclareShellSignals() const;
-    void BindRows() const;
-    // Skipping a level: the win sequence without the mode's win animation, then the level-end window.
-    template <class TSignal>
-    void BindSkipSequence() const;
-  };
-  void BindServices() const;
+  // The shell's services, in the shell's binding order across the three.
+  void BindShellServices() const;
+  void BindPlayerServices() const;
+  void BindLevelLoopServices() const;
   void BindSettings() const;
 
   std::shared_ptr<Corvath::Saves::ISaveConverter> saveConverter_;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Shared/FeatureInstaller.h"
+
 namespace Game {
 namespace {
 

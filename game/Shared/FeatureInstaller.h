@@ -76,7 +76,7 @@ class FeatureInstaller {
     container_.Resolve<engine::SignalBus>()->DeclareSignal<TSignal>().OptionalSubscriber();
   }
   template <class... TSignals>
-  void DeclareSignals(SignalList<TSignals...>) const {
+  void DeclareSignalList(SignalList<TSignals...>) const {
     (DeclareEntry(static_cast<TSignals*>(nullptr)), ...);
   }
 
