@@ -1,4 +1,4 @@
-#include "game/ShapesGame/ShapesBindings.h"
+#include "game/ShapesGame/Install/ShapesBindings.h"
 
 #include "engine/di/IInitializable.h"
 #include "engine/resources/ResourceStore.h"
@@ -29,7 +29,7 @@
 #include "game/ShapesGame/Camera/MordaneLevelScreenBoundaries.h"
 #include "game/ShapesGame/Input/FigureMovement.h"
 #include "game/ShapesGame/Input/FigureSelector.h"
-#include "game/ShapesGame/MordaneModeParts.h"
+#include "game/ShapesGame/Install/MordaneModeParts.h"
 #include "game/ShapesGame/Progress/LevelProgress.h"
 #include "game/ShapesGame/Reminder/MordaneAFKReminder.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"

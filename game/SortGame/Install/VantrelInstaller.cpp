@@ -1,4 +1,4 @@
-#include "game/SortGame/VantrelInstaller.h"
+#include "game/SortGame/Install/VantrelInstaller.h"
 
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/StartupSignals.h"
@@ -44,7 +44,7 @@
 #include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/SortLevelModelCommands.h"
 #include "game/SortGame/SortModeConfigs.h"
-#include "game/SortGame/SortModeParts.h"
+#include "game/SortGame/Install/SortModeParts.h"
 #include "game/SortGame/SortSceneComponents.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Tutorials/SortTutorialsSaver.h"
