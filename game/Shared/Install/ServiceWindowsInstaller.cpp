@@ -29,11 +29,11 @@ void ServiceWindowsInstaller::BindRows() const {
   BindSignalToCommand<Flow::GameVersionCheckFailed>()
       .To<GlobalWindowCreationWrapper<Flow::UpdateAvailableWindow>>()
       .To<Flow::Commands::HideLoadingTextOnSplashCommand>();
-  // 36
+  // 36: the check-connection window
   BindSignalToCommand<ShowCheckConnectionWindow>()
       .To<Flow::Commands::SignalWrapper<ConnectionErrorWindowOpen>>()
       .To<GlobalWindowCreationWrapper<CheckConnectionWindow>>();
-  // 45
+  // 45: the copied-text window
   BindSignalToCommand<TextCopied>().To<GlobalWindowCreationWrapper<CopiedTextWindow>>();
   // 46, 47, 48: the warnings over the screen
   BindSignalToCommand<PlayerHasPrivateDnsFromList>().To<TryShowPrivateDnsWarningWindowCommand>();

@@ -75,9 +75,9 @@ void ShellWindowsInstaller::BindHomeStartRows() const {
 }
 
 void ShellWindowsInstaller::BindWindowRows() const {
-  // 15
+  // 15: the rate-us window
   BindSignalToCommand<ShowRateUs>().To<TryShowRateUsWindowCommand>();
-  // 17
+  // 17: the pause window, one frame after the press
   BindSignalToCommand<OpenPauseWindow>().To<Flow::Commands::WaitFrameCommand>().To<OpenPauseWindowCommand>();
   // 27: after the level-end delay, the level-end window (or the gift box window)
   BindSignalToCommand<LevelCompletedWindowOpening>()
@@ -87,11 +87,11 @@ void ShellWindowsInstaller::BindWindowRows() const {
   BindSignalToCommand<LevelCompletedWindowOpened>()
       .To<TryShowRateUsWindowCommand>()
       .To<OpenTryAnotherModeWindowCommand>();
-  // 35
+  // 35: the jigsaw gallery's gift box window
   BindSignalToCommand<OpenJigsawGalleryGiftBoxWindow>().To<OpenJigsawGalleryGiftBoxWindowCommand>();
-  // 37
+  // 37: the not-enough-coins window
   BindSignalToCommand<NotEnoughCoins>().To<OpenGetMoreCoinsWindow>();
-  // 38
+  // 38: the home window is made ready
   BindSignalToCommand<Flow::PrepareHomeWindow>().To<PrepareHomeWindowCommand>();
   // 39, 40: after the level loop's own rows of these signals
   BindSignalToCommand<Flow::SwitchToMordane>().To<HideHomeWindow>();

@@ -11,9 +11,10 @@ namespace Game {
 // LevelCompleting, LevelCompletedWindowOpening); windows fire most of the rest. The modes' own resets that
 // rows 29 to 31 fire are named by the composition root.
 using LevelLoopSignals = SignalList<
-    // Into a mode: rows 2 and 3 switch the scene and start the level (39 and 40 hide the home window).
-    Flow::SwitchToMordane, Flow::SwitchToSort, Flow::GameSceneLoaded, ModeWasChanged,  // 33
-    // The start: 8 prepares the level (44 hides the medium rectangle), 9 loads it, 7 has no steps.
+    // Into a mode: rows 2 and 3 switch the scene and start the level, 33 starts it after a mode change (39 and
+    // 40, the shell windows, hide the home window).
+    Flow::SwitchToMordane, Flow::SwitchToSort, Flow::GameSceneLoaded, ModeWasChanged,
+    // The start: 8 prepares the level (44, the ad breaks, hides the medium rectangle), 9 loads it, 7 has no steps.
     LevelStarting, PrepareLevel, LevelReadyToStart,
     // On screen: 21 sets the status, opens the HUD window and lifts the fader.
     LevelStarted, LevelStartedAnalyticsSignal,
@@ -31,7 +32,7 @@ using LevelLoopSignals = SignalList<
     OfferRevive, ReviveUsed, LevelFailing, LevelFailed,
     // The shapes revive window: 13 accepted, 12 declined (the level counts as failed and is skipped).
     ReviveOffered, Revive,
-    // Leaving the level: 6 and 4 go home through 16 (43 hides the medium rectangle).
+    // Leaving the level: 6 and 4 go home through 16 (43, the ad breaks, hides the medium rectangle).
     SwitchingToHomeInitial, SwitchingToHome, Flow::SwitchToJigsawGallery, Flow::SwitchToDailyChallenges,
     Flow::BackToDailyChallenges, Flow::SwitchFromDailyChallenges, LevelCannotBePlayed,
     // The debug level chooser: 29 switches the in-progress save off and starts the chosen level.
