@@ -15,8 +15,8 @@
 
 namespace Game {
 
-// The game's own module and the shell's composition root: the shell's signals, services, settings and the
-// level loop's command sequences.
+// The game's own module and the shell's composition root: it installs the features' signals, the shell's
+// services and settings, and the features' rows of the level loop, in that order.
 class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
  public:
   // The start step: registers the game's currency and the debug hot keys.
@@ -46,6 +46,10 @@ class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   }
 
   void InstallBindings() override;
+  // The shell's signals and the level loop's rows, in the root's order; the tests call them on a container
+  // of their own.
+  static void DeclareSignals(engine::DiContainer& container);
+  static void BindRows(engine::DiContainer& container);
   std::string Name() const override { return "Game.Mordane"; }
   Corvath::Core::Priority Priority() const override { return Corvath::Core::Priority::Low; }
   std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ModuleInitializer() override {
@@ -56,13 +60,11 @@ class MordaneInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void InjectMembers(engine::DiContainer& container) override { container.Inject(*this); }
 
  private:
-  void DeclareSignals() const;
-  void BindServices() const;
+  // The shell's services, in the shell's binding order across the three.
+  void BindShellServices() const;
+  void BindPlayerServices() const;
+  void BindLevelLoopServices() const;
   void BindSettings() const;
-  void BindCommands() const;
-  // Skipping a level: the win sequence without the mode's win animation, then the level-end window.
-  template <class TSignal>
-  void BindSkipSequence() const;
 
   std::shared_ptr<Corvath::Saves::ISaveConverter> saveConverter_;
 };

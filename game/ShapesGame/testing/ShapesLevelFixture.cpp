@@ -3,7 +3,7 @@
 #include "engine/objects/World.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/configs/Parser.h"
-#include "game/ShapesGame/ShapesBindings.h"
+#include "game/ShapesGame/Install/ShapesBindings.h"
 
 namespace Game::Shapes::testing {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Figures/GatheredState.h"
-#include "game/ShapesGame/ShapesBindings.h"
+#include "game/ShapesGame/Install/ShapesBindings.h"
 #include "game/ShapesGame/ShapesSignals.h"
 #include "game/ShapesGame/Tray/RowBoundaries.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"

@@ -183,7 +183,8 @@ void ConfigureGroupFade(GroupFade& fade, const json& p, const engine::TemplateCo
   fade.SetTiming(p.value("Duration", 1.0f), TemplateProperties::Ease(p, "Ease", engine::Ease::Linear));
 }
 
-void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
+// The faders and the window opening.
+void RegisterFaders(engine::ComponentRegistry& registry) {
   registry.Register<AlphaFader>("AlphaFader", [](AlphaFader& fader, const json& p, const engine::TemplateContext& c) {
     ConfigureGroupFade(fader.Fade(), p, c);
     fader.SetFadeInOnStart(p.value("FadeInOnStart", false));
@@ -203,6 +204,10 @@ void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
                           TemplateProperties::Ease(p, "mainFrameAnimationEase", engine::Ease::OutBack),
                           p.value("playFromStart", false));
       });
+}
+
+// The level end's confetti and text, and the tutorials' clicking hand.
+void RegisterConfettiAndHand(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<ConfettiSpawner>(
       registry, "ConfettiSpawner", [](ConfettiSpawner& spawner, const json& p, const engine::TemplateContext& c) {
         for (const auto& path : p.value("particles", json::array())) {
@@ -228,6 +233,10 @@ void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
                                            label.SetText(PathComponent<engine::Text>(p, "text", c));
                                            label.SetVariants(p.value("TextVariants", std::vector<std::string>{}));
                                          });
+}
+
+// The stars, the highlight mask and the colour pulse.
+void RegisterStarsAndHighlights(engine::ComponentRegistry& registry) {
   registry.Register<StarView>("StarView", [](StarView& star, const json& p, const engine::TemplateContext& c) {
     star.SetCanvasGroup(PathComponent<engine::CanvasGroup>(p, "canvasGroup", c));
     StarView::Ranges ranges;
@@ -261,6 +270,12 @@ void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
         pulse.SetTiming(p.value("duration", 0.5f), TemplateProperties::Ease(p, "ease", engine::Ease::InOutSine),
                         p.value("delay", 0.0f));
       });
+}
+
+void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
+  RegisterFaders(registry);
+  RegisterConfettiAndHand(registry);
+  RegisterStarsAndHighlights(registry);
 }
 
 void RegisterMrecDebugPanel(engine::ComponentRegistry& registry) {

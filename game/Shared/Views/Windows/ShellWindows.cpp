@@ -274,15 +274,12 @@ void ConfigurePauseWindow(PauseWindow& window, const json& properties, const Tem
   ConfigurePause(window, properties, context);
 }
 
-void RegisterShellWindows(engine::ComponentRegistry& registry) {
-  using Corvath::Ui::UiTemplateTypes;
-  RegisterProgressTemplates(registry);
-  RegisterReminderTemplates(registry);
-  // The medium-rectangle variants mark where the ad goes; the ad layer registers the marker when it is there.
-  if (!registry.HasComponent("MrecPositionAdjuster")) {
-    registry.Register<Corvath::Ads::MrecPositionAdjuster>("MrecPositionAdjuster");
-  }
-  HomeWindow::RegisterTemplateType(registry);
+namespace {
+
+using Corvath::Ui::UiTemplateTypes;
+
+// The level-completed and level-failed windows with their reward buttons and roulette.
+void RegisterLevelEndWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow",
                                                         ConfigureLevelCompleted<LevelCompletedWindow>);
   UiTemplateTypes::RegisterWindow<LevelCompletedWindowMrec>(registry, "LevelCompletedWindowMrec",
@@ -298,6 +295,9 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
                                                      ConfigureLevelFailed<LevelFailedWindow>);
   UiTemplateTypes::RegisterWindow<LevelFailedWindowMrec>(registry, "LevelFailedWindowMrec",
                                                          ConfigureLevelFailed<LevelFailedWindowMrec>);
+}
+
+void RegisterGiftBoxWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<GiftBoxWindow>(registry, "GiftBoxWindow", ConfigureGiftBoxWindow<GiftBoxWindow>);
   UiTemplateTypes::RegisterWindow<GiftBoxWindowMrec>(registry, "GiftBoxWindowMrec",
                                                      ConfigureGiftBoxWindow<GiftBoxWindowMrec>);
@@ -310,6 +310,10 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<GiftBoxesInfoWindow>(registry, "GiftBoxesInfoWindow",
                                                        ConfigureClosable<GiftBoxesInfoWindow>);
   UiTemplateTypes::RegisterInjected<GiftBoxInfoButton>(registry, "GiftBoxInfoButton", ConfigureGiftBoxInfoButton);
+}
+
+// The pause and settings windows and the try-another-mode window.
+void RegisterSettingsWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<PauseWindow>(registry, "PauseWindow", ConfigurePause);
   UiTemplateTypes::RegisterWindow<SettingsWindow>(registry, "SettingsWindow", ConfigureSettings);
   UiTemplateTypes::RegisterInjected<SettingsWindowOpener>(registry, "SettingsWindowOpener");
@@ -317,6 +321,10 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<ConsentFlowSettingsButton>(registry, "ConsentFlowSettingsButton",
                                                                ConfigureConsentButton);
   UiTemplateTypes::RegisterWindow<TryAnotherModeWindow>(registry, "TryAnotherModeWindow", ConfigureTryAnotherMode);
+}
+
+// The connection, private DNS, ads error, copied-text and not-enough-coins windows.
+void RegisterServiceWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<CheckConnectionWindow>(
       registry, "CheckConnectionWindow", [](CheckConnectionWindow& window, const json& p, const TemplateContext& context) {
         OnButtonsClick(context, p, "retryButtons", window, [](CheckConnectionWindow& self) { self.CloseWindow(); });
@@ -329,6 +337,22 @@ void RegisterShellWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<CopiedTextWindow>(registry, "CopiedTextWindow", ConfigureClosable<CopiedTextWindow>);
   UiTemplateTypes::RegisterInjected<CopyTextButton>(registry, "CopyTextButton", ConfigureCopyTextButton);
   UiTemplateTypes::RegisterWindow<NotEnoughCoinsWindow>(registry, "NotEnoughCoinsWindow", ConfigureNotEnoughCoins);
+}
+
+}  // namespace
+
+void RegisterShellWindows(engine::ComponentRegistry& registry) {
+  RegisterProgressTemplates(registry);
+  RegisterReminderTemplates(registry);
+  // The medium-rectangle variants mark where the ad goes; the ad layer registers the marker when it is there.
+  if (!registry.HasComponent("MrecPositionAdjuster")) {
+    registry.Register<Corvath::Ads::MrecPositionAdjuster>("MrecPositionAdjuster");
+  }
+  HomeWindow::RegisterTemplateType(registry);
+  RegisterLevelEndWindows(registry);
+  RegisterGiftBoxWindows(registry);
+  RegisterSettingsWindows(registry);
+  RegisterServiceWindows(registry);
 }
 
 }  // namespace Game

@@ -1,4 +1,4 @@
-#include "game/SortGame/VantrelInstaller.h"
+#include "game/SortGame/Install/VantrelInstaller.h"
 
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/StartupSignals.h"
@@ -44,7 +44,7 @@
 #include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/SortLevelModelCommands.h"
 #include "game/SortGame/SortModeConfigs.h"
-#include "game/SortGame/SortModeParts.h"
+#include "game/SortGame/Install/SortModeParts.h"
 #include "game/SortGame/SortSceneComponents.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Tutorials/SortTutorialsSaver.h"
@@ -108,6 +108,14 @@ void VantrelInstaller::BindSortSignalsToCommands() const {
 
 // In the module's order; each service still to come is bound in its place by its feature.
 void VantrelInstaller::InstallVantrelBindings() const {
+  BindLevelViews();
+  BindBoosterBindings();
+  BindLevelRules();
+  BindSkinsAndModeParts();
+}
+
+// The level in play, its views, their animations and the level's loading.
+void VantrelInstaller::BindLevelViews() const {
   engine::DiContainer& container = Container();
   // The level in play as the boosters act on it, and the pour events its selection raises.
   container.Bind<ISortLevelField>()
@@ -138,7 +146,12 @@ void VantrelInstaller::InstallVantrelBindings() const {
       })
       .AsSingle();
   container.Bind<IVantrelFactory>().To<VantrelFactory>().AsSingle();
-  BindBoosterBindings();
+}
+
+// After the boosters: the state history and its controller, the score, the HUD buttons, the counters, the
+// any-colour rule and the hints.
+void VantrelInstaller::BindLevelRules() const {
+  engine::DiContainer& container = Container();
   container.Bind<SortLevelModel>().AsSingle();
   container.Bind<SortLevelController>()
       .FromMethod([](engine::DiContainer& c) {
@@ -160,6 +173,11 @@ void VantrelInstaller::InstallVantrelBindings() const {
       .AsSingle();
   container.BindInterfacesAndSelfTo<SortAnyColorRuleUpdater, engine::IInitializable>().AsSingle().NonLazy();
   BindHintBindings();
+}
+
+// The sort skins, the level loop's parts of the mode and its scene's components.
+void VantrelInstaller::BindSkinsAndModeParts() const {
+  engine::DiContainer& container = Container();
   container.Bind<Shop::ISortCubesSkinsProvider>().To<Shop::SortCubesSkinsProvider>().AsSingle();
   container.Bind<Shop::ISortBottleSkinProvider>().To<Shop::SortBottleSkinProvider>().AsSingle();
   container.Bind<Shop::ISortBottleCapSkinProvider>().To<Shop::SortBottleCapSkinProvider>().AsSingle();

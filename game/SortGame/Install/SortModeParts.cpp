@@ -1,4 +1,4 @@
-#include "game/SortGame/SortModeParts.h"
+#include "game/SortGame/Install/SortModeParts.h"
 
 #include "game/Shared/ShellSignals.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"

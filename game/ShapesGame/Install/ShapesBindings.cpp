@@ -1,4 +1,4 @@
-#include "game/ShapesGame/ShapesBindings.h"
+#include "game/ShapesGame/Install/ShapesBindings.h"
 
 #include "engine/di/IInitializable.h"
 #include "engine/resources/ResourceStore.h"
@@ -29,7 +29,7 @@
 #include "game/ShapesGame/Camera/MordaneLevelScreenBoundaries.h"
 #include "game/ShapesGame/Input/FigureMovement.h"
 #include "game/ShapesGame/Input/FigureSelector.h"
-#include "game/ShapesGame/MordaneModeParts.h"
+#include "game/ShapesGame/Install/MordaneModeParts.h"
 #include "game/ShapesGame/Progress/LevelProgress.h"
 #include "game/ShapesGame/Reminder/MordaneAFKReminder.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
@@ -74,6 +74,12 @@ void ShapesBindings::BindSettings(engine::DiContainer& container) {
 }
 
 void ShapesBindings::BindServices(engine::DiContainer& container) {
+  BindTemplatesAndViews(container);
+  BindTrayAndLevel(container);
+}
+
+// The level templates' types, the start-type statistic, the animations, the saves and the hints.
+void ShapesBindings::BindTemplatesAndViews(engine::DiContainer& container) {
   // The level templates' world parts, drawn with materials shared by path.
   auto materials = std::make_shared<engine::MaterialStore>(*container.Resolve<engine::ResourceStore>());
   container.Bind<engine::MaterialStore>().FromInstance(materials);
@@ -105,6 +111,10 @@ void ShapesBindings::BindServices(engine::DiContainer& container) {
       })
       .AsSingle()
       .NonLazy();
+}
+
+// The pieces' input, the tray, the progress counters, the level's loading and the mode's level parts.
+void ShapesBindings::BindTrayAndLevel(engine::DiContainer& container) {
   container.Bind<FigureScaler>().AsSingle();
   container.Bind<FigureSelector>().AsSingle();
   container.Bind<FiguresScroll, engine::IInitializable>().To<FiguresScroll>().AsSingle().NonLazy();

@@ -20,7 +20,10 @@ class VantrelInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void DeclareVantrelSignals() const;
   void BindSortSignalsToCommands() const;
   void InstallVantrelBindings() const;
+  void BindLevelViews() const;
   void BindBoosterBindings() const;
+  void BindLevelRules() const;
+  void BindSkinsAndModeParts() const;
   void BindScoreAndReminder() const;
   void BindLevelCounters() const;
   void BindHintBindings() const;

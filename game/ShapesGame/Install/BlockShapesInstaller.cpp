@@ -1,10 +1,10 @@
-#include "game/ShapesGame/BlockShapesInstaller.h"
+#include "game/ShapesGame/Install/BlockShapesInstaller.h"
 
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/ShapesGame/ShapesBindings.h"
+#include "game/ShapesGame/Install/ShapesBindings.h"
 #include "game/ShapesGame/ShapesSignals.h"
 #include "game/ShapesGame/Stages/UpdateMordaneStagesSavedDataCommand.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"

@@ -1,4 +1,4 @@
-#include "game/ShapesGame/MordaneModeParts.h"
+#include "game/ShapesGame/Install/MordaneModeParts.h"
 
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"

@@ -12,6 +12,10 @@ struct ShapesBindings {
   // The score, the step count, the stage goals with their saver and the idle reminder; they need the
   // shell's rank, level provider and staged-progress registry.
   static void BindLevelCounters(engine::DiContainer& container);
+
+ private:
+  static void BindTemplatesAndViews(engine::DiContainer& container);
+  static void BindTrayAndLevel(engine::DiContainer& container);
 };
 
 }  // namespace Game::Shapes
