@@ -44,7 +44,7 @@
 #include "game/SortGame/ColorHint/ColorHintWindow.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
-#include "game/SortGame/SortField.h"
+#include "game/SortGame/Rules/SortField.h"
 #include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
 #include "game/SortGame/SortSignals.h"

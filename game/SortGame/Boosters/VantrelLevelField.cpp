@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/SortGame/AdditionalBottleParts.h"
+#include "game/SortGame/Rules/AdditionalBottleParts.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSetup.h"

@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/world/Physics.h"
-#include "game/SortGame/PourRules.h"
+#include "game/SortGame/Rules/PourRules.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 

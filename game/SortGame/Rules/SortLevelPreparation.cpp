@@ -1,4 +1,4 @@
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "game/SortGame/SortField.h"
+#include "game/SortGame/Rules/SortField.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

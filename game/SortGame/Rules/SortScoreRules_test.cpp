@@ -1,4 +1,4 @@
-#include "game/SortGame/SortScoreRules.h"
+#include "game/SortGame/Rules/SortScoreRules.h"
 
 #include <limits>
 #include <tuple>
@@ -15,9 +15,7 @@ Goals Of(const SortStageProgressSave& save) {
 }
 
 TEST(SortScoreRules, ScoreCountsTheBottlesButTheAddedEmptyOnes) {
-  ScoreSystemConfig config;
-  config.SortPointPerCompleteBottle = 10;
-  config.SortPointsPerBlock = 1;
+  SortScorePoints points{10, 1};
   struct Case {
     std::int32_t level;
     std::int32_t empty;
@@ -32,10 +30,10 @@ TEST(SortScoreRules, ScoreCountsTheBottlesButTheAddedEmptyOnes) {
       {3, 0, 6, 84},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SortScoreRules::Score(config, c.level, c.empty, c.bottles), c.score) << c.level << " " << c.bottles;
+    EXPECT_EQ(SortScoreRules::Score(points, c.level, c.empty, c.bottles), c.score) << c.level << " " << c.bottles;
   }
-  config.SortPointsPerBlock = std::numeric_limits<std::int32_t>::max();
-  EXPECT_EQ(SortScoreRules::Score(config, 7, 2, 16), std::numeric_limits<std::int32_t>::max());
+  points.perBlock = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(SortScoreRules::Score(points, 7, 2, 16), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(SortScoreRules, AGoalIsReachedWhenItsLastLevelIsWon) {

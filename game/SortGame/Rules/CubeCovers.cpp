@@ -1,4 +1,4 @@
-#include "game/SortGame/CubeCovers.h"
+#include "game/SortGame/Rules/CubeCovers.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "game/SortGame/BottleStack.h"
+#include "game/SortGame/Rules/BottleStack.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/SortGame/PourRules.h"
+#include "game/SortGame/Rules/PourRules.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/LevelContent.h"
 
 namespace Game {
 

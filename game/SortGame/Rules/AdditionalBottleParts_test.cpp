@@ -1,4 +1,4 @@
-#include "game/SortGame/AdditionalBottleParts.h"
+#include "game/SortGame/Rules/AdditionalBottleParts.h"
 
 #include <limits>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/LevelContent.h"
 
 #include <algorithm>
 

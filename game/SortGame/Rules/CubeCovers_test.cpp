@@ -1,8 +1,8 @@
-#include "game/SortGame/CubeCovers.h"
+#include "game/SortGame/Rules/CubeCovers.h"
 
 #include <gtest/gtest.h>
 
-#include "game/SortGame/SortUndoRules.h"
+#include "game/SortGame/Rules/SortUndoRules.h"
 
 namespace Game {
 namespace {

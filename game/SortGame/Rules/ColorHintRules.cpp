@@ -1,4 +1,4 @@
-#include "game/SortGame/ColorHintRules.h"
+#include "game/SortGame/Rules/ColorHintRules.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ void ColorHintRules::Compose(ColorHintsConfig& defaults, const ColorHintsConfig&
 
 std::optional<ColorHintChoice> ColorHintRules::Choose(const ColorHintsConfig& config, const ColorHintPlay& play) {
   if (play.challengeRunning) {
-    if (play.challengeMode != GameMode::Sort) return std::nullopt;
+    if (!play.sortChallenge) return std::nullopt;
     if (play.timeAttack) {
       return ColorHintChoice{config.TimeAttackColorHintsConfig, play.timeAttackLevelNumber, play.challengeModeLevelId,
                              "ColorsHintTiAt"};
@@ -48,7 +48,7 @@ std::optional<ColorHintChoice> ColorHintRules::Choose(const ColorHintsConfig& co
     return ColorHintChoice{config.ChallengesColorHintsConfig, play.challengeLevelNumber, play.challengeModeLevelId,
                            "ColorsHintChal"};
   }
-  if (play.currentMode != GameMode::Sort) return std::nullopt;
+  if (!play.sortModeCurrent) return std::nullopt;
   return ColorHintChoice{config.SortColorHintsConfig, play.currentLevelNumber, play.builtLevelId, "ColorsHintSort"};
 }
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/LevelContent.h"
 
 // The JSON form of the sort level records, under their short names ("LvlId", "Lvl", "Gl", "Em", "Pa").
 // Reading follows the configuration reader's rules (names matched exactly, then ignoring case; absent

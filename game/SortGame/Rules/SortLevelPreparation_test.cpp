@@ -1,4 +1,4 @@
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/SortGame/ColorHintRules.h"
+#include "game/SortGame/Rules/ColorHintRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,16 +16,16 @@ ModeColorHintsConfig Settings(std::int32_t minLevel, std::vector<std::int32_t> e
 
 ColorHintPlay PlainSort(std::int32_t level, std::string id = "Level_A") {
   ColorHintPlay play;
-  play.currentMode = GameMode::Sort;
+  play.sortModeCurrent = true;
   play.currentLevelNumber = level;
   play.builtLevelId = std::move(id);
   return play;
 }
 
-ColorHintPlay Challenge(GameMode mode, bool timeAttack) {
+ColorHintPlay Challenge(bool sortChallenge, bool timeAttack) {
   ColorHintPlay play = PlainSort(30);
   play.challengeRunning = true;
-  play.challengeMode = mode;
+  play.sortChallenge = sortChallenge;
   play.timeAttack = timeAttack;
   play.timeAttackLevelNumber = 4;
   play.challengeLevelNumber = 12;
@@ -60,26 +60,26 @@ TEST(ColorHintRules, EachKindOfPlayReadsItsOwnSettingsNumberAndId) {
   config.ChallengesColorHintsConfig = Settings(12);
   config.TimeAttackColorHintsConfig = Settings(5);
 
-  const auto challenge = ColorHintRules::Choose(config, Challenge(GameMode::Sort, false));
+  const auto challenge = ColorHintRules::Choose(config, Challenge(true, false));
   ASSERT_TRUE(challenge);
   EXPECT_EQ(challenge->levelNumber, 12);
   EXPECT_EQ(challenge->levelId, "Level_C");
   EXPECT_EQ(challenge->placement, "ColorsHintChal");
-  EXPECT_TRUE(ColorHintRules::IsOffered(config, Challenge(GameMode::Sort, false)));
+  EXPECT_TRUE(ColorHintRules::IsOffered(config, Challenge(true, false)));
 
-  const auto timeAttack = ColorHintRules::Choose(config, Challenge(GameMode::Sort, true));
+  const auto timeAttack = ColorHintRules::Choose(config, Challenge(true, true));
   ASSERT_TRUE(timeAttack);
   EXPECT_EQ(timeAttack->levelNumber, 4);
   EXPECT_EQ(timeAttack->placement, "ColorsHintTiAt");
-  EXPECT_FALSE(ColorHintRules::IsOffered(config, Challenge(GameMode::Sort, true)));  // 4 < 5
+  EXPECT_FALSE(ColorHintRules::IsOffered(config, Challenge(true, true)));  // 4 < 5
 
   EXPECT_EQ(ColorHintRules::Choose(config, PlainSort(3))->placement, "ColorsHintSort");
   EXPECT_FALSE(ColorHintRules::IsOffered(config, PlainSort(30)));  // 30 < 100
 
   // A shapes challenge, or the shapes mode, never has a hint.
-  EXPECT_FALSE(ColorHintRules::Choose(config, Challenge(GameMode::Mordane, false)));
+  EXPECT_FALSE(ColorHintRules::Choose(config, Challenge(false, false)));
   ColorHintPlay shapes = PlainSort(200);
-  shapes.currentMode = GameMode::Mordane;
+  shapes.sortModeCurrent = false;
   EXPECT_FALSE(ColorHintRules::Choose(config, shapes));
   EXPECT_FALSE(ColorHintRules::CurrentHint(config, shapes));
 }

@@ -1,4 +1,4 @@
-#include "game/SortGame/SortScoreRules.h"
+#include "game/SortGame/Rules/SortScoreRules.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,11 +13,11 @@ std::int32_t Saturated(std::int64_t value) {
 
 }  // namespace
 
-std::int32_t SortScoreRules::Score(const ScoreSystemConfig& config, std::int32_t levelNumber,
+std::int32_t SortScoreRules::Score(const SortScorePoints& points, std::int32_t levelNumber,
                                    std::int32_t emptyBottles, std::int32_t bottleCount) {
   const std::int64_t empty = levelNumber == 1 || levelNumber == 2 ? 1 : emptyBottles;
   const std::int64_t perBottle =
-      static_cast<std::int64_t>(config.SortPointPerCompleteBottle) + std::int64_t{4} * config.SortPointsPerBlock;
+      static_cast<std::int64_t>(points.perCompleteBottle) + std::int64_t{4} * points.perBlock;
   const std::int64_t bottles = bottleCount - empty;
   // Both factors fit in 35 bits, so the product cannot overflow 64 bits.
   return Saturated(perBottle * bottles);

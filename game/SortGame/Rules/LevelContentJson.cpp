@@ -1,4 +1,4 @@
-#include "game/SortGame/LevelContentJson.h"
+#include "game/SortGame/Rules/LevelContentJson.h"
 
 #include "framework/configs/ConfigJson.h"
 

@@ -1,14 +1,21 @@
-#include "game/SortGame/SortLevelChoice.h"
+#include "game/SortGame/Rules/SortLevelChoice.h"
 
 #include <gtest/gtest.h>
 
 namespace Game {
 namespace {
 
-ModeLevelsOrder Order(int tutorials, int mains) {
-  ModeLevelsOrder order;
-  for (int i = 0; i < tutorials; ++i) order.TutorialLevelsOrder.push_back("tutorial[" + std::to_string(i) + "]");
-  for (int i = 0; i < mains; ++i) order.MainLevelsOrder.push_back("main[" + std::to_string(i) + "]");
+// The authored ids of an order of `tutorials` tutorial levels and `mains` main ones.
+struct Ids {
+  std::vector<std::string> tutorial;
+  std::vector<std::string> main;
+  operator SortLevelLists() const { return {tutorial, main}; }
+};
+
+Ids Order(int tutorials, int mains) {
+  Ids order;
+  for (int i = 0; i < tutorials; ++i) order.tutorial.push_back("tutorial[" + std::to_string(i) + "]");
+  for (int i = 0; i < mains; ++i) order.main.push_back("main[" + std::to_string(i) + "]");
   return order;
 }
 
@@ -17,7 +24,7 @@ TEST(SortLevelChoiceTest, PastTheMainListItStartsOverAfterTheTutorials) {
     int level;
     const char* id;
   };
-  const ModeLevelsOrder order = Order(2, 100);
+  const Ids order = Order(2, 100);
   for (const Case& c : {Case{1, "tutorial[0]"}, Case{2, "tutorial[1]"}, Case{3, "main[0]"}, Case{102, "main[99]"},
                         Case{103, "main[3]"}, Case{199, "main[99]"}, Case{200, "main[99]"}, Case{201, "main[99]"},
                         Case{202, "main[99]"}, Case{203, "main[3]"}}) {
@@ -31,7 +38,7 @@ TEST(SortLevelChoiceTest, PastTheMainListItStartsOverAfterTheTutorials) {
 }
 
 TEST(SortLevelChoiceTest, TheTimeAttackCyclesItsMainList) {
-  const ModeLevelsOrder order = Order(1, 3);
+  const Ids order = Order(1, 3);
   EXPECT_EQ(SortLevelChoice::ForTimeAttack(order, 1), "tutorial[0]");
   EXPECT_EQ(SortLevelChoice::ForTimeAttack(order, 2), "main[0]");
   EXPECT_EQ(SortLevelChoice::ForTimeAttack(order, 4), "main[2]");
@@ -40,7 +47,7 @@ TEST(SortLevelChoiceTest, TheTimeAttackCyclesItsMainList) {
 
 TEST(SortLevelChoiceTest, AnEmptyMainListOrALevelBelowOneIsAnErrorNamingKeyAndNumber) {
   struct Case {
-    ModeLevelsOrder order;
+    Ids order;
     int level;
     const char* message;
   };

@@ -1,10 +1,10 @@
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/LevelContent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/configs/Parser.h"
-#include "game/SortGame/LevelContentJson.h"
+#include "game/SortGame/Rules/LevelContentJson.h"
 
 namespace Game {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/SortGame/LevelContent.h"
-#include "game/SortGame/SortBoosterConfigs.h"
-#include "game/SortGame/SortField.h"
+#include "game/SortGame/Rules/LevelContent.h"
+#include "game/SortGame/Rules/SortBoosterConfigs.h"
+#include "game/SortGame/Rules/SortField.h"
 
 namespace Game {
 

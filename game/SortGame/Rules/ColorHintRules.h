@@ -6,21 +6,22 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Shared/GameMode.h"
-#include "game/SortGame/SortBoosterConfigs.h"
+#include "game/SortGame/Rules/SortBoosterConfigs.h"
 
 namespace Game {
 
 // Where play stands, as far as colour hints look at it.
 struct ColorHintPlay {
   bool challengeRunning = false;
-  GameMode challengeMode = GameMode::Undefined;
+  // The running challenge replays a sort level.
+  bool sortChallenge = false;
   bool timeAttack = false;
   std::int32_t timeAttackLevelNumber = 0;
   // The challenge's own number, and the id of the mode level it replays.
   std::int32_t challengeLevelNumber = 0;
   std::string challengeModeLevelId;
-  GameMode currentMode = GameMode::Undefined;
+  // The sort mode is the current mode.
+  bool sortModeCurrent = false;
   std::int32_t currentLevelNumber = 0;
   // The id of the level content the field was built from.
   std::string builtLevelId;

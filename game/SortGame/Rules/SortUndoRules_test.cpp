@@ -1,4 +1,4 @@
-#include "game/SortGame/SortUndoRules.h"
+#include "game/SortGame/Rules/SortUndoRules.h"
 
 #include <cmath>
 #include <limits>

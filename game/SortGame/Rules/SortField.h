@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/SortGame/BottleStack.h"
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/BottleStack.h"
+#include "game/SortGame/Rules/LevelContent.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/SortGame/SortField.h"
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortField.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 
 namespace Game {
 

@@ -3,9 +3,14 @@
 #include <cstdint>
 
 #include "framework/saves/ISaveComponent.h"
-#include "game/Shared/Configs/ScoreSystemConfig.h"
 
 namespace Game {
+
+// The configured points of a sorted bottle: for the bottle, and for each of its cubes.
+struct SortScorePoints {
+  std::int32_t perCompleteBottle = 0;
+  std::int32_t perBlock = 0;
+};
 
 // The fields of the "SortStageProgressSave" record: the stage goals of the sort mode, a goal every
 // `step` levels.
@@ -29,7 +34,7 @@ class SortScoreRules {
   // (points per bottle + 4 x points per cube) for every bottle on the field (extra ones included) but the
   // empty ones the level adds; levels 1 and 2 count one empty bottle whatever their data say. Saturates
   // instead of overflowing on extreme configuration values.
-  static std::int32_t Score(const ScoreSystemConfig& config, std::int32_t levelNumber, std::int32_t emptyBottles,
+  static std::int32_t Score(const SortScorePoints& points, std::int32_t levelNumber, std::int32_t emptyBottles,
                             std::int32_t bottleCount);
 
   static std::int32_t StepInForce(const SortStageProgressSave& save, std::int32_t configuredStep) {
