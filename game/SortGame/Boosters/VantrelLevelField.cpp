@@ -46,10 +46,7 @@ VantrelLevel& VantrelLevelField::Level() const {
 
 const LevelContent& VantrelLevelField::Content() const { return *Level().Initialization()->CurrentSortLevelContent(); }
 
-const SortField& VantrelLevelField::Field() const {
-  field_.emplace(Level().GetCurrentBottlesData().Glasses);
-  return *field_;
-}
+const SortField& VantrelLevelField::Field() const { return Level().Field(); }
 
 void VantrelLevelField::RevertPour(int from, int to, int cubes) {
   const std::vector<Bottle*> bottles = Level().Bottles();

@@ -28,7 +28,7 @@ class VantrelLevelField final : public ISortLevelField {
 
   bool HasLevel() const override;
   const LevelContent& Content() const override;
-  // The bottles as they stand now.
+  // The level's field.
   const SortField& Field() const override;
   bool CubesMoving() const override { return selection_->LastMoveRunning(); }
   void RevertPour(int from, int to, int cubes) override;
@@ -49,7 +49,6 @@ class VantrelLevelField final : public ISortLevelField {
   engine::UiEvent<>::ListenerId pourFinished_ = 0;
   engine::UiEvent<Bottle&, Bottle&, int>::ListenerId cubesPoured_ = 0;
   engine::Subscription bottleCompleted_;
-  mutable std::optional<SortField> field_;
   std::optional<CubeCovers> covers_;
   // The level the covers were laid out for; another level starts with its cubes uncovered.
   engine::WeakRef<VantrelLevel> coversFor_;

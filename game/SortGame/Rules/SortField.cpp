@@ -19,14 +19,22 @@ bool SortField::CanPour(int from, int to, bool anyColour) const {
   return source.NotEmpty() && bottles_[static_cast<std::size_t>(to)].AbleToPut(source.TopColour(), anyColour);
 }
 
+int SortField::Pour(int from, int to, bool anyColour) {
+  if (!CanPour(from, to, anyColour)) return 0;
+  BottleStack& source = bottles_[static_cast<std::size_t>(from)];
+  const BottleStack& target = bottles_[static_cast<std::size_t>(to)];
+  if (source.Completed()) source.UnComplete();
+  const int cubes = PourRules::PourCount(source.CountSameColorCubes(), target.CountFreeSpots());
+  MoveCubes(from, to, cubes);
+  return cubes;
+}
+
 SortMoveResult SortField::Move(int from, int to, bool anyColour) {
   if (!CanPour(from, to, anyColour)) throw std::logic_error("a move against the pour rule");
   BottleStack& source = bottles_[static_cast<std::size_t>(from)];
   BottleStack& target = bottles_[static_cast<std::size_t>(to)];
-  if (source.Completed()) source.UnComplete();
   SortMoveResult result;
-  result.cubes = PourRules::PourCount(source.CountSameColorCubes(), target.CountFreeSpots());
-  MoveCubes(from, to, result.cubes);
+  result.cubes = Pour(from, to, anyColour);
   result.targetCompleted = target.CubeCount() == target.MaxStackSize() && target.CheckCompleting();
   source.CheckCompleting();
   return result;

@@ -26,9 +26,12 @@ class SortField {
 
   // A player's pour: another bottle that can take the source's top cube.
   bool CanPour(int from, int to, bool anyColour) const;
-  // A player's move onto a bottle that can take it: a completed source is un-completed, the top run goes
-  // as far as it fits, then the target (when filled) and the source are checked for completion, as when
-  // the last cube lands.
+  // A player's pour as it starts: onto a bottle that can take it, a completed source is un-completed and its
+  // top run goes as far as it fits. Returns the cubes that went (none against the pour rule); the completion
+  // checks wait for the last cube to land.
+  int Pour(int from, int to, bool anyColour);
+  // A player's whole move onto a bottle that can take it: the pour, then the target (when filled) and the
+  // source are checked for completion, as when the last cube lands.
   SortMoveResult Move(int from, int to, bool anyColour);
   // Moves exactly `count` cubes of the source's top run (an undo's move), with no rule or completion check.
   void MoveCubes(int from, int to, int count);

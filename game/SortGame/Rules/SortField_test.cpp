@@ -69,6 +69,19 @@ TEST(SortFieldTest, AMoveCompletesAFilledTargetAndUnCompletesItsSource) {
   EXPECT_TRUE(field.AllBottlesCompleted());  // complete or empty
 }
 
+TEST(SortFieldTest, APourAsItStartsLeavesTheCompletionChecksToTheLanding) {
+  SortField field({Glass{{3, 3, 3}}, Glass{{-1, -1, -1}}, Glass{{5, -1, -1}}});
+  EXPECT_EQ(field.Pour(0, 2, false), 0);  // against the pour rule: nothing moves, nothing is un-completed
+  EXPECT_TRUE(field.Bottles()[0].Completed());
+  EXPECT_THAT(Cubes(field, 2), ElementsAre(5));
+
+  EXPECT_EQ(field.Pour(0, 1, false), 3);
+  EXPECT_FALSE(field.Bottles()[0].Completed());
+  EXPECT_THAT(Cubes(field, 1), ElementsAre(3, 3, 3));
+  EXPECT_FALSE(field.Bottles()[1].Completed());  // until its last cube lands
+  EXPECT_TRUE(field.Bottles()[1].CheckCompleting());
+}
+
 TEST(SortFieldTest, AWidenedBottleCompletesOnlyAtItsLevelCapacity) {
   SortField field({Glass{{4, 4}}, Glass{{4, -1, -1, -1}}});
   BottleStack& widened = field.Bottles()[0];
