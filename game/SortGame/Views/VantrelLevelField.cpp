@@ -1,4 +1,4 @@
-#include "game/SortGame/Boosters/VantrelLevelField.h"
+#include "game/SortGame/Views/VantrelLevelField.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "game/SortGame/SortLevelModelCommands.h"
+#include "game/SortGame/Views/SortLevelModelCommands.h"
 
 #include "game/SortGame/SortSignals.h"
 

@@ -1,4 +1,4 @@
-#include "game/SortGame/SortSceneComponents.h"
+#include "game/SortGame/Views/SortSceneComponents.h"
 
 #include "engine/world/Camera.h"
 #include "framework/Game/Flow/Scenes.h"
