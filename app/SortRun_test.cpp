@@ -1,16 +1,14 @@
 // The colour sort mode played in process as a new player would: the Sort button, then taps on the bottles
-// at the places the UI dump gives, each move solved on the dumped field with the game's own rules and
-// tapped once the previous move's cubes have landed.
+// at the places the UI dump gives, each move solved on the dumped field by the level tool's solver (which
+// plays by the game's rules) and tapped once the previous move's cubes have landed.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -44,7 +42,7 @@
 #include "game/SortGame/ColorHint/ColorHintWindow.h"
 #include "game/SortGame/Boosters/UndoSystem.h"
 #include "game/SortGame/Hud/SortPauseWindow.h"
-#include "game/SortGame/SortField.h"
+#include "game/SortGame/Rules/SortField.h"
 #include "game/SortGame/SortLevelModel.h"
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
 #include "game/SortGame/SortSignals.h"
@@ -53,6 +51,7 @@
 #include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
 #include "game/SortGame/Views/VantrelLevel.h"
+#include "tools/levelgen/SortSolver.h"
 
 namespace app {
 namespace {
@@ -99,31 +98,13 @@ std::vector<std::vector<std::int32_t>> KeyOf(const Game::SortField& field) {
   return key;
 }
 
-// The shortest run of pours that wins the field, by breadth-first search over the rule book's moves.
+// A shortest run of pours that wins the field, as the level tool's solver finds it.
 std::vector<PlannedMove> Solve(const Game::SortField& start) {
-  using Key = std::vector<std::vector<std::int32_t>>;
-  std::map<Key, std::pair<Key, PlannedMove>> cameFrom;
-  std::queue<Game::SortField> open;
-  open.push(start);
-  cameFrom[KeyOf(start)] = {{}, {}};
-  while (!open.empty()) {
-    const Game::SortField field = open.front();
-    open.pop();
-    if (field.AllBottlesCompleted()) {
-      std::vector<PlannedMove> moves;
-      for (Key key = KeyOf(field); key != KeyOf(start); key = cameFrom[key].first) moves.insert(moves.begin(), cameFrom[key].second);
-      return moves;
-    }
-    for (int from = 0; from < field.BottleCount(); ++from) {
-      for (int to = 0; to < field.BottleCount(); ++to) {
-        if (!field.CanPour(from, to, false)) continue;
-        Game::SortField next = field;
-        next.Move(from, to, false);
-        if (cameFrom.emplace(KeyOf(next), std::make_pair(KeyOf(field), PlannedMove{from, to})).second) open.push(next);
-      }
-    }
-  }
-  return {};
+  const levelgen::SortSolution solution =
+      levelgen::SortSolver().Solve(levelgen::SortState::FromGlasses(start.Snapshot(0).Glasses));
+  std::vector<PlannedMove> moves;
+  for (const levelgen::SortMove& move : solution.moves) moves.push_back({move.from, move.to});
+  return moves;
 }
 
 class SortRun : public ::testing::Test {

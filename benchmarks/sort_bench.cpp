@@ -137,7 +137,7 @@ void BM_SortFrameWithFourCubesInFlight(benchmark::State& state) {
     const std::vector<Bottle*> bottles = level.Bottles();
     for (Bottle* from : bottles) {
       for (Bottle* to : bottles) {
-        if (started == 4 || from == to || from->Empty() || !to->AbleToPut(from->FirstCube())) continue;
+        if (started == 4 || !level.Field().CanPour(from->Index(), to->Index(), false)) continue;
         if (from->FirstCube()->IsMoving() || from->CountSameColorCubes() != 1 || to->CountFreeSpots() < 1) continue;
         run.Tap(*from);
         run.Tap(*to);

@@ -7,7 +7,7 @@
 
 #include "framework/configs/ConfigJson.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 #include "game/SortGame/SortModeConfigs.h"
 #include "tools/levelgen/ConfigTextTable.h"
 #include "tools/levelgen/GatheredFigure.h"

@@ -19,8 +19,8 @@
 #include "game/Shared/Currencies/CoinRewardConfig.h"
 #include "game/Shared/LevelBasedConfigs.h"
 #include "game/Shared/LevelConfigProvider.h"
-#include "game/SortGame/SortLevelChoice.h"
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortLevelChoice.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 #include "game/SortGame/SortModeConfigs.h"
 #include "platform/http/testing/LocalHttpServer.h"
 
@@ -129,8 +129,9 @@ TEST_F(ShellConfigsTest, TheShippedDefaultsFillBothRecordsConsistently) {
 TEST_F(ShellConfigsTest, TheShippedSortDefaultsServeEveryLevelAndBottleCount) {
   EXPECT_THAT(Fill(), IsEmpty());
   const SortModeConfigs& sort = Object<SortModeConfigs>();
+  const ModeLevelsOrder& order = sort.LevelsOrder.Vantrel;
   for (int number = 1; number <= 1200; ++number) {
-    const std::string id = SortLevelChoice::ForSort(sort.LevelsOrder.Vantrel, number).levelId;
+    const std::string id = SortLevelChoice::ForSort({order.TutorialLevelsOrder, order.MainLevelsOrder}, number).levelId;
     bool changed = false;
     const auto record = sort.FindLevelContent(id, changed);
     ASSERT_NE(record, nullptr) << number << " " << id;

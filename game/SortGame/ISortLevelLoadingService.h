@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/LevelContent.h"
 
 namespace Game {
 

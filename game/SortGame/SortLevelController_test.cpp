@@ -4,7 +4,7 @@
 
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/testing/TestLevelParts.h"
-#include "game/SortGame/SortField.h"
+#include "game/SortGame/Rules/SortField.h"
 
 namespace Game {
 namespace {

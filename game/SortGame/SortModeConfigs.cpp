@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "framework/configs/AutoConfigurableRegistry.h"
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 
 MORDANE_AUTO_CONFIGURABLE(SortModeConfigs, Game::SortModeConfigs)
 

@@ -7,8 +7,8 @@
 
 #include "framework/configs/ConfigClass.h"
 #include "game/Shared/ModeLevelsOrder.h"
-#include "game/SortGame/LevelContentJson.h"
-#include "game/SortGame/SortBoosterConfigs.h"
+#include "game/SortGame/Rules/LevelContentJson.h"
+#include "game/SortGame/Rules/SortBoosterConfigs.h"
 
 namespace Game {
 

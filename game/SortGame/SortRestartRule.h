@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/SortGame/LevelContent.h"
-#include "game/SortGame/SortField.h"
+#include "game/SortGame/Rules/LevelContent.h"
+#include "game/SortGame/Rules/SortField.h"
 #include "game/SortGame/SortLevelController.h"
 
 namespace Game {

@@ -4,8 +4,8 @@
 
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/testing/TestLevelParts.h"
-#include "game/SortGame/AdditionalBottleParts.h"
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/AdditionalBottleParts.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 
 namespace Game {
 namespace {

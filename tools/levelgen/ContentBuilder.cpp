@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "game/SortGame/LevelContentJson.h"
+#include "game/SortGame/Rules/LevelContentJson.h"
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/LevelOrders.h"
 #include "tools/levelgen/ShapesFigureGenerator.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/SortGame/SortField.h"
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortField.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 #include "tools/levelgen/JsonFields.h"
 
 namespace levelgen {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 #include "tools/levelgen/JsonFields.h"
 
 namespace levelgen {

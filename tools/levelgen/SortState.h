@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/SortGame/LevelContent.h"
-#include "game/SortGame/PourRules.h"
+#include "game/SortGame/Rules/LevelContent.h"
+#include "game/SortGame/Rules/PourRules.h"
 
 namespace levelgen {
 

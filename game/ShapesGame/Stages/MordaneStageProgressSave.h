@@ -2,7 +2,7 @@
 
 #include "framework/saves/SaveComponentTable.h"
 #include "framework/saves/SaveJson.h"
-#include "game/SortGame/SortScoreRules.h"
+#include "game/SortGame/Rules/SortScoreRules.h"
 
 namespace Game::Shapes {
 

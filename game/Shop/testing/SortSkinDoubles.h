@@ -12,7 +12,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "framework/configs/ConfigJson.h"
 #include "game/Shop/Skins/SortSkinTargets.h"
-#include "game/SortGame/LevelContentJson.h"
+#include "game/SortGame/Rules/LevelContentJson.h"
 
 namespace Game::Shop::testing {
 

@@ -1,7 +1,7 @@
 #include "game/SortGame/Boosters/AdditionalBottleCapability.h"
 
 #include "game/Shared/ShellSignals.h"
-#include "game/SortGame/AdditionalBottleParts.h"
+#include "game/SortGame/Rules/AdditionalBottleParts.h"
 #include "game/SortGame/SortSignals.h"
 
 namespace Game {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/Game/Flow/StartupSignals.h"
+#include "game/Shared/GameMode.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/SortGame/SortSignals.h"
 
@@ -24,7 +25,7 @@ void ColorHintSystem::Compose() {
 
 ColorHintPlay ColorHintSystem::Play() const {
   ColorHintPlay play;
-  play.currentMode = parts_.levels->CurrentMode();
+  play.sortModeCurrent = parts_.levels->CurrentMode() == GameMode::Sort;
   play.currentLevelNumber = parts_.levels->CurrentLevelNumber();
   if (parts_.field->HasLevel()) play.builtLevelId = parts_.field->Content().LevelId;
   play.challengeRunning = parts_.challenges->Active();
@@ -35,7 +36,7 @@ ColorHintPlay ColorHintSystem::Play() const {
   }
   play.timeAttackLevelNumber = parts_.timeAttack->CurrentLevel();
   if (parts_.challengeLevel) {
-    play.challengeMode = parts_.challengeLevel->Mode();
+    play.sortChallenge = parts_.challengeLevel->Mode() == GameMode::Sort;
     play.challengeModeLevelId = parts_.challengeLevel->ModeLevelId();
   }
   return play;

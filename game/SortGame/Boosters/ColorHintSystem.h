@@ -12,7 +12,7 @@
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
-#include "game/SortGame/ColorHintRules.h"
+#include "game/SortGame/Rules/ColorHintRules.h"
 #include "game/SortGame/SortModeConfigs.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/SortGame/CubeCovers.h"
-#include "game/SortGame/LevelContent.h"
-#include "game/SortGame/SortField.h"
+#include "game/SortGame/Rules/CubeCovers.h"
+#include "game/SortGame/Rules/LevelContent.h"
+#include "game/SortGame/Rules/SortField.h"
 
 namespace Game {
 

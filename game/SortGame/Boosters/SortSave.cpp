@@ -2,7 +2,7 @@
 
 #include "framework/saves/SaveFormatError.h"
 #include "framework/saves/SaveJson.h"
-#include "game/SortGame/LevelContentJson.h"
+#include "game/SortGame/Rules/LevelContentJson.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include "framework/saves/ISaveComponent.h"
 #include "framework/saves/SaveComponentTable.h"
 #include "framework/saves/SaveDocument.h"
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/LevelContent.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "game/SortGame/Boosters/SortScoreSystem.h"
 
 #include "game/Shared/ShellSignals.h"
-#include "game/SortGame/SortScoreRules.h"
+#include "game/SortGame/Rules/SortScoreRules.h"
 
 namespace Game {
 
@@ -29,8 +29,9 @@ void SortScoreSystem::OnLevelCompleting() {
 
 void SortScoreSystem::CountScore() {
   if (!field_->HasLevel()) return;
-  score_ = SortScoreRules::Score(configs_->ScoreSystemConfig, levels_->CurrentLevelNumber(),
-                                 field_->Content().EmptyBottles, field_->Field().BottleCount());
+  const ScoreSystemConfig& config = configs_->ScoreSystemConfig;
+  score_ = SortScoreRules::Score({config.SortPointPerCompleteBottle, config.SortPointsPerBlock},
+                                 levels_->CurrentLevelNumber(), field_->Content().EmptyBottles, field_->Field().BottleCount());
   signalBus_->Fire(ScoreUpdated{score_});
   scoreChanged_.Raise({});
 }

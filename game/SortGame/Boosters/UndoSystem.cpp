@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "framework/Game/Flow/StartupSignals.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/SortGame/Rules/SortUndoRules.h"
 #include "game/SortGame/SortSignals.h"
-#include "game/SortGame/SortUndoRules.h"
 
 namespace Game {
 

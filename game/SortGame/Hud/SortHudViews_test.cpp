@@ -21,12 +21,12 @@
 #include "framework/Shared/Ui/Window.h"
 #include "game/Ads/testing/AdLayoutOnScreen.h"
 #include "game/SortGame/Boosters/ColorHintSystem.h"
-#include "game/SortGame/BottleLayout.h"
 #include "game/SortGame/Boosters/testing/BoosterRig.h"
+#include "game/SortGame/BottleLayout.h"
 #include "game/SortGame/Hud/BottleSelectionSettingsToggle.h"
 #include "game/SortGame/Hud/SortHudTemplateTypes.h"
 #include "game/SortGame/Hud/SortLevelButtonsPlacer.h"
-#include "game/SortGame/SortSceneComponents.h"
+#include "game/SortGame/Views/SortSceneComponents.h"
 
 namespace Game {
 namespace {

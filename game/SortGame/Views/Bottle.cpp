@@ -1,5 +1,7 @@
 #include "game/SortGame/Views/Bottle.h"
 
+#include <stdexcept>
+
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
@@ -27,14 +29,25 @@ void Bottle::SetParts(Parts parts) {
   bounds_ = engine::MakeWeak(parts.bounds);
 }
 
+void Bottle::Bind(std::shared_ptr<SortField> field, int index) {
+  field_ = std::move(field);
+  index_ = index;
+}
+
+SortField& Bottle::Field() const {
+  if (field_ == nullptr) throw std::logic_error("a bottle outside a sort field");
+  return *field_;
+}
+
+const BottleStack& Bottle::Stack() const { return Field().Bottles().at(static_cast<std::size_t>(index_)); }
+
+BottleStack& Bottle::MutableStack() { return Field().Bottles().at(static_cast<std::size_t>(index_)); }
+
 void Bottle::Initialize(const Glass& glass, int levelStackSize) {
-  stack_.Initialize(Glass{}, levelStackSize);
-  stack_.UpdateMaxStackSize(static_cast<int>(glass.Colors.size()));
+  MutableStack().Initialize(glass, levelStackSize);
   cubes_.clear();
   AddGaps(MaxStackSize());
-  for (const std::int32_t colour : glass.Colors) {
-    if (colour >= 0) PutCube(factory_->CreateSortCube(colour));
-  }
+  for (const std::int32_t colour : Stack().Cubes()) PutCube(factory_->CreateSortCube(colour));
   ReorganizeView();
   CheckCompleting();
   if (BottleFrame* frame = Frame()) frame->Rescale(MaxStackSize());
@@ -75,24 +88,18 @@ SortCube* Bottle::TakeAwayFirstCube() {
   if (cubes_.empty()) return nullptr;
   SortCube* cube = cubes_.back().Get();
   cubes_.pop_back();
-  stack_.TakeAwayFirstCube();
   UpdateFill();
   return cube;
 }
 
 void Bottle::PutCube(SortCube& cube) {
   if (engine::Transform* root = sortCubesRoot_.Get()) cube.GetTransform().SetParent(root, true);
-  stack_.PutCube(cube.Id());
   cubes_.push_back(engine::MakeWeak(&cube));
   UpdateFill();
 }
 
-bool Bottle::AbleToPut(const SortCube* cube) const {
-  return cube != nullptr && stack_.AbleToPut(cube->Id(), anyColor_ != nullptr && anyColor_->Active());
-}
-
 bool Bottle::CheckCompleting() {
-  const bool completed = stack_.CheckCompleting();
+  const bool completed = MutableStack().CheckCompleting();
   if (completed) signalBus_->Fire(BottleCompleted{this});
   return completed;
 }
@@ -101,7 +108,7 @@ void Bottle::UnComplete() {
   if (BottleCap* cap = Cap()) cap->ResetBottleCap();
   ResetCubesBounce();
   completingAnimationStarted_ = false;
-  stack_.UnComplete();
+  MutableStack().UnComplete();
 }
 
 void Bottle::ShowBottleCompleting() {
@@ -126,7 +133,7 @@ bool Bottle::TakesTaps() const {
 
 void Bottle::UpdateMaxStackSize(int value, engine::Vector3 bottleScale) {
   GetTransform().SetLocalScale(bottleScale);
-  stack_.UpdateMaxStackSize(value);
+  MutableStack().UpdateMaxStackSize(value);
   ReorganizeView();
   AddGaps(value);
   if (BottleFrame* frame = Frame()) frame->Rescale(MaxStackSize());
@@ -145,7 +152,7 @@ engine::Vector3 Bottle::SlotPosition(int slot) const {
 }
 
 engine::Vector3 Bottle::LiftedCubePosition(int belowTop) const {
-  const int top = stack_.CubeCount() - 1;
+  const int top = ShownCubeCount() - 1;
   if (belowTop <= 0 || top - belowTop < 0) return SelectedCubePosition();
   return SelectedCubePosition() - (SlotPosition(top) - SlotPosition(top - belowTop));
 }
@@ -153,7 +160,7 @@ engine::Vector3 Bottle::LiftedCubePosition(int belowTop) const {
 void Bottle::UpdateFill() {
   BottleFrame* frame = Frame();
   if (frame == nullptr || MaxStackSize() <= 0) return;
-  frame->UpdateAdditionalSpriteView(static_cast<float>(stack_.CubeCount()) / static_cast<float>(MaxStackSize()));
+  frame->UpdateAdditionalSpriteView(static_cast<float>(Stack().CubeCount()) / static_cast<float>(MaxStackSize()));
 }
 
 // The shine and confetti are art the bottle skins bring; the show itself is the cap sealing the bottle
@@ -210,7 +217,7 @@ void Bottle::ResetCubesBounce() {
 void Bottle::AddDumpFields(nlohmann::json& entry) const {
   entry["index"] = index_;
   entry["capacity"] = MaxStackSize();
-  entry["cubes"] = stack_.Cubes();
+  entry["cubes"] = Stack().Cubes();
   entry["Completed"] = Completed();
   entry["takesTaps"] = TakesTaps();
 }

@@ -12,9 +12,10 @@
 #include "engine/world/DumpFields.h"
 #include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/Shared/Sounds/MordaneGameSounds.h"
-#include "game/SortGame/BottleStack.h"
 #include "game/SortGame/ISortAnyColorSystem.h"
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/BottleStack.h"
+#include "game/SortGame/Rules/LevelContent.h"
+#include "game/SortGame/Rules/SortField.h"
 #include "game/SortGame/Settings/SortCubeAnimationsSettings.h"
 #include "game/SortGame/Views/BottleCap.h"
 #include "game/SortGame/Views/BottleCollider.h"
@@ -25,9 +26,9 @@
 
 namespace Game {
 
-// One bottle of the field: the rule book's stack of colour ids with a cube view for each, its slot
-// markers, frame, cap and tap target, and its completion show. The stack changes when a move starts; the
-// cube views catch up through the selection's tweens.
+// One bottle of the field: the view of one stack of its level's sort field, with a cube view for each colour
+// id, its slot markers, frame, cap and tap target, and its completion show. The field's stack changes when a
+// move starts; the cube views catch up through the selection's tweens.
 class Bottle final : public engine::Component, public engine::IDumpFields {
  public:
   struct Parts {
@@ -44,29 +45,36 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
               std::shared_ptr<SortCubeAnimationsSettings> animations);
   void SetParts(Parts parts);
 
-  // A new stack from the glass (its length the capacity), its slot markers and cubes, then the view.
+  // Shows stack `index` of the field (the bottle's place in its level's list).
+  void Bind(std::shared_ptr<SortField> field, int index);
+  // Its stack made afresh from the glass (its length the capacity), its slot markers and cubes, then the view.
   void Initialize(const Glass& glass, int levelStackSize);
   // The collider for the capacity, each cube at its slot.
   void ReorganizeView();
 
-  const BottleStack& Stack() const { return stack_; }
-  int MaxStackSize() const { return stack_.MaxStackSize(); }
-  int LevelStackSize() const { return stack_.LevelStackSize(); }
-  bool Completed() const { return stack_.Completed(); }
-  bool Empty() const { return stack_.Empty(); }
-  bool NotEmpty() const { return stack_.NotEmpty(); }
-  int CountFreeSpots() const { return stack_.CountFreeSpots(); }
-  int CountSameColorCubes() const { return stack_.CountSameColorCubes(); }
-  // The cube views from the bottom up.
+  // The field the bottle shows, and its stack there.
+  SortField& Field() const;
+  const BottleStack& Stack() const;
+  int MaxStackSize() const { return Stack().MaxStackSize(); }
+  int LevelStackSize() const { return Stack().LevelStackSize(); }
+  bool Completed() const { return Stack().Completed(); }
+  bool Empty() const { return Stack().Empty(); }
+  bool NotEmpty() const { return Stack().NotEmpty(); }
+  int CountFreeSpots() const { return Stack().CountFreeSpots(); }
+  int CountSameColorCubes() const { return Stack().CountSameColorCubes(); }
+  // Whether the any-colour rule is on for a pour into the bottle.
+  bool TakesAnyColour() const { return anyColor_ != nullptr && anyColor_->Active(); }
+  // The cube views from the bottom up; while a pour's cubes are handed over they may lag the stack.
   std::vector<SortCube*> CubesStack() const;
+  int ShownCubeCount() const { return static_cast<int>(cubes_.size()); }
   // The top cube; null when empty.
   SortCube* FirstCube() const;
   // The top run, from the top down.
   std::vector<SortCube*> SelectSameColorCubes() const;
+  // The top cube view handed over to another bottle, and a cube view taken in (the stacks have poured).
   SortCube* TakeAwayFirstCube();
   void PutCube(SortCube& cube);
-  bool AbleToPut(const SortCube* cube) const;
-  bool IsCompleted() const { return stack_.IsCompleted(); }
+  bool IsCompleted() const { return Stack().IsCompleted(); }
   // Fires BottleCompleted when it finds the bottle complete.
   bool CheckCompleting();
   // The cap and the completed show reset, no longer complete.
@@ -82,12 +90,11 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   // Where a lifted cube hovers, and where the cube of a slot stands (world points).
   engine::Vector3 SelectedCubePosition() const;
   engine::Vector3 SlotPosition(int slot) const;
-  // Where the cube `belowTop` places under the top cube hovers while the top run is lifted: the hover
+  // Where the cube view `belowTop` places under the top one hovers while the top run is lifted: the hover
   // point, less the distance between their slots.
   engine::Vector3 LiftedCubePosition(int belowTop) const;
-  // The bottle's place in its level's list (set by the level).
+  // The bottle's place in its level's list and field (set by the level).
   int Index() const { return index_; }
-  void SetIndex(int index) { index_ = index; }
   GapsRoot* Gaps() const { return gaps_.Get(); }
   BottleFrame* Frame() const { return frame_.Get(); }
   BottleCap* Cap() const { return cap_.Get(); }
@@ -98,6 +105,7 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   void AddDumpFields(nlohmann::json& entry) const override;
 
  private:
+  BottleStack& MutableStack();
   void AddGaps(int count);
   void UpdateFill();
   void PlayCompletionShow();
@@ -116,7 +124,8 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   engine::WeakRef<BottleCap> cap_;
   engine::WeakRef<BottleCollider> collider_;
   engine::WeakRef<Shapes::FigureBounds> bounds_;
-  BottleStack stack_;
+  // Shared with the level, so that a bottle destroyed with its level still shows the stack it had.
+  std::shared_ptr<SortField> field_;
   std::vector<engine::WeakRef<SortCube>> cubes_;
   int index_ = -1;
   bool completingAnimationStarted_ = false;

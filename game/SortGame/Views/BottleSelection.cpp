@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/world/Physics.h"
-#include "game/SortGame/PourRules.h"
+#include "game/SortGame/Rules/SortField.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 
@@ -41,7 +41,7 @@ void BottleSelection::OnBottleTapped(Bottle& bottle) {
     signalBus_->Fire(RightBottleSelected{false});
     return;
   }
-  const bool ableToPut = bottle.AbleToPut(SelectedCube());
+  const bool ableToPut = CanPourInto(bottle);
   if (!ableToPut && &bottle != selected && bottle.NotEmpty()) {
     if (selected != nullptr) signalBus_->Fire<WrongBottleSelected>();
     SelectByUser(bottle);
@@ -57,6 +57,12 @@ void BottleSelection::OnBottleTapped(Bottle& bottle) {
     Unselect();
     signalBus_->Fire(RightBottleSelected{false});
   }
+}
+
+bool BottleSelection::CanPourInto(const Bottle& target) const {
+  const Bottle* source = SelectedBottle();
+  if (source == nullptr || SelectedCube() == nullptr || &source->Field() != &target.Field()) return false;
+  return target.Field().CanPour(source->Index(), target.Index(), target.TakesAnyColour());
 }
 
 void BottleSelection::Select(Bottle& bottle) {
@@ -136,8 +142,14 @@ engine::Sequence BottleSelection::PutCubeInAnother(Bottle& target, bool byUndo, 
   if (source == nullptr) return {};
   const std::vector<SortCube*> run = source->SelectSameColorCubes();
   const float step = settings_->DurationСoefficientStep;
-  const int count = byUndo ? std::min(cubesCount, static_cast<int>(run.size()))
-                           : PourRules::PourCount(static_cast<int>(run.size()), target.CountFreeSpots());
+  SortField& field = target.Field();
+  int count = 0;
+  if (byUndo) {
+    count = std::min(cubesCount, static_cast<int>(run.size()));
+    field.MoveCubes(source->Index(), target.Index(), count);
+  } else {
+    count = field.Pour(source->Index(), target.Index(), target.TakesAnyColour());
+  }
   for (int i = 0; i < count; ++i) run[static_cast<std::size_t>(i)]->SetIsMoving(true);
   float factor = count == 1 ? 1.0f + 1.5f * step : 1.0f;
   engine::Sequence last;

@@ -18,9 +18,10 @@ namespace Game {
 class Bottle;
 class SortCube;
 
-// The sort mode's tap logic: lift a bottle's top run, pour it onto another bottle as far as it fits,
-// change the lifted bottle or drop the run back. A move changes the stacks when it starts; its end
-// (completion checks, OnCubePut) comes when its last cube lands. Several moves may fly at once.
+// The sort mode's tap logic: lift a bottle's top run, pour it onto another bottle as the bottles' field
+// rules, change the lifted bottle or drop the run back. A move pours in the field when it starts and the cube
+// views follow; its end (completion checks, OnCubePut) comes when its last cube lands. Several moves may fly
+// at once.
 class BottleSelection {
  public:
   enum class State { Unselected = 0, Selected = 1 };
@@ -55,6 +56,8 @@ class BottleSelection {
   engine::UiEvent<Bottle&, Bottle&, int>& OnCubesPoured() { return onCubesPoured_; }
 
  private:
+  // The lifted run can pour into `target` by the field's rule.
+  bool CanPourInto(const Bottle& target) const;
   void PutDown(SortCube* cube, Bottle* bottle);
   void PutDownRun(Bottle& bottle);
   engine::Sequence PutCubeInAnother(Bottle& target, bool byUndo, int cubesCount);

@@ -2,7 +2,7 @@
 
 #include "engine/tweens/Tweens.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/SortGame/SortLevelPreparation.h"
+#include "game/SortGame/Rules/SortLevelPreparation.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSetup.h"

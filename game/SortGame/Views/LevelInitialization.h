@@ -10,7 +10,7 @@
 #include "game/SortGame/Boosters/AdditionalBottleCapability.h"
 #include "game/SortGame/Boosters/SortSaver.h"
 #include "game/SortGame/ISortLevelLoadingService.h"
-#include "game/SortGame/LevelContent.h"
+#include "game/SortGame/Rules/LevelContent.h"
 
 namespace Game {
 

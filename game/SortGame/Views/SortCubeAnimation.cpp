@@ -15,7 +15,7 @@ engine::Tween SortCubeAnimation::Raise(SortCube& cube, const Bottle& bottle, flo
 
 engine::Tween SortCubeAnimation::PutDown(SortCube& cube, const Bottle& bottle, int belowTop) {
   return engine::TransformTweens::Move(cube.GetTransform(),
-                                       bottle.SlotPosition(bottle.Stack().CubeCount() - 1 - belowTop),
+                                       bottle.SlotPosition(bottle.ShownCubeCount() - 1 - belowTop),
                                        settings_->CubePutDownDuration)
       .SetEase(settings_->CubePutDownEase);
 }
@@ -25,7 +25,7 @@ engine::Sequence SortCubeAnimation::PutInAnotherBottle(SortCube& cube, const Bot
   engine::Transform& transform = cube.GetTransform();
   const engine::Vector3 hover = target.SelectedCubePosition();
   const engine::Vector3 across{hover.x, transform.Position().y, hover.z};
-  const engine::Vector3 slot = target.SlotPosition(target.Stack().CubeCount() - 1);
+  const engine::Vector3 slot = target.SlotPosition(target.ShownCubeCount() - 1);
   engine::WeakRef<SortCube> carried = engine::MakeWeak(&cube);
   return engine::Tweens::NewSequence()
       .Append(engine::TransformTweens::Move(transform, across, settings_->CubeMoveToAnotherBottleDuration * durationFactor)

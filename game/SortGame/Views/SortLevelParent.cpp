@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
-#include "game/SortGame/SortLevelChoice.h"
+#include "game/SortGame/Rules/SortLevelChoice.h"
 #include "game/SortGame/Views/LevelInitialization.h"
 
 namespace Game {
@@ -42,7 +42,9 @@ void SortLevelParent::OnLevelInstantiated(const std::shared_ptr<Level>& level, L
 // Challenge and time-attack levels are chosen from the challenges' own lists, which come with them.
 std::string SortLevelParent::ChooseLevelId(int levelNumber) const {
   if (challenges_->Active()) throw std::invalid_argument("No challenge level list serves level " + std::to_string(levelNumber));
-  const SortLevelChoice choice = SortLevelChoice::ForSort(configs_->LevelsOrder.Vantrel, levelNumber);
+  const ModeLevelsOrder& order = configs_->LevelsOrder.Vantrel;
+  const SortLevelChoice choice =
+      SortLevelChoice::ForSort({order.TutorialLevelsOrder, order.MainLevelsOrder}, levelNumber);
   engine::Log::Info(choice.LogLine());
   return choice.levelId;
 }

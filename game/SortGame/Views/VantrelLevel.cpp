@@ -45,6 +45,7 @@ void VantrelLevel::OnDestroy() {
 }
 
 void VantrelLevel::Initialize(int bottlesNumber) {
+  sortField_ = std::make_shared<SortField>(std::vector<Glass>{});
   bottles_.clear();
   for (int i = 0; i < bottlesNumber; ++i) AddEmptyBottle();
   if (GameFieldBoundaries* field = field_->Instance()) field->UpdateGameField(bottlesNumber);
@@ -54,7 +55,8 @@ Bottle& VantrelLevel::AddEmptyBottle() {
   Bottle& bottle = factory_->CreateBottle(engine::Vector3::Zero(), BottlesRoot());
   const std::vector<Bottle*> existing = Bottles();
   if (!existing.empty()) bottle.GetTransform().SetLocalScale(existing.front()->GetTransform().LocalScale());
-  bottle.SetIndex(static_cast<int>(bottles_.size()));
+  sortField_->Bottles().emplace_back();
+  bottle.Bind(sortField_, static_cast<int>(bottles_.size()));
   bottles_.push_back(engine::MakeWeak(&bottle));
   return bottle;
 }
@@ -70,12 +72,6 @@ std::vector<Bottle*> VantrelLevel::Bottles() const {
     if (Bottle* live = bottle.Get()) bottles.push_back(live);
   }
   return bottles;
-}
-
-SortField VantrelLevel::Field() const {
-  SortField field({});
-  for (const Bottle* bottle : Bottles()) field.Bottles().push_back(bottle->Stack());
-  return field;
 }
 
 // Each cube's cover as its view shows it, from the bottom up.

@@ -10,8 +10,8 @@
 #include "framework/Scripts/Context/Provider.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
-#include "game/SortGame/LevelContent.h"
-#include "game/SortGame/SortField.h"
+#include "game/SortGame/Rules/LevelContent.h"
+#include "game/SortGame/Rules/SortField.h"
 #include "game/SortGame/Views/BottleSelection.h"
 #include "game/SortGame/Views/ISortWinScoreShow.h"
 #include "game/SortGame/Views/IVantrelFactory.h"
@@ -25,7 +25,8 @@ class LevelInitialization;
 // Marks the parent of a level's bottles.
 class BottlesRoot final : public engine::Component {};
 
-// The root of a sort level area: its bottles in layout order, their snapshot for the state history, and
+// The root of a sort level area: its sort field and a bottle view for each of its stacks in layout order,
+// the field's snapshot for the state history, and
 // the win check after every finished move, which starts the level's end once. (The no-ads offer's
 // switch over a win in progress attaches here with the ads' background adjuster.)
 class VantrelLevel final : public engine::Component {
@@ -38,9 +39,10 @@ class VantrelLevel final : public engine::Component {
   void Start() override;
   void OnDestroy() override;
 
-  // A new list of that many empty bottles; the play field fitted to their count.
+  // A new field and list of that many empty bottles; the play field fitted to their count.
   void Initialize(int bottlesNumber);
-  // A bottle at the origin under the bottles' root, at the first bottle's scale, appended to the list.
+  // An empty stack appended to the field, and its bottle at the origin under the bottles' root, at the first
+  // bottle's scale, appended to the list.
   Bottle& AddEmptyBottle();
   // Destroys every bottle (the next Initialize makes the new list).
   void Reset();
@@ -52,7 +54,9 @@ class VantrelLevel final : public engine::Component {
   BottleSetup* Setup() const { return setup_.Get(); }
   bool Completed() const { return completed_; }
 
-  // The state history's snapshot of the bottles now.
+  // The bottles as they stand now.
+  const SortField& Field() const { return *sortField_; }
+  // The state history's snapshot of the field now, with the cubes' covers as their views show them.
   LevelContent GetCurrentBottlesData() const;
   bool AllBottlesCompleted() const;
   bool AllBottlesPrecompleted() const;
@@ -61,7 +65,6 @@ class VantrelLevel final : public engine::Component {
   void DisableBottles();
 
  private:
-  SortField Field() const;
   std::vector<std::vector<bool>> CoveredCubes() const;
   void AfterWinPause();
 
@@ -73,6 +76,7 @@ class VantrelLevel final : public engine::Component {
   engine::WeakRef<engine::Transform> bottlesRoot_;
   engine::WeakRef<LevelInitialization> initialization_;
   engine::WeakRef<BottleSetup> setup_;
+  std::shared_ptr<SortField> sortField_ = std::make_shared<SortField>(std::vector<Glass>{});
   std::vector<engine::WeakRef<Bottle>> bottles_;
   bool completed_ = false;
   engine::UiEvent<>::ListenerId cubePutListener_ = 0;

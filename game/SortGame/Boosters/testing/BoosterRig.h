@@ -15,13 +15,13 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/ShellDoubles.h"
 #include "game/Shared/testing/TestLevelParts.h"
-#include "game/SortGame/AdditionalBottleParts.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
 #include "game/SortGame/Boosters/SortPourEvents.h"
+#include "game/SortGame/Rules/AdditionalBottleParts.h"
+#include "game/SortGame/Rules/SortUndoRules.h"
 #include "game/SortGame/SortLevelController.h"
 #include "game/SortGame/SortModeConfigs.h"
 #include "game/SortGame/SortSignals.h"
-#include "game/SortGame/SortUndoRules.h"
 
 namespace Game::testing {
 
