@@ -83,7 +83,7 @@ void FiguresPlacer::SetFigures() {
   const TrayArea area = rows->Area();
   std::vector<float> widths;
   for (const PieceExtent& extent : Extents(pieces)) widths.push_back(extent.width);
-  if (TrayRows::CountRows(widths, area.UsableWidth(), area.betweenFiguresDistance) > 2) {
+  if (TrayRows::ChooseScale(widths, area.UsableWidth(), area.betweenFiguresDistance) == TrayScale::ThreeRows) {
     ScaleAll(pieces, GetTargetScale(3));
   }
   pieces = Corvath::Tools::Extensions::Shuffle(pieces);
