@@ -7,7 +7,7 @@
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/HintFigure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Views/RewardedAd.h"
 
 namespace Game::Shapes {

@@ -4,12 +4,12 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Tray/FiguresPlacer.h"
 #include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 

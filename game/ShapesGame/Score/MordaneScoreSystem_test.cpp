@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Preferences.h"
+#include "game/ShapesGame/Score/MordaneStepCountSystem.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "game/ShapesGame/testing/ShapesPlayFixture.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
-#include "game/ShapesGame/Score/MordaneStepCountSystem.h"
-#include "game/ShapesGame/ShapesSignals.h"
-#include "game/ShapesGame/testing/ShapesPlayFixture.h"
 
 namespace Game::Shapes {
 namespace {
