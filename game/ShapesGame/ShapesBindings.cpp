@@ -42,7 +42,7 @@
 #include "game/ShapesGame/Tutorials/ShapesTutorialsSaver.h"
 #include "game/ShapesGame/Tray/FiguresPlacer.h"
 #include "game/ShapesGame/Tray/FiguresScroll.h"
-#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Level/RowBoundaries.h"
 #include "game/ShapesGame/Views/MordaneProgressWindow.h"
 #include "game/ShapesGame/Views/SkipSettings.h"
 #include "game/ShapesGame/SetContinueLevelStartTypeInStatistic.h"
@@ -110,7 +110,7 @@ void ShapesBindings::BindServices(engine::DiContainer& container) {
   container.Bind<FiguresScroll, engine::IInitializable>().To<FiguresScroll>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<MordaneLevelScreenBoundaries, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<BoardListing>().AsSingle();
-  container.BindInterfacesAndSelfTo<FiguresPlacer, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<FiguresPlacer, engine::IInitializable, IFiguresPlacer>().AsSingle().NonLazy();
   container.Bind<FigureMovement>().AsSingle();
   container.BindInterfacesAndSelfTo<MovesCounter, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<ProgressBar, engine::IInitializable>().AsSingle().NonLazy();
