@@ -35,7 +35,7 @@
 #include "game/ShapesGame/Figures/HintFigure.h"
 #include "game/ShapesGame/Hints/IHintProvider.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 
 namespace app {
 namespace {

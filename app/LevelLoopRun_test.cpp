@@ -35,7 +35,7 @@
 #include "framework/sound/GameSounds.h"
 #include "framework/saves/SaveWorker.h"
 #include "framework/sound/SoundsView.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/IGameStatusProvider.h"

@@ -26,7 +26,7 @@
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 
 namespace app {
 namespace {

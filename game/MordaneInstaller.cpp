@@ -13,7 +13,7 @@
 #include "game/Ads/AppOpenAdController.h"
 #include "game/Ads/IdleAdController.h"
 #include "game/Ads/LevelFlowAdCommands.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/Shared/Connection/ConnectionChecker.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"

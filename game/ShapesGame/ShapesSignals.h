@@ -1,20 +1,5 @@
 #pragma once
 
-namespace Game::Shapes {
-
-class Figure;
-
-// The shapes mode's own signals.
-struct GatheredFigureInstantiated {};
-// A piece has settled in the board.
-struct FigurePartIsPutInHole {
-  Figure* figure = nullptr;
-};
-// A piece has flown back to its tray place.
-struct FigurePartDeselectionDone {};
-struct NewBestScore {};
-struct HideHintCubes {};
-struct ShapesHintUsed {};
-struct MordaneStagesConfigsUpdated {};
-
-}  // namespace Game::Shapes
+// The mode's signals stand at the bottom of the mode, in Signals/; the installers and the layers above
+// the mode still name them here.
+#include "game/ShapesGame/Signals/ShapesSignals.h"

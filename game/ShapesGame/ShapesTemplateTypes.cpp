@@ -24,7 +24,7 @@
 #include "game/ShapesGame/Input/PlayerInput.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/Level/MordaneLevelParent.h"
-#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Level/RowBoundaries.h"
 #include "game/ShapesGame/Views/HintView.h"
 #include "game/ShapesGame/Views/MordaneProgressWindow.h"
 #include "game/ShapesGame/Views/ShapesHudTemplateTypes.h"

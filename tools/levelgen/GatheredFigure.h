@@ -1,22 +1,15 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <string>
 #include <vector>
 
 #include "game/ShapesGame/Rules/FigureGrid.h"
+#include "game/ShapesGame/Rules/GatheredFigureConfig.h"
 
 namespace levelgen {
 
-// One shapes level: FigureMatrix[x][y], x the column from the left, y the row from the top; -1 is an
-// empty cell, n >= 0 puts the cell into piece n.
-struct GatheredFigureConfig {
-  std::string GatheredFigureId;
-  std::vector<std::vector<int>> FigureMatrix;
-
-  int Width() const { return static_cast<int>(FigureMatrix.size()); }
-  int Height() const { return FigureMatrix.empty() ? 0 : static_cast<int>(FigureMatrix.front().size()); }
-};
+// One shapes level, the game's record.
+using GatheredFigureConfig = Game::Shapes::GatheredFigureConfig;
 
 // A piece with its cells in their solved places and its box (x over columns, z over rows), as the game
 // builds it.

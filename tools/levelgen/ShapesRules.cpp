@@ -7,12 +7,14 @@
 
 namespace levelgen {
 
+using Game::Shapes::TrayRows;
+
 RowInfo GetRowInfo(const std::vector<float>& widths, const TrayGeometry& tray) {
-  return Game::Shapes::TrayRows::GetRowInfo(widths, tray.usableWidth, tray.gap);
+  return TrayRows::GetRowInfo(widths, tray.usableWidth, tray.gap);
 }
 
 int CountRows(std::vector<float> widths, const TrayGeometry& tray) {
-  return Game::Shapes::TrayRows::CountRows(std::move(widths), tray.usableWidth, tray.gap);
+  return TrayRows::CountRows(std::move(widths), tray.usableWidth, tray.gap);
 }
 
 namespace {
@@ -26,7 +28,8 @@ std::vector<float> Widths(const std::vector<FigurePiece>& pieces, float cubeSize
 }
 
 float ChosenCubeSize(const std::vector<FigurePiece>& pieces, const TrayGeometry& tray) {
-  return CountRows(Widths(pieces, tray.twoRowCubeSize), tray) > 2 ? tray.threeRowCubeSize : tray.twoRowCubeSize;
+  const auto scale = TrayRows::ChooseScale(Widths(pieces, tray.twoRowCubeSize), tray.usableWidth, tray.gap);
+  return scale == Game::Shapes::TrayScale::ThreeRows ? tray.threeRowCubeSize : tray.twoRowCubeSize;
 }
 
 int CountComponents(const std::vector<Cell>& cells) {
@@ -115,7 +118,7 @@ void CheckPieces(const std::vector<FigurePiece>& pieces, const ShapesRules& rule
 void CheckTray(const std::vector<FigurePiece>& pieces, const ShapesRules& rules, std::vector<std::string>& problems) {
   const auto& tray = rules.tray;
   for (const auto& piece : pieces) {
-    if (!(static_cast<float>(piece.Width()) * tray.twoRowCubeSize < tray.usableWidth)) {
+    if (!TrayRows::FitsARow(static_cast<float>(piece.Width()) * tray.twoRowCubeSize, tray.usableWidth)) {
       problems.push_back(PieceName(piece) + " is wider than a tray row");
     }
   }
@@ -132,12 +135,9 @@ void CheckTray(const std::vector<FigurePiece>& pieces, const ShapesRules& rules,
   for (const auto& piece : pieces) {
     tallest = std::max(tallest, piece.Height());
   }
-  // Rows are centred on the first two; the third hangs below them, so it needs twice its height.
+  // At worst every row is as deep as the tallest piece.
   const float rowHeight = static_cast<float>(tallest) * cubeSize;
-  const float needed = rows <= 1   ? rowHeight
-                       : rows == 2 ? 2.0f * rowHeight + tray.gap
-                                   : 4.0f * rowHeight + 3.0f * tray.gap;
-  if (needed > tray.height) {
+  if (TrayRows::NeededHeight(rows, rowHeight, tray.gap) > tray.height) {
     problems.push_back("the tray rows are taller than the tray");
   }
 }

@@ -1,9 +1,9 @@
 #include "game/ShapesGame/Camera/CameraSetup.h"
 
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 

@@ -3,8 +3,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "game/ShapesGame/Figures/CubeLook.h"
-#include "game/ShapesGame/Hints/HintAnimation.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Figures/HintAnimation.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 
 namespace Game::Shapes {
 

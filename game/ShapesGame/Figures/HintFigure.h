@@ -8,11 +8,11 @@
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tweens/Sequence.h"
-#include "game/ShapesGame/Figures/InjectedComponent.h"
-#include "game/ShapesGame/Hints/HintAnimation.h"
 #include "engine/world/Material.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/ShapesGame/Figures/HintAnimation.h"
+#include "game/ShapesGame/Figures/InjectedComponent.h"
 
 namespace Game::Shapes {
 

@@ -1,7 +1,7 @@
 #include "game/ShapesGame/Figures/MordaneScoreCounter.h"
 
 #include "game/ShapesGame/Figures/Figure.h"
-#include "game/ShapesGame/Score/MordaneScoreRules.h"
+#include "game/ShapesGame/Rules/MordaneScoreRules.h"
 
 namespace Game::Shapes {
 
@@ -13,7 +13,7 @@ void MordaneScoreCounter::SetParts(Figure* figure, engine::Text* text) {
 void MordaneScoreCounter::SetupText() {
   const Figure* figure = figure_.Get();
   const std::int64_t cubes = figure ? static_cast<std::int64_t>(figure->Cubes().size()) : 0;
-  label_ = "+" + std::to_string(configs_ ? MordaneScoreRules::PiecePoints(configs_->ScoreSystemConfig, cubes) : 0);
+  label_ = "+" + std::to_string(configs_ ? MordaneScoreRules::PiecePoints(configs_->ScoreSystemConfig.MordanePointsPerBlock, cubes) : 0);
   if (engine::Text* text = text_.Get()) text->SetText(label_);
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/ShapesGame/Ads/RewardedAd.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/HintFigure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
-#include "game/ShapesGame/Views/RewardedAd.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 
 namespace Game::Shapes {
 

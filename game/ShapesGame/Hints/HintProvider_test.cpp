@@ -7,12 +7,12 @@
 #include "ads/testing/TestAdDoubles.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/objects/GameObject.h"
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/HintFigure.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/testing/ShapesPlayFixture.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 
 namespace Game::Shapes {
 namespace {

@@ -5,7 +5,7 @@
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Install/ShapesBindings.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Stages/UpdateMordaneStagesSavedDataCommand.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"

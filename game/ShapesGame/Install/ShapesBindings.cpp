@@ -11,13 +11,13 @@
 #include "game/ShapesGame/Animation/EffectsProvider.h"
 #include "game/ShapesGame/Animation/FigureAnimation.h"
 #include "game/ShapesGame/Animation/FigureScaler.h"
-#include "game/ShapesGame/Animation/FigureShining.h"
+#include "game/ShapesGame/Figures/FigureShining.h"
 #include "game/ShapesGame/Animation/SequencesHolder.h"
 #include "game/ShapesGame/Field/FieldStateProvider.h"
 #include "game/ShapesGame/Hints/Hint.h"
-#include "game/ShapesGame/Hints/HintAnimation.h"
+#include "game/ShapesGame/Figures/HintAnimation.h"
 #include "game/ShapesGame/Hints/HintProvider.h"
-#include "game/ShapesGame/Hints/HintSettings.h"
+#include "game/ShapesGame/Settings/HintSettings.h"
 #include "game/ShapesGame/Level/CubeGenerator.h"
 #include "game/ShapesGame/Level/GatheredFigureSetup.h"
 #include "game/ShapesGame/Level/GatheredFiguresCache.h"
@@ -42,7 +42,7 @@
 #include "game/ShapesGame/Tutorials/ShapesTutorialsSaver.h"
 #include "game/ShapesGame/Tray/FiguresPlacer.h"
 #include "game/ShapesGame/Tray/FiguresScroll.h"
-#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Level/RowBoundaries.h"
 #include "game/ShapesGame/Views/MordaneProgressWindow.h"
 #include "game/ShapesGame/Views/SkipSettings.h"
 #include "game/ShapesGame/SetContinueLevelStartTypeInStatistic.h"
@@ -120,7 +120,7 @@ void ShapesBindings::BindTrayAndLevel(engine::DiContainer& container) {
   container.Bind<FiguresScroll, engine::IInitializable>().To<FiguresScroll>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<MordaneLevelScreenBoundaries, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<BoardListing>().AsSingle();
-  container.BindInterfacesAndSelfTo<FiguresPlacer, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<FiguresPlacer, engine::IInitializable, IFiguresPlacer>().AsSingle().NonLazy();
   container.Bind<FigureMovement>().AsSingle();
   container.BindInterfacesAndSelfTo<MovesCounter, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<ProgressBar, engine::IInitializable>().AsSingle().NonLazy();

@@ -4,19 +4,18 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
-#include "game/ShapesGame/ShapesSignals.h"
-#include "game/ShapesGame/Tray/FiguresPlacer.h"
-#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Level/RowBoundaries.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 
 void MordaneLevel::Inject(std::shared_ptr<ILevelViewProvider<MordaneLevel>> view,
                           std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<FigureAnimation> animation,
                           std::shared_ptr<Corvath::Core::IProvider<RowBoundaries>> rowBoundaries,
-                          std::shared_ptr<FiguresPlacer> placer, std::shared_ptr<GatheredFigureSetup> setup) {
+                          std::shared_ptr<IFiguresPlacer> placer, std::shared_ptr<GatheredFigureSetup> setup) {
   view_ = std::move(view);
   signalBus_ = std::move(signalBus);
   animation_ = std::move(animation);

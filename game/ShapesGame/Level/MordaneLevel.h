@@ -9,14 +9,14 @@
 #include "engine/objects/Transform.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Context/Provider.h"
-#include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/ShapesGame/Animation/FigureAnimation.h"
 #include "game/ShapesGame/Figures/GatheredState.h"
 #include "game/ShapesGame/Figures/WeakList.h"
 #include "game/ShapesGame/Level/GatheredFigureSetup.h"
-#include "game/ShapesGame/Tray/AreaSettingsData.h"
-#include "game/ShapesGame/Tray/FiguresPlacer.h"
-#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Level/IFiguresPlacer.h"
+#include "game/ShapesGame/Level/RowBoundaries.h"
+#include "game/ShapesGame/Rules/AreaSettingsData.h"
+#include "game/Shared/LevelFlow/LevelViewProvider.h"
 
 namespace Game::Shapes {
 
@@ -30,7 +30,7 @@ class MordaneLevel final : public engine::Component {
   void Inject(std::shared_ptr<ILevelViewProvider<MordaneLevel>> view, std::shared_ptr<engine::SignalBus> signalBus,
               std::shared_ptr<FigureAnimation> animation,
               std::shared_ptr<Corvath::Core::IProvider<RowBoundaries>> rowBoundaries,
-              std::shared_ptr<FiguresPlacer> placer, std::shared_ptr<GatheredFigureSetup> setup);
+              std::shared_ptr<IFiguresPlacer> placer, std::shared_ptr<GatheredFigureSetup> setup);
 
   // Set by the area template.
   void SetAreaParts(engine::Transform* rowRoot, AreaSettingsData settings);
@@ -68,7 +68,7 @@ class MordaneLevel final : public engine::Component {
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<FigureAnimation> animation_;
   std::shared_ptr<Corvath::Core::IProvider<RowBoundaries>> rowBoundaries_;
-  std::shared_ptr<FiguresPlacer> placer_;
+  std::shared_ptr<IFiguresPlacer> placer_;
   std::shared_ptr<GatheredFigureSetup> setup_;
   engine::WeakRef<engine::Transform> rowRoot_;
   AreaSettingsData areaSettings_;

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/tweens/Tweens.h"
-#include "game/Shared/ShellSignals.h"
 #include "engine/world/Camera.h"
 #include "game/ShapesGame/Camera/CameraSetup.h"
 #include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Input/FigureSelector.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/testing/ShapesPlayFixture.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 namespace {

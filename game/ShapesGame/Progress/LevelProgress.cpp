@@ -1,8 +1,8 @@
 #include "game/ShapesGame/Progress/LevelProgress.h"
 
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 

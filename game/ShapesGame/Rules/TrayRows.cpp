@@ -6,7 +6,7 @@
 namespace Game::Shapes {
 namespace {
 
-bool TooWide(float width, float usableWidth) { return !(width < usableWidth); }
+bool TooWide(float width, float usableWidth) { return !TrayRows::FitsARow(width, usableWidth); }
 
 // The greatest depth among the pieces, the lowest float for none.
 float RowHeight(const std::vector<PieceExtent>& pieces, const std::vector<int>& indices) {
@@ -42,6 +42,12 @@ std::vector<float> RowZs(const std::vector<PieceExtent>& pieces, const std::vect
 }
 
 }  // namespace
+
+bool TrayRows::FitsARow(float width, float usableWidth) { return width < usableWidth; }
+
+TrayScale TrayRows::ChooseScale(const std::vector<float>& widthsAtTwoRowScale, float usableWidth, float gap) {
+  return CountRows(widthsAtTwoRowScale, usableWidth, gap) > 2 ? TrayScale::ThreeRows : TrayScale::TwoRows;
+}
 
 RowInfo TrayRows::GetRowInfo(const std::vector<float>& widths, float usableWidth, float gap) {
   RowInfo info;
@@ -79,6 +85,12 @@ std::vector<std::vector<int>> TrayRows::Rows(const std::vector<float>& widths, f
     rows.back().push_back(index);
   }
   return rows;
+}
+
+float TrayRows::NeededHeight(int rowsCount, float rowHeight, float gap) {
+  if (rowsCount <= 1) return rowHeight;
+  const auto hanging = static_cast<float>(2 * (rowsCount - 2));
+  return (2.0f + hanging) * rowHeight + (1.0f + hanging) * gap;
 }
 
 std::vector<TrayPlace> TrayRows::Layout(const std::vector<PieceExtent>& pieces, const TrayArea& area) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace Game::Shapes {
 namespace {
 
@@ -65,6 +68,41 @@ TEST(TrayRowsTest, APieceTooWideForAnyRowTakesARowAloneScaledToFit) {
   EXPECT_LT(places[3].z, places[2].z);
   EXPECT_FALSE(places[3].visible);
   EXPECT_FLOAT_EQ(places[0].fit, 1.0f);
+}
+
+TEST(TrayRowsTest, TheThreeRowScaleIsChosenWhenRowsFittedOnTheirOwnNumberMoreThanTwo) {
+  EXPECT_EQ(TrayRows::ChooseScale({3, 3, 3, 3}, 10, 1), TrayScale::TwoRows);
+  EXPECT_EQ(TrayRows::ChooseScale({3, 3, 3, 3, 3}, 10, 1), TrayScale::ThreeRows);
+  // Counted row by row: a narrow piece after a wide one shares no row with it.
+  EXPECT_EQ(TrayRows::ChooseScale({8, 3, 8}, 10, 1), TrayScale::ThreeRows);
+  EXPECT_EQ(TrayRows::ChooseScale({3, 8, 8}, 10, 1), TrayScale::ThreeRows);
+  EXPECT_EQ(TrayRows::ChooseScale({6, 2, 8}, 10, 1), TrayScale::TwoRows);
+  EXPECT_EQ(TrayRows::ChooseScale({}, 10, 1), TrayScale::TwoRows);
+  EXPECT_TRUE(TrayRows::FitsARow(9.9f, 10));
+  EXPECT_FALSE(TrayRows::FitsARow(10, 10));
+}
+
+TEST(TrayRowsTest, AtTheNeededHeightTheLayoutsLowestRowStandsOnTheTraysBottom) {
+  // Pieces 3 wide take two a row; 2n pieces make n rows (the last piece of three or more rows is laid out
+  // though hidden).
+  constexpr float kDepth = 2;
+  constexpr float kGap = 1;
+  for (int rows = 1; rows <= 4; ++rows) {
+    const float height = TrayRows::NeededHeight(rows, kDepth, kGap);
+    const TrayArea area{.left = 0, .width = 12, .bottom = 0, .top = height, .rowXOffset = 2, .betweenFiguresDistance = kGap};
+    const std::vector<TrayPlace> places = TrayRows::Layout(std::vector<PieceExtent>(2 * rows, {3, kDepth}), area);
+    float highest = std::numeric_limits<float>::lowest();
+    float lowest = std::numeric_limits<float>::max();
+    for (const TrayPlace& place : places) {
+      highest = std::max(highest, place.z + kDepth / 2);
+      lowest = std::min(lowest, place.z - kDepth / 2);
+    }
+    EXPECT_LE(highest, height + 1e-5f) << rows << " rows";
+    EXPECT_NEAR(lowest, 0, 1e-5f) << rows << " rows";
+    if (rows <= 2) EXPECT_FLOAT_EQ(highest, height) << rows << " rows";
+  }
+  EXPECT_FLOAT_EQ(TrayRows::NeededHeight(2, 2, 0.5f), 4.5f);
+  EXPECT_FLOAT_EQ(TrayRows::NeededHeight(3, 2, 0.5f), 9.5f);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "framework/saves/ISaveComponent.h"
 #include "framework/saves/SaveComponentTable.h"
 #include "framework/saves/SaveJson.h"
-#include "game/ShapesGame/Figures/FigureState.h"
+#include "game/ShapesGame/Rules/FigureState.h"
 
 MORDANE_ENUM_NAMES(Game::Shapes::FigureState, {Game::Shapes::FigureState::Unselected, "Unselected"},
                    {Game::Shapes::FigureState::Selected, "Selected"},

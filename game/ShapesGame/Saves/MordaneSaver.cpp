@@ -4,11 +4,11 @@
 #include <set>
 
 #include "framework/Game/Flow/FlowSignals.h"
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Input/FigureSelector.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 

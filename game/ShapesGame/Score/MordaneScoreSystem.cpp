@@ -4,7 +4,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/Score/MordaneScoreRules.h"
+#include "game/ShapesGame/Rules/MordaneScoreRules.h"
 
 namespace Game::Shapes {
 
@@ -36,7 +36,7 @@ void MordaneScoreSystem::CountScore() {
   if (const MordaneLevel* level = view_->Level()) {
     for (const Figure* figure : level->Figures()) cubes.push_back(static_cast<std::int64_t>(figure->Cubes().size()));
   }
-  score_ = MordaneScoreRules::LevelScore(configs_->ScoreSystemConfig, cubes);
+  score_ = MordaneScoreRules::LevelScore(configs_->ScoreSystemConfig.MordanePointsPerBlock, cubes);
   signalBus_->Fire(ScoreUpdated{score_});
   scoreChanged_.Invoke();
   engine::Log::Info("Score: " + std::to_string(score_));

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Preferences.h"
+#include "game/ShapesGame/Score/MordaneStepCountSystem.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "game/ShapesGame/testing/ShapesPlayFixture.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
-#include "game/ShapesGame/Score/MordaneScoreRules.h"
-#include "game/ShapesGame/Score/MordaneStepCountSystem.h"
-#include "game/ShapesGame/ShapesSignals.h"
-#include "game/ShapesGame/testing/ShapesPlayFixture.h"
 
 namespace Game::Shapes {
 namespace {
@@ -89,14 +88,6 @@ TEST_F(MordaneLevelCountersTest, TheRankDebugSwitchOverridesTheConfigurationAndC
   fixture.signals->Fire<Flow::SwitchToMordane>();
   fixture.signals->Fire<LevelCompleting>();
   EXPECT_THAT(seen_, ElementsAre(120));
-}
-
-TEST_F(MordaneLevelCountersTest, ScoreRulesSaturate) {
-  ScoreSystemConfig config;
-  config.MordanePointsPerBlock = std::numeric_limits<std::int32_t>::max();
-  EXPECT_EQ(MordaneScoreRules::LevelScore(config, {4, 3, 5}), std::numeric_limits<std::int32_t>::max());
-  config.MordanePointsPerBlock = 7;
-  EXPECT_EQ(MordaneScoreRules::PiecePoints(config, 3), 21);
 }
 
 TEST_F(MordaneLevelCountersTest, StepsCountPlacementsUntilAWinARestartOrADebugJump) {

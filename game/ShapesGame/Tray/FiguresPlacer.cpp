@@ -5,15 +5,15 @@
 #include "engine/objects/Routine.h"
 #include "engine/world/Camera.h"
 #include "framework/Shared/Tools/Extensions.h"
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Camera/CameraSetup.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
+#include "game/ShapesGame/Level/RowBoundaries.h"
 #include "game/ShapesGame/Rules/TrayRows.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
 #include "game/ShapesGame/Tray/BoardListing.h"
-#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 namespace {
@@ -83,7 +83,7 @@ void FiguresPlacer::SetFigures() {
   const TrayArea area = rows->Area();
   std::vector<float> widths;
   for (const PieceExtent& extent : Extents(pieces)) widths.push_back(extent.width);
-  if (TrayRows::CountRows(widths, area.UsableWidth(), area.betweenFiguresDistance) > 2) {
+  if (TrayRows::ChooseScale(widths, area.UsableWidth(), area.betweenFiguresDistance) == TrayScale::ThreeRows) {
     ScaleAll(pieces, GetTargetScale(3));
   }
   pieces = Corvath::Tools::Extensions::Shuffle(pieces);

@@ -11,9 +11,10 @@
 #include "game/ShapesGame/Animation/FigureScaler.h"
 #include "game/ShapesGame/Settings/AnimationsSettingsData.h"
 #include "game/ShapesGame/Camera/CameraSetup.h"
+#include "game/ShapesGame/Level/IFiguresPlacer.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
 #include "game/ShapesGame/Tray/BoardListing.h"
-#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Level/RowBoundaries.h"
 #include "engine/objects/Routine.h"
 
 namespace Game::Shapes {
@@ -23,7 +24,7 @@ class MordaneLevel;
 
 // Lays the level's pieces out in the tray: at the start of a level (shrunk, shuffled once, the in-progress
 // save restored) and whenever the tray closes ranks; shifts them with the camera's framing one frame later.
-class FiguresPlacer final : public engine::IInitializable {
+class FiguresPlacer final : public engine::IInitializable, public IFiguresPlacer {
  public:
   void Inject(std::shared_ptr<ILevelViewProvider<MordaneLevel>> view, std::shared_ptr<MordaneSaver> saver,
               std::shared_ptr<AnimationsSettingsData> settings,
@@ -33,7 +34,7 @@ class FiguresPlacer final : public engine::IInitializable {
               std::shared_ptr<BoardListing> listing);
 
   void Initialize() override;
-  void SetFigures();
+  void SetFigures() override;
   void SetFiguresInRows(const std::vector<Figure*>& pieces);
   // The two-row scale below three rows, else the three-row one, times the main camera's orthographic size.
   float GetTargetScale(int rowsCount) const;

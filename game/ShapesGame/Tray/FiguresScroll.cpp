@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 

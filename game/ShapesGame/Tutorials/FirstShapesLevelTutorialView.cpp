@@ -5,12 +5,12 @@
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
-#include "game/Shared/ShellSignals.h"
-#include "game/Shared/TutorialsSystem/TutorialSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Tutorials/ShapesTutorialSignals.h"
+#include "game/Shared/ShellSignals.h"
+#include "game/Shared/TutorialsSystem/TutorialSignals.h"
 
 namespace Game::Shapes {
 

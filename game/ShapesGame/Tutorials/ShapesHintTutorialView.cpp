@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/tweens/Tweens.h"
-#include "game/Shared/TutorialsSystem/TutorialTargets.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Tutorials/ShapesTutorialSignals.h"
+#include "game/Shared/TutorialsSystem/TutorialTargets.h"
 
 namespace Game::Shapes {
 

@@ -11,15 +11,15 @@
 #include "framework/Shared/Ui/UiInstaller.h"
 #include "framework/Shared/Ui/testing/PackagedFiles.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
+#include "game/ShapesGame/Level/MordaneLevel.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "game/ShapesGame/Tutorials/ShapesTutorialInstaller.h"
+#include "game/ShapesGame/Tutorials/ShapesTutorialSignals.h"
 #include "game/Shared/LevelAreas/LevelAreaParent.h"
 #include "game/Shared/TutorialsSystem/TutorialTargets.h"
 #include "game/Shared/TutorialsSystem/TutorialTemplateTypes.h"
 #include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
 #include "game/Shared/testing/ShellDoubles.h"
-#include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
-#include "game/ShapesGame/Tutorials/ShapesTutorialInstaller.h"
-#include "game/ShapesGame/Tutorials/ShapesTutorialSignals.h"
 
 namespace Game::Shapes {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/Advertiser/AdSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/ShapesGame/ShapesSignals.h"
 
 namespace Game::Shapes {
 

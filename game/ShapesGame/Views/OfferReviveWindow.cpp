@@ -1,9 +1,9 @@
 #include "game/ShapesGame/Views/OfferReviveWindow.h"
 
 #include "engine/core/EnumNames.h"
+#include "game/ShapesGame/Ads/RewardedAd.h"
 #include "game/Shared/GameMode.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/ShapesGame/Views/RewardedAd.h"
 
 namespace Game::Shapes {
 

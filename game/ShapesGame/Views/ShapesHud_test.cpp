@@ -8,14 +8,14 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "framework/Scripts/Context/SceneInjection.h"
-#include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/HintFigure.h"
 #include "game/ShapesGame/Hints/HintProvider.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Views/HintView.h"
 #include "game/ShapesGame/Views/SkipLevelView.h"
 #include "game/ShapesGame/testing/ShapesPlayFixture.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game::Shapes {
 namespace {

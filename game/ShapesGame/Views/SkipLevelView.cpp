@@ -3,8 +3,8 @@
 #include "ads/Advertiser/AdSignals.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/world/Camera.h"
+#include "game/ShapesGame/Ads/RewardedAd.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/ShapesGame/Views/RewardedAd.h"
 
 namespace Game::Shapes {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Scripts/Context/InjectableView.h"
+#include "game/ShapesGame/Rules/AreaSettingsData.h"
 #include "game/ShapesGame/Rules/TrayRows.h"
-#include "game/ShapesGame/Tray/AreaSettingsData.h"
 
 namespace Game::Shapes {
 

@@ -1,4 +1,4 @@
-#include "game/ShapesGame/Score/MordaneScoreRules.h"
+#include "game/ShapesGame/Rules/MordaneScoreRules.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,16 +13,16 @@ std::int32_t Saturated(std::int64_t value) {
 
 }  // namespace
 
-std::int32_t MordaneScoreRules::PiecePoints(const ScoreSystemConfig& config, std::int64_t cubes) {
+std::int32_t MordaneScoreRules::PiecePoints(std::int32_t pointsPerBlock, std::int64_t cubes) {
   // A piece has a handful of cubes, so the product stays far inside 64 bits.
-  return Saturated(cubes * config.MordanePointsPerBlock);
+  return Saturated(cubes * pointsPerBlock);
 }
 
-std::int32_t MordaneScoreRules::LevelScore(const ScoreSystemConfig& config,
+std::int32_t MordaneScoreRules::LevelScore(std::int32_t pointsPerBlock,
                                            const std::vector<std::int64_t>& cubesPerPiece) {
   std::int64_t cubes = 0;
   for (const std::int64_t count : cubesPerPiece) cubes += count;
-  return PiecePoints(config, cubes);
+  return PiecePoints(pointsPerBlock, cubes);
 }
 
 }  // namespace Game::Shapes

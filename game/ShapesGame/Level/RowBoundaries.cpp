@@ -1,4 +1,4 @@
-#include "game/ShapesGame/Tray/RowBoundaries.h"
+#include "game/ShapesGame/Level/RowBoundaries.h"
 
 namespace Game::Shapes {
 

@@ -1,4 +1,4 @@
-#include "game/ShapesGame/Views/RewardedAd.h"
+#include "game/ShapesGame/Ads/RewardedAd.h"
 
 #include "engine/core/Log.h"
 

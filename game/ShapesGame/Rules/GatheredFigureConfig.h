@@ -13,6 +13,9 @@ namespace Game::Shapes {
 struct GatheredFigureConfig {
   std::string GatheredFigureId;
   std::vector<std::vector<std::int32_t>> FigureMatrix;
+
+  int Width() const { return static_cast<int>(FigureMatrix.size()); }
+  int Height() const { return FigureMatrix.empty() ? 0 : static_cast<int>(FigureMatrix.front().size()); }
 };
 MORDANE_CONFIG_RECORD(GatheredFigureConfig, GatheredFigureId, FigureMatrix)
 

@@ -1,4 +1,4 @@
-#include "game/ShapesGame/Animation/FigureShining.h"
+#include "game/ShapesGame/Figures/FigureShining.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "engine/di/Injection.h"
 #include "engine/tweens/Sequence.h"
-#include "game/ShapesGame/Hints/HintSettings.h"
+#include "game/ShapesGame/Settings/HintSettings.h"
 
 namespace Game::Shapes {
 

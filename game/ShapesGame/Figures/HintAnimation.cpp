@@ -1,4 +1,4 @@
-#include "game/ShapesGame/Hints/HintAnimation.h"
+#include "game/ShapesGame/Figures/HintAnimation.h"
 
 #include "engine/core/Lifetime.h"
 #include "engine/objects/GameObject.h"
