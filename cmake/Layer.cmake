@@ -14,13 +14,18 @@ function(mordane_warnings target)
 endfunction()
 
 # A test program's own code compiles in half the time unoptimised and without the fuzzing coverage, which only
-# the code under test needs; the layers it links keep the build's optimisation. The whole-game runs keep it too
-# (OPTIMISED): their conditions read the UI dump every frame.
+# the code under test needs; the layers it links keep the build's optimisation, and so do the testing support
+# libraries. The sources named after OPTIMISED keep it too: the whole-game runs whose own conditions read the UI
+# dump every frame run several times slower unoptimised.
 function(mordane_test_program target)
-  cmake_parse_arguments(ARG "OPTIMISED" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "OPTIMISED" ${ARGN})
   mordane_warnings(${target})
-  if(NOT ARG_OPTIMISED)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  if(ARG_OPTIMISED)
+    # A source's own options come after the target's, so the build's level wins again there.
+    string(REGEX MATCH "-O[0-3gsz]?" level "${CMAKE_CXX_FLAGS_DEBUG}")
+    set_property(SOURCE ${ARG_OPTIMISED} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+                 $<$<CONFIG:Debug>:${level}>)
   endif()
   if(MORDANE_BUILD_FUZZERS)
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)

@@ -22,9 +22,11 @@ case "$kind" in
   *) echo "usage: scripts/build.sh release|test|strict [--configure-only | TARGET...]" >&2; exit 2 ;;
 esac
 
-# Rebuilds of other checkouts reuse objects when ccache is installed.
+# Rebuilds of other checkouts reuse objects when ccache is installed: paths inside the checkout are hashed
+# relative to it, so a fresh clone in any folder finds what another checkout of the same sources compiled.
 if command -v ccache >/dev/null 2>&1; then
-  flags+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  launcher="env;CCACHE_BASEDIR=$PWD;ccache"
+  flags+=("-DCMAKE_C_COMPILER_LAUNCHER=$launcher" "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher")
 fi
 
 cmake -S . -B "build/$kind" -G Ninja "${flags[@]}"

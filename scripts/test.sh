@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs every test, then a short run of every fuzz
-# target over the same objects, then the game alone as players build it (GCC, optimised, warnings as errors)
-# for a few seconds headless. Ends with one line per stage and its time.
+# target over the same objects. Beside them, the game alone is built as players build it (GCC, optimised,
+# warnings as errors) and run for a few seconds headless. Ends with one line per stage and its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,11 +28,41 @@ run_strict_game() {
   rm -rf "$data"
 }
 
+# The release build shares no object with the test build, so it compiles beside it at a lower priority, on
+# half the compile jobs (their memory adds to the test build's): it takes the processors the test build's
+# links, the tests and the fuzz runs leave idle. Its output goes to build/release-stage.log.
+release_log=build/release-stage.log
+start_release() {
+  mkdir -p build
+  export -f run_strict_game
+  # A process group of its own, so that a failing stage stops it with the whole script.
+  MORDANE_JOBS=$(((${MORDANE_JOBS:-$(nproc)} + 1) / 2)) setsid nice -n 10 bash -c \
+    'set -euo pipefail; started=$SECONDS; run_strict_game; echo $((SECONDS - started)) >"$0.seconds"' \
+    "$release_log" >"$release_log" 2>&1 &
+  release_pid=$!
+  trap 'kill -- -"$release_pid" 2>/dev/null || true' EXIT
+}
+
+# Waits for the release build and its run; their output when they failed (a warning is an error there).
+finish_release() {
+  local status=0
+  wait "$release_pid" || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$release_log"
+    echo "release: the GCC release build or its headless run failed" >&2
+    return "$status"
+  fi
+  tail -n 3 "$release_log"
+  stages+=("$(printf 'stage: %-9s %5d s (beside build, tests and fuzz)' release "$(cat "$release_log.seconds")")")
+}
+
 stage install scripts/install-deps.sh
+start_release
 stage configure scripts/build.sh test --configure-only
 stage build scripts/build.sh test
 stage tests run_tests
 # A short run of every fuzz target over its seeds (the longer search: scripts/fuzz.sh [SECONDS]).
 stage fuzz scripts/fuzz.sh 10
-stage release run_strict_game
+echo "== release"
+finish_release
 printf '%s\n' "${stages[@]}"
