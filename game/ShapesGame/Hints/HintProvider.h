@@ -9,12 +9,12 @@
 #include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Utils/StoredPreference.h"
+#include "game/Shared/BoosterEvent.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Hints/Hint.h"
 #include "game/ShapesGame/Hints/HintSettings.h"
 #include "game/ShapesGame/Hints/IHintProvider.h"
-#include "game/SortGame/Boosters/BoosterEvent.h"
 
 namespace Game::Shapes {
 

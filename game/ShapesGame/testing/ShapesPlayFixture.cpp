@@ -15,13 +15,13 @@
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/ShapesGame/Camera/CameraSetup.h"
-#include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Figures/GatheredState.h"
 #include "game/ShapesGame/ShapesBindings.h"
 #include "game/ShapesGame/ShapesSignals.h"
 #include "game/ShapesGame/Tray/RowBoundaries.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
+#include "game/Shared/World/FigureBounds.h"
 
 namespace Game::Shapes::testing {
 namespace {
