@@ -7,6 +7,7 @@
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
+#include "game/Shared/IModeMoves.h"
 #include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
@@ -18,6 +19,7 @@
 #include "game/SortGame/Boosters/SortAFKReminder.h"
 #include "game/SortGame/Boosters/SortDebugToggles.h"
 #include "game/SortGame/Boosters/SortFieldTapSource.h"
+#include "game/SortGame/Boosters/SortModeRestart.h"
 #include "game/SortGame/Boosters/SortRestartSystem.h"
 #include "game/SortGame/Boosters/SortSaver.h"
 #include "game/SortGame/Boosters/SortScoreSystem.h"
@@ -118,6 +120,9 @@ void VantrelInstaller::InstallVantrelBindings() const {
                                                    c.Resolve<engine::SignalBus>());
       })
       .AsSingle();
+  // What the shell and the ad breaks follow of the sort mode without knowing it.
+  container.Bind<IModeRestart>().To<SortModeRestart>().AsSingle();
+  container.Bind<IModeMoves>().To<ModeMoves<RightBottleSelected>>().AsSingle();
   container.Bind<SortPourEvents>().AsSingle();
   BindProvider<SortInput>(container);
   container.Bind<ILevelViewProvider<VantrelLevel>, ILevelViewFinder<VantrelLevel>>()
