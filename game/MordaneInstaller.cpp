@@ -26,6 +26,7 @@
 #include "game/Ads/AdsBackground.h"
 #include "game/Ads/AppOpenAdController.h"
 #include "game/Ads/IdleAdController.h"
+#include "game/Ads/LevelEndMrec.h"
 #include "game/Ads/LevelFlowAdCommands.h"
 #include "game/ShapesGame/ShapesSignals.h"
 #include "game/Shared/ChangeStatusCommand.h"
@@ -66,7 +67,6 @@
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
-#include "game/Shared/Views/Windows/MrecRule.h"
 #include "game/Shared/Views/Windows/ServiceWindowCommands.h"
 #include "game/Shared/Views/Windows/ServiceWindows.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -284,10 +284,10 @@ void MordaneInstaller::BindServices() const {
   BindProvider<LevelAreaParent>(container);
   BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
-  container.Bind<ShowMRecCommand>().AsSingle();
+  container.Bind<Ads::ShowMRecCommand>().AsSingle();
   container.Bind<Ads::HideMRecCommand>().AsSingle();
-  container.Bind<HideBannerCommand>().AsSingle();
-  container.Bind<LevelEndMrec>().AsSingle();
+  container.Bind<Ads::HideBannerCommand>().AsSingle();
+  container.Bind<ILevelEndMrec>().To<Ads::LevelEndMrec>().AsSingle();
   container.Bind<ISkipLevelSystem>().To<SkipLevelSystem>().AsSingle();
   BindCoinRewards(container);
   BindRateUsAndSessions(container);
