@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "game/ShapesGame/Skins/ShapesGameSkinsApplier.h"
 #include "game/ShapesGame/testing/ShapesLevelFixture.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
-#include "game/Shop/Skins/ShapesGameSkinsApplier.h"
 #include "game/Shop/Skins/SortGameSkinsApplier.h"
 #include "game/Shop/testing/PackagedShop.h"
 #include "game/Shop/testing/SortSkinDoubles.h"

@@ -12,6 +12,7 @@
 #include "game/Ads/AdsBackground.h"
 #include "game/Ads/AppOpenAdController.h"
 #include "game/Ads/IdleAdController.h"
+#include "game/Ads/LevelEndMrec.h"
 #include "game/Ads/LevelFlowAdCommands.h"
 #include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/Shared/Connection/ConnectionChecker.h"
@@ -23,12 +24,14 @@
 #include "game/Shared/Install/ServiceWindowsInstaller.h"
 #include "game/Shared/Install/ShellSystemsInstaller.h"
 #include "game/Shared/Install/ShellWindowsInstaller.h"
+#include "game/Shared/Install/ShellSystemsBindings.h"
 #include "game/Shared/LevelAreas/GameSceneComponents.h"
 #include "game/Shared/LevelAreas/LevelAreaBuilder.h"
 #include "game/Shared/LevelAreas/LevelAreasValidator.h"
 #include "game/Shared/LevelConfigProvider.h"
 #include "game/Shared/LevelFlow/LevelHotKeys.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
+#include "game/Shared/LevelFlow/ServiceWindowCommands.h"
 #include "game/Shared/LevelFlow/StartupGateStatus.h"
 #include "game/Shared/LevelFlow/UnplayableLevelReturn.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
@@ -36,7 +39,6 @@
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/Saves/MordaneConverter.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/Shared/ShellSystemsBindings.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Statistics/TimeCounter.h"
 #include "game/Shared/Systems/ModeChecker.h"
@@ -46,7 +48,7 @@
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/ShellViewsBindings.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
-#include "game/Shared/Views/Windows/MrecRule.h"
+#include "game/Shared/Views/Windows/ServiceWindows.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/Shop/Skins/LevelBackgroundSkinsApplier.h"
@@ -171,10 +173,10 @@ void MordaneInstaller::BindPlayerServices() const {
   BindProvider<LevelAreaParent>(container);
   BindRankAndGiftBoxes(container);
   container.BindInterfacesAndSelfTo<InGamePlayerData, engine::IInitializable>().AsSingle().NonLazy();
-  container.Bind<ShowMRecCommand>().AsSingle();
+  container.Bind<Ads::ShowMRecCommand>().AsSingle();
   container.Bind<Ads::HideMRecCommand>().AsSingle();
-  container.Bind<HideBannerCommand>().AsSingle();
-  container.Bind<LevelEndMrec>().AsSingle();
+  container.Bind<Ads::HideBannerCommand>().AsSingle();
+  container.Bind<ILevelEndMrec>().To<Ads::LevelEndMrec>().AsSingle();
   container.Bind<ISkipLevelSystem>().To<SkipLevelSystem>().AsSingle();
   BindCoinRewards(container);
   BindRateUsAndSessions(container);

@@ -8,6 +8,7 @@ import os
 import shutil
 import tempfile
 import unittest
+import unittest.mock
 
 _spec = importlib.util.spec_from_file_location(
     "check_layers", os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-layers.py"))
@@ -16,6 +17,13 @@ _spec.loader.exec_module(check_layers)
 
 
 class CheckLayersTest(unittest.TestCase):
+    def setUp(self):
+        # The planted trees stand alone: what the real tree still declares as left to untangle is not theirs.
+        for name, nothing in (("ALLOWED_GAME_CYCLES", []), ("ALLOWED_MODE_INCLUDES", {})):
+            patcher = unittest.mock.patch.object(check_layers, name, nothing)
+            patcher.start()
+            self.addCleanup(patcher.stop)
+
     def tree(self, files):
         root = tempfile.mkdtemp(prefix="check-layers-")
         self.addCleanup(shutil.rmtree, root)
@@ -77,6 +85,82 @@ class CheckLayersTest(unittest.TestCase):
         })
         faults = check_layers.check(root)
         self.assertEqual([f.split(":")[0] for f in faults], ["engine/a/A.h", "engine/b/B.h", "engine/c/C.cpp"])
+
+    def test_a_mode_including_the_other_mode_names_file_and_line(self):
+        root = self.tree({
+            "game/SortGame/Views/Bottle.h": '#include "game/Shared/ShellSignals.h"\n'
+                                            '#include "game/ShapesGame/Figures/FigureBounds.h"\n',
+            "game/ShapesGame/Hints/Hint.cpp": '#include "game/SortGame/Rules/SortField.h"\n',
+            "game/ShapesGame/Hints/Hint.h": '#include "game/ShapesGame/ShapesSignals.h"\n',
+        })
+        self.assertEqual(check_layers.check(root), [
+            "game/ShapesGame/Hints/Hint.cpp:1: game/ShapesGame includes game/SortGame/Rules/SortField.h, "
+            "of the other mode",
+            "game/SortGame/Views/Bottle.h:2: game/SortGame includes game/ShapesGame/Figures/FigureBounds.h, "
+            "of the other mode",
+        ])
+        declared = {"game/SortGame/Views/Bottle": "the bounds move to the shell"}
+        with unittest.mock.patch.object(check_layers, "ALLOWED_MODE_INCLUDES", declared):
+            self.assertEqual([f.split(":")[0] for f in check_layers.check(root)], ["game/ShapesGame/Hints/Hint.cpp"])
+
+    def test_the_shell_the_shop_and_the_ad_breaks_reach_no_mode(self):
+        for including in ("game/Shared/Views/RestartButton.cpp", "game/Shared/GameMode.h",
+                          "game/Shop/Skins/Targets.cpp", "game/Ads/AdsBackground.cpp"):
+            for mode in check_layers.MODES:
+                with self.subTest(including=including, mode=mode):
+                    root = self.tree({including: f'#include "game/{mode}/Signals.h"\n'})
+                    area = including.split("/")[1]
+                    self.assertEqual(check_layers.check(root), [
+                        f"{including}:1: game/{area} includes game/{mode}/Signals.h, of a mode: it reaches the "
+                        "modes only through what game/Shared declares"])
+
+    def test_the_composition_root_and_the_tests_include_every_mode(self):
+        root = self.tree({
+            "game/MordaneInstaller.cpp": '#include "game/SortGame/Install/VantrelInstaller.h"\n'
+                                         '#include "game/ShapesGame/Views/Tray.h"\n',
+            "game/SortGame/Install/VantrelInstaller.cpp": '#include "game/ShapesGame/Views/Tray.h"\n',
+            "game/Shared/Install/ShellInstaller.cpp": '#include "game/SortGame/SortSignals.h"\n',
+            "game/Ads/AdBreaks_test.cpp": '#include "game/ShapesGame/ShapesSignals.h"\n',
+            "game/Shop/testing/SkinsFixture.h": '#include "game/SortGame/Views/Bottle.h"\n',
+            "game/ShapesGame/Views/Tray.h": '#include "game/Shared/ShellSignals.h"\n#include "game/Shop/Skins/Skin.h"\n',
+            "ads/Banner.cpp": '#include "game/SortGame/SortSignals.h"\n',
+        })
+        self.assertEqual(check_layers.check(root), [])
+
+    def test_nothing_below_includes_the_composition_root(self):
+        root = self.tree({
+            "game/Shared/Views/HomeWindow.cpp": '#include "game/MordaneInstaller.h"\n',
+            "game/SortGame/Tutorials/Hand.cpp": '#include "game/SortGame/Install/VantrelInstaller.h"\n',
+            "game/SortGame/Install/VantrelInstaller.cpp": '#include "game/Shared/Install/ShellBindings.h"\n',
+        })
+        self.assertEqual(check_layers.check(root), [
+            "game/Shared/Views/HomeWindow.cpp:1: game/Shared/Views includes game/MordaneInstaller.h, of the "
+            "composition root above it",
+            "game/SortGame/Tutorials/Hand.cpp:1: game/SortGame/Tutorials includes "
+            "game/SortGame/Install/VantrelInstaller.h, of the composition root above it",
+        ])
+
+    def test_game_folders_reaching_each_other_are_a_fault_unless_declared(self):
+        root = self.tree({
+            # The files directly in a mode's folder are one folder.
+            "game/SortGame/SortSignals.h": '#include "game/SortGame/Views/Bottle.h"\n',
+            "game/SortGame/SortLevel.cpp": '#include "game/SortGame/SortSignals.h"\n',
+            "game/SortGame/Views/Bottle.cpp": '#include "game/SortGame/SortLevel.h"\n',
+            "game/Shared/Rank/RankSystem.h": '#include "game/Shared/ShellSignals.h"\n',
+            "game/Shared/ShellSignals.h": '#include "game/Shared/Configs/Configs.h"\n',
+            "game/Shared/Views/RankView_test.cpp": '#include "game/Shared/Rank/RankSystem.h"\n',
+            "game/Shared/Rank/testing/FakeViews.h": '#include "game/Shared/Views/RankView.h"\n',
+            "game/Shared/Views/RankView.h": '#include "game/Shared/Rank/RankSystem.h"\n',
+        })
+        self.assertEqual(check_layers.check(root), [
+            "game/SortGame/SortSignals.h:1: game/SortGame includes game/SortGame/Views, in the cycle of SortGame, "
+            "SortGame/Views",
+            "game/SortGame/Views/Bottle.cpp:1: game/SortGame/Views includes game/SortGame, in the cycle of SortGame, "
+            "SortGame/Views",
+        ])
+        declared = [frozenset({"SortGame", "SortGame/Views", "SortGame/Hud"})]
+        with unittest.mock.patch.object(check_layers, "ALLOWED_GAME_CYCLES", declared):
+            self.assertEqual(check_layers.check(root), [])
 
     def test_main_prints_the_faults_and_fails(self):
         root = self.tree({"engine/io/Files.cpp": '#include "platform/crypto/Keys.h"\n'})

@@ -10,9 +10,7 @@
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/ShapesGame/Tutorials/ShapesHintTutorialView.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
-#include "game/SortGame/Tutorials/AdditionalFlaskTutorialView.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
@@ -72,8 +70,8 @@ void AdBreakRewardProvider::ProvidePlayerReward(AdBreakType adBreakType, int rew
 // The sort mode's extra-bottle tutorial and the shapes hint tutorial point at a button and wait for the
 // player; a break may come over them.
 bool AdBreakBlockingWindows::IsBlockingTutorial(Corvath::Ui::Window* window) {
-  return dynamic_cast<TutorialView*>(window) != nullptr && dynamic_cast<AdditionalFlaskTutorialView*>(window) == nullptr &&
-         dynamic_cast<Shapes::ShapesHintTutorialView*>(window) == nullptr;
+  const auto* tutorial = dynamic_cast<TutorialView*>(window);
+  return tutorial != nullptr && tutorial->HoldsBackAdBreaks();
 }
 
 bool AdBreakBlockingWindows::AnyOpen(Corvath::Ui::UiBuilder& windows) {

@@ -12,9 +12,7 @@
 #include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Scripts/Context/LoadedScenes.h"
 #include "framework/Shared/Ui/UiRoot.h"
-#include "game/ShapesGame/ShapesSignals.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/SortGame/SortSignals.h"
 
 namespace Game::Ads {
 namespace {
@@ -67,14 +65,16 @@ AdsBackgroundAdjuster::AdsBackgroundAdjuster(std::shared_ptr<engine::SignalBus> 
                                              std::shared_ptr<Corvath::Ads::IAdDisabler> disabler,
                                              std::shared_ptr<AdsCustomVisualSettings> settings,
                                              engine::TemplateStore& templates,
-                                             std::vector<std::shared_ptr<platform::ads::IPrimaryAdNetwork>> networks)
+                                             std::vector<std::shared_ptr<platform::ads::IPrimaryAdNetwork>> networks,
+                                             std::vector<std::shared_ptr<IModeMoves>> modeMoves)
     : signalBus_(std::move(signalBus)),
       configs_(std::move(configs)),
       advertiser_(std::move(advertiser)),
       disabler_(std::move(disabler)),
       settings_(std::move(settings)),
       templates_(templates),
-      network_(networks.empty() ? nullptr : networks.front()) {}
+      network_(networks.empty() ? nullptr : networks.front()),
+      modeMoves_(std::move(modeMoves)) {}
 
 void AdsBackgroundAdjuster::Initialize() {
   subscriptions_.push_back(signalBus_->Subscribe<Flow::InitializeHome>([this] { OnInitializeHome(); }));
@@ -102,12 +102,7 @@ void AdsBackgroundAdjuster::FollowNoAdsMoments() {
   subscriptions_.push_back(signalBus_->Subscribe<GiftBoxWindowOpening>(allow(true)));
   subscriptions_.push_back(signalBus_->Subscribe<LevelStarted>(allow(false)));
   subscriptions_.push_back(signalBus_->Subscribe<LevelCompleting>(allow(false)));
-  if (signalBus_->IsDeclared<RightBottleSelected>()) {
-    subscriptions_.push_back(signalBus_->Subscribe<RightBottleSelected>(allow(false)));
-  }
-  if (signalBus_->IsDeclared<Shapes::FigurePartIsPutInHole>()) {
-    subscriptions_.push_back(signalBus_->Subscribe<Shapes::FigurePartIsPutInHole>(allow(false)));
-  }
+  for (const auto& moves : modeMoves_) moves->Follow(*signalBus_, allow(false), subscriptions_);
 }
 
 void AdsBackgroundAdjuster::OnAdStarted(Slot& slot) {

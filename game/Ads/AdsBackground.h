@@ -16,6 +16,7 @@
 #include "engine/templates/TemplateStore.h"
 #include "engine/tweens/Tween.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
+#include "game/Shared/IModeMoves.h"
 #include "platform/ads/IPrimaryAdNetwork.h"
 
 namespace Game::Ads {
@@ -81,12 +82,14 @@ class AdsBackgroundAdjuster final : public engine::IInitializable,
                                      std::shared_ptr<Corvath::Ads::IAdvertiser>,
                                      std::shared_ptr<Corvath::Ads::IAdDisabler>,
                                      std::shared_ptr<AdsCustomVisualSettings>, engine::TemplateStore&,
-                                     std::vector<std::shared_ptr<platform::ads::IPrimaryAdNetwork>>>;
+                                     std::vector<std::shared_ptr<platform::ads::IPrimaryAdNetwork>>,
+                                     std::vector<std::shared_ptr<IModeMoves>>>;
   AdsBackgroundAdjuster(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<MordaneConfigs> configs,
                         std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser,
                         std::shared_ptr<Corvath::Ads::IAdDisabler> disabler,
                         std::shared_ptr<AdsCustomVisualSettings> settings, engine::TemplateStore& templates,
-                        std::vector<std::shared_ptr<platform::ads::IPrimaryAdNetwork>> networks);
+                        std::vector<std::shared_ptr<platform::ads::IPrimaryAdNetwork>> networks,
+                        std::vector<std::shared_ptr<IModeMoves>> modeMoves);
 
   void Initialize() override;
 
@@ -118,6 +121,8 @@ class AdsBackgroundAdjuster final : public engine::IInitializable,
   std::shared_ptr<AdsCustomVisualSettings> settings_;
   engine::TemplateStore& templates_;
   std::shared_ptr<platform::ads::IPrimaryAdNetwork> network_;
+  // Each mode's moves: a move closes the offer's moment as a level's start does.
+  std::vector<std::shared_ptr<IModeMoves>> modeMoves_;
   float screenDensity_ = 1;
   bool allowNoAdsOffer_ = true;
   Slot mrec_;

@@ -80,6 +80,7 @@ class AdsBackgroundAdjusterTest : public ::testing::Test {
     c.Bind<Corvath::Ads::IAdvertiser>().FromInstance(advertiser_);
     c.Bind<Corvath::Ads::IAdDisabler>().FromInstance(disabler_);
     c.Bind<AdsCustomVisualSettings>().FromInstance(std::make_shared<AdsCustomVisualSettings>());
+    c.Bind<IModeMoves>().To<ModeMoves<RightBottleSelected>>().AsSingle();
     c.Bind<AdsBackgroundAdjuster>().AsSingle();
     adjuster_ = c.Resolve<AdsBackgroundAdjuster>();  // initialised as it is made
     app_.Signals().Fire<Flow::InitializeHome>();

@@ -9,7 +9,7 @@
 #include "framework/Scripts/Flow/Command.h"
 #include "framework/Scripts/Flow/LockableCommand.h"
 #include "game/Ads/AdLevelState.h"
-#include "game/Shared/RateUs/PlayerStatistics.h"
+#include "game/Shared/Statistics/PlayerStatistics.h"
 
 // The ad steps of the level loop's sequences.
 namespace Game::Ads {

@@ -14,7 +14,6 @@
 #include "game/ShapesGame/Field/FigureForm.h"
 #include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/Figure.h"
-#include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Figures/MordaneScoreCounter.h"
 #include "engine/core/JsonMember.h"
@@ -29,6 +28,7 @@
 #include "game/ShapesGame/Views/MordaneProgressWindow.h"
 #include "game/ShapesGame/Views/ShapesHudTemplateTypes.h"
 #include "game/Shared/Views/TemplateParts.h"
+#include "game/Shared/World/FigureBounds.h"
 
 namespace Game::Shapes {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/Shared/LevelBasedConfigs.h"
 
 #include "framework/configs/AutoConfigurableRegistry.h"
-#include "game/Shared/LevelAreas/LevelAreaBuilder.h"
+#include "game/Shared/LevelAreaTemplates.h"
 #include "game/Shared/LevelConfigProvider.h"
 
 MORDANE_AUTO_CONFIGURABLE(LevelBasedConfigs, Game::LevelBasedConfigs)
@@ -33,7 +33,7 @@ Corvath::Configs::ConfigProblem LevelBasedConfigs::RecordsProblem(LevelBasedConf
         const std::shared_ptr<LevelConfig> record = LevelConfigProvider::Find(configs.LevelConfigs, id);
         if (!record) continue;
         try {
-          LevelAreaBuilder::LoadArea(*context.templates, record->AreaId, mode);
+          LevelAreaTemplates::Load(*context.templates, record->AreaId, mode);
         } catch (const std::exception& error) {
           return "the level " + id + " cannot be built: " + error.what();
         }

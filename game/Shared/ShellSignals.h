@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Shared/GiftBox/GiftBoxModel.h"
-#include "game/Shared/GiftBox/GiftType.h"
+#include "game/Shared/GiftBoxModel.h"
+#include "game/Shared/GiftType.h"
 #include "game/Shared/Level.h"
 
 // The shell's signals: what the level flow, the windows, the two modes and the features around them tell

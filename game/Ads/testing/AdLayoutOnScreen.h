@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
-#include "game/Ads/AdsCustomVisualConfig.h"
+#include "game/Shared/Configs/AdsCustomVisualConfig.h"
 
 namespace Game::Ads::testing {
 

@@ -11,12 +11,12 @@
 #include "engine/world/Material.h"
 #include "engine/world/Physics.h"
 #include "game/ShapesGame/Figures/Cube.h"
-#include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Figures/FigureShining.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Figures/GridCellsBelow.h"
 #include "game/ShapesGame/Figures/HintFigure.h"
 #include "game/ShapesGame/Figures/Points.h"
+#include "game/Shared/World/FigureBounds.h"
 
 namespace Game::Shapes {
 namespace {

@@ -20,10 +20,13 @@
 #include "game/ShapesGame/Settings/AnimationsSettingsData.h"
 #include "game/ShapesGame/Settings/MordaneFigureSnapSettings.h"
 
+namespace Game {
+class FigureBounds;
+}
+
 namespace Game::Shapes {
 
 class Cube;
-class FigureBounds;
 class GatheredFigure;
 class HintFigure;
 

@@ -12,9 +12,9 @@
 #include "game/ShapesGame/Hints/Hint.h"
 #include "game/ShapesGame/Hints/IHintProvider.h"
 #include "game/ShapesGame/Settings/HintSettings.h"
+#include "game/Shared/BoosterEvent.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/SortGame/Boosters/BoosterEvent.h"
 
 namespace Game::Shapes {
 

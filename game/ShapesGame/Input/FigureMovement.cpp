@@ -3,10 +3,10 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/world/Physics.h"
 #include "game/ShapesGame/Figures/Figure.h"
-#include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/Rules/DragBands.h"
+#include "game/Shared/World/FigureBounds.h"
 
 namespace Game::Shapes {
 

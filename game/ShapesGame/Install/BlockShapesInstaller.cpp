@@ -3,14 +3,14 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "game/ShapesGame/Skins/ShapesGameSkinsApplier.h"
+#include "game/ShapesGame/Skins/ShapesSkinTargets.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Install/ShapesBindings.h"
 #include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Stages/UpdateMordaneStagesSavedDataCommand.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
-#include "game/Shop/Skins/ShapesGameSkinsApplier.h"
-#include "game/Shop/Skins/ShapesSkinTargets.h"
 
 namespace Game::Shapes {
 

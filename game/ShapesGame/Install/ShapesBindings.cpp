@@ -25,6 +25,7 @@
 #include "game/ShapesGame/Level/MordaneFactory.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/Level/MordaneLevelLoadingService.h"
+#include "game/ShapesGame/Level/ShapesModeRestart.h"
 #include "game/ShapesGame/Camera/CameraSetup.h"
 #include "game/ShapesGame/Camera/MordaneLevelScreenBoundaries.h"
 #include "game/ShapesGame/Input/FigureMovement.h"
@@ -51,7 +52,9 @@
 #include "game/ShapesGame/Settings/MaterialsSettingsData.h"
 #include "game/ShapesGame/Settings/MordaneFigureSnapSettings.h"
 #include "game/ShapesGame/Settings/MordaneLayersProvider.h"
+#include "game/ShapesGame/ShapesSignals.h"
 #include "game/ShapesGame/ShapesTemplateTypes.h"
+#include "game/Shared/IModeMoves.h"
 
 namespace Game::Shapes {
 namespace {
@@ -94,6 +97,9 @@ void ShapesBindings::BindTemplatesAndViews(engine::DiContainer& container) {
   container.Bind<LevelViewProvider<MordaneLevel>, ILevelViewProvider<MordaneLevel>, ILevelViewFinder<MordaneLevel>>()
       .To<LevelViewProvider<MordaneLevel>>()
       .AsSingle();
+  // What the shell and the ad breaks follow of the shapes mode without knowing it.
+  container.Bind<IModeRestart>().To<ShapesModeRestart>().AsSingle();
+  container.Bind<IModeMoves>().To<ModeMoves<FigurePartIsPutInHole>>().AsSingle();
   container.Bind<FigureShining>().AsSingle();
   container.Bind<SequencesHolder>().AsSingle();
   container.BindInterfacesAndSelfTo<MordaneSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();

@@ -7,10 +7,10 @@
 #include "engine/world/Camera.h"
 #include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/Figure.h"
-#include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Figures/GatheredState.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/Rules/DragBands.h"
+#include "game/Shared/World/FigureBounds.h"
 
 namespace Game::Shapes {
 namespace {

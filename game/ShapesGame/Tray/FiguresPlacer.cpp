@@ -7,13 +7,13 @@
 #include "framework/Shared/Tools/Extensions.h"
 #include "game/ShapesGame/Camera/CameraSetup.h"
 #include "game/ShapesGame/Figures/Figure.h"
-#include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/Level/RowBoundaries.h"
 #include "game/ShapesGame/Rules/TrayRows.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
 #include "game/ShapesGame/Tray/BoardListing.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/World/FigureBounds.h"
 
 namespace Game::Shapes {
 namespace {

@@ -26,6 +26,8 @@ namespace Game::Shapes {
 // Touches go through to the level.
 class ShapesHintTutorialView final : public TutorialView {
  public:
+  bool HoldsBackAdBreaks() const override { return false; }
+
   engine::WeakRef<engine::Transform> clickingHand;
   engine::WeakRef<ClickingHandAnimation> clickingHandAnimation;
 

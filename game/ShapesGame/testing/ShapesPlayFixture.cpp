@@ -10,7 +10,6 @@
 #include "framework/Scripts/Context/SceneInjection.h"
 #include "framework/Scripts/Utils/RoutineProvider.h"
 #include "game/ShapesGame/Camera/CameraSetup.h"
-#include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 #include "game/ShapesGame/Figures/GatheredState.h"
 #include "game/ShapesGame/Install/ShapesBindings.h"
@@ -22,6 +21,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
+#include "game/Shared/World/FigureBounds.h"
 
 namespace Game::Shapes::testing {
 namespace {

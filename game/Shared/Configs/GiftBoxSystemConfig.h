@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/configs/ConfigJson.h"
-#include "game/Shared/GiftBox/GiftType.h"
+#include "game/Shared/GiftType.h"
 
 namespace Game {
 

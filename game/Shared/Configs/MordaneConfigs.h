@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/configs/ConfigClass.h"
-#include "game/Ads/AdsCustomVisualConfig.h"
+#include "game/Shared/Configs/AdsCustomVisualConfig.h"
 #include "game/Shared/Configs/AnalyticsConfig.h"
 #include "game/Shared/Configs/CheckConnectionConfig.h"
 #include "game/Shared/Configs/GiftBoxSystemConfig.h"

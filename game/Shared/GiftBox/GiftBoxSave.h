@@ -7,7 +7,7 @@
 #include "framework/saves/ISaveComponent.h"
 #include "framework/saves/SaveComponentTable.h"
 #include "framework/saves/SaveJson.h"
-#include "game/Shared/GiftBox/GiftBoxModel.h"
+#include "game/Shared/GiftBoxModel.h"
 
 namespace Game {
 

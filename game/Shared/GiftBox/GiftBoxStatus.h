@@ -7,7 +7,7 @@
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
-#include "game/Shared/GiftBox/GiftBoxModel.h"
+#include "game/Shared/GiftBoxModel.h"
 
 namespace Game {
 

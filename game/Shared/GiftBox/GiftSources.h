@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/Shared/GiftBox/GiftType.h"
+#include "game/Shared/GiftType.h"
 
 namespace Game {
 

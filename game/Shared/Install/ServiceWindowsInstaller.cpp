@@ -9,7 +9,7 @@
 #include "game/Shared/Connection/PrivateDnsChecker.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/Shared/Views/Windows/ServiceWindowCommands.h"
+#include "game/Shared/LevelFlow/ServiceWindowCommands.h"
 #include "game/Shared/Views/Windows/ServiceWindows.h"
 
 namespace Game {

@@ -19,7 +19,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialCommands.h"
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
-#include "game/Shared/Views/Windows/ServiceWindowCommands.h"
+#include "game/Shared/LevelFlow/ServiceWindowCommands.h"
 
 namespace Game {
 

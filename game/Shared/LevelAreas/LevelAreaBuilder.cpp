@@ -1,6 +1,6 @@
 #include "game/Shared/LevelAreas/LevelAreaBuilder.h"
 
-#include <stdexcept>
+#include "game/Shared/LevelAreaTemplates.h"
 
 namespace Game {
 
@@ -15,16 +15,7 @@ std::shared_ptr<Level> LevelAreaBuilder::BuildLevel(std::int32_t levelNumber, Ga
 
 const LevelAreaTemplate& LevelAreaBuilder::AreaFor(const std::string& areaId, GameMode mode) {
   if (const auto cached = areas_.find(areaId); cached != areas_.end()) return cached->second;
-  return areas_.emplace(areaId, LevelAreaTemplate{LoadArea(templates_, areaId, mode)}).first->second;
-}
-
-std::string LevelAreaBuilder::LoadArea(engine::TemplateStore& templates, const std::string& areaId, GameMode mode) {
-  const std::string path = std::string(AreasFolder) + "/" + ToString(mode) + "/" + areaId;
-  if (!templates.Exists(path)) {
-    throw std::invalid_argument("Area with id " + areaId + " in " + ToString(mode) + " wasn't found");
-  }
-  templates.Load(path);
-  return path;
+  return areas_.emplace(areaId, LevelAreaTemplate{LevelAreaTemplates::Load(templates_, areaId, mode)}).first->second;
 }
 
 }  // namespace Game

@@ -16,8 +16,6 @@ namespace Game {
 // Area templates are looked up once per area id (ids are unique across the modes) and kept for the process.
 class LevelAreaBuilder final : public ILevelBuilder {
  public:
-  static constexpr std::string_view AreasFolder = "Levels/Generated";
-
   using Inject = engine::Constructor<std::shared_ptr<LevelBasedConfigs>, std::shared_ptr<ILevelConfigProvider>,
                                      engine::TemplateStore&>;
   LevelAreaBuilder(std::shared_ptr<LevelBasedConfigs> configs, std::shared_ptr<ILevelConfigProvider> levelConfigs,
@@ -26,10 +24,6 @@ class LevelAreaBuilder final : public ILevelBuilder {
 
   // Throws std::invalid_argument for an id without a record or an area without a template.
   std::shared_ptr<Level> BuildLevel(std::int32_t levelNumber, GameMode mode) override;
-
-  // Loads the area template of the mode's area id; std::invalid_argument when there is none, the template
-  // store's error when it cannot be read. Returns its path.
-  static std::string LoadArea(engine::TemplateStore& templates, const std::string& areaId, GameMode mode);
 
  private:
   const LevelAreaTemplate& AreaFor(const std::string& areaId, GameMode mode);

@@ -1,6 +1,6 @@
 #include "game/Shared/LevelAreas/LevelAreasValidator.h"
 
-#include "game/Shared/LevelAreas/LevelAreaBuilder.h"
+#include "game/Shared/LevelAreaTemplates.h"
 
 namespace Game {
 namespace {
@@ -21,7 +21,7 @@ std::string AreaIdOf(const nlohmann::json& root) {
 
 std::vector<std::string> LevelAreasValidator::AreaIds() {
   std::vector<std::string> ids;
-  for (const std::string& path : resources_.ListRecursive(LevelAreaBuilder::AreasFolder)) {
+  for (const std::string& path : resources_.ListRecursive(LevelAreaTemplates::Folder)) {
     std::string id = AreaIdOf(templates_.Load(path));
     if (!id.empty()) ids.push_back(std::move(id));
   }

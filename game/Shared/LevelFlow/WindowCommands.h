@@ -9,13 +9,13 @@
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/GiftBox/GiftBoxStatus.h"
+#include "game/Shared/ILevelEndMrec.h"
 #include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
 #include "game/Shared/LevelFlow/StartupGateStatus.h"
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/GiftBox/GiftBoxSaver.h"
-#include "game/Shared/Views/Windows/MrecRule.h"
 
 // The level loop's steps that choose and open windows.
 namespace Game {
@@ -111,7 +111,7 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
   void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<IChallengesLevelProvider> challenges,
               std::shared_ptr<GiftBoxStatus> giftBoxes, std::shared_ptr<RankUpdateStatus> rankUpdates,
               std::shared_ptr<IRankSystem> rankSystem, std::shared_ptr<StagedProgressSystems> stagedSystems,
-              std::shared_ptr<ILevelProvider> levels, std::shared_ptr<LevelEndMrec> mrec,
+              std::shared_ptr<ILevelProvider> levels, std::shared_ptr<ILevelEndMrec> mrec,
               std::vector<std::shared_ptr<GiftBoxSaver>> savers) {
     WindowCommand::Inject(std::move(builder));
     mrec_ = std::move(mrec);
@@ -132,7 +132,7 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
   GiftBoxWindow& CreateGiftBoxWindow();
   int RankUpBoxesHad() const;
 
-  std::shared_ptr<LevelEndMrec> mrec_;
+  std::shared_ptr<ILevelEndMrec> mrec_;
   std::shared_ptr<GiftBoxSaver> saver_;
   std::shared_ptr<IChallengesLevelProvider> challenges_;
   std::shared_ptr<GiftBoxStatus> giftBoxes_;
@@ -162,7 +162,7 @@ class OpenLevelFailedWindowCommand final : public Corvath::Commands::Command {
  public:
   static constexpr float MrecDelaySeconds = 0.2f;
 
-  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<LevelEndMrec> mrec) {
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<ILevelEndMrec> mrec) {
     builder_ = std::move(builder);
     mrec_ = std::move(mrec);
   }
@@ -170,7 +170,7 @@ class OpenLevelFailedWindowCommand final : public Corvath::Commands::Command {
 
  private:
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
-  std::shared_ptr<LevelEndMrec> mrec_;
+  std::shared_ptr<ILevelEndMrec> mrec_;
 };
 
 // The pause window of where the player is: the plain one on the home page and in the shapes mode, the

@@ -12,7 +12,7 @@
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/LevelProvider.h"
-#include "game/Shared/RateUs/PlayerStatistics.h"
+#include "game/Shared/Statistics/PlayerStatistics.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/Shared/Configs/RankSystemConfig.h"
-#include "game/Shared/GiftBox/GiftType.h"
+#include "game/Shared/GiftType.h"
 
 namespace Game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/async/testing/LogCapture.h"
 #include "engine/resources/ResourceStore.h"
+#include "game/ShapesGame/Skins/ShapesGameSkinsApplier.h"
 #include "game/Shop/Skins/LevelBackgroundSkinsApplier.h"
-#include "game/Shop/Skins/ShapesGameSkinsApplier.h"
 #include "game/Shop/Skins/SortGameSkinsApplier.h"
 #include "game/Shop/testing/PackagedShop.h"
 

@@ -9,10 +9,10 @@
 #include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Utils/StoredPreference.h"
+#include "game/Shared/BoosterEvent.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/SortGame/Boosters/AdditionalBottleCapability.h"
-#include "game/SortGame/Boosters/BoosterEvent.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
 #include "game/SortGame/SortLevelController.h"
 

@@ -4,12 +4,12 @@
 
 #include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
+#include "game/Shared/BoosterEvent.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/IScoreSystem.h"
 #include "game/Shared/Rank/RankSaver.h"
-#include "game/SortGame/Boosters/BoosterEvent.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
 #include "game/SortGame/Boosters/SortPlaySubscriptions.h"
 

@@ -7,18 +7,19 @@
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
+#include "game/Shared/IModeMoves.h"
 #include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/Shop/Skins/SortGameSkinsApplier.h"
-#include "game/Shop/Skins/VantrelLevelSkinTargets.h"
 #include "game/SortGame/Boosters/AdditionalBottleSystem.h"
 #include "game/SortGame/Boosters/ColorHintSystem.h"
 #include "game/SortGame/Boosters/CubeHidingSystem.h"
 #include "game/SortGame/Boosters/SortAFKReminder.h"
 #include "game/SortGame/Boosters/SortDebugToggles.h"
 #include "game/SortGame/Boosters/SortFieldTapSource.h"
+#include "game/SortGame/Boosters/SortModeRestart.h"
 #include "game/SortGame/Boosters/SortRestartSystem.h"
 #include "game/SortGame/Boosters/SortSaver.h"
 #include "game/SortGame/Boosters/SortScoreSystem.h"
@@ -37,6 +38,7 @@
 #include "game/SortGame/Settings/SortCubeAnimationsSettings.h"
 #include "game/SortGame/Settings/SortGameFieldElementsContainer.h"
 #include "game/SortGame/Settings/SortLayersProvider.h"
+#include "game/SortGame/Skins/VantrelLevelSkinTargets.h"
 #include "game/SortGame/SortAnyColorSystem.h"
 #include "game/SortGame/SortLevelController.h"
 #include "game/SortGame/SortLevelLoadingService.h"
@@ -126,6 +128,9 @@ void VantrelInstaller::BindLevelViews() const {
                                                    c.Resolve<engine::SignalBus>());
       })
       .AsSingle();
+  // What the shell and the ad breaks follow of the sort mode without knowing it.
+  container.Bind<IModeRestart>().To<SortModeRestart>().AsSingle();
+  container.Bind<IModeMoves>().To<ModeMoves<RightBottleSelected>>().AsSingle();
   container.Bind<SortPourEvents>().AsSingle();
   BindProvider<SortInput>(container);
   container.Bind<ILevelViewProvider<VantrelLevel>, ILevelViewFinder<VantrelLevel>>()

@@ -30,6 +30,8 @@ namespace Game {
 // for the level once the extra bottle cannot be had or the level is no longer being played.
 class AdditionalFlaskTutorialView final : public TutorialView {
  public:
+  bool HoldsBackAdBreaks() const override { return false; }
+
   engine::WeakRef<engine::Transform> clickingHand;
   engine::WeakRef<ClickingHandAnimation> clickingHandAnimation;
 

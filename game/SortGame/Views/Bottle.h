@@ -10,8 +10,8 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/world/DumpFields.h"
-#include "game/ShapesGame/Figures/FigureBounds.h"
 #include "game/Shared/Sounds/MordaneGameSounds.h"
+#include "game/Shared/World/FigureBounds.h"
 #include "game/SortGame/ISortAnyColorSystem.h"
 #include "game/SortGame/Rules/BottleStack.h"
 #include "game/SortGame/Rules/LevelContent.h"
@@ -38,7 +38,7 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
     BottleFrame* frame = nullptr;
     BottleCap* cap = nullptr;
     BottleCollider* collider = nullptr;
-    Shapes::FigureBounds* bounds = nullptr;
+    FigureBounds* bounds = nullptr;
   };
   void Inject(std::shared_ptr<IVantrelFactory> factory, std::shared_ptr<engine::SignalBus> signalBus,
               std::shared_ptr<ISortAnyColorSystem> anyColor, std::shared_ptr<MordaneGameSounds> sounds,
@@ -98,7 +98,7 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   GapsRoot* Gaps() const { return gaps_.Get(); }
   BottleFrame* Frame() const { return frame_.Get(); }
   BottleCap* Cap() const { return cap_.Get(); }
-  Shapes::FigureBounds* Bounds() const { return bounds_.Get(); }
+  FigureBounds* Bounds() const { return bounds_.Get(); }
   bool CompletingAnimationStarted() const { return completingAnimationStarted_; }
 
   // index, capacity, cubes bottom-up, Completed, whether it takes taps.
@@ -123,7 +123,7 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   engine::WeakRef<BottleFrame> frame_;
   engine::WeakRef<BottleCap> cap_;
   engine::WeakRef<BottleCollider> collider_;
-  engine::WeakRef<Shapes::FigureBounds> bounds_;
+  engine::WeakRef<FigureBounds> bounds_;
   // Shared with the level, so that a bottle destroyed with its level still shows the stack it had.
   std::shared_ptr<SortField> field_;
   std::vector<engine::WeakRef<SortCube>> cubes_;

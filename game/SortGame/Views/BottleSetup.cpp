@@ -9,7 +9,7 @@ namespace Game {
 namespace {
 
 BottleExtent ExtentOf(const Bottle& bottle) {
-  const Shapes::FigureBounds* bounds = bottle.Bounds();
+  const FigureBounds* bounds = bottle.Bounds();
   return bounds ? BottleExtent{bounds->GetWidth(), bounds->GetHeight()} : BottleExtent{};
 }
 

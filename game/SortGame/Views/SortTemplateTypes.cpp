@@ -59,7 +59,7 @@ void ConfigureBottle(Bottle& bottle, const json& p, const engine::TemplateContex
                    .frame = ComponentAt<BottleFrame>(p, "bottleFrame", context),
                    .cap = ComponentAt<BottleCap>(p, "bottleCap", context),
                    .collider = ComponentAt<BottleCollider>(p, "bottleCollider", context),
-                   .bounds = ComponentAt<Shapes::FigureBounds>(p, "bounds", context)});
+                   .bounds = ComponentAt<FigureBounds>(p, "bounds", context)});
 }
 
 }  // namespace

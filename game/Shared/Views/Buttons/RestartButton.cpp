@@ -1,20 +1,16 @@
 #include "game/Shared/Views/Buttons/RestartButton.h"
 
+#include "engine/objects/GameObject.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/ShapesGame/Level/MordaneLevel.h"
-#include "game/ShapesGame/ShapesSignals.h"
-#include "game/SortGame/SortSignals.h"
 
 namespace Game {
 
 void RestartButton::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels,
-                           std::shared_ptr<ILevelViewProvider<Shapes::MordaneLevel>> shapes,
-                           std::vector<std::shared_ptr<IRestartSystem>> sortRestart,
+                           std::vector<std::shared_ptr<IModeRestart>> modes,
                            std::vector<std::shared_ptr<ITimeAttackAttempts>> timeAttack) {
   signalBus_ = std::move(signalBus);
   levels_ = std::move(levels);
-  shapes_ = std::move(shapes);
-  sortRestart_ = std::move(sortRestart);
+  modes_ = std::move(modes);
   timeAttack_ = std::move(timeAttack);
 }
 
@@ -27,13 +23,8 @@ void RestartButton::SetParts(engine::Button* button, engine::Image* icon, Looks 
 void RestartButton::Start() {
   if (engine::Button* button = button_.Get()) click_ = button->OnClick().AddListener([this] { Restart(); });
   const auto update = [this] { UpdateInteractability(); };
-  subscriptions_.push_back(signalBus_->Subscribe<Shapes::FigurePartDeselectionDone>(update));
-  subscriptions_.push_back(signalBus_->Subscribe<Shapes::FigurePartIsPutInHole>(update));
+  for (const auto& mode : modes_) mode->FollowChanges(*signalBus_, update, subscriptions_);
   subscriptions_.push_back(signalBus_->Subscribe<LevelRestarted>(update));
-  // Declared by the sort module only: a scene without it has no sort moves to follow.
-  if (signalBus_->IsDeclared<SortLevelModelUpdated>()) {
-    subscriptions_.push_back(signalBus_->Subscribe<SortLevelModelUpdated>(update));
-  }
   subscriptions_.push_back(signalBus_->Subscribe<DisableButtons>([this] { SetLook(false); }));
   subscriptions_.push_back(signalBus_->Subscribe<EnableButtons>([this] { SetLook(true); }));
   subscriptions_.push_back(signalBus_->Subscribe<LevelCreated>([this] {
@@ -51,15 +42,9 @@ void RestartButton::OnDestroy() {
 }
 
 bool RestartButton::CanRestart() const {
-  switch (levels_->CurrentMode()) {
-    case GameMode::Mordane: {
-      const Shapes::MordaneLevel* level = shapes_->Level();
-      return level != nullptr && level->AnyFigurePlaced();
-    }
-    case GameMode::Sort:
-      return !sortRestart_.empty() && sortRestart_.front()->CanRestart();
-    case GameMode::Undefined:
-      break;
+  const GameMode played = levels_->CurrentMode();
+  for (const auto& mode : modes_) {
+    if (mode->Mode() == played) return mode->CanRestart();
   }
   return false;
 }

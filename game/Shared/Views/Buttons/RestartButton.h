@@ -10,18 +10,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Shared/ILevelProvider.h"
-#include "game/Shared/IRestartSystem.h"
+#include "game/Shared/IModeRestart.h"
 #include "game/Shared/ITimeAttackAttempts.h"
-#include "game/Shared/LevelFlow/LevelViewProvider.h"
 
 namespace Game {
 
-namespace Shapes {
-class MordaneLevel;
-}
-
-// The level screen's restart: interactable while a restart would change something (a piece in the shapes
-// board, a sort move the restart system can undo), each tap counts an attempt and asks for one restart.
+// The level screen's restart: interactable while a restart would change something (as the mode being
+// played judges it: a piece in the shapes board, a sort move the restart system can undo), each tap counts
+// an attempt and asks for one restart.
 class RestartButton final : public engine::Component {
  public:
   struct Looks {
@@ -30,8 +26,7 @@ class RestartButton final : public engine::Component {
   };
 
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels,
-              std::shared_ptr<ILevelViewProvider<Shapes::MordaneLevel>> shapes,
-              std::vector<std::shared_ptr<IRestartSystem>> sortRestart,
+              std::vector<std::shared_ptr<IModeRestart>> modes,
               std::vector<std::shared_ptr<ITimeAttackAttempts>> timeAttack);
   void SetParts(engine::Button* button, engine::Image* icon, Looks looks);
 
@@ -49,8 +44,7 @@ class RestartButton final : public engine::Component {
 
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<ILevelProvider> levels_;
-  std::shared_ptr<ILevelViewProvider<Shapes::MordaneLevel>> shapes_;
-  std::vector<std::shared_ptr<IRestartSystem>> sortRestart_;
+  std::vector<std::shared_ptr<IModeRestart>> modes_;
   std::vector<std::shared_ptr<ITimeAttackAttempts>> timeAttack_;
   engine::WeakRef<engine::Button> button_;
   engine::WeakRef<engine::Image> icon_;

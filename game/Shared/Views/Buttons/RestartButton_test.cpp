@@ -8,6 +8,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/ShapesSignals.h"
 #include "game/ShapesGame/testing/ShapesPlayFixture.h"
+#include "game/SortGame/Boosters/SortModeRestart.h"
 #include "game/SortGame/SortSignals.h"
 
 namespace Game {
@@ -32,6 +33,7 @@ class RestartButtonTest : public ::testing::Test {
  protected:
   RestartButtonTest() {
     fixture.app.Container().Bind<IRestartSystem>().FromInstance(sort);
+    fixture.app.Container().Bind<IModeRestart>().To<SortModeRestart>().AsSingle();
     fixture.app.Container().Bind<ITimeAttackAttempts>().FromInstance(timeAttack);
     fixture.signals->DeclareSignal<SortLevelModelUpdated>();
     fixture.StartLevel("Four");

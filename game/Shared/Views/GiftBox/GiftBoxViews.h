@@ -20,7 +20,7 @@
 #include "framework/Scripts/Utils/StoredPreference.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/Window.h"
-#include "game/Shared/GiftBox/GiftBoxModel.h"
+#include "game/Shared/GiftBoxModel.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Views/ShieldAndGiftViews.h"
 

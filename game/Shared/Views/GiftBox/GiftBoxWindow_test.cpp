@@ -9,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/ui/Text.h"
+#include "game/Ads/LevelEndMrec.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
@@ -66,9 +67,9 @@ class GiftBoxWindowTest : public ::testing::Test {
     c.Bind<GiftBoxStatus>().AsSingle();
     c.Bind<RankUpdateStatus>().AsSingle();
     c.Bind<MrecWindowsCounter>().AsSingle();
-    c.Bind<ShowMRecCommand>().AsSingle();
-    c.Bind<HideBannerCommand>().AsSingle();
-    c.Bind<LevelEndMrec>().AsSingle();
+    c.Bind<Ads::ShowMRecCommand>().AsSingle();
+    c.Bind<Ads::HideBannerCommand>().AsSingle();
+    c.Bind<ILevelEndMrec>().To<Ads::LevelEndMrec>().AsSingle();
     status_ = c.Resolve<GiftBoxStatus>();
     status_->Initialize();
     status_->ShareGiftBoxes(recordBoxes_);

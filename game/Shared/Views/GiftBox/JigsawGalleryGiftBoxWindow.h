@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/Shared/Ui/Window.h"
-#include "game/Shared/GiftBox/GiftBoxModel.h"
+#include "game/Shared/GiftBoxModel.h"
 #include "game/Shared/Views/GiftBox/GiftBoxViews.h"
 
 namespace Game {

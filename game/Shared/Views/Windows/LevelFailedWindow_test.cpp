@@ -6,6 +6,7 @@
 #include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
 #include "framework/Game/Flow/FlowSignals.h"
+#include "game/Ads/LevelEndMrec.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 
@@ -130,9 +131,9 @@ TEST_F(LevelFailedWindowTest, TheCommandOpensTheMrecVariantOnceAndShowsTheAdAMom
   c.Bind<Corvath::Ads::AdsConfigs>().FromInstance(configs);
   c.Bind<Corvath::Ads::IAdvertiser>().FromInstance(advertiser);
   c.Bind<MrecWindowsCounter>().AsSingle();
-  c.Bind<ShowMRecCommand>().AsSingle();
-  c.Bind<HideBannerCommand>().AsSingle();
-  c.Bind<LevelEndMrec>().AsSingle();
+  c.Bind<Ads::ShowMRecCommand>().AsSingle();
+  c.Bind<Ads::HideBannerCommand>().AsSingle();
+  c.Bind<ILevelEndMrec>().To<Ads::LevelEndMrec>().AsSingle();
   for (int run = 0; run < 2; ++run) {
     auto command = c.Instantiate<OpenLevelFailedWindowCommand>();
     auto task = command->Execute();

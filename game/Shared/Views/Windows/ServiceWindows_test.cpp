@@ -9,7 +9,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/UiBackground.h"
-#include "game/Shared/Views/Windows/ServiceWindowCommands.h"
+#include "game/Shared/LevelFlow/ServiceWindowCommands.h"
 
 #include "engine/async/testing/LogCapture.h"
 #include "engine/objects/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/Shop/Skins/VantrelLevelSkinTargets.h"
+#include "game/SortGame/Skins/VantrelLevelSkinTargets.h"
 
 #include "game/SortGame/Views/Bottle.h"
 

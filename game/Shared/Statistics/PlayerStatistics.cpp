@@ -1,4 +1,4 @@
-#include "game/Shared/RateUs/PlayerStatistics.h"
+#include "game/Shared/Statistics/PlayerStatistics.h"
 
 #include "framework/Game/Flow/StartupSignals.h"
 #include "game/Shared/ShellSignals.h"

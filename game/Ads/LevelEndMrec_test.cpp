@@ -1,6 +1,6 @@
 // Which level-end windows carry the medium-rectangle ad, counted across levels.
 
-#include "game/Shared/Views/Windows/MrecRule.h"
+#include "game/Ads/LevelEndMrec.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "game/Ads/testing/MrecTestConfig.h"
 
-namespace Game {
+namespace Game::Ads {
 namespace {
 
 using Corvath::Ads::GeneralAdsConfig;
@@ -80,4 +80,4 @@ TEST_F(CountedWindowsTest, ShowingHidesNothingButTheBanner) {
 }
 
 }  // namespace
-}  // namespace Game
+}  // namespace Game::Ads

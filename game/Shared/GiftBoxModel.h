@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Shared/GameMode.h"
-#include "game/Shared/GiftBox/GiftType.h"
+#include "game/Shared/GiftType.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "game/Shared/ShellSystemsBindings.h"
+#include "game/Shared/Install/ShellSystemsBindings.h"
 
 #include "engine/resources/ResourceStore.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"

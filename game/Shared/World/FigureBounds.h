@@ -4,7 +4,7 @@
 #include "engine/objects/Component.h"
 #include "engine/world/Bounds.h"
 
-namespace Game::Shapes {
+namespace Game {
 
 // The combined world bounds of the enabled renderers of its object and everything below it; width is the
 // x extent, height the z extent. The tray layout reads the cached size.
@@ -27,4 +27,4 @@ class FigureBounds final : public engine::Component {
   float cachedHeight_ = 0;
 };
 
-}  // namespace Game::Shapes
+}  // namespace Game

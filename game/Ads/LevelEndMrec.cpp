@@ -1,6 +1,6 @@
-#include "game/Shared/Views/Windows/MrecRule.h"
+#include "game/Ads/LevelEndMrec.h"
 
-namespace Game {
+namespace Game::Ads {
 
 bool LevelEndMrec::CountWindow(const std::string& windowName) {
   const int number = counter_->MrecWindowNumber() + 1;
@@ -17,4 +17,4 @@ bool LevelEndMrec::AllowsLevelFailedWindow() const {
   return showMrec_->CanShowMrec("LevelFailedWindow", false, AnyWindowNumber);
 }
 
-}  // namespace Game
+}  // namespace Game::Ads

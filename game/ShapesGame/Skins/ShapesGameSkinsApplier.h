@@ -4,9 +4,9 @@
 
 #include "engine/di/Injection.h"
 #include "engine/world/MaterialStore.h"
+#include "game/ShapesGame/Skins/ShapesSkinTargets.h"
 #include "game/Shop/Skins/GameSkinsApplier.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
-#include "game/Shop/Skins/ShapesSkinTargets.h"
 #include "game/Shop/Skins/SkinLook.h"
 
 namespace Game::Shop {

@@ -1,4 +1,4 @@
-#include "game/Shop/Skins/ShapesSkinTargets.h"
+#include "game/ShapesGame/Skins/ShapesSkinTargets.h"
 
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 

@@ -1,4 +1,4 @@
-#include "game/ShapesGame/Figures/FigureBounds.h"
+#include "game/Shared/World/FigureBounds.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/world/Renderer.h"
 
-namespace Game::Shapes {
+namespace Game {
 
 engine::Bounds FigureBounds::Get() const { return engine::Renderer::SubtreeBounds(GetGameObject()); }
 engine::Vector3 FigureBounds::GetMinPoint() const { return Get().Min(); }
@@ -25,4 +25,4 @@ void FigureBounds::ShowBounds() const {
   engine::Log::Info("<color=red>GetWidth = " + std::to_string(GetWidth()) + "</color>");
 }
 
-}  // namespace Game::Shapes
+}  // namespace Game

@@ -1,4 +1,4 @@
-#include "game/Shop/Skins/ShapesGameSkinsApplier.h"
+#include "game/ShapesGame/Skins/ShapesGameSkinsApplier.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "game/Shared/Views/Windows/ServiceWindowCommands.h"
+#include "game/Shared/LevelFlow/ServiceWindowCommands.h"
 
 #include <typeinfo>
 
