@@ -4,7 +4,7 @@
 
 #include "game/SortGame/SortField.h"
 #include "game/SortGame/SortLevelPreparation.h"
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 
