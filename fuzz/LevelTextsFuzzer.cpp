@@ -10,8 +10,8 @@
 #include "game/SortGame/Rules/SortLevelPreparation.h"
 #include "game/SortGame/SortModeConfigs.h"
 #include "tools/levelgen/ConfigTextTable.h"
+#include "tools/levelgen/ContentJson.h"
 #include "tools/levelgen/GatheredFigure.h"
-#include "tools/levelgen/JsonFields.h"
 #include "tools/levelgen/LevelOrders.h"
 #include "tools/levelgen/SortState.h"
 
@@ -46,6 +46,7 @@ void ReadEveryForm(const json& value) {
   });
   Try([&] { PiecesOf(GatheredFigureFromJson(value)); });
   Try([&] { StraightLevelsOrderFromJson(value); });
+  Try([&] { MordaneLevelsOrderFromJson(value); });
   Try([&] { SortLevelsOrderFromJson(value); });
   Try([&] { LevelConfigFromJson(value); });
   Try([&] { LevelSettingsFromJson(value); });

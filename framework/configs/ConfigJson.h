@@ -15,6 +15,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/JsonMember.h"
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/core/TypeName.h"
 
 namespace Corvath::Configs {
@@ -139,22 +140,29 @@ void ReadJsonInto(const nlohmann::json& json, T& target) {
   }
 }
 
-// One member of a record: absent or null leaves the target as it is.
+// How configuration records map their members: names matched exactly first and then ignoring letter case,
+// a null member read as a value (it empties an optional member and leaves any other as it is), values read
+// as ReadJsonInto reads them, and a record that is null or no object read as nothing.
+struct ConfigRecordPolicy {
+  static constexpr engine::JsonNames kNames = engine::JsonNames::ExactThenIgnoringCase;
+  static constexpr engine::JsonNulls kNulls = engine::JsonNulls::ReadAsValue;
+  static void CheckRecord(const nlohmann::json&, std::string_view) {}
+  template <class T>
+  static void ReadValue(const nlohmann::json& value, std::string_view, T& target) {
+    ReadJsonInto(value, target);
+  }
+};
+
+// One member of a record under a name of its own, read the configuration records' way.
 template <class T>
 void ReadMember(const nlohmann::json& object, std::string_view name, T& target) {
-  if (const nlohmann::json* value = engine::FindMemberIgnoringCase(object, name)) ReadJsonInto(*value, target);
+  engine::ReadJsonMember<ConfigRecordPolicy>(object, name, target);
 }
 
 }  // namespace Corvath::Configs
 
-#define MORDANE_CONFIG_READ_MEMBER(member) \
-  ::Corvath::Configs::ReadMember(mordane_json, #member, mordane_record.member);
-
 // Declares how a configuration record is read from JSON, member by member under their own names:
 //   MORDANE_CONFIG_RECORD(WalletDefaults, currencies)
 // Use it in the record's namespace.
-#define MORDANE_CONFIG_RECORD(Type, ...)                                                \
-  inline void from_json(const nlohmann::json& mordane_json, Type& mordane_record) {     \
-    if (mordane_json.is_null()) return;                                                 \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MORDANE_CONFIG_READ_MEMBER, __VA_ARGS__)) \
-  }
+#define MORDANE_CONFIG_RECORD(Type, ...) \
+  ENGINE_JSON_READER(::Corvath::Configs::ConfigRecordPolicy, nlohmann::json, Type, __VA_ARGS__)

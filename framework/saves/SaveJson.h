@@ -16,6 +16,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/core/TypeName.h"
 #include "framework/saves/SaveDocument.h"
 #include "framework/saves/SaveFormatError.h"
@@ -133,37 +134,42 @@ T FromJson(const Json& json) {
   }
 }
 
+void RequireObject(const Json& json, std::string_view typeName);
+
+// How save records map their members: names matched exactly, a null member keeps its value, values read
+// and written by FromJson and ToJson, an error naming the member, and a record that is no object refused.
+struct SaveRecordPolicy {
+  static constexpr engine::JsonNames kNames = engine::JsonNames::Exact;
+  static constexpr engine::JsonNulls kNulls = engine::JsonNulls::Keep;
+  static void CheckRecord(const Json& json, std::string_view typeName) { RequireObject(json, typeName); }
+  template <class T>
+  static void ReadValue(const Json& json, std::string_view name, T& value) {
+    try {
+      value = FromJson<T>(json);
+    } catch (const std::exception& error) {
+      throw SaveFormatError("\"" + std::string(name) + "\": " + error.what());
+    }
+  }
+  template <class T>
+  static Json WriteValue(const T& value) {
+    return ToJson(value);
+  }
+};
+
 // Writes the member unless its value is absent.
 template <class T>
 void Write(Json& object, std::string_view name, const T& value) {
-  if (auto json = ToJson(value); !json.is_null()) object[std::string(name)] = std::move(json);
+  engine::WriteJsonMember<SaveRecordPolicy>(object, name, value);
 }
 
 // A member that is missing or null keeps its current value. An error names the member.
 template <class T>
 void Read(const Json& object, std::string_view name, T& value) {
-  const auto found = object.find(std::string(name));
-  if (found == object.end() || found->is_null()) return;
-  try {
-    value = FromJson<T>(*found);
-  } catch (const std::exception& error) {
-    throw SaveFormatError("\"" + std::string(name) + "\": " + error.what());
-  }
+  engine::ReadJsonMember<SaveRecordPolicy>(object, name, value);
 }
-
-void RequireObject(const Json& json, std::string_view typeName);
 
 }  // namespace Corvath::Saves::SaveJson
 
-#define CORVATH_SAVE_WRITE_FIELD(field) ::Corvath::Saves::SaveJson::Write(json, #field, value.field);
-#define CORVATH_SAVE_READ_FIELD(field) ::Corvath::Saves::SaveJson::Read(json, #field, value.field);
-
-#define CORVATH_SAVE_FIELDS(Type, ...)                                               \
-  inline void to_json(::Corvath::Saves::Json& json, const Type& value) {                     \
-    json = ::Corvath::Saves::Json::object();                                                 \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(CORVATH_SAVE_WRITE_FIELD, __VA_ARGS__)) \
-  }                                                                                  \
-  inline void from_json(const ::Corvath::Saves::Json& json, Type& value) {                   \
-    ::Corvath::Saves::SaveJson::RequireObject(json, #Type);                          \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(CORVATH_SAVE_READ_FIELD, __VA_ARGS__))  \
-  }
+#define CORVATH_SAVE_FIELDS(Type, ...)                                                                        \
+  ENGINE_JSON_WRITER(::Corvath::Saves::SaveJson::SaveRecordPolicy, ::Corvath::Saves::Json, Type, __VA_ARGS__) \
+  ENGINE_JSON_READER(::Corvath::Saves::SaveJson::SaveRecordPolicy, ::Corvath::Saves::Json, Type, __VA_ARGS__)

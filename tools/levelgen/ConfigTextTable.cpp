@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Text.h"
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 

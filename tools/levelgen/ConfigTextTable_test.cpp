@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 namespace {

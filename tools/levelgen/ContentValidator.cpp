@@ -7,11 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonMember.h"
 #include "framework/configs/ConfigJson.h"
 #include "game/SortGame/SortModeConfigs.h"
+#include "tools/levelgen/ContentJson.h"
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/GatheredFigure.h"
-#include "tools/levelgen/JsonFields.h"
 #include "tools/levelgen/ShapesRules.h"
 #include "tools/levelgen/SortLevelRules.h"
 
@@ -39,12 +40,24 @@ struct Located {
 
 // The id of a record that may not read, for the message.
 std::string RawId(const json& value, const char* member, std::size_t index) {
-  if (const auto* id = JsonFields::Find(value, member); id != nullptr && id->is_string()) {
+  if (const auto* id = engine::FindMemberIgnoringCase(value, member); id != nullptr && id->is_string()) {
     return id->get<std::string>();
   }
   std::string position = std::to_string(index + 1);
   position.insert(position.begin(), '#');
   return position;
+}
+
+// The levels of a sort levels block, one by one so that each level's error names it: none when the member
+// is missing or null, as the game reads it.
+const json* LevelsOf(const json& block) {
+  RequireObject(block, "a levels block");
+  const json* levels = engine::FindMemberIgnoringCase(block, "Levels");
+  if (levels == nullptr || levels->is_null()) {
+    return nullptr;
+  }
+  RequireArray(*levels, "member \"Levels\"");
+  return levels;
 }
 
 class ContentValidator {
@@ -123,8 +136,7 @@ class ContentValidator {
     ForEachPrefixed(prefix, [&](const std::string& key, const json& block, std::size_t) {
       const json* items = nullptr;
       try {
-        JsonFields::RequireObject(block, "a levels block");
-        items = JsonFields::FindArray(block, "Levels");
+        items = LevelsOf(block);
       } catch (const ContentError& error) {
         Error(key, "", error.what());
       }
@@ -195,18 +207,14 @@ class ContentValidator {
     if (const auto value = ParseKey(key)) {
       try {
         const auto order = SortLevelsOrderFromJson(*value);
-        if (!order.Vantrel) {
-          Error(key, "", "has no \"Vantrel\" lists");
-        } else {
-          if (static_cast<int>(order.Vantrel->TutorialLevelsOrder.size()) != kSortTutorialLevels) {
-            Error(key, "", "the sort mode's tutorials are levels 1 and 2, so it needs two tutorial ids");
-          }
-          if (order.Vantrel->MainLevelsOrder.empty()) {
-            Error(key, "", "the main list is empty");
-          }
-          played = order.Vantrel->TutorialLevelsOrder;
-          played.insert(played.end(), order.Vantrel->MainLevelsOrder.begin(), order.Vantrel->MainLevelsOrder.end());
+        if (static_cast<int>(order.Vantrel.TutorialLevelsOrder.size()) != kSortTutorialLevels) {
+          Error(key, "", "the sort mode's tutorials are levels 1 and 2, so it needs two tutorial ids");
         }
+        if (order.Vantrel.MainLevelsOrder.empty()) {
+          Error(key, "", "the main list is empty");
+        }
+        played = order.Vantrel.TutorialLevelsOrder;
+        played.insert(played.end(), order.Vantrel.MainLevelsOrder.begin(), order.Vantrel.MainLevelsOrder.end());
       } catch (const ContentError& error) {
         Error(key, "", error.what());
       }
@@ -281,13 +289,13 @@ class ContentValidator {
       return;
     }
     try {
-      const auto order = StraightLevelsOrderFromJson(*value);
-      if (!order.Mordane || order.Mordane->MainLevelsOrder.empty()) {
+      const auto order = MordaneLevelsOrderFromJson(*value);
+      if (order.Mordane.MainLevelsOrder.empty()) {
         Error(key, "", "has no \"Mordane\" main list");
         return;
       }
-      auto ids = order.Mordane->TutorialLevelsOrder;
-      ids.insert(ids.end(), order.Mordane->MainLevelsOrder.begin(), order.Mordane->MainLevelsOrder.end());
+      auto ids = order.Mordane.TutorialLevelsOrder;
+      ids.insert(ids.end(), order.Mordane.MainLevelsOrder.begin(), order.Mordane.MainLevelsOrder.end());
       for (const auto& id : ids) {
         if (FindFigure(id) == nullptr) {
           Error(key, id, "no gathered figure has this id");

@@ -9,7 +9,7 @@
 
 #include "engine/io/testing/TempDir.h"
 #include "tools/levelgen/ContentBuilder.h"
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 namespace {

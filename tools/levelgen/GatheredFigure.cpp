@@ -1,6 +1,6 @@
 #include "tools/levelgen/GatheredFigure.h"
 
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 
@@ -13,23 +13,13 @@ nlohmann::ordered_json ToJson(const GatheredFigureConfig& figure) {
 }
 
 GatheredFigureConfig GatheredFigureFromJson(const nlohmann::json& json) {
-  JsonFields::RequireObject(json, "a gathered figure");
-  GatheredFigureConfig figure;
-  JsonFields::Read(json, "GatheredFigureId", figure.GatheredFigureId);
-  if (const auto* columns = JsonFields::FindArray(json, "FigureMatrix")) {
-    for (const auto& column : *columns) {
-      JsonFields::RequireArray(column, "a \"FigureMatrix\" column");
-      std::vector<int> cells;
-      for (const auto& cell : column) {
-        cells.push_back(JsonFields::ToInt(cell, "FigureMatrix"));
-      }
-      if (!figure.FigureMatrix.empty() && cells.size() != figure.FigureMatrix.front().size()) {
-        throw ContentError("\"FigureMatrix\" columns differ in length");
-      }
-      figure.FigureMatrix.push_back(std::move(cells));
+  auto record = ReadContentRecord<Game::Shapes::GatheredFigureConfig>(json, "a gathered figure");
+  for (const auto& column : record.FigureMatrix) {
+    if (column.size() != record.FigureMatrix.front().size()) {
+      throw ContentError("\"FigureMatrix\" columns differ in length");
     }
   }
-  return figure;
+  return record;
 }
 
 }  // namespace levelgen

@@ -20,7 +20,8 @@ using FigurePiece = Game::Shapes::GridPiece;
 // when its number is first met.
 std::vector<FigurePiece> PiecesOf(const GatheredFigureConfig& figure);
 
-// JSON: {"GatheredFigureId": ..., "FigureMatrix": [[column 0 from the top], [column 1], ...]}.
+// JSON: {"GatheredFigureId": ..., "FigureMatrix": [[column 0 from the top], [column 1], ...]}, read as the
+// game's record; ContentError for a value that is no object, that the reader refuses, or whose columns differ.
 nlohmann::ordered_json ToJson(const GatheredFigureConfig& figure);
 GatheredFigureConfig GatheredFigureFromJson(const nlohmann::json& json);
 

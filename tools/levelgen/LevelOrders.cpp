@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 
@@ -27,13 +27,7 @@ ordered_json ToJson(const StraightLevelsOrder& order) {
   return value;
 }
 
-ordered_json ToJson(const SortLevelsOrder& order) {
-  ordered_json value = ordered_json::object();
-  if (order.Vantrel) {
-    value["Vantrel"] = ToJson(*order.Vantrel);
-  }
-  return value;
-}
+ordered_json ToJson(const SortLevelsOrder& order) { return ordered_json{{"Vantrel", ToJson(order.Vantrel)}}; }
 
 ordered_json ToJson(const LevelConfig& config) {
   return ordered_json{{"LevelId", config.LevelId},
@@ -54,66 +48,24 @@ ordered_json ToJson(const LevelSettings& settings) {
 
 ordered_json ToJson(const LevelAreas& areas) { return ordered_json{{"Mordane", areas.Mordane}, {"Sort", areas.Sort}}; }
 
-namespace {
-
-std::optional<ModeLevelsOrder> ModeOrderFromJson(const json& object, const char* name) {
-  const auto* value = JsonFields::Find(object, name);
-  if (value == nullptr) {
-    return std::nullopt;
-  }
-  JsonFields::RequireObject(*value, std::string("\"") + name + "\"");
-  ModeLevelsOrder order;
-  JsonFields::Read(*value, "TutorialLevelsOrder", order.TutorialLevelsOrder);
-  JsonFields::Read(*value, "MainLevelsOrder", order.MainLevelsOrder);
-  return order;
+StraightLevelsOrder StraightLevelsOrderFromJson(const json& value) {
+  return ReadContentRecord<StraightLevelsOrder>(value, "a levels order");
 }
 
-}  // namespace
-
-StraightLevelsOrder StraightLevelsOrderFromJson(const json& value) {
-  JsonFields::RequireObject(value, "a levels order");
-  StraightLevelsOrder order;
-  JsonFields::Read(value, "CyclingEnabled", order.CyclingEnabled);
-  JsonFields::Read(value, "CyclingStartNumber", order.CyclingStartNumber);
-  JsonFields::Read(value, "RandomEnabled", order.RandomEnabled);
-  JsonFields::Read(value, "RandomStartNumber", order.RandomStartNumber);
-  order.Mordane = ModeOrderFromJson(value, "Mordane");
-  order.Vantrel = ModeOrderFromJson(value, "Vantrel");
-  return order;
+MordaneLevelsOrder MordaneLevelsOrderFromJson(const json& value) {
+  return ReadContentRecord<MordaneLevelsOrder>(value, "the shapes levels order");
 }
 
 SortLevelsOrder SortLevelsOrderFromJson(const json& value) {
-  JsonFields::RequireObject(value, "the sort levels order");
-  return SortLevelsOrder{ModeOrderFromJson(value, "Vantrel")};
+  return ReadContentRecord<SortLevelsOrder>(value, "the sort levels order");
 }
 
-LevelConfig LevelConfigFromJson(const json& value) {
-  JsonFields::RequireObject(value, "a level record");
-  LevelConfig config;
-  JsonFields::Read(value, "LevelId", config.LevelId);
-  JsonFields::Read(value, "AreaId", config.AreaId);
-  JsonFields::Read(value, "GatheredFigureId", config.GatheredFigureId);
-  JsonFields::Read(value, "CharactersAmount", config.CharactersAmount);
-  JsonFields::Read(value, "IsTutorial", config.IsTutorial);
-  return config;
-}
+LevelConfig LevelConfigFromJson(const json& value) { return ReadContentRecord<LevelConfig>(value, "a level record"); }
 
 LevelSettings LevelSettingsFromJson(const json& value) {
-  JsonFields::RequireObject(value, "the level settings");
-  LevelSettings settings;
-  JsonFields::Read(value, "LevelLoadingDelay", settings.LevelLoadingDelay);
-  JsonFields::Read(value, "LevelEndDelay", settings.LevelEndDelay);
-  JsonFields::Read(value, "LevelFailDelay", settings.LevelFailDelay);
-  JsonFields::Read(value, "LevelCompleteDelay", settings.LevelCompleteDelay);
-  return settings;
+  return ReadContentRecord<LevelSettings>(value, "the level settings");
 }
 
-LevelAreas LevelAreasFromJson(const json& value) {
-  JsonFields::RequireObject(value, "the level areas");
-  LevelAreas areas;
-  JsonFields::Read(value, "Mordane", areas.Mordane);
-  JsonFields::Read(value, "Sort", areas.Sort);
-  return areas;
-}
+LevelAreas LevelAreasFromJson(const json& value) { return ReadContentRecord<LevelAreas>(value, "the level areas"); }
 
 }  // namespace levelgen

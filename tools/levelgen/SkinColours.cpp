@@ -9,7 +9,7 @@
 
 #include "game/Shop/Settings/ShopSkinSettings.h"
 #include "game/Shop/Skins/SkinLook.h"
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "game/SortGame/Rules/SortField.h"
 #include "game/SortGame/Rules/SortLevelPreparation.h"
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 

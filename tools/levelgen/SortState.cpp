@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/SortGame/Rules/SortLevelPreparation.h"
-#include "tools/levelgen/JsonFields.h"
+#include "tools/levelgen/ContentJson.h"
 
 namespace levelgen {
 

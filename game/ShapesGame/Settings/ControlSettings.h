@@ -12,8 +12,6 @@ struct ControlSettings {
   float clickRadius = 1;
 };
 
-inline void from_json(const nlohmann::json& json, ControlSettings& settings) {
-  SettingsJson::Read(json, "clickRadius", settings.clickRadius);
-}
+MORDANE_SETTINGS_RECORD(ControlSettings, clickRadius)
 
 }  // namespace Game::Shapes

@@ -5,14 +5,8 @@
 namespace Game::Shapes {
 
 void from_json(const nlohmann::json& json, GatheredFigureElementsContainer& elements) {
-  SettingsJson::Read(json, "BasicCube", elements.BasicCube);
-  SettingsJson::Read(json, "BasicGatheredFigure", elements.BasicGatheredFigure);
-  SettingsJson::Read(json, "BasicFigure", elements.BasicFigure);
-  SettingsJson::Read(json, "GridRoot", elements.GridRoot);
-  SettingsJson::Read(json, "GridCube", elements.GridCube);
-  SettingsJson::Read(json, "GridYOffset", elements.GridYOffset);
-  SettingsJson::Read(json, "HologramCube", elements.HologramCube);
-  SettingsJson::Read(json, "HologramMaterial", elements.HologramMaterial);
+  MORDANE_SETTINGS_MEMBERS(json, elements, BasicCube, BasicGatheredFigure, BasicFigure, GridRoot, GridCube, GridYOffset,
+                           HologramCube, HologramMaterial);
 }
 
 }  // namespace Game::Shapes

@@ -14,11 +14,7 @@ struct HintSettings {
   engine::Ease ease = engine::Ease::Linear;
 };
 
-inline void from_json(const nlohmann::json& json, HintSettings& settings) {
-  SettingsJson::Read(json, "startHintsCount", settings.startHintsCount);
-  SettingsJson::Read(json, "duration", settings.duration);
-  SettingsJson::Read(json, "ease", settings.ease);
-}
+MORDANE_SETTINGS_RECORD(HintSettings, startHintsCount, duration, ease)
 
 // "Settings/Shapes/HintAnimationSettings": the outline's alpha bounds and the seconds of one fade direction.
 struct HintAnimationSettings {
@@ -27,10 +23,6 @@ struct HintAnimationSettings {
   float Duration = 1;
 };
 
-inline void from_json(const nlohmann::json& json, HintAnimationSettings& settings) {
-  SettingsJson::Read(json, "MinAlpha", settings.MinAlpha);
-  SettingsJson::Read(json, "MaxAlpha", settings.MaxAlpha);
-  SettingsJson::Read(json, "Duration", settings.Duration);
-}
+MORDANE_SETTINGS_RECORD(HintAnimationSettings, MinAlpha, MaxAlpha, Duration)
 
 }  // namespace Game::Shapes

@@ -5,14 +5,11 @@
 namespace Game::Shapes {
 
 void from_json(const nlohmann::json& json, SparksColor& sparks) {
-  SettingsJson::Read(json, "cubeMaterial", sparks.cubeMaterial);
-  SettingsJson::Read(json, "sparks", sparks.sparks);
+  MORDANE_SETTINGS_MEMBERS(json, sparks, cubeMaterial, sparks);
 }
 
 void from_json(const nlohmann::json& json, MaterialsSettingsData& settings) {
-  SettingsJson::Read(json, "emissive", settings.emissive);
-  SettingsJson::Read(json, "sparksColors", settings.sparksColors);
-  SettingsJson::Read(json, "cubesMaterials", settings.cubesMaterials);
+  MORDANE_SETTINGS_MEMBERS(json, settings, emissive, sparksColors, cubesMaterials);
 }
 
 }  // namespace Game::Shapes

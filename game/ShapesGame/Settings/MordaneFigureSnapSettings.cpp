@@ -5,8 +5,7 @@
 namespace Game::Shapes {
 
 void from_json(const nlohmann::json& json, MordaneFigureSnapSettings& settings) {
-  SettingsJson::Read(json, "SnapOffset", settings.SnapOffset);
-  SettingsJson::Read(json, "SnapCount", settings.SnapCount);
+  MORDANE_SETTINGS_MEMBERS(json, settings, SnapOffset, SnapCount);
   settings.OnValidate();
 }
 

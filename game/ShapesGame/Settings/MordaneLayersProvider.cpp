@@ -1,21 +1,23 @@
 #include "game/ShapesGame/Settings/MordaneLayersProvider.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/world/Collider.h"
+#include "game/ShapesGame/Settings/SettingsJson.h"
 
 namespace Game::Shapes {
 namespace {
 
 std::uint32_t MaskOf(const nlohmann::json& json, const char* key) {
-  const auto found = json.find(key);
-  if (found == json.end()) return 0;
-  const int layer = found->get<int>();
-  if (layer < 0 || layer >= engine::Collider::kLayerCount) {
-    throw std::invalid_argument(std::string("\"") + key + "\" is no layer: " + std::to_string(layer));
+  std::optional<int> layer;
+  SettingsJson::Read(json, key, layer);
+  if (!layer) return 0;
+  if (*layer < 0 || *layer >= engine::Collider::kLayerCount) {
+    throw std::invalid_argument(std::string("\"") + key + "\" is no layer: " + std::to_string(*layer));
   }
-  return 1u << layer;
+  return 1u << *layer;
 }
 
 }  // namespace

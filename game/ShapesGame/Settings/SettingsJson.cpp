@@ -1,15 +1,14 @@
 #include "game/ShapesGame/Settings/SettingsJson.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Game::Shapes {
 
-void SettingsJson::Read(const nlohmann::json& json, const char* key, engine::Ease& target) {
-  const auto found = json.find(key);
-  if (found == json.end() || found->is_null()) return;
-  const std::string name = found->get<std::string>();
-  const auto ease = engine::ParseEase(name);
-  if (!ease) throw std::invalid_argument("unknown ease '" + name + "' in \"" + key + "\"");
+void SettingsJson::ReadValue(const nlohmann::json& value, std::string_view name, engine::Ease& target) {
+  const std::string text = value.get<std::string>();
+  const auto ease = engine::ParseEase(text);
+  if (!ease) throw std::invalid_argument("unknown ease '" + text + "' in \"" + std::string(name) + "\"");
   target = *ease;
 }
 

@@ -12,9 +12,6 @@ struct SkipSettings {
   int maxMoves = 0;
 };
 
-inline void from_json(const nlohmann::json& json, SkipSettings& settings) {
-  SettingsJson::Read(json, "maxTime", settings.maxTime);
-  SettingsJson::Read(json, "maxMoves", settings.maxMoves);
-}
+MORDANE_SETTINGS_RECORD(SkipSettings, maxTime, maxMoves)
 
 }  // namespace Game::Shapes

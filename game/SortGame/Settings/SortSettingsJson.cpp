@@ -27,57 +27,39 @@ void from_json(const nlohmann::json& json, SortLayersProvider& layers) {
 }
 
 void from_json(const nlohmann::json& json, SortCubeAnimationsSettings& settings) {
-  SettingsJson::Read(json, "CubeRaiseDuration", settings.CubeRaiseDuration);
-  SettingsJson::Read(json, "CubeRaiseEase", settings.CubeRaiseEase);
-  SettingsJson::Read(json, "CubePutDownDuration", settings.CubePutDownDuration);
-  SettingsJson::Read(json, "CubePutDownEase", settings.CubePutDownEase);
-  SettingsJson::Read(json, "CubeMoveToAnotherBottleDuration", settings.CubeMoveToAnotherBottleDuration);
-  SettingsJson::Read(json, "CubeMoveToAnotherBottleEase", settings.CubeMoveToAnotherBottleEase);
-  SettingsJson::Read(json, "CubeMoveDownDuration", settings.CubeMoveDownDuration);
-  SettingsJson::Read(json, "CubeMoveDownEase", settings.CubeMoveDownEase);
-  SettingsJson::Read(json, "LastCubeMoveDownEase", settings.LastCubeMoveDownEase);
-  SettingsJson::Read(json, "BottleCompletedCubesPosOffset", settings.BottleCompletedCubesPosOffset);
-  SettingsJson::Read(json, "BottleCompletedCubesPosOffsetMult", settings.BottleCompletedCubesPosOffsetMult);
-  SettingsJson::Read(json, "BottleCompletedCubeMoveUpSpeed", settings.BottleCompletedCubeMoveUpSpeed);
-  SettingsJson::Read(json, "BottleCompletedCubeMoveDownSpeed", settings.BottleCompletedCubeMoveDownSpeed);
+  MORDANE_SETTINGS_MEMBERS(json, settings, CubeRaiseDuration, CubeRaiseEase, CubePutDownDuration, CubePutDownEase,
+                           CubeMoveToAnotherBottleDuration, CubeMoveToAnotherBottleEase, CubeMoveDownDuration,
+                           CubeMoveDownEase, LastCubeMoveDownEase, BottleCompletedCubesPosOffset,
+                           BottleCompletedCubesPosOffsetMult, BottleCompletedCubeMoveUpSpeed,
+                           BottleCompletedCubeMoveDownSpeed);
 }
 
 void from_json(const nlohmann::json& json, SortGameFieldElementsContainer& elements) {
-  SettingsJson::Read(json, "BottleTemplate", elements.BottleTemplate);
-  SettingsJson::Read(json, "SortCubeTemplate", elements.SortCubeTemplate);
-  SettingsJson::Read(json, "BottleGapTemplate", elements.BottleGapTemplate);
+  MORDANE_SETTINGS_MEMBERS(json, elements, BottleTemplate, SortCubeTemplate, BottleGapTemplate);
 }
 
 void from_json(const nlohmann::json& json, SortBottleAnimationsSettings& settings) {
-  SettingsJson::Read(json, "EmptyBottleScaleDuration", settings.EmptyBottleScaleDuration);
-  SettingsJson::Read(json, "EmptyBottleScaleEase", settings.EmptyBottleScaleEase);
-  SettingsJson::Read(json, "DelayBetweenBottles", settings.DelayBetweenBottles);
+  MORDANE_SETTINGS_MEMBERS(json, settings, EmptyBottleScaleDuration, EmptyBottleScaleEase, DelayBetweenBottles);
 }
 
 void from_json(const nlohmann::json& json, SortBottleSelectionSettings& settings) {
-  SettingsJson::Read(json, "TakeAllBlocks", settings.TakeAllBlocks);
-  SettingsJson::Read(json, "DelayBetweenBlocksSelection", settings.DelayBetweenBlocksSelection);
-  SettingsJson::Read(json, "DurationСoefficientStep", settings.DurationСoefficientStep);
+  MORDANE_SETTINGS_MEMBERS(json, settings, TakeAllBlocks, DelayBetweenBlocksSelection, DurationСoefficientStep);
 }
 
 namespace Settings {
 
 void from_json(const nlohmann::json& json, BottleCapsWithBottleSkinsSettings& placement) {
-  SettingsJson::Read(json, "bottleSkinId", placement.bottleSkinId);
-  SettingsJson::Read(json, "capScale", placement.capScale);
-  SettingsJson::Read(json, "capSealedPositionOffset", placement.capSealedPositionOffset);
+  MORDANE_SETTINGS_MEMBERS(json, placement, bottleSkinId, capScale, capSealedPositionOffset);
 }
 
 void from_json(const nlohmann::json& json, BottleCap& entry) {
-  SettingsJson::Read(json, "group", entry.group);
-  SettingsJson::Read(json, "cap", entry.cap);
-  SettingsJson::Read(json, "bottleCapsWithBottleSkinsSettingsList", entry.bottleCapsWithBottleSkinsSettingsList);
+  MORDANE_SETTINGS_MEMBERS(json, entry, group, cap, bottleCapsWithBottleSkinsSettingsList);
 }
 
 }  // namespace Settings
 
 void from_json(const nlohmann::json& json, SortBottleCapsSettings& settings) {
-  SettingsJson::Read(json, "bottleCaps", settings.bottleCaps);
+  MORDANE_SETTINGS_MEMBERS(json, settings, bottleCaps);
 }
 
 const Settings::BottleCap* SortBottleCapsSettings::GetById(const std::string& groupId) const {
