@@ -6,7 +6,9 @@
 # the engine's objects, injection and signals for those that build on the framework, GoogleTest for the test
 # programs. A fresh machine parses them once per target instead of once per file; where ccache serves, it stays
 # off (a precompiled header names its build folder, so no other checkout could reuse the objects). The sources
-# keep their own includes: a build without it compiles every file as before.
+# keep their own includes: a build without it compiles every file as before. Clang only: GCC 12 reports the
+# standard library's own false -O3 warnings (stringop-overflow in std::string) once they come through a
+# precompiled header, which would fail the warnings-as-errors build.
 set(MORDANE_PCH_STANDARD <algorithm> <any> <array> <atomic> <chrono> <cmath> <coroutine> <cstddef> <cstdint>
     <cstring> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream>
     <string> <string_view> <tuple> <type_traits> <unordered_map> <unordered_set> <utility> <variant> <vector>
@@ -46,7 +48,7 @@ endfunction()
 # The precompiled headers of a library or test program (call it once its links are set); TESTS adds GoogleTest.
 function(mordane_precompile_headers target)
   cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
-  if(NOT MORDANE_PCH)
+  if(NOT MORDANE_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
   endif()
   set(headers ${MORDANE_PCH_STANDARD})
