@@ -28,7 +28,8 @@ esac
 # instead; they name their build folder, so with a cache shared between checkouts they would only cause misses.
 uses_ccache() {
   command -v ccache >/dev/null 2>&1 || return 1
-  case "${CCACHE_DISABLE:-}" in
+  local disable=${CCACHE_DISABLE:-}
+  case "${disable,,}" in
     "" | 0 | false | no | disable) return 0 ;;
     *) return 1 ;;
   esac
