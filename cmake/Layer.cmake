@@ -2,6 +2,66 @@
 # layer's test executable, and files under a "testing/" folder form a support library that the tests of
 # this layer and of the layers above may link.
 
+# Precompiled headers (MORDANE_PCH): the standard library and JSON headers for every library and test program,
+# the engine's objects, injection and signals for those that build on the framework, GoogleTest for the test
+# programs. A fresh machine parses them once per target instead of once per file; where ccache serves, it stays
+# off (a precompiled header names its build folder, so no other checkout could reuse the objects). The sources
+# keep their own includes: a build without it compiles every file as before. Clang only: GCC 12 reports the
+# standard library's own false -O3 warnings (stringop-overflow in std::string) once they come through a
+# precompiled header, which would fail the warnings-as-errors build.
+set(MORDANE_PCH_STANDARD <algorithm> <any> <array> <atomic> <chrono> <cmath> <coroutine> <cstddef> <cstdint>
+    <cstring> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream>
+    <string> <string_view> <tuple> <type_traits> <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <nlohmann/json.hpp>)
+set(MORDANE_PCH_ENGINE [["engine/core/EnumNames.h"]] [["engine/core/JsonNumber.h"]] [["engine/core/Log.h"]]
+    [["engine/async/TaskState.h"]] [["engine/di/DiContainer.h"]] [["engine/io/Files.h"]]
+    [["engine/objects/GameObject.h"]] [["engine/signals/SignalBus.h"]])
+set(MORDANE_PCH_TESTS <gmock/gmock.h> <gtest/gtest.h>)
+
+# Sets `out` to TRUE when `target` links `library`, directly or through the targets it links.
+function(_mordane_links target library out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  set(links)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${target} LINK_LIBRARIES)
+  endif()
+  get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(link IN LISTS links interface_links)
+    if(link STREQUAL library)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${link} AND NOT link MATCHES "::")
+      _mordane_links(${link} ${library} found)
+      if(found)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# The precompiled headers of a library or test program (call it once its links are set); TESTS adds GoogleTest.
+function(mordane_precompile_headers target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(NOT MORDANE_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  set(headers ${MORDANE_PCH_STANDARD})
+  _mordane_links(${target} framework on_framework)
+  if(on_framework OR target STREQUAL "framework")
+    list(APPEND headers ${MORDANE_PCH_ENGINE})
+  endif()
+  if(ARG_TESTS)
+    list(APPEND headers ${MORDANE_PCH_TESTS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 function(mordane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -22,14 +82,17 @@ function(mordane_test_program target)
   mordane_warnings(${target})
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
   if(ARG_OPTIMISED)
-    # A source's own options come after the target's, so the build's level wins again there.
+    # A source's own options come after the target's, so the build's level wins again there. A precompiled
+    # header serves only files compiled at its own level, so these files parse their headers themselves.
     string(REGEX MATCH "-O[0-3gsz]?" level "${CMAKE_CXX_FLAGS_DEBUG}")
     set_property(SOURCE ${ARG_OPTIMISED} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
                  $<$<CONFIG:Debug>:${level}>)
+    set_property(SOURCE ${ARG_OPTIMISED} TARGET_DIRECTORY ${target} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
   endif()
   if(MORDANE_BUILD_FUZZERS)
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
   endif()
+  mordane_precompile_headers(${target} TESTS)
 endfunction()
 
 # Each test case runs in its own process under CTest, so one crash names its test; the label names the layer,
@@ -84,6 +147,7 @@ function(mordane_add_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_definitions(${name} PUBLIC MORDANE_APP_VERSION="${PROJECT_VERSION}")
   mordane_warnings(${name})
+  mordane_precompile_headers(${name})
 
   if(NOT MORDANE_BUILD_TESTS)
     return()
@@ -92,6 +156,7 @@ function(mordane_add_layer name)
     add_library(${name}_testing STATIC ${support})
     target_link_libraries(${name}_testing PUBLIC ${name} GTest::gmock ${ARG_TEST_DEPS})
     mordane_warnings(${name}_testing)
+    mordane_precompile_headers(${name}_testing TESTS)
   endif()
   if(tests)
     add_executable(${name}_tests ${tests})

@@ -24,9 +24,21 @@ esac
 
 # Rebuilds of other checkouts reuse objects when ccache is installed: paths inside the checkout are hashed
 # relative to it, so a fresh clone in any folder finds what another checkout of the same sources compiled.
-if command -v ccache >/dev/null 2>&1; then
+# Where no cache serves (a fresh CI machine, or CCACHE_DISABLE set), precompiled headers cut the cold compile
+# instead; they name their build folder, so with a cache shared between checkouts they would only cause misses.
+uses_ccache() {
+  command -v ccache >/dev/null 2>&1 || return 1
+  local disable=${CCACHE_DISABLE:-}
+  case "${disable,,}" in
+    "" | 0 | false | no | disable) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+if uses_ccache; then
   launcher="env;CCACHE_BASEDIR=$PWD;ccache"
-  flags+=("-DCMAKE_C_COMPILER_LAUNCHER=$launcher" "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher")
+  flags+=("-DCMAKE_C_COMPILER_LAUNCHER=$launcher" "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher" -DMORDANE_PCH=OFF)
+else
+  flags+=(-DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER= -DMORDANE_PCH=ON)
 fi
 
 cmake -S . -B "build/$kind" -G Ninja "${flags[@]}"
