@@ -46,7 +46,7 @@ ALLOWED_GAME_CYCLES = []
 # reason; such an include is neither a fault nor an edge of the cycle pass.
 ALLOWED_MODE_INCLUDES = {
     "game/Shared/Configs/MordaneConfigs":
-        "the live configuration holds the shapes levels and their order, records of the shapes mode's own",
+        "the live configuration holds the shapes levels and their order, records of the shapes rule book",
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
