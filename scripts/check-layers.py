@@ -41,24 +41,12 @@ SHELL_AREAS = ("Shared", "Shop", "Ads")
 # Folders of the composition root below game/: each binds its area's implementations and may include anything.
 INSTALL_FOLDER = "Install"
 # Cycles among game/'s folders still to be untangled; a cycle passes when all its folders lie in one set.
-ALLOWED_GAME_CYCLES = [
-    # The shapes mode's installer and bindings still sit in its own folder and include every other one.
-    frozenset({"ShapesGame", "ShapesGame/Animation", "ShapesGame/Camera", "ShapesGame/Field", "ShapesGame/Figures",
-               "ShapesGame/Hints", "ShapesGame/Input", "ShapesGame/Level", "ShapesGame/Progress", "ShapesGame/Saves",
-               "ShapesGame/Score", "ShapesGame/Skins", "ShapesGame/Tray", "ShapesGame/Tutorials", "ShapesGame/Views"}),
-    # The sort mode's installer still sits in its own folder, beside the rules, and includes every other one.
-    frozenset({"SortGame", "SortGame/Boosters", "SortGame/ColorHint", "SortGame/Hud", "SortGame/Skins",
-               "SortGame/Tutorials", "SortGame/Views"}),
-]
+ALLOWED_GAME_CYCLES = []
 # Files (path without its extension) that still include the other mode or a mode they may not, with the
 # reason; such an include is neither a fault nor an edge of the cycle pass.
 ALLOWED_MODE_INCLUDES = {
     "game/Shared/Configs/MordaneConfigs":
-        "the live configuration holds the shapes levels and their order, records of the shapes mode's own",
-    "game/ShapesGame/Stages/MordaneStageProgressSave":
-        "the shapes stage goals keep the sort mode's fields and goal rules (SortScoreRules)",
-    "game/SortGame/Settings/SortSettingsJson":
-        "the sort settings are read through the shapes settings' JSON reader (SettingsJson)",
+        "the live configuration holds the shapes levels and their order, records of the shapes rule book",
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")

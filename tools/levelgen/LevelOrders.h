@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/configs/ConfigJson.h"
-#include "game/ShapesGame/Level/MordaneLevelsOrder.h"
+#include "game/ShapesGame/Rules/MordaneLevelsOrder.h"
 #include "game/Shared/LevelConfig.h"
 #include "game/Shared/LevelSettings.h"
 #include "game/Shared/ModeLevelsOrder.h"

@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/templates/TemplateInstantiator.h"
 #include "engine/ui/UiTemplateTypes.h"
-#include "game/ShapesGame/ShapesTemplateTypes.h"
+#include "game/ShapesGame/Install/ShapesTemplateTypes.h"
 
 namespace Game::Shapes {
 namespace {

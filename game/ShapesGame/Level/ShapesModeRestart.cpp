@@ -1,6 +1,6 @@
 #include "game/ShapesGame/Level/ShapesModeRestart.h"
 
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 
 namespace Game::Shapes {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/ShapesGame/Settings/SettingsJson.h"
+#include "game/Shared/Settings/SettingsJson.h"
 
 namespace Game::Shapes {
 

@@ -1,6 +1,6 @@
 #include "game/ShapesGame/Settings/GatheredFigureElementsContainer.h"
 
-#include "game/ShapesGame/Settings/SettingsJson.h"
+#include "game/Shared/Settings/SettingsJson.h"
 
 namespace Game::Shapes {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/tweens/Ease.h"
-#include "game/ShapesGame/Settings/SettingsJson.h"
+#include "game/Shared/Settings/SettingsJson.h"
 
 namespace Game::Shapes {
 

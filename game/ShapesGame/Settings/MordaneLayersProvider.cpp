@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/world/Collider.h"
-#include "game/ShapesGame/Settings/SettingsJson.h"
+#include "game/Shared/Settings/SettingsJson.h"
 
 namespace Game::Shapes {
 namespace {

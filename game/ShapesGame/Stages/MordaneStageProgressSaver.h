@@ -20,7 +20,7 @@ class MordaneStageProgressSaver final : public Corvath::Saves::SaveableComponent
   const MordaneStageProgressSave& CurrentSave() const { return save_; }
   // The debug panel's step when it is switched on, else the configured one.
   int StagedProgressStep() const {
-    return SortScoreRules::StepInForce(save_, configs_->StagedProgressConfig.MordaneStagedProgressStep);
+    return StageGoalRules::StepInForce(save_, configs_->StagedProgressConfig.MordaneStagedProgressStep);
   }
   void Save() { ScheduleSave(); }
 
@@ -28,14 +28,14 @@ class MordaneStageProgressSaver final : public Corvath::Saves::SaveableComponent
   // A record written before the step was kept reads as the default step.
   void Deserialize(const MordaneStageProgressSave& save, Corvath::Saves::UtcTime) override {
     save_ = save;
-    if (save_.StagesStep == 0) save_.StagesStep = SortScoreRules::kDefaultStep;
+    if (save_.StagesStep == 0) save_.StagesStep = StageGoalRules::kDefaultStep;
   }
 
  protected:
   // At the shapes level the player is on, with the configured step.
   MordaneStageProgressSave PrepareInitialSave() override {
     MordaneStageProgressSave save;
-    static_cast<SortStageProgressSave&>(save) = SortScoreRules::Initial(
+    static_cast<StageGoals&>(save) = StageGoalRules::Initial(
         levels_->CurrentMordaneLevelNumber().Get(), configs_->StagedProgressConfig.MordaneStagedProgressStep);
     return save;
   }

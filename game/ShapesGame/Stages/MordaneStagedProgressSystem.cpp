@@ -26,15 +26,15 @@ void MordaneStagedProgressSystem::LogGoals() const {
 
 // `LevelCompleting` comes before the level counter moves on: the win of the level before a goal reaches it.
 void MordaneStagedProgressSystem::UpdateProgress() {
-  if (!SortScoreRules::IsStageUpdateLevel(Save(), ShapesLevelNumber())) return;
+  if (!StageGoalRules::IsStageUpdateLevel(Save(), ShapesLevelNumber())) return;
   LogGoals();
-  SortScoreRules::OnLevelCompleting(saver_->CurrentSave(), ShapesLevelNumber(), StagedProgressStep());
+  StageGoalRules::OnLevelCompleting(saver_->CurrentSave(), ShapesLevelNumber(), StagedProgressStep());
   saver_->Save();
   signalBus_->Fire<StageProgressGoalReached>();
 }
 
 void MordaneStagedProgressSystem::UpdateSavedStagesData() {
-  if (!SortScoreRules::Recompute(saver_->CurrentSave(), StagedProgressStep(), ShapesLevelNumber())) return;
+  if (!StageGoalRules::Recompute(saver_->CurrentSave(), StagedProgressStep(), ShapesLevelNumber())) return;
   LogGoals();
   saver_->Save();
 }

@@ -15,8 +15,8 @@
 #include "game/Shared/Configs/StagedProgressConfig.h"
 #include "game/Shared/Configs/TryAnotherModeConfig.h"
 #include "game/Shared/Configs/TutorialsConfig.h"
-#include "game/ShapesGame/Level/MordaneLevelsOrder.h"
 #include "game/ShapesGame/Rules/GatheredFigureConfig.h"
+#include "game/ShapesGame/Rules/MordaneLevelsOrder.h"
 
 namespace Game {
 

@@ -87,7 +87,7 @@ TEST_F(SortLevelCountersTest, StepsCountPoursUntilAWinOrRestart) {
 TEST_F(SortLevelCountersTest, StageGoals) {
   rig_.signals->Fire<Flow::SwitchToSort>();
   const auto reached = rig_.Count<StageProgressGoalReached>();
-  stageSaver_->CurrentSave() = SortScoreRules::Initial(1, 5);
+  static_cast<StageGoals&>(stageSaver_->CurrentSave()) = StageGoalRules::Initial(1, 5);
   rig_.levels->levelNumber = 4;
   rig_.signals->Fire<LevelCompleting>();
   EXPECT_EQ(*reached, 0);

@@ -2,9 +2,12 @@
 
 #include "framework/saves/SaveComponentTable.h"
 #include "framework/saves/SaveJson.h"
-#include "game/SortGame/Rules/SortScoreRules.h"
+#include "game/Shared/StageGoalRules.h"
 
 namespace Game {
+
+// The "SortStageProgressSave" record: the sort mode's stage goals, a goal every `step` sort levels.
+struct SortStageProgressSave : StageGoals {};
 
 CORVATH_SAVE_FIELDS(SortStageProgressSave, PreviousLastReachedGoal, PreviousGoal, CurrentLastReachedGoal, CurrentGoal,
                     StagesStep, UseCustomStep, CustomStep)

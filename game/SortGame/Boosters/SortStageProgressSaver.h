@@ -27,8 +27,10 @@ class SortStageProgressSaver final : public Corvath::Saves::SaveableComponent<So
  protected:
   // At the sort level the player is on, with the configured step.
   SortStageProgressSave PrepareInitialSave() override {
-    return SortScoreRules::Initial(levels_->CurrentSortLevelNumber().Get(),
-                                   configs_->StagedProgressConfig.SortStagedProgressStep);
+    SortStageProgressSave save;
+    static_cast<StageGoals&>(save) = StageGoalRules::Initial(levels_->CurrentSortLevelNumber().Get(),
+                                                             configs_->StagedProgressConfig.SortStagedProgressStep);
+    return save;
   }
 
  private:

@@ -23,15 +23,15 @@ void SortStagedProgressSystem::Initialize() {
 }
 
 int SortStagedProgressSystem::StagedProgressStep() const {
-  return SortScoreRules::StepInForce(Save(), configs_->StagedProgressConfig.SortStagedProgressStep);
+  return StageGoalRules::StepInForce(Save(), configs_->StagedProgressConfig.SortStagedProgressStep);
 }
 
 bool SortStagedProgressSystem::IsStageUpdateLevel() const {
-  return SortScoreRules::IsStageUpdateLevel(Save(), levels_->CurrentLevelNumber());
+  return StageGoalRules::IsStageUpdateLevel(Save(), levels_->CurrentLevelNumber());
 }
 
 void SortStagedProgressSystem::OnLevelCompleting() {
-  if (!SortScoreRules::OnLevelCompleting(saver_->CurrentSave(), levels_->CurrentLevelNumber(), StagedProgressStep())) {
+  if (!StageGoalRules::OnLevelCompleting(saver_->CurrentSave(), levels_->CurrentLevelNumber(), StagedProgressStep())) {
     return;
   }
   saver_->Save();
@@ -39,7 +39,7 @@ void SortStagedProgressSystem::OnLevelCompleting() {
 }
 
 void SortStagedProgressSystem::UpdateSavedStagesData() {
-  if (SortScoreRules::Recompute(saver_->CurrentSave(), StagedProgressStep(), levels_->CurrentLevelNumber())) {
+  if (StageGoalRules::Recompute(saver_->CurrentSave(), StagedProgressStep(), levels_->CurrentLevelNumber())) {
     saver_->Save();
   }
 }

@@ -4,7 +4,7 @@
 
 #include "engine/templates/JsonMath.h"
 #include "engine/world/Collider.h"
-#include "game/ShapesGame/Settings/SettingsJson.h"
+#include "game/Shared/Settings/SettingsJson.h"
 #include "game/SortGame/Settings/SortBottleAnimationsSettings.h"
 #include "game/SortGame/Settings/SortBottleCapsSettings.h"
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
@@ -13,8 +13,6 @@
 #include "game/SortGame/Settings/SortLayersProvider.h"
 
 namespace Game {
-
-using Shapes::SettingsJson;
 
 void from_json(const nlohmann::json& json, SortLayersProvider& layers) {
   int layer = -1;

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "framework/Scripts/Context/SceneInjection.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/ShapesGame/ShapesSignals.h"
+#include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/testing/ShapesPlayFixture.h"
 #include "game/SortGame/Boosters/SortModeRestart.h"
 #include "game/SortGame/SortSignals.h"

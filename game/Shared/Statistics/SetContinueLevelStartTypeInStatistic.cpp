@@ -1,9 +1,9 @@
-#include "game/ShapesGame/SetContinueLevelStartTypeInStatistic.h"
+#include "game/Shared/Statistics/SetContinueLevelStartTypeInStatistic.h"
 
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Shared/ShellSignals.h"
 
-namespace Game::Shapes {
+namespace Game {
 
 void SetContinueLevelStartTypeInStatistic::Initialize() {
   levelFailing_ = signalBus_->Subscribe<LevelFailing>([this] { SetContinue(); });
@@ -11,4 +11,4 @@ void SetContinueLevelStartTypeInStatistic::Initialize() {
   continueLevel_ = signalBus_->Subscribe<Flow::SetContinueLevelTypeInStatistics>([this] { SetContinue(); });
 }
 
-}  // namespace Game::Shapes
+}  // namespace Game

@@ -6,11 +6,11 @@
 
 #include "framework/configs/ConfigJson.h"
 #include "framework/saves/SaveJson.h"
-#include "game/ShapesGame/Settings/SettingsJson.h"
+#include "game/Shared/Settings/SettingsJson.h"
 
 // The three kinds of record read the same members their own way: a configuration record, a save record
 // and a settings asset, each with a whole number and an optional one that starts set.
-namespace Game::Shapes {
+namespace Game {
 namespace {
 
 struct ConfigProbe {
@@ -81,4 +81,4 @@ TEST(RecordJsonPoliciesTest, SaveErrorsNameTheMemberAndAbsentValuesAreNotWritten
 }
 
 }  // namespace
-}  // namespace Game::Shapes
+}  // namespace Game

@@ -7,7 +7,7 @@
 #include "engine/signals/Subscription.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
 
-namespace Game::Shapes {
+namespace Game {
 
 // Marks the next level start as a continued one when a level fails or completes, or when the home window
 // enters the shapes mode.
@@ -30,4 +30,4 @@ class SetContinueLevelStartTypeInStatistic final : public engine::IInitializable
   engine::Subscription continueLevel_;
 };
 
-}  // namespace Game::Shapes
+}  // namespace Game

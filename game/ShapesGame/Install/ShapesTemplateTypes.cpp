@@ -1,4 +1,4 @@
-#include "game/ShapesGame/ShapesTemplateTypes.h"
+#include "game/ShapesGame/Install/ShapesTemplateTypes.h"
 
 #include <string>
 #include <vector>

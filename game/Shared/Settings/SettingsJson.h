@@ -8,7 +8,7 @@
 #include "engine/tweens/Ease.h"
 #include "framework/configs/ConfigJson.h"
 
-namespace Game::Shapes {
+namespace Game {
 
 // How the settings assets map their members: names matched exactly, a member missing or null keeps the
 // asset's default, values read as configuration values are (whole numbers that fit their type, fractions
@@ -30,14 +30,14 @@ struct SettingsJson {
   }
 };
 
-}  // namespace Game::Shapes
+}  // namespace Game
 
 // Statements that read the listed members of a settings record, for a reader that does more:
 //   MORDANE_SETTINGS_MEMBERS(json, settings, SnapOffset, SnapCount);
 #define MORDANE_SETTINGS_MEMBERS(json, record, ...) \
-  ENGINE_JSON_READ_MEMBERS(::Game::Shapes::SettingsJson, json, record, __VA_ARGS__)
+  ENGINE_JSON_READ_MEMBERS(::Game::SettingsJson, json, record, __VA_ARGS__)
 
 // Defines a settings record's from_json, member by member under their own names; use it in the record's
 // namespace.
 #define MORDANE_SETTINGS_RECORD(Type, ...) \
-  ENGINE_JSON_READER(::Game::Shapes::SettingsJson, nlohmann::json, Type, __VA_ARGS__)
+  ENGINE_JSON_READER(::Game::SettingsJson, nlohmann::json, Type, __VA_ARGS__)

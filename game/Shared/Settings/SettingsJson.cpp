@@ -1,9 +1,9 @@
-#include "game/ShapesGame/Settings/SettingsJson.h"
+#include "game/Shared/Settings/SettingsJson.h"
 
 #include <stdexcept>
 #include <string>
 
-namespace Game::Shapes {
+namespace Game {
 
 void SettingsJson::ReadValue(const nlohmann::json& value, std::string_view name, engine::Ease& target) {
   const std::string text = value.get<std::string>();
@@ -12,4 +12,4 @@ void SettingsJson::ReadValue(const nlohmann::json& value, std::string_view name,
   target = *ease;
 }
 
-}  // namespace Game::Shapes
+}  // namespace Game
