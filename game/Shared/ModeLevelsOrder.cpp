@@ -1,18 +1,11 @@
 #include "game/Shared/ModeLevelsOrder.h"
 
-#include <stdexcept>
+#include "game/Shared/LevelListsIndex.h"
 
 namespace Game {
 
 int ModeLevelsOrder::TutorialIndexOf(int levelNumber, const char* key) const {
-  const auto refuse = [&](const std::string& problem) {
-    throw std::invalid_argument(std::string("\"") + key + "\": level " + std::to_string(levelNumber) + " " + problem);
-  };
-  if (levelNumber < 1) refuse("is below 1");
-  const int index = levelNumber - 1;
-  if (index < static_cast<int>(TutorialLevelsOrder.size())) return index;
-  if (MainLevelsOrder.empty()) refuse("needs the main list, which is empty");
-  return -1;
+  return LevelListsTutorialIndex(TutorialLevelsOrder.size(), MainLevelsOrder.empty(), levelNumber, key);
 }
 
 std::optional<std::string> ModeLevelsOrder::Problem(const std::function<bool(const std::string&)>& isKnown) const {

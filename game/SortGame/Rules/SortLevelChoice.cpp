@@ -1,7 +1,8 @@
 #include "game/SortGame/Rules/SortLevelChoice.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "game/Shared/LevelListsIndex.h"
 
 namespace Game {
 namespace {
@@ -9,17 +10,8 @@ namespace {
 constexpr const char* kSortOrderKey = "sort_levels_order";
 constexpr const char* kTimeAttackOrderKey = "time_attack_levels";
 
-// The tutorial index of a 1-based level number, or -1 when the main list serves it (then known not to be
-// empty); refused naming the configuration key and the number.
 int TutorialIndex(const SortLevelLists& order, int levelNumber, const char* key) {
-  const auto refuse = [&](const std::string& problem) {
-    throw std::invalid_argument(std::string("\"") + key + "\": level " + std::to_string(levelNumber) + " " + problem);
-  };
-  if (levelNumber < 1) refuse("is below 1");
-  const int index = levelNumber - 1;
-  if (index < static_cast<int>(order.tutorial.size())) return index;
-  if (order.main.empty()) refuse("needs the main list, which is empty");
-  return -1;
+  return LevelListsTutorialIndex(order.tutorial.size(), order.main.empty(), levelNumber, key);
 }
 
 }  // namespace
