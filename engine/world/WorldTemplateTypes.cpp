@@ -9,6 +9,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/world/Rigidbody.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace engine {
@@ -56,6 +57,14 @@ void ConfigureParticles(ParticleSystem& particles, const json& p, const Template
   particles.SetUnscaledTime(p.value("unscaledTime", particles.UnscaledTime()));
 }
 
+void ConfigureBody(Rigidbody& body, const json& p, const TemplateContext&) {
+  body.SetMass(p.value("mass", body.Mass()));
+  IfPresent<Vector3>(p, "size", [&](Vector3 size) { body.SetSize(size); });
+  body.SetKinematic(p.value("isKinematic", body.IsKinematic()));
+  body.SetUseGravity(p.value("useGravity", body.UseGravity()));
+  IfPresent<Vector3>(p, "gravity", [&](Vector3 gravity) { body.SetGravity(gravity); });
+}
+
 void ConfigureCamera(Camera& camera, const json& p, const TemplateContext&) {
   camera.SetOrthographicSize(p.value("orthographicSize", camera.OrthographicSize()));
   camera.SetNearClipPlane(p.value("nearClipPlane", camera.NearClipPlane()));
@@ -77,6 +86,7 @@ void WorldTemplateTypes::Register(ComponentRegistry& registry, MaterialStore& ma
   registry.Register<SpriteRenderer>("SpriteRenderer", ConfigureSprite);
   registry.Register<BoxCollider>("BoxCollider", ConfigureCollider);
   registry.Register<ParticleSystem>("ParticleSystem", ConfigureParticles);
+  registry.Register<Rigidbody>("Rigidbody", ConfigureBody);
   registry.Register<Camera>("Camera", ConfigureCamera);
 }
 

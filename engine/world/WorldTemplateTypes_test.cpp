@@ -11,6 +11,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Physics.h"
+#include "engine/world/Rigidbody.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace engine {
@@ -61,12 +62,13 @@ TEST_F(WorldTemplateTypesTest, RenderersOfOneMaterialPathShareOneMaterial) {
             a->SharedMaterial());
 }
 
-TEST_F(WorldTemplateTypesTest, CollidersSpritesParticlesAndCamerasTakeTheirProperties) {
+TEST_F(WorldTemplateTypesTest, CollidersSpritesParticlesCamerasAndBodiesTakeTheirProperties) {
   GameObject& root = Build(R"({"name": "Cube", "transform": {"position": [0, 0, 0]},
       "components": [{"type": "BoxCollider", "size": [1, 1, 1], "layer": 6},
                      {"type": "SpriteRenderer", "sprite": "Sprites/Cube", "size": [1, 1], "enabled": false},
                      {"type": "ParticleSystem", "duration": 0.5, "emissionCount": 4, "playOnAwake": false},
-                     {"type": "Camera", "orthographicSize": 7, "main": true}]})");
+                     {"type": "Camera", "orthographicSize": 7, "main": true},
+                     {"type": "Rigidbody", "mass": 2, "size": [1, 2, 1], "isKinematic": true, "useGravity": false}]})");
   engine.Frame();
   EXPECT_EQ(root.GetComponent<BoxCollider>()->Layer(), 6);
   EXPECT_TRUE(Physics::Raycast(Ray{{0, 5, 0}, {0, -1, 0}}, 1000, Physics::LayerMask(6)).has_value());
@@ -77,6 +79,11 @@ TEST_F(WorldTemplateTypesTest, CollidersSpritesParticlesAndCamerasTakeTheirPrope
   EXPECT_FALSE(root.GetComponent<ParticleSystem>()->IsPlaying());
   EXPECT_EQ(Camera::Main(), root.GetComponent<Camera>());
   EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), 7);
+  const auto* body = root.GetComponent<Rigidbody>();
+  EXPECT_FLOAT_EQ(body->Mass(), 2);
+  EXPECT_EQ(body->Size(), (Vector3{1, 2, 1}));
+  EXPECT_TRUE(body->IsKinematic());
+  EXPECT_FALSE(body->UseGravity());
 }
 
 TEST_F(WorldTemplateTypesTest, AMaterialThatCannotBeReadNamesItsPath) {
