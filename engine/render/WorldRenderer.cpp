@@ -8,6 +8,7 @@
 #include "engine/render/SpriteStyles.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/Outline.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -16,13 +17,52 @@ namespace {
 
 Vector2 OnScreen(const Camera& camera, Vector3 world) { return camera.WorldToScreenPoint(world).XY(); }
 
-// Image corners bottom-left, top-left, top-right, bottom-right on screen: the top-left one is the origin.
-void AddCorners(DrawList& list, const Sprite& sprite, const Camera& camera, const std::array<Vector3, 4>& corners,
-                const Color& tint) {
+// A flat shape on screen: the image's top-left corner at the origin, its top edge along u, its left edge along v.
+struct OnScreenQuad {
+  Vector2 origin;
+  Vector2 u;
+  Vector2 v;
+};
+
+// From world corners bottom-left, top-left, top-right, bottom-right.
+OnScreenQuad QuadOf(const Camera& camera, const std::array<Vector3, 4>& corners) {
   const Vector2 topLeft = OnScreen(camera, corners[1]);
-  const Vector2 topRight = OnScreen(camera, corners[2]);
-  const Vector2 bottomLeft = OnScreen(camera, corners[0]);
-  list.AddParallelogram(*sprite.texture, sprite.region, topLeft, topRight - topLeft, bottomLeft - topLeft, tint);
+  return {topLeft, OnScreen(camera, corners[2]) - topLeft, OnScreen(camera, corners[0]) - topLeft};
+}
+
+// Whether any of the quad lies inside the list's frame: what lies wholly outside is left out, so that things
+// moving off screen change nothing that is drawn.
+bool InFrame(const DrawList& list, const OnScreenQuad& quad) {
+  if (list.Width() <= 0 || list.Height() <= 0) return true;
+  const Vector2 corners[] = {quad.origin, quad.origin + quad.u, quad.origin + quad.v, quad.origin + quad.u + quad.v};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vector2& corner : corners) {
+    minX = std::min(minX, corner.x);
+    maxX = std::max(maxX, corner.x);
+    minY = std::min(minY, corner.y);
+    maxY = std::max(maxY, corner.y);
+  }
+  return maxX >= 0 && minX <= static_cast<float>(list.Width()) && maxY >= 0 && minY <= static_cast<float>(list.Height());
+}
+
+void AddQuad(DrawList& list, const Sprite& sprite, const OnScreenQuad& quad, const Color& tint) {
+  if (!InFrame(list, quad)) return;
+  list.AddParallelogram(*sprite.texture, sprite.region, quad.origin, quad.u, quad.v, tint);
+}
+
+// The quad grown by `pixels` on every side.
+OnScreenQuad Grown(const OnScreenQuad& quad, float pixels) {
+  const auto unit = [](Vector2 axis) {
+    const float length = axis.Magnitude();
+    return length > 1e-6f ? axis / length : Vector2::Zero();
+  };
+  const Vector2 du = unit(quad.u) * pixels;
+  const Vector2 dv = unit(quad.v) * pixels;
+  return {quad.origin - du - dv, quad.u + du * 2, quad.v + dv * 2};
+}
+
+float PixelsPerUnit(const Camera& camera) {
+  return camera.PixelHeight() / (2 * std::max(camera.OrthographicSize(), 1e-6f));
 }
 
 template <class Visit>
@@ -69,18 +109,22 @@ void WorldRenderer::Build(DrawList& list, World& world) {
 
 void WorldRenderer::AddSprite(DrawList& list, const Camera& camera, const SpriteRenderer& renderer) {
   const Sprite& sprite = renderer.Sprite().empty() ? white_ : sprites_.Get(renderer.Sprite());
-  AddCorners(list, sprite, camera, renderer.WorldQuad(), renderer.DisplayColor());
+  AddQuad(list, sprite, QuadOf(camera, renderer.WorldQuad()), renderer.DisplayColor());
 }
 
 void WorldRenderer::AddMesh(DrawList& list, const Camera& camera, const MeshRenderer& renderer) {
   const Sprite& shape = renderer.Shape() == PrimitiveShape::Circle ? disc_ : white_;
   // The face the camera looks at: a top-down camera sees a box's top, not its edge-on front.
   const Vector3 forward = camera.GetTransform().Rotation() * Vector3{0, 0, 1};
-  AddCorners(list, shape, camera, renderer.WorldFaceCornersToward(forward), renderer.DisplayColor());
+  const OnScreenQuad face = QuadOf(camera, renderer.WorldFaceCornersToward(forward));
+  if (const auto* outline = renderer.GetComponent<Outline>(); outline != nullptr && outline->IsActiveAndEnabled()) {
+    AddQuad(list, shape, Grown(face, outline->Width() * PixelsPerUnit(camera)), outline->GetColor());
+  }
+  AddQuad(list, shape, face, renderer.DisplayColor());
 }
 
 void WorldRenderer::AddParticles(DrawList& list, const Camera& camera, const ParticleSystem& system) {
-  const float pixelsPerUnit = camera.PixelHeight() / (2 * std::max(camera.OrthographicSize(), 1e-6f));
+  const float pixelsPerUnit = PixelsPerUnit(camera);
   for (const Particle& particle : system.Particles()) {
     const Vector2 centre = OnScreen(camera, particle.position);
     const float diameter = std::max(particle.size * pixelsPerUnit, 1.0f);

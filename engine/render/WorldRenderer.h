@@ -17,7 +17,9 @@ class World;
 
 // Adds the world as the main camera sees it to a draw list: the background colour, then every live
 // renderer back to front as a flat coloured shape (sprites with their sprite, quads and boxes as
-// rectangles, circles as discs; a box shows its face towards the camera), then the particles as small discs.
+// rectangles, circles as discs; a box shows its face towards the camera, behind it the border of an enabled
+// Outline on the same object), then the particles as small discs. Shapes wholly outside the list's frame
+// are left out.
 class WorldRenderer {
  public:
   explicit WorldRenderer(SpriteLibrary& sprites);

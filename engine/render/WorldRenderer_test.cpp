@@ -6,6 +6,7 @@
 #include "engine/render/SoftwareRasteriser.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/Outline.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/ui/Screen.h"
 
@@ -70,6 +71,42 @@ TEST_F(WorldRendererTest, LaterSortingOrderDrawsOnTopAndCirclesAreRound) {
   disc.SetSortingOrder(1);
   EXPECT_EQ(Drawn(50, 100).g, 255);  // the disc's centre
   EXPECT_EQ(Drawn(12, 62), (Rgba8{255, 0, 0, 255}));  // a corner of the quad, outside the disc
+}
+
+// A box of 2 x 2 units (40 px) at the centre with a border of half a unit (10 px).
+TEST_F(WorldRendererTest, AnOutlineBordersItsMeshWhileItIsEnabled) {
+  GameObject& box = GameObject::Create("Box");
+  auto& mesh = box.AddComponent<MeshRenderer>();
+  mesh.SetSize({2, 2, 2});
+  mesh.GetMaterial().SetMainColor(Color{1, 0, 0, 1});
+  auto& outline = box.AddComponent<Outline>();
+  outline.SetColor(Color{0, 1, 0, 1});
+  outline.SetWidth(0.5f);
+  EXPECT_EQ(Drawn(50, 100), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(Drawn(25, 100), (Rgba8{0, 255, 0, 255}));  // 5 px outside the box's left edge
+  EXPECT_EQ(Drawn(50, 75), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(Drawn(18, 100), (Rgba8{0, 0, 255, 255}));  // past the border
+  outline.SetEnabled(false);
+  EXPECT_EQ(Drawn(25, 100), (Rgba8{0, 0, 255, 255}));
+}
+
+// What lies wholly outside the frame is left out of the list, so that its moving changes nothing drawn.
+TEST_F(WorldRendererTest, ShapesOffTheScreenAreLeftOut) {
+  GameObject& box = GameObject::Create("Box");
+  box.AddComponent<MeshRenderer>();
+  box.AddComponent<Outline>();
+  Drawn(0, 0);
+  EXPECT_EQ(list.Commands().size(), 2u);  // the outline and the face
+  box.GetTransform().SetPosition({0, -5.3f, 0});  // a little of it still shows at the bottom
+  Drawn(0, 0);
+  EXPECT_EQ(list.Commands().size(), 2u);
+  box.GetTransform().SetPosition({0, -5.6f, 0});  // the border's edge just off the frame
+  Drawn(0, 0);
+  const DrawList away = list;
+  EXPECT_TRUE(away.Commands().empty());
+  box.GetTransform().SetPosition({3, -40, 0});
+  Drawn(0, 0);
+  EXPECT_EQ(list, away);
 }
 
 TEST_F(WorldRendererTest, WithoutACameraTheFrameIsBlack) {

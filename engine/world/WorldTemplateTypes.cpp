@@ -8,6 +8,7 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/Outline.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Rigidbody.h"
 #include "engine/world/SpriteRenderer.h"
@@ -57,6 +58,12 @@ void ConfigureParticles(ParticleSystem& particles, const json& p, const Template
   particles.SetUnscaledTime(p.value("unscaledTime", particles.UnscaledTime()));
 }
 
+void ConfigureOutline(Outline& outline, const json& p, const TemplateContext&) {
+  IfPresent<Color>(p, "color", [&](Color color) { outline.SetColor(color); });
+  outline.SetWidth(p.value("width", outline.Width()));
+  outline.SetEnabled(p.value("enabled", true));
+}
+
 void ConfigureBody(Rigidbody& body, const json& p, const TemplateContext&) {
   body.SetMass(p.value("mass", body.Mass()));
   IfPresent<Vector3>(p, "size", [&](Vector3 size) { body.SetSize(size); });
@@ -86,6 +93,7 @@ void WorldTemplateTypes::Register(ComponentRegistry& registry, MaterialStore& ma
   registry.Register<SpriteRenderer>("SpriteRenderer", ConfigureSprite);
   registry.Register<BoxCollider>("BoxCollider", ConfigureCollider);
   registry.Register<ParticleSystem>("ParticleSystem", ConfigureParticles);
+  registry.Register<Outline>("Outline", ConfigureOutline);
   registry.Register<Rigidbody>("Rigidbody", ConfigureBody);
   registry.Register<Camera>("Camera", ConfigureCamera);
 }
