@@ -35,6 +35,18 @@ void MordaneGameSounds::PutBlockInBottle() { Play(soundData_->putBlockInBottle);
 
 void MordaneGameSounds::TakeBlockFromBottle() { Play(soundData_->takeBlockFromBottle); }
 
+void MordaneGameSounds::Combo() {
+  Play(soundData_->comboSound);
+  Haptic(soundData_->comboVibro);
+}
+
+void MordaneGameSounds::FullFieldPart() {
+  Play(soundData_->fullFieldPartSound);
+  Haptic(soundData_->fullFieldPartVibro);
+}
+
+void MordaneGameSounds::SelectFigure() { Play(soundData_->selectFigureSound); }
+
 void MordaneGameSounds::PlayMusic() { Play(Settings().music); }
 
 void MordaneGameSounds::BottleCompletedStage1() { Haptic(soundData_->bottleCompletedStage1Vibro); }

@@ -20,6 +20,9 @@ class MordaneGameSounds final : public Corvath::Sound::GameSounds {
   void FigureIsPutInHole();
   void PutBlockInBottle();
   void TakeBlockFromBottle();
+  void Combo();
+  void FullFieldPart();
+  void SelectFigure();
   void PlayMusic();
   void BottleCompletedStage1();
   void BottleCompletedStage2();

@@ -62,7 +62,7 @@ struct SoundCase {
   const char* name;
   void (MordaneGameSounds::*operation)();
   Audio MordaneSoundSettings::*audio = nullptr;
-  bool bareClip = false;
+  std::shared_ptr<const engine::AudioClip> MordaneSoundSettings::*bareClip = nullptr;
   platform::HapticPreset MordaneSoundSettings::*preset = nullptr;
   const char* otherHaptic = nullptr;
 };
@@ -92,10 +92,10 @@ TEST_P(MordaneGameSoundsTest, AnEventPlaysItsSoundInsideItsPitchRangeAndFiresIts
       pitches.push_back(sound.pitch);
     }
     EXPECT_THAT(pitches, Each(AllOf(Ge(audio.minPitch), Le(audio.maxPitch))));
-  } else if (event.bareClip) {
-    ASSERT_NE(settings.levelFailed, nullptr);
+  } else if (event.bareClip != nullptr) {
+    ASSERT_NE(settings.*event.bareClip, nullptr);
     ASSERT_EQ(played.size(), static_cast<std::size_t>(kTimes));
-    EXPECT_EQ(played[0].clip, settings.levelFailed.get());
+    EXPECT_EQ(played[0].clip, (settings.*event.bareClip).get());
     EXPECT_FLOAT_EQ(played[0].volume, 1);
     EXPECT_FLOAT_EQ(played[0].pitch, 1);
   } else {
@@ -123,20 +123,23 @@ using G = MordaneGameSounds;
 INSTANTIATE_TEST_SUITE_P(
     Events, MordaneGameSoundsTest,
     ::testing::Values(SoundCase{"LevelCompleting", &G::LevelCompleting, &S::levelCompleted},
-                      SoundCase{"Hint", &G::Hint, &S::hintSound, false, &S::hintVibro},
-                      SoundCase{"LevelFailing", &G::LevelFailing, nullptr, true, &S::levelFailedVibro},
-                      SoundCase{"FigureIsPutInHole", &G::FigureIsPutInHole, &S::putInHoleFigureSound, false,
+                      SoundCase{"Hint", &G::Hint, &S::hintSound, nullptr, &S::hintVibro},
+                      SoundCase{"LevelFailing", &G::LevelFailing, nullptr, &S::levelFailed, &S::levelFailedVibro},
+                      SoundCase{"FigureIsPutInHole", &G::FigureIsPutInHole, &S::putInHoleFigureSound, nullptr,
                                 &S::putInHoleFigureVibro},
                       SoundCase{"PutBlockInBottle", &G::PutBlockInBottle, &S::putBlockInBottle},
                       SoundCase{"TakeBlockFromBottle", &G::TakeBlockFromBottle, &S::takeBlockFromBottle},
-                      SoundCase{"BottleCompletedStage1", &G::BottleCompletedStage1, nullptr, false,
+                      SoundCase{"BottleCompletedStage1", &G::BottleCompletedStage1, nullptr, nullptr,
                                 &S::bottleCompletedStage1Vibro},
                       // The amplitude is kept inside [0, 1].
                       SoundCase{"BottleCompletedStage2", &G::BottleCompletedStage2, &S::bottleSealedWithCorkShining,
-                                false, nullptr, "constant amplitude 1 frequency 0.25 for 0.2 s"},
+                                nullptr, nullptr, "constant amplitude 1 frequency 0.25 for 0.2 s"},
                       SoundCase{"BottleCompletedStage3", &G::BottleCompletedStage3, &S::bottleSealedWithCorkFireworks,
-                                false, &S::bottleCompletedStage3Vibro},
-                      SoundCase{"BottleSealedWithCork", &G::BottleSealedWithCork, &S::bottleSealedWithCork}),
+                                nullptr, &S::bottleCompletedStage3Vibro},
+                      SoundCase{"BottleSealedWithCork", &G::BottleSealedWithCork, &S::bottleSealedWithCork},
+                      SoundCase{"Combo", &G::Combo, &S::comboSound, nullptr, &S::comboVibro},
+                      SoundCase{"FullFieldPart", &G::FullFieldPart, &S::fullFieldPartSound, nullptr, &S::fullFieldPartVibro},
+                      SoundCase{"SelectFigure", &G::SelectFigure, nullptr, &S::selectFigureSound}),
     [](const ::testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
 
 TEST(MordaneGameSoundsMusicTest, TheMusicIsTheFrameworkSettingsThemeAtItsVolume) {

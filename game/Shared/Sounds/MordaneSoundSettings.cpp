@@ -19,6 +19,8 @@ constexpr std::pair<const char*, Audio MordaneSoundSettings::*> kAudios[] = {
     {"bottleSealedWithCorkShining", &MordaneSoundSettings::bottleSealedWithCorkShining},
     {"bottleSealedWithCorkFireworks", &MordaneSoundSettings::bottleSealedWithCorkFireworks},
     {"bottleSealedWithCork", &MordaneSoundSettings::bottleSealedWithCork},
+    {"comboSound", &MordaneSoundSettings::comboSound},
+    {"fullFieldPartSound", &MordaneSoundSettings::fullFieldPartSound},
 };
 
 constexpr std::pair<const char*, HapticPreset MordaneSoundSettings::*> kPresets[] = {
@@ -27,6 +29,8 @@ constexpr std::pair<const char*, HapticPreset MordaneSoundSettings::*> kPresets[
     {"putInHoleFigureVibro", &MordaneSoundSettings::putInHoleFigureVibro},
     {"bottleCompletedStage1Vibro", &MordaneSoundSettings::bottleCompletedStage1Vibro},
     {"bottleCompletedStage3Vibro", &MordaneSoundSettings::bottleCompletedStage3Vibro},
+    {"comboVibro", &MordaneSoundSettings::comboVibro},
+    {"fullFieldPartVibro", &MordaneSoundSettings::fullFieldPartVibro},
 };
 
 constexpr std::pair<const char*, float MordaneSoundSettings::*> kNumbers[] = {
@@ -42,6 +46,7 @@ void MordaneSoundSettings::LoadClips(const engine::ResourceStore& resources) {
   for (const auto& [key, audio] : kAudios)
     (this->*audio).clip = Corvath::Sound::LoadClipOrNull(resources, (this->*audio).clipPath);
   levelFailed = Corvath::Sound::LoadClipOrNull(resources, levelFailedClipPath);
+  selectFigureSound = Corvath::Sound::LoadClipOrNull(resources, selectFigureClipPath);
 }
 
 void from_json(const nlohmann::json& json, MordaneSoundSettings& value) {
@@ -50,6 +55,7 @@ void from_json(const nlohmann::json& json, MordaneSoundSettings& value) {
   for (const auto& [key, preset] : kPresets) value.*preset = Corvath::Sound::HapticPresetAt(json, key);
   for (const auto& [key, number] : kNumbers) value.*number = json.value(key, 0.0f);
   value.levelFailedClipPath = json.value("levelFailed", std::string());
+  value.selectFigureClipPath = json.value("selectFigureSound", std::string());
 }
 
 }  // namespace Game

@@ -36,6 +36,14 @@ struct MordaneSoundSettings : Corvath::Sound::SoundSettings {
   Audio bottleSealedWithCorkFireworks;
   HapticPreset bottleCompletedStage3Vibro = HapticPreset::None;
   Audio bottleSealedWithCork;
+  Audio comboSound;
+  HapticPreset comboVibro = HapticPreset::None;
+  Audio fullFieldPartSound;
+  HapticPreset fullFieldPartVibro = HapticPreset::None;
+  // A bare clip: picking a piece happens on every drag, and a drawn pitch would take a number from the
+  // gameplay random between tray layouts, so that seeded runs would lay their trays out otherwise.
+  std::string selectFigureClipPath;
+  std::shared_ptr<const engine::AudioClip> selectFigureSound;
 
   void LoadClips(const engine::ResourceStore& resources) override;
 };
