@@ -6,11 +6,33 @@
 
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "game/ShapesGame/Animation/OutOfMovesSpawner.h"
 #include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
 
 namespace Game::Shapes {
+namespace {
+
+std::vector<engine::WeakRef<Cube>> WeakCubes(const std::vector<Cube*>& cubes) {
+  std::vector<engine::WeakRef<Cube>> weak;
+  for (Cube* cube : cubes) weak.push_back(engine::MakeWeak(cube));
+  return weak;
+}
+
+// The rows the cubes stand in: their distinct world z.
+std::size_t RowCount(const std::vector<Cube*>& cubes) {
+  std::vector<float> rows;
+  for (const Cube* cube : cubes) {
+    const float z = cube->GetTransform().Position().z;
+    const bool known = std::any_of(rows.begin(), rows.end(),
+                                   [z](float row) { return std::abs(row - z) < FigureAnimation::Epsilon; });
+    if (!known) rows.push_back(z);
+  }
+  return rows.size();
+}
+
+}  // namespace
 
 void FigureAnimation::Inject(std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
                              std::shared_ptr<AnimationsSettingsData> settings, std::shared_ptr<SequencesHolder> sequences,
@@ -98,11 +120,69 @@ engine::Tween FigureAnimation::HintScaleDown(Figure& figure, engine::Vector3 sca
       .SetEase(settings_->hintFigureScaleEase);
 }
 
+engine::Sequence FigureAnimation::RowIsFilledAnimation(const std::vector<Cube*>& cubes) {
+  sequences_->PutInHoleSequence.Kill();
+  PlayFullFieldPartSound(cubes);
+  const float time = settings_->rowFilledMoveUpTime;
+  // Up the screen, where the field's rows run.
+  const engine::Vector3 up{0, 0, settings_->rowFilledMoveUpHeight};
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  for (Cube* cube : cubes) {
+    engine::Transform& transform = cube->GetTransform();
+    sequence.Join(engine::TransformTweens::Move(transform, transform.Position() + up, time).SetEase(settings_->rowFilledMoveUpEase));
+    cube->SetFigureFallingToPieces(true);
+  }
+  sequence.AppendInterval(time).Append(FallToPieces(cubes));
+  return sequence;
+}
+
+void FigureAnimation::PlayFullFieldPartSound(const std::vector<Cube*>& cubes) {
+  const bool combo = RowCount(cubes) > 1;
+  for (const auto& sounds : sounds_) {
+    if (combo) {
+      sounds->Combo();
+    } else {
+      sounds->FullFieldPart();
+    }
+  }
+}
+
+engine::Sequence FigureAnimation::FallToPieces(const std::vector<Cube*>& cubes) {
+  const engine::Vector3 force = engine::Vector3{0, 0, settings_->downForceComponent} * settings_->forceToFallToPieces;
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.AppendCallback([targets = WeakCubes(cubes), force] {
+    for (const auto& cube : targets) {
+      if (Cube* alive = cube.Get()) alive->ApplyForce(force);
+    }
+  });
+  return sequence;
+}
+
+engine::Sequence FigureAnimation::FallToPieces(const std::vector<Figure*>& figures) {
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  for (Figure* figure : figures) {
+    sequence
+        .AppendCallback([piece = engine::MakeWeak(figure)] {
+          if (Figure* alive = piece.Get()) alive->PlaySparks();
+        })
+        .Append(FallToPieces(figure->Cubes()))
+        .AppendInterval(settings_->fallToPiecesTime);
+  }
+  return sequence;
+}
+
+engine::Sequence FigureAnimation::LevelFailedAnimation(const std::vector<Cube*>& cubes) {
+  if (auto* spawner = dynamic_cast<OutOfMovesSpawner*>(effects_->OutOfMovesSpawner())) spawner->PlayEffect();
+  for (const auto& sounds : sounds_) sounds->LevelFailing();
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.Append(FadeCubes(0, 1, cubes)).AppendInterval(settings_->delayAfterFieldFading);
+  return sequence;
+}
+
 engine::Sequence FigureAnimation::FadeCubes(float grayscale, float targetGrayscale, const std::vector<Cube*>& cubes) {
   // The grey level closes in on its target by the eased value at every step.
   auto level = std::make_shared<float>(grayscale);
-  std::vector<engine::WeakRef<Cube>> targets;
-  for (Cube* cube : cubes) targets.push_back(engine::MakeWeak(cube));
+  const std::vector<engine::WeakRef<Cube>> targets = WeakCubes(cubes);
   engine::Sequence sequence = engine::Tweens::NewSequence();
   sequence.Append(engine::Tweens::Value(0.0f, 1.0f, settings_->fadeFieldTime,
                                         [level, targetGrayscale, targets](float value) {

@@ -42,6 +42,15 @@ class FigureAnimation {
   engine::Tween HintScaleDown(Figure& figure, engine::Vector3 scale);
 
   // Composed effects that no shapes flow starts.
+  // A filled row: its cubes hop up the screen together, wait as long again and fall apart; a field part of
+  // more than one row sounds as a combo.
+  engine::Sequence RowIsFilledAnimation(const std::vector<Cube*>& cubes);
+  // Every cube let loose and pushed down the screen at one instant.
+  engine::Sequence FallToPieces(const std::vector<Cube*>& cubes);
+  // Piece after piece: its sparks, its cubes' fall, then a pause.
+  engine::Sequence FallToPieces(const std::vector<Figure*>& figures);
+  // The out-of-moves text and the level-failing sound, the cubes faded to grey, then a pause.
+  engine::Sequence LevelFailedAnimation(const std::vector<Cube*>& cubes);
   engine::Sequence FadeCubes(float grayscale, float targetGrayscale, const std::vector<Cube*>& cubes);
   engine::Sequence LevelRevivedAnimation(const std::vector<Cube*>& cubes, const std::vector<Figure*>& figures);
   engine::Sequence PlayLevelCompleting(GatheredFigure& gatheredFigure);
@@ -58,6 +67,7 @@ class FigureAnimation {
 
  private:
   engine::Sequence WaveOf(Figure& figure, int index);
+  void PlayFullFieldPartSound(const std::vector<Cube*>& cubes);
 
   std::vector<std::shared_ptr<MordaneGameSounds>> sounds_;
   std::shared_ptr<AnimationsSettingsData> settings_;

@@ -1,6 +1,7 @@
 #include "game/ShapesGame/Figures/Cube.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
 #include "engine/objects/World.h"
 #include "game/ShapesGame/Figures/CubeLook.h"
 #include "game/ShapesGame/Figures/Figure.h"
@@ -12,6 +13,13 @@ namespace {
 bool SameColour(engine::Color a, engine::Color b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
   return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+
+engine::Vector3 InsideUnitSphere(engine::Random& random) {
+  while (true) {
+    const engine::Vector3 point{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+    if (point.Magnitude() <= 1) return point;
+  }
 }
 
 }  // namespace
@@ -26,11 +34,13 @@ void Cube::Inject(std::shared_ptr<MaterialsSettingsData> materialsSettings,
 }
 
 void Cube::SetParts(engine::MeshRenderer* mesh, engine::SpriteRenderer* sprite, engine::GameObject* bigSparks,
-                    engine::BoxCollider* collider) {
+                    engine::BoxCollider* collider, engine::Rigidbody* body, engine::Outline* outline) {
   cubeRenderer_ = engine::MakeWeak(mesh);
   spriteRenderer_ = engine::MakeWeak(sprite);
   bigSparks_ = engine::MakeWeak(bigSparks);
   cubeCollider_ = engine::MakeWeak(collider);
+  rb_ = engine::MakeWeak(body);
+  outline_ = engine::MakeWeak(outline);
 }
 
 void Cube::Start() {
@@ -68,6 +78,7 @@ void Cube::ChangeShining(float emissive) { SetMaterialFloat(kEmissive, emissive)
 
 void Cube::UpdateView(const std::shared_ptr<engine::Material>& material, const std::string& sprite) {
   outlineEnabled_ = ShowCubeLook(cubeRenderer_.Get(), spriteRenderer_.Get(), material, sprite);
+  if (engine::Outline* outline = outline_.Get()) outline->SetEnabled(outlineEnabled_);
 }
 
 void Cube::SetActive(bool isActive) {
@@ -83,6 +94,19 @@ void Cube::SetActiveCollider(bool isActive) {
 
 Point3 Cube::GetSnappedVector(bool isRowsOdd, bool isColumnsOdd) const {
   return SnapLattice::SnappedVector(ToPoint3(GetTransform().Position()), isRowsOdd, isColumnsOdd);
+}
+
+void Cube::ApplyForce(engine::Vector3 force) {
+  engine::Rigidbody* body = rb_.Get();
+  if (body == nullptr) return;
+  body->SetKinematic(false);
+  body->SetUseGravity(animationsSettings_ && animationsSettings_->isGravityEnabled);
+  engine::Random& random = engine::Random::Shared();
+  const float angle = animationsSettings_ ? animationsSettings_->randomAngle : 0.0f;
+  const float aboutX = random.Range(-angle, angle);
+  const float aboutZ = random.Range(-angle, angle);
+  body->AddImpulseAtPosition(engine::Quaternion::Euler(aboutX, 0, aboutZ) * force,
+                             GetTransform().Position() + InsideUnitSphere(random));
 }
 
 void Cube::DestroyMe() {

@@ -9,7 +9,9 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/MaterialStore.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/Outline.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/world/Rigidbody.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/ShapesGame/Figures/InjectedComponent.h"
 #include "game/ShapesGame/Rules/SnapRules.h"
@@ -35,7 +37,7 @@ class Cube final : public Injected<Cube> {
 
   // Set by the template.
   void SetParts(engine::MeshRenderer* mesh, engine::SpriteRenderer* sprite, engine::GameObject* bigSparks,
-                engine::BoxCollider* collider);
+                engine::BoxCollider* collider, engine::Rigidbody* body, engine::Outline* outline);
 
   void Init(int id) { id_ = id; }
   int Id() const { return id_; }
@@ -45,8 +47,10 @@ class Cube final : public Injected<Cube> {
   engine::MeshRenderer* CubeRenderer() const { return cubeRenderer_.Get(); }
   engine::SpriteRenderer* SpriteRendererOf() const { return spriteRenderer_.Get(); }
   engine::BoxCollider* CubeCollider() const { return cubeCollider_.Get(); }
+  engine::Rigidbody* Body() const { return rb_.Get(); }
   engine::ParticleSystem* Sparks() const { return sparksParticleSystem_.Get(); }
   bool IsOutlineEnabled() const { return outlineEnabled_; }
+  engine::Outline* OutlineOf() const { return outline_.Get(); }
 
   // A copy of the sparks of the cube's colour: the first entry whose material has the cube material's
   // "_BaseColor" (within 1e-10 summed over the squared channels).
@@ -63,6 +67,10 @@ class Cube final : public Injected<Cube> {
   void SetActiveCollider(bool isActive);
   Point3 GetSnappedVector(bool isRowsOdd, bool isColumnsOdd) const;
   // Leaves its piece (which goes with its last cube) and is destroyed.
+  // Lets the body loose (gravity as the settings say) and pushes it with `force` turned by two random angles
+  // of up to the settings' randomAngle, about x and then about z, at a random point up to a unit from the
+  // centre, so that it also spins.
+  void ApplyForce(engine::Vector3 force);
   void DestroyMe();
   void Position() const;
 
@@ -80,6 +88,8 @@ class Cube final : public Injected<Cube> {
   engine::WeakRef<engine::SpriteRenderer> spriteRenderer_;
   engine::WeakRef<engine::GameObject> bigSparks_;
   engine::WeakRef<engine::BoxCollider> cubeCollider_;
+  engine::WeakRef<engine::Rigidbody> rb_;
+  engine::WeakRef<engine::Outline> outline_;
   engine::WeakRef<engine::ParticleSystem> sparksParticleSystem_;
   bool outlineEnabled_ = true;
   bool isFigureFallingToPieces_ = false;

@@ -32,13 +32,15 @@ Cube* NearestCube(const std::vector<engine::Collider*>& colliders, engine::Vecto
 void FigureSelector::Inject(std::shared_ptr<AnimationsSettingsData> settings, std::shared_ptr<FigureScaler> scaler,
                             std::shared_ptr<FigureAnimation> animation, std::shared_ptr<engine::SignalBus> signalBus,
                             std::shared_ptr<ILevelViewProvider<MordaneLevel>> view,
-                            std::shared_ptr<MordaneLayersProvider> layers) {
+                            std::shared_ptr<MordaneLayersProvider> layers,
+                            std::vector<std::shared_ptr<MordaneGameSounds>> sounds) {
   settings_ = std::move(settings);
   scaler_ = std::move(scaler);
   animation_ = std::move(animation);
   signalBus_ = std::move(signalBus);
   view_ = std::move(view);
   layers_ = std::move(layers);
+  sounds_ = std::move(sounds);
 }
 
 void FigureSelector::TryGetFigure(engine::Vector2 screenPoint, const engine::Camera& camera, float clickRadius,
@@ -75,6 +77,7 @@ void FigureSelector::SelectFigure(Figure& figure, engine::Vector3 point, const e
   engine::Sequence lift = figure.MoveUpFigure(settings_->moveUpHeight, settings_->moveUpTime, settings_->moveUpEase);
   lift.Join(scaler_->ScaleUp(figure)).Join(carry).Join(scaler_->ScaleDownCubes(figure)).Join(correctHologram);
   selectionSequence_ = lift;
+  for (const auto& sounds : sounds_) sounds->SelectFigure();
   figureSelected_.Invoke(figure);
 }
 

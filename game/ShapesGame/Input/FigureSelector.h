@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/math/Vector.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiEvent.h"
 #include "engine/world/Camera.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
 #include "game/ShapesGame/Animation/FigureAnimation.h"
 #include "game/ShapesGame/Animation/FigureScaler.h"
 #include "game/ShapesGame/Settings/AnimationsSettingsData.h"
@@ -27,9 +29,11 @@ class FigureSelector {
  public:
   static constexpr float PointerRayLength = 100;
 
+  // The game sounds are taken when bound: otherwise picking a piece is silent.
   void Inject(std::shared_ptr<AnimationsSettingsData> settings, std::shared_ptr<FigureScaler> scaler,
               std::shared_ptr<FigureAnimation> animation, std::shared_ptr<engine::SignalBus> signalBus,
-              std::shared_ptr<ILevelViewProvider<MordaneLevel>> view, std::shared_ptr<MordaneLayersProvider> layers);
+              std::shared_ptr<ILevelViewProvider<MordaneLevel>> view, std::shared_ptr<MordaneLayersProvider> layers,
+              std::vector<std::shared_ptr<MordaneGameSounds>> sounds);
 
   Figure* SelectedFigure() const { return selected_.Get(); }
   bool IsFigureSelected() const { return SelectedFigure() != nullptr; }
@@ -62,6 +66,7 @@ class FigureSelector {
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<ILevelViewProvider<MordaneLevel>> view_;
   std::shared_ptr<MordaneLayersProvider> layers_;
+  std::vector<std::shared_ptr<MordaneGameSounds>> sounds_;
   engine::WeakRef<Figure> selected_;
   engine::Vector3 targetPosition_;
   std::optional<engine::Sequence> selectionSequence_;

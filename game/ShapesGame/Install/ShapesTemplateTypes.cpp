@@ -8,7 +8,10 @@
 #include "engine/ui/Text.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/Outline.h"
+#include "engine/world/Rigidbody.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/ShapesGame/Animation/OutOfMovesSpawner.h"
 #include "game/ShapesGame/Animation/PhraseSetter.h"
 #include "game/ShapesGame/Field/Disableable.h"
 #include "game/ShapesGame/Field/FigureForm.h"
@@ -79,6 +82,11 @@ void RegisterSceneTypes(engine::ComponentRegistry& registry) {
         camera.SetInitialPosition(VectorAt(p, "initialPosition"));
       });
   UiTemplateTypes::RegisterInjected<PlayerInput>(registry, "PlayerInput");
+  UiTemplateTypes::RegisterInjected<OutOfMovesSpawner>(
+      registry, "OutOfMovesSpawner", [](OutOfMovesSpawner& spawner, const json& p, const engine::TemplateContext& c) {
+        spawner.SetParts(ComponentAt<engine::RectTransform>(p, "canvas", c), p.value("textEffect", std::string()));
+      });
+  registry.Register<PrizeGiver>("PrizeGiver");
   UiTemplateTypes::RegisterWindow<MordaneProgressWindow>(
       registry, "MordaneProgressWindow", [](MordaneProgressWindow& window, const json& p, const engine::TemplateContext& c) {
         window.SetLevelNumber(ComponentAt<LevelNumber>(p, "levelNumber", c));
@@ -101,7 +109,9 @@ void ShapesTemplateTypes::Register(engine::ComponentRegistry& registry) {
   registry.Register<Cube>("Cube", [](Cube& cube, const json& p, const engine::TemplateContext& context) {
     cube.SetParts(ComponentAt<engine::MeshRenderer>(p, "cubeRenderer", context),
                   ComponentAt<engine::SpriteRenderer>(p, "spriteRenderer", context), ObjectAt(p, "bigSparks", context),
-                  ComponentAt<engine::BoxCollider>(p, "cubeCollider", context));
+                  ComponentAt<engine::BoxCollider>(p, "cubeCollider", context),
+                  ComponentAt<engine::Rigidbody>(p, "rb", context),
+                  ComponentAt<engine::Outline>(p, "outline", context));
   });
   registry.Register<Figure>("Figure", [](Figure& figure, const json& p, const engine::TemplateContext& context) {
     figure.SetRoots(TransformAt(p, "cubesRoot", context), TransformAt(p, "hologramRoot", context));

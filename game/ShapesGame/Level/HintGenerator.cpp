@@ -59,7 +59,7 @@ engine::GameObject& HintGenerator::BuildCopy(const Figure& figure, engine::Trans
   const std::string spritePath = TemplateTree::PathProperty(cube, "spriteRenderer");
   const nlohmann::json cubeTree = TemplateTree::WithoutComponents(
       TemplateTree::WithoutNodeAt(cubeTemplate, TemplateTree::PathProperty(cube, "bigSparks")),
-      {"Cube", "BoxCollider", "SphereCollider"});
+      {"Cube", "BoxCollider", "SphereCollider", "Rigidbody", "Outline"});
 
   engine::GameObject& copy = instantiator.Instantiate(pieceTree, &hintsRoot, elements_->BasicFigure);
   copy.SetName(figure.GetGameObject().Name());

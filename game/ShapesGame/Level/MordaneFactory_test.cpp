@@ -62,6 +62,7 @@ TEST_F(MordaneFactoryTest, TheSkinLookShowsTheMeshWithAMaterialAndTheSpriteWitho
   EXPECT_TRUE(cube.SpriteRendererOf()->GetGameObject().ActiveSelf());
   EXPECT_EQ(cube.SpriteRendererOf()->Sprite(), "");
   EXPECT_FALSE(cube.IsOutlineEnabled());
+  EXPECT_FALSE(cube.OutlineOf()->Enabled());
 
   auto skin = std::make_shared<engine::Material>("Skin");
   cube.UpdateView(skin, "Ignored");
@@ -69,6 +70,7 @@ TEST_F(MordaneFactoryTest, TheSkinLookShowsTheMeshWithAMaterialAndTheSpriteWitho
   EXPECT_FALSE(cube.SpriteRendererOf()->GetGameObject().ActiveSelf());
   EXPECT_EQ(cube.CubeRenderer()->SharedMaterial(), skin);
   EXPECT_TRUE(cube.IsOutlineEnabled());
+  EXPECT_TRUE(cube.OutlineOf()->Enabled());
 }
 
 TEST_F(MordaneFactoryTest, AGreyedCubeLosesItsCollider) {

@@ -37,7 +37,7 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
   RegisterProgressTemplates(registry);
   registry.Register<Corvath::Ui::Window>("MordaneProgressWindow");
   for (const char* part : {"MordaneGameWindowButtonsProvider", "LevelProgressFollower", "PauseButton", "RestartButton",
-                           "HintView", "HintRemindedButton", "SkipLevelView"}) {
+                           "HintView", "HintRemindedButton", "SkipLevelView", "OutOfMovesSpawner"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }
