@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameHost.h"
@@ -18,12 +21,17 @@
 #include "engine/core/Log.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/math/Random.h"
+#include "engine/world/Camera.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/ShapesGame/Animation/EffectsProvider.h"
+#include "game/ShapesGame/Animation/FigureAnimation.h"
+#include "game/ShapesGame/Animation/OutOfMovesSpawner.h"
+#include "game/ShapesGame/Figures/Cube.h"
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/Signals/ShapesSignals.h"
@@ -53,9 +61,11 @@ class ShapesRun : public ::testing::Test {
   }
   void TearDown() override { Quit(); }
 
-  void StartGame() {
+  void StartGame(int screenWidth = 1080, int screenHeight = 1920) {
     engine::Random::Shared().InitState(7);  // as --seed 7 does
     Options options = testing::RunOptions(data_.Path(), overlay_.Path());
+    options.screenWidth = screenWidth;
+    options.screenHeight = screenHeight;
     host_ = std::make_unique<GameHost>(options);
     listener_ = std::make_unique<engine::ScopedLogListener>([this](const engine::LogEntry& entry) {
       const std::string prefix = "[ShapesBoard] ";
@@ -211,6 +221,85 @@ TEST_P(ShapesResumeRun, LevelFiveLeftWithAPiecePlacedComesBackWithItAndIsWon) {
   EXPECT_EQ(returned_, 0);
   EXPECT_EQ(won_, 1);
 }
+
+// The composed effects of the shapes mode over a real level with two of its three pieces placed, on every
+// standard screen: a filled row hops and falls to pieces, then the failed field greys under the out-of-moves
+// text and every piece falls apart. Each ends once and leaves nothing of itself on screen. With
+// MORDANE_EFFECT_SHOTS naming a folder, the moments are kept there as screenshots.
+class ShapesEffectsRun : public ShapesRun, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void Shoot(const std::string& name) {
+    const char* folder = std::getenv("MORDANE_EFFECT_SHOTS");
+    const std::filesystem::path path = (folder != nullptr ? std::filesystem::path(folder) : data_.Path()) /
+                                       (name + "-" + std::to_string(GetParam().first) + ".png");
+    host_->Renderer().Screenshot(host_->Engine().GetWorld(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+  static bool OnScreen(const Game::Shapes::Cube* cube) {
+    const engine::Vector3 at = engine::Camera::Main()->WorldToViewportPoint(cube->GetTransform().Position());
+    return at.x > -0.05f && at.x < 1.05f && at.y > -0.05f && at.y < 1.05f;
+  }
+  std::vector<Game::Shapes::Cube*> AllCubes() {
+    std::vector<Game::Shapes::Cube*> cubes;
+    for (const Game::Shapes::Figure* piece : Level()->Figures()) {
+      for (Game::Shapes::Cube* cube : piece->Cubes()) cubes.push_back(cube);
+    }
+    return cubes;
+  }
+  // The placed cubes of the lowest row of the board.
+  std::vector<Game::Shapes::Cube*> LowestPlacedRow() {
+    std::vector<Game::Shapes::Cube*> placed;
+    for (const Game::Shapes::Figure* piece : Level()->Figures()) {
+      if (piece->GetFigureState() != Game::Shapes::FigureState::PutInHole) continue;
+      for (Game::Shapes::Cube* cube : piece->Cubes()) placed.push_back(cube);
+    }
+    float lowest = 1e9f;
+    for (const auto* cube : placed) lowest = std::min(lowest, cube->GetTransform().Position().z);
+    std::erase_if(placed, [lowest](const auto* cube) { return cube->GetTransform().Position().z > lowest + 0.01f; });
+    return placed;
+  }
+};
+
+TEST_P(ShapesEffectsRun, ARowFallsToPiecesThenTheFailedFieldGreysAndFallsOffTheScreen) {
+  StartGame(GetParam().first, GetParam().second);
+  StartLevel(5);
+  Place({"Figure_3", "Figure_8"}, 20);
+  Game::Shapes::FigureAnimation& animation = *Container().Resolve<Game::Shapes::FigureAnimation>();
+  const auto* spawner = dynamic_cast<Game::Shapes::OutOfMovesSpawner*>(
+      Container().Resolve<Game::Shapes::IEffectsProvider>()->OutOfMovesSpawner());
+  ASSERT_NE(spawner, nullptr);  // the shapes HUD's, registered when it opened
+  Shoot("placed");
+
+  const std::vector<Game::Shapes::Cube*> row = LowestPlacedRow();
+  ASSERT_GE(row.size(), 2u);
+  int rowEnded = 0;
+  animation.RowIsFilledAnimation(row).AppendCallback([&] { ++rowEnded; });
+  testing::RunFrames(*host_, 27);  // risen, waited, and a few frames into the fall
+  Shoot("row-filled");
+  testing::RunUntil(*host_, [&] { return rowEnded > 0; });
+  testing::RunFrames(*host_, 120);
+  EXPECT_EQ(rowEnded, 1);
+  for (const auto* cube : row) EXPECT_FALSE(OnScreen(cube));
+
+  int failEnded = 0;
+  animation.LevelFailedAnimation(AllCubes()).AppendCallback([&] {
+    animation.FallToPieces(Level()->Figures()).AppendCallback([&] { ++failEnded; });
+  });
+  testing::RunFrames(*host_, 24);
+  EXPECT_EQ(spawner->GetTransform().ChildCount(), 1);
+  Shoot("level-failed");
+  testing::RunFrames(*host_, 45);  // the field grey, the first pieces falling apart
+  Shoot("falling");
+  testing::RunUntil(*host_, [&] { return failEnded > 0; });
+  testing::RunFrames(*host_, 120);
+  EXPECT_EQ(failEnded, 1);
+  for (const auto* cube : AllCubes()) EXPECT_FALSE(OnScreen(cube));
+  EXPECT_EQ(spawner->GetTransform().ChildCount(), 0);
+  Shoot("after");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShapesEffectsRun, ::testing::Values(std::pair{1080, 1920}, std::pair{720, 1280}),
+                         [](const auto& info) { return "Width" + std::to_string(info.param.first); });
 
 INSTANTIATE_TEST_SUITE_P(Quits, ShapesResumeRun, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "AtTheRelease" : "OnceSettled"; });
