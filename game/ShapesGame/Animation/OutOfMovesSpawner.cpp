@@ -25,17 +25,16 @@ void OutOfMovesSpawner::Awake() {
   if (effects_) effects_->SetOutOfMovesSpawner(this);
 }
 
-engine::GameObject* OutOfMovesSpawner::PlayEffect() {
-  if (!templates_ || textEffect_.empty()) return nullptr;
+void OutOfMovesSpawner::PlayEffect() {
+  if (!templates_ || textEffect_.empty()) return;
   engine::GameObject& text = templates_->Instantiate(textEffect_, &GetTransform());
   const engine::Camera* camera = camera_.Get();
   const engine::RectTransform* canvas = canvas_.Get();
   auto* rect = text.GetComponent<engine::RectTransform>();
-  if (camera == nullptr || canvas == nullptr || rect == nullptr) return &text;
+  if (camera == nullptr || canvas == nullptr || rect == nullptr) return;
   // Screen points run down from the top; anchored positions, like the canvas's own space, run up.
   const engine::Vector3 screen = camera->WorldToScreenPoint(kTextPoint);
   rect->SetAnchoredPosition(engine::Vector2{screen.x, camera->PixelHeight() - screen.y} / canvas->LocalScale().x);
-  return &text;
 }
 
 }  // namespace Game::Shapes

@@ -25,8 +25,8 @@ class OutOfMovesSpawner final : public engine::Component {
   // path of the text's template.
   void SetParts(engine::RectTransform* canvas, std::string textEffect);
 
-  // The copy, placed at the screen point of kTextPoint over the canvas's scale; null without a template.
-  engine::GameObject* PlayEffect();
+  // A copy of the text, placed at the screen point of kTextPoint over the canvas's scale.
+  void PlayEffect();
 
  protected:
   void Awake() override;
