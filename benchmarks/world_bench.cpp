@@ -4,6 +4,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Physics.h"
+#include "engine/world/Rigidbody.h"
 
 namespace {
 
@@ -55,5 +56,20 @@ void BM_OverlapSphereThousandBoxes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OverlapSphereThousandBoxes);
+
+// One frame of the field's thousand cubes carrying bodies: all kinematic (a level in play), or all let loose,
+// falling and spinning (a field falling to pieces).
+void BM_FrameOfThousandBodies(benchmark::State& state) {
+  testing::TestEngine engine;
+  BuildField();
+  const bool loose = state.range(0) != 0;
+  for (Collider* collider : Collider::All(engine.GetWorld())) {
+    auto& body = collider->GetGameObject().AddComponent<Rigidbody>();
+    body.SetKinematic(!loose);
+    body.AddImpulseAtPosition({0, 0, -6}, collider->GetTransform().Position() + Vector3{0.3f, 0.2f, 0});
+  }
+  for (auto _ : state) engine.Frame();
+}
+BENCHMARK(BM_FrameOfThousandBodies)->Arg(0)->Arg(1);
 
 }  // namespace
