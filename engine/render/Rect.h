@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Vector.h"
+
 namespace engine {
 
 // A rectangle in pixels of a frame buffer: origin top left, y down.
@@ -16,6 +18,19 @@ struct PixelRect {
   constexpr float Bottom() const { return y + height; }
   constexpr bool Contains(float px, float py) const { return px >= x && px < Right() && py >= y && py < Bottom(); }
   constexpr bool operator==(const PixelRect&) const = default;
+
+  // The smallest rectangle holding the parallelogram origin + u * axisU + v * axisV, u and v from 0 to 1.
+  static PixelRect AroundParallelogram(Vector2 origin, Vector2 axisU, Vector2 axisV) {
+    const Vector2 corners[] = {origin, origin + axisU, origin + axisV, origin + axisU + axisV};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector2& corner : corners) {
+      minX = std::min(minX, corner.x);
+      maxX = std::max(maxX, corner.x);
+      minY = std::min(minY, corner.y);
+      maxY = std::max(maxY, corner.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+  }
 };
 
 // A span of whole pixels [x0, x1) x [y0, y1).

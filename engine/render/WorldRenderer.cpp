@@ -34,15 +34,9 @@ OnScreenQuad QuadOf(const Camera& camera, const std::array<Vector3, 4>& corners)
 // moving off screen change nothing that is drawn.
 bool InFrame(const DrawList& list, const OnScreenQuad& quad) {
   if (list.Width() <= 0 || list.Height() <= 0) return true;
-  const Vector2 corners[] = {quad.origin, quad.origin + quad.u, quad.origin + quad.v, quad.origin + quad.u + quad.v};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vector2& corner : corners) {
-    minX = std::min(minX, corner.x);
-    maxX = std::max(maxX, corner.x);
-    minY = std::min(minY, corner.y);
-    maxY = std::max(maxY, corner.y);
-  }
-  return maxX >= 0 && minX <= static_cast<float>(list.Width()) && maxY >= 0 && minY <= static_cast<float>(list.Height());
+  const PixelRect box = PixelRect::AroundParallelogram(quad.origin, quad.u, quad.v);
+  return box.Right() >= 0 && box.x <= static_cast<float>(list.Width()) && box.Bottom() >= 0 &&
+         box.y <= static_cast<float>(list.Height());
 }
 
 void AddQuad(DrawList& list, const Sprite& sprite, const OnScreenQuad& quad, const Color& tint) {

@@ -14,8 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
-#include "framework/sound/ISounds.h"
-#include "framework/sound/IVibrations.h"
+#include "framework/sound/testing/SoundDoubles.h"
 #include "game/ShapesGame/Animation/FigureAnimation.h"
 #include "game/ShapesGame/Animation/OutOfMovesSpawner.h"
 #include "game/ShapesGame/Figures/Cube.h"
@@ -27,36 +26,9 @@
 namespace Game::Shapes {
 namespace {
 
+using Corvath::Sound::testing::RecordingSounds;
+using Corvath::Sound::testing::SilentVibrations;
 using ::testing::ElementsAre;
-
-// The clips the game's sounds asked for, in order.
-class RecordedSounds final : public Corvath::Sound::ISounds {
- public:
-  bool SoundsEnabled() const override { return true; }
-  void SetSoundsEnabled(bool) override {}
-  bool MusicEnabled() const override { return true; }
-  void SetMusicEnabled(bool) override {}
-  void PlayTheme(std::shared_ptr<const engine::AudioClip>, float) override {}
-  void PlaySound(std::shared_ptr<const engine::AudioClip> clip, float, float, float, float) override {
-    played.push_back(clip.get());
-  }
-  void Mute() override {}
-  void Unmute() override {}
-  void ApplySettings(bool, bool) override {}
-  void SetMasterVolume(float, float) override {}
-  std::vector<const engine::AudioClip*> played;
-};
-
-class SilentVibrations final : public Corvath::Sound::IVibrations {
- public:
-  bool Enabled() const override { return true; }
-  void SetEnabled(bool) override {}
-  void Impact(platform::HapticPreset) override {}
-  void Impact(float, float) override {}
-  void Impact(float, float, float) override {}
-  void Impact(const platform::HapticClip&) override {}
-  void ApplySettings(bool) override {}
-};
 
 class FigureEffectsTest : public ::testing::Test {
  protected:
@@ -97,7 +69,7 @@ class FigureEffectsTest : public ::testing::Test {
   }
 
   testing::ShapesLevelFixture fixture{{{"One", {{0, 0}}}, {"Two", {{0, 1}}}}};
-  std::shared_ptr<RecordedSounds> recorded = std::make_shared<RecordedSounds>();
+  std::shared_ptr<RecordingSounds> recorded = std::make_shared<RecordingSounds>();
   std::shared_ptr<const MordaneSoundSettings> sound;
   std::shared_ptr<AnimationsSettingsData> settings;
   int ended = 0;
