@@ -6,11 +6,13 @@
 #include "engine/templates/TemplateInstantiator.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Scripts/Utils/TemplateProperties.h"
+#include "game/Shared/Views/Progress/ProgressTemplates.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSetup.h"
 #include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
+#include "game/SortGame/Views/SortScoreCounter.h"
 #include "game/SortGame/Views/VantrelLevel.h"
 
 namespace Game {
@@ -65,6 +67,7 @@ void ConfigureBottle(Bottle& bottle, const json& p, const engine::TemplateContex
 }  // namespace
 
 void SortTemplateTypes::Register(engine::ComponentRegistry& registry) {
+  RegisterScorePointsTemplate(registry);
   registry.Register<SortCube>("SortCube", [](SortCube& cube, const json& p, const engine::TemplateContext& context) {
     cube.SetViews(ComponentAt<engine::MeshRenderer>(p, "meshView", context),
                   ComponentAt<engine::SpriteRenderer>(p, "spriteView", context));
@@ -87,6 +90,10 @@ void SortTemplateTypes::Register(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<BottleFrame>(registry, "BottleFrame", ConfigureFrame);
   UiTemplateTypes::RegisterInjected<BottleCap>(registry, "BottleCap", ConfigureCap);
   UiTemplateTypes::RegisterInjected<Bottle>(registry, "Bottle", ConfigureBottle);
+  UiTemplateTypes::RegisterInjected<SortScoreCounter>(
+      registry, "SortScoreCounter", [](SortScoreCounter& counter, const json& p, const engine::TemplateContext& context) {
+        counter.SetText(ComponentAt<engine::Text>(p, "text", context));
+      });
   registry.Register<BottlesRoot>("BottlesRoot");
   UiTemplateTypes::RegisterInjected<VantrelLevel>(
       registry, "VantrelLevel", [](VantrelLevel& level, const json& p, const engine::TemplateContext& context) {

@@ -1,0 +1,16 @@
+#include "game/SortGame/Views/SortScoreCounter.h"
+
+#include <string>
+
+#include "game/SortGame/Rules/SortScoreRules.h"
+
+namespace Game {
+
+void SortScoreCounter::Start() {
+  engine::Text* text = text_.Get();
+  if (text == nullptr || configs_ == nullptr) return;
+  const ScoreSystemConfig& score = configs_->ScoreSystemConfig;
+  text->SetText("+" + std::to_string(SortScoreRules::BottlePoints({score.SortPointPerCompleteBottle, score.SortPointsPerBlock})));
+}
+
+}  // namespace Game
