@@ -19,6 +19,7 @@ constexpr std::pair<const char*, Audio MordaneSoundSettings::*> kAudios[] = {
     {"bottleSealedWithCorkShining", &MordaneSoundSettings::bottleSealedWithCorkShining},
     {"bottleSealedWithCorkFireworks", &MordaneSoundSettings::bottleSealedWithCorkFireworks},
     {"bottleSealedWithCork", &MordaneSoundSettings::bottleSealedWithCork},
+    {"bottleIsCompleted", &MordaneSoundSettings::bottleIsCompleted},
 };
 
 constexpr std::pair<const char*, HapticPreset MordaneSoundSettings::*> kPresets[] = {

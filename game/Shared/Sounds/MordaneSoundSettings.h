@@ -36,6 +36,7 @@ struct MordaneSoundSettings : Corvath::Sound::SoundSettings {
   Audio bottleSealedWithCorkFireworks;
   HapticPreset bottleCompletedStage3Vibro = HapticPreset::None;
   Audio bottleSealedWithCork;
+  Audio bottleIsCompleted;
 
   void LoadClips(const engine::ResourceStore& resources) override;
 };
