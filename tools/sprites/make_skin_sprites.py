@@ -3,8 +3,8 @@
 resources/Sprites/shop.json, the block materials under resources/Materials/Shop and the skin assets of
 resources/Settings/Shop: the sort cubes of two cube skins (a fill per colour id with a symbol of its own in a
 contrasting tone, so that colours stay apart without colour vision), the bottle frames and fill overlays for
-capacities 1 to 4 with a large preview picture of each bottle skin for the shop's icons, the caps, the shine
-that sweeps up a completed bottle, and the flat looks of the shapes blocks. Run from the repository root; the output
+capacities 1 to 4 with a large preview picture of each bottle skin for the shop's icons, the caps, and the
+flat looks of the shapes blocks. Run from the repository root; the output
 is the same on every run."""
 
 import json
@@ -125,8 +125,6 @@ def main():
         add(f"BottlePreview{skin}", 120, 180,
             [(box(0.08, 0.12, 0.92, 1.0), hexcolor(edge)), (box(0.18, 0.16, 0.82, 0.94), hexcolor(fill)),
              (rounded(0.0, 0.0, 1.0, 0.12, 0.04), hexcolor(cap_edge)), (box(0.1, 0.03, 0.9, 0.07), hexcolor(cap_face))])
-    # The shine: a soft band of light, tinted and faded by its sprite renderer.
-    add("BottleShine", 64, 256, [(lambda x, y: abs(x - 0.5) * 2 + abs(y - 0.5) * 0.6 <= 0.7, hexcolor(LIGHT))])
     for skin, (edge, face) in CAP_SKINS.items():
         add(f"BottleCap{skin}", 128, 48,
             [(rounded(0.02, 0.06, 0.98, 0.94, 0.12), hexcolor(edge)), (box(0.1, 0.25, 0.9, 0.45), hexcolor(face))])
