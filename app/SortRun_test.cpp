@@ -33,6 +33,7 @@
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/Views/Progress/ScorePointsTextAnimation.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shop/Logic/IShop.h"
@@ -906,11 +907,48 @@ TEST_F(SortRun, ACompletedBottlesShowPlaysThroughOnceAndLeavesNothingBehind) {
   EXPECT_EQ(bounce.GetTransform().LocalScale(), engine::Vector3::One());
   const std::vector<std::string> lines = log.Lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find("[Haptics] preset Success") != std::string::npos; }),
+                          [](const std::string& line) {
+                            return line.find("[Haptics] preset Success") != std::string::npos;
+                          }),
             1);  // the show's end, once
   for (std::size_t slot = 0; slot < bottle.CubesStack().size(); ++slot) {
     const engine::Vector3 at = bottle.CubesStack()[slot]->GetTransform().Position();
     EXPECT_NEAR((at - bottle.SlotPosition(static_cast<int>(slot))).Magnitude(), 0, 1e-3) << slot;
+  }
+}
+
+// At the win each completed bottle floats its "+points" label (a bottle's points and four cubes' worth), an
+// empty one none, and by the time the level-end window opens every label is back at its bottle, unseen.
+TEST_F(SortRun, TheWinFloatsEachCompletedBottlesLabelAndTheWindowOpensWithNoneShowing) {
+  StartFirstLevel();
+  const auto labelOf = [&](std::size_t index) {
+    const engine::GameObject& bottle = BottleAt(static_cast<int>(index)).GetGameObject();
+    return bottle.GetComponentInChildren<Game::ScorePointsTextAnimation>(true)->GetText();
+  };
+  const std::size_t count = Level().Bottles().size();
+  bool opening = false;
+  engine::Subscription window = Signals().Subscribe<Game::LevelCompletedWindowOpening>([&] {
+    opening = true;
+    for (std::size_t index = 0; index < count; ++index) {
+      EXPECT_EQ(labelOf(index)->GetColor().a, 0) << index;
+      EXPECT_EQ(labelOf(index)->GetTransform().LocalPosition(), engine::Vector3::Zero()) << index;
+    }
+  });
+  Win();
+  std::vector<bool> shown(count, false);
+  testing::RunUntil(
+      *host_,
+      [&] {
+        for (std::size_t index = 0; index < count; ++index) {
+          shown[index] = shown[index] || labelOf(index)->GetColor().a > 0.5f;
+        }
+        return opening;
+      },
+      std::chrono::seconds(20));
+  for (std::size_t index = 0; index < count; ++index) {
+    const Game::Bottle& bottle = BottleAt(static_cast<int>(index));
+    EXPECT_EQ(shown[index], !bottle.Empty()) << index;
+    if (!bottle.Empty()) EXPECT_EQ(labelOf(index)->GetText(), "+40") << index;
   }
 }
 

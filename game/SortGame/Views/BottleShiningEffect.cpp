@@ -40,8 +40,10 @@ void BottleShiningEffect::Update() {
   engine::Transform* target = target_.Get();
   if (!isActive_ || target == nullptr) return;
   // The turn is by frame, the rise by time.
-  target->SetLocalRotation(target->LocalRotation() * engine::Quaternion::AngleAxis(parts_.rotationAngle, parts_.rotationAxis));
-  target->SetLocalPosition(target->LocalPosition() + parts_.movementAxis * parts_.movementSpeed * engine::Time::DeltaTime());
+  const engine::Quaternion turn = engine::Quaternion::AngleAxis(parts_.rotationAngle, parts_.rotationAxis);
+  target->SetLocalRotation(target->LocalRotation() * turn);
+  const engine::Vector3 step = parts_.movementAxis * parts_.movementSpeed * engine::Time::DeltaTime();
+  target->SetLocalPosition(target->LocalPosition() + step);
   if (target->LocalPosition().x >= maxMovement_) Stop();
 }
 

@@ -10,7 +10,8 @@ void SortScoreCounter::Start() {
   engine::Text* text = text_.Get();
   if (text == nullptr || configs_ == nullptr) return;
   const ScoreSystemConfig& score = configs_->ScoreSystemConfig;
-  text->SetText("+" + std::to_string(SortScoreRules::BottlePoints({score.SortPointPerCompleteBottle, score.SortPointsPerBlock})));
+  const SortScorePoints points{score.SortPointPerCompleteBottle, score.SortPointsPerBlock};
+  text->SetText("+" + std::to_string(SortScoreRules::BottlePoints(points)));
 }
 
 }  // namespace Game
