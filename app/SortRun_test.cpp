@@ -23,6 +23,7 @@
 #include "engine/io/testing/TempDir.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
 #include "framework/saves/SavePipeline.h"
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
@@ -32,6 +33,7 @@
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/Views/Progress/ScorePointsTextAnimation.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shop/Logic/IShop.h"
@@ -47,6 +49,7 @@
 #include "game/SortGame/Settings/SortBottleSelectionSettings.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Views/Bottle.h"
+#include "game/SortGame/Views/BottleCompletedCubesAnimation.h"
 #include "game/SortGame/Views/BottleSelection.h"
 #include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
@@ -867,6 +870,87 @@ INSTANTIATE_TEST_SUITE_P(Screens, SortFieldRun, ::testing::Values(Screen{1080, 1
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+
+// A completed bottle's show plays through once and leaves nothing on screen: the shine rises from the
+// bottom edge and stops, the confetti bursts over the bottle and goes, the cap settles on it, and the frame,
+// bounced with the cap under the completed-bottle animation, is back under its bottle at its size.
+TEST_F(SortRun, ACompletedBottlesShowPlaysThroughOnceAndLeavesNothingBehind) {
+  const std::vector<DumpedBottle> bottles = StartFirstLevel();
+  engine::testing::LogCapture log(engine::LogLevel::Info);
+  Pour(bottles, {1, 0}, {0, 0, 0, 0});
+  Game::Bottle& bottle = BottleAt(0);
+  ASSERT_TRUE(bottle.CompletingAnimationStarted());
+  ASSERT_NE(bottle.Shine(), nullptr);
+  EXPECT_TRUE(bottle.Shine()->IsActive());
+  const auto confetti = [&] { return bottle.GetTransform().Find("BottleConfetti") != nullptr; };
+  bool confettiShown = false;
+  testing::RunUntil(
+      *host_,
+      [&] {
+        confettiShown = confettiShown || confetti();
+        const Game::BottleFrame* frame = bottle.Frame();
+        const Game::BottleCompletedCubesAnimation* bounce = frame ? frame->CompletedCubesAnimation() : nullptr;
+        return bounce != nullptr && frame->GetTransform().Parent() == &bottle.GetTransform() && !confetti();
+      },
+      std::chrono::seconds(10));
+  testing::RunFrames(*host_, testing::kTestFps);
+  EXPECT_TRUE(confettiShown);
+  EXPECT_FALSE(bottle.Shine()->IsActive());
+  for (const engine::ParticleSystem* system :
+       bottle.Shine()->GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    EXPECT_TRUE(system->Particles().empty());
+  }
+  ASSERT_NE(bottle.Cap(), nullptr);
+  EXPECT_TRUE(bottle.Cap()->IsInSealedPosition());
+  const Game::BottleCompletedCubesAnimation& bounce = *bottle.Frame()->CompletedCubesAnimation();
+  EXPECT_EQ(bottle.Cap()->GetTransform().Parent(), &bounce.GetTransform());  // the cap stays with it
+  EXPECT_EQ(bounce.GetTransform().LocalScale(), engine::Vector3::One());
+  const std::vector<std::string> lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) {
+                            return line.find("[Haptics] preset Success") != std::string::npos;
+                          }),
+            1);  // the show's end, once
+  for (std::size_t slot = 0; slot < bottle.CubesStack().size(); ++slot) {
+    const engine::Vector3 at = bottle.CubesStack()[slot]->GetTransform().Position();
+    EXPECT_NEAR((at - bottle.SlotPosition(static_cast<int>(slot))).Magnitude(), 0, 1e-3) << slot;
+  }
+}
+
+// At the win each completed bottle floats its "+points" label (a bottle's points and four cubes' worth), an
+// empty one none, and by the time the level-end window opens every label is back at its bottle, unseen.
+TEST_F(SortRun, TheWinFloatsEachCompletedBottlesLabelAndTheWindowOpensWithNoneShowing) {
+  StartFirstLevel();
+  const auto labelOf = [&](std::size_t index) {
+    const engine::GameObject& bottle = BottleAt(static_cast<int>(index)).GetGameObject();
+    return bottle.GetComponentInChildren<Game::ScorePointsTextAnimation>(true)->GetText();
+  };
+  const std::size_t count = Level().Bottles().size();
+  bool opening = false;
+  engine::Subscription window = Signals().Subscribe<Game::LevelCompletedWindowOpening>([&] {
+    opening = true;
+    for (std::size_t index = 0; index < count; ++index) {
+      EXPECT_EQ(labelOf(index)->GetColor().a, 0) << index;
+      EXPECT_EQ(labelOf(index)->GetTransform().LocalPosition(), engine::Vector3::Zero()) << index;
+    }
+  });
+  Win();
+  std::vector<bool> shown(count, false);
+  testing::RunUntil(
+      *host_,
+      [&] {
+        for (std::size_t index = 0; index < count; ++index) {
+          shown[index] = shown[index] || labelOf(index)->GetColor().a > 0.5f;
+        }
+        return opening;
+      },
+      std::chrono::seconds(20));
+  for (std::size_t index = 0; index < count; ++index) {
+    const Game::Bottle& bottle = BottleAt(static_cast<int>(index));
+    EXPECT_EQ(shown[index], !bottle.Empty()) << index;
+    if (!bottle.Empty()) EXPECT_EQ(labelOf(index)->GetText(), "+40") << index;
+  }
+}
 
 }  // namespace
 }  // namespace app

@@ -12,6 +12,7 @@ ScreenRenderer::ScreenRenderer(const ResourceStore& resources, FontFiles fonts, 
       text_(fonts_),
       sprites_(resources),
       world_(sprites_),
+      worldLabels_(text_),
       ui_(sprites_, text_),
       width_(width),
       height_(height) {
@@ -24,6 +25,7 @@ const DrawList& ScreenRenderer::Build(World& world) {
   DrawList& list = lists_[1 - shown_];
   list.Clear(width_, height_);
   world_.Build(list, world);
+  worldLabels_.Build(list, world);
   ui_.Build(list);
   return list;
 }

@@ -9,13 +9,14 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/render/WorldLabels.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
 
 class World;
 
-// The draw list of one screen: the world through the main camera, then the canvases. It is executed by the
+// The draw list of one screen: the world through the main camera with its labels, then the canvases. It is executed by the
 // window's renderer, or rasterised in software into a frame buffer (allocated when first asked for) for
 // screenshots. While it lives, UI text is measured with its fonts.
 class ScreenRenderer {
@@ -50,6 +51,7 @@ class ScreenRenderer {
   TextRenderer text_;
   SpriteLibrary sprites_;
   WorldRenderer world_;
+  WorldLabels worldLabels_;
   UiRenderer ui_;
   int width_;
   int height_;

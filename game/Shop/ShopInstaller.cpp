@@ -12,6 +12,7 @@
 #include "game/Shop/Logic/Shop.h"
 #include "game/Shop/Logic/ShopGroupProvider.h"
 #include "game/Shop/Logic/ShopSignals.h"
+#include "game/Shop/Settings/ShopIconSettings.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
 
 namespace Game::Shop {
@@ -68,9 +69,11 @@ void ShopInstaller::BindServices() const {
   container.BindInterfacesAndSelfTo<ShopSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
 }
 
-// The looks of the five skin groups; the providers of the places that show them read these.
+// The looks of the five skin groups, which the providers of the places that show them read, and the items'
+// icons.
 void ShopInstaller::BindSkinSettings() const {
   using Corvath::Commands::BinderExtensions;
+  BinderExtensions::FromResourceSettings<ShopIconSettings>(Container(), kSettingsFolder);
   BinderExtensions::FromResourceSettings<ShopBackgroundsSettings>(Container(), kSettingsFolder);
   BinderExtensions::FromResourceSettings<ShopShapesBlocksSettings>(Container(), kSettingsFolder);
   BinderExtensions::FromResourceSettings<ShopSortBottlesSettings>(Container(), kSettingsFolder);

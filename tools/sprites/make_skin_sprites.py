@@ -3,7 +3,8 @@
 resources/Sprites/shop.json, the block materials under resources/Materials/Shop and the skin assets of
 resources/Settings/Shop: the sort cubes of two cube skins (a fill per colour id with a symbol of its own in a
 contrasting tone, so that colours stay apart without colour vision), the bottle frames and fill overlays for
-capacities 1 to 4, the caps, and the flat looks of the shapes blocks. Run from the repository root; the output
+capacities 1 to 4 with a large preview picture of each bottle skin for the shop's icons, the caps, and the
+flat looks of the shapes blocks. Run from the repository root; the output
 is the same on every run."""
 
 import json
@@ -119,6 +120,11 @@ def main():
                 [(lambda x, y, t=inset_y: not box(0.1, t, 0.9, 1.0 - t)(x, y), hexcolor(edge))])
             add(f"BottleFill{skin}{capacity}", 112, height,
                 [(box(0.12, inset_y, 0.88, 1.0 - inset_y), hexcolor(fill))])
+        # The large preview: a bottle of three cubes' height under the classic cap.
+        cap_edge, cap_face = CAP_SKINS["Classic"]
+        add(f"BottlePreview{skin}", 120, 180,
+            [(box(0.08, 0.12, 0.92, 1.0), hexcolor(edge)), (box(0.18, 0.16, 0.82, 0.94), hexcolor(fill)),
+             (rounded(0.0, 0.0, 1.0, 0.12, 0.04), hexcolor(cap_edge)), (box(0.1, 0.03, 0.9, 0.07), hexcolor(cap_face))])
     for skin, (edge, face) in CAP_SKINS.items():
         add(f"BottleCap{skin}", 128, 48,
             [(rounded(0.02, 0.06, 0.98, 0.94, 0.12), hexcolor(edge)), (box(0.1, 0.25, 0.9, 0.45), hexcolor(face))])
@@ -162,11 +168,22 @@ def write_skins():
             {"Sprite": f"BottleFrame{skin}{size}", "Size": size, "AdditionalSprite": f"BottleFill{skin}{size}"}
             for size in CAPACITIES]}}
         for skin in BOTTLE_SKINS])
+    write_icons()
     write_list(os.path.join(SETTINGS, "ShopSortBottleCapsSettings.json"), "Items", [
         {"Id": f"BottleCaps_{skin}", "skin": {"Sprite": f"BottleCap{skin}"}} for skin in CAP_SKINS])
     write_list(os.path.join(SETTINGS, "ShopBackgroundsSettings.json"), "Items", [
         {"Id": f"Backgrounds_{name}", "skin": {"Template": f"Levels/Backgrounds/LevelBackground{name}"}}
         for name in ("Calm", "Dusk")])
+
+
+def write_icons():
+    """The icon settings: each bottle skin's large preview; other items and kinds have no pictures yet."""
+    with open(os.path.join(SETTINGS, "ShopIconSettings.json"), "w") as f:
+        f.write("{\n  \"icons\": [\n")
+        f.write(",\n".join("    " + json.dumps({"id": f"SortBottles_{skin}", "icons": [
+            {"iconType": "LargePreview", "sprite": f"BottlePreview{skin}"}]}) for skin in BOTTLE_SKINS))
+        f.write("\n  ],\n  \"defaultIcons\": [],\n  \"noAdsIcon\": \"\",\n  \"coinsIcon\": \"\",\n"
+                "  \"randomBottleSkinIcon\": \"\"\n}\n")
 
 
 if __name__ == "__main__":

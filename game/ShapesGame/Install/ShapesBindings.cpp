@@ -35,6 +35,7 @@
 #include "game/ShapesGame/Progress/LevelProgress.h"
 #include "game/ShapesGame/Reminder/MordaneAFKReminder.h"
 #include "game/ShapesGame/Saves/MordaneSaver.h"
+#include "game/ShapesGame/Score/FigureScoreLabels.h"
 #include "game/ShapesGame/Score/MordaneScoreSystem.h"
 #include "game/ShapesGame/Score/MordaneStepCountSystem.h"
 #include "game/ShapesGame/Stages/MordaneStagedProgressSystem.h"
@@ -145,6 +146,9 @@ void ShapesBindings::BindTrayAndLevel(engine::DiContainer& container) {
 
 void ShapesBindings::BindLevelCounters(engine::DiContainer& container) {
   container.BindInterfacesAndSelfTo<MordaneScoreSystem, IScoreSystem, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<IFigureScoreLabels>()
+      .FromMethod([](engine::DiContainer& c) { return std::make_shared<FigureScoreLabels>(c.Resolve<MordaneScoreSystem>()); })
+      .AsSingle();
   container.BindInterfacesAndSelfTo<MordaneStepCountSystem, IStepCountSystem, engine::IInitializable>()
       .AsSingle()
       .NonLazy();

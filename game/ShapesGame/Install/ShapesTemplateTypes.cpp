@@ -30,6 +30,7 @@
 #include "game/ShapesGame/Views/HintView.h"
 #include "game/ShapesGame/Views/MordaneProgressWindow.h"
 #include "game/ShapesGame/Views/ShapesHudTemplateTypes.h"
+#include "game/Shared/Views/Progress/ProgressTemplates.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/World/FigureBounds.h"
 
@@ -106,6 +107,7 @@ void RegisterSceneTypes(engine::ComponentRegistry& registry) {
 }  // namespace
 
 void ShapesTemplateTypes::Register(engine::ComponentRegistry& registry) {
+  RegisterScorePointsTemplate(registry);
   registry.Register<Cube>("Cube", [](Cube& cube, const json& p, const engine::TemplateContext& context) {
     cube.SetParts(ComponentAt<engine::MeshRenderer>(p, "cubeRenderer", context),
                   ComponentAt<engine::SpriteRenderer>(p, "spriteRenderer", context), ObjectAt(p, "bigSparks", context),

@@ -51,7 +51,8 @@ void HintGenerator::AddHintFigures(GatheredFigure& gatheredFigure) {
 engine::GameObject& HintGenerator::BuildCopy(const Figure& figure, engine::Transform& hintsRoot) {
   const engine::TemplateInstantiator instantiator(*registry_);
   const nlohmann::json pieceTree = TemplateTree::WithoutChildrenWith(
-      TemplateTree::WithoutComponents(templates_->Load(elements_->BasicFigure), {"Figure", "MordaneScoreCounter"}),
+      TemplateTree::WithoutComponents(templates_->Load(elements_->BasicFigure),
+                                      {"Figure", "MordaneScoreCounter", "ScorePointsTextAnimation"}),
       "HologramRoot");
   const nlohmann::json& cubeTemplate = templates_->Load(elements_->BasicCube);
   const nlohmann::json* cube = TemplateTree::RootComponent(cubeTemplate, "Cube");

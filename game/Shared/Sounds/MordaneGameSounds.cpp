@@ -65,4 +65,6 @@ void MordaneGameSounds::BottleCompletedStage3() {
 
 void MordaneGameSounds::BottleSealedWithCork() { Play(soundData_->bottleSealedWithCork); }
 
+void MordaneGameSounds::BottleIsCompleted() { Play(soundData_->bottleIsCompleted); }
+
 }  // namespace Game

@@ -28,6 +28,8 @@ class MordaneGameSounds final : public Corvath::Sound::GameSounds {
   void BottleCompletedStage2();
   void BottleCompletedStage3();
   void BottleSealedWithCork();
+  // A sort bottle has just been completed, as its completion show starts.
+  void BottleIsCompleted();
 
  private:
   // An empty one when the asset is not the game's: the game's sounds then stay silent.

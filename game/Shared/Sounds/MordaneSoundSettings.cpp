@@ -21,6 +21,7 @@ constexpr std::pair<const char*, Audio MordaneSoundSettings::*> kAudios[] = {
     {"bottleSealedWithCork", &MordaneSoundSettings::bottleSealedWithCork},
     {"comboSound", &MordaneSoundSettings::comboSound},
     {"fullFieldPartSound", &MordaneSoundSettings::fullFieldPartSound},
+    {"bottleIsCompleted", &MordaneSoundSettings::bottleIsCompleted},
 };
 
 constexpr std::pair<const char*, HapticPreset MordaneSoundSettings::*> kPresets[] = {

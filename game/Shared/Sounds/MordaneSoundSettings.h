@@ -44,6 +44,7 @@ struct MordaneSoundSettings : Corvath::Sound::SoundSettings {
   // gameplay random between tray layouts, so that seeded runs would lay their trays out otherwise.
   std::string selectFigureClipPath;
   std::shared_ptr<const engine::AudioClip> selectFigureSound;
+  Audio bottleIsCompleted;
 
   void LoadClips(const engine::ResourceStore& resources) override;
 };

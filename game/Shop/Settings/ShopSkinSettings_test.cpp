@@ -1,3 +1,4 @@
+#include "game/Shop/Settings/ShopIconSettings.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
 
 #include <algorithm>
@@ -106,6 +107,16 @@ TEST_F(PackagedSkinsTest, EveryBottleSkinDrawsCapacitiesOneToFourAndEveryCapHasA
   const auto caps = Load<ShopSortBottleCapsSettings>();
   for (const auto* entry : EntriesOf(caps, ShopGroup::BottleCaps)) {
     if (entry != nullptr) ExpectSprite(entry->skin.Sprite);
+  }
+}
+
+// The colour hint draws its bottles with the current bottle skin's large preview, found by the exact id.
+TEST_F(PackagedSkinsTest, EveryBottleSkinHasALargePreviewUnderItsExactId) {
+  const auto icons = Load<ShopIconSettings>();
+  for (const std::string& id : ItemsOf(ShopGroup::SortBottles)) {
+    const std::string preview = icons.GetSpriteFor(id, IconType::LargePreview);
+    EXPECT_FALSE(preview.empty()) << id;
+    if (!preview.empty()) ExpectSprite(preview);
   }
 }
 

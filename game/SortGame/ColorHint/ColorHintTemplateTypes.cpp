@@ -18,7 +18,8 @@ void RegisterColorHintTemplates(engine::ComponentRegistry& registry) {
       });
   UiTemplateTypes::RegisterWindow<ColorHintWindow>(
       registry, "ColorHintWindow", [](ColorHintWindow& window, const json& p, const engine::TemplateContext& c) {
-        window.SetCubesImages(TemplateParts::List<engine::Image>(c, p, "cubesImages"));
+        window.SetImages(TemplateParts::List<engine::Image>(c, p, "cubesImages"),
+                         TemplateParts::List<engine::Image>(c, p, "bottleImages"));
         for (engine::Button* close : TemplateParts::List<engine::Button>(c, p, "closeButtons")) {
           close->OnClick().AddListener([self = engine::MakeWeak(&window)] {
             if (self) self->Close();

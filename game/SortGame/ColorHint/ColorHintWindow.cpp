@@ -1,6 +1,7 @@
 #include "game/SortGame/ColorHint/ColorHintWindow.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Game {
 
@@ -15,6 +16,16 @@ void ColorHintWindow::ShowColors(const std::vector<std::int32_t>& colors, const 
   }
 }
 
+void ColorHintWindow::ShowBottles(const Shop::SortBottleShopItemSettings* skin, const Shop::ShopIconSettings& icons,
+                                  const std::vector<engine::Image*>& images) {
+  if (skin == nullptr) return;
+  const std::string preview = icons.GetSpriteFor(skin->Id, Shop::IconType::LargePreview);
+  if (preview.empty()) return;
+  for (engine::Image* image : images) {
+    if (image != nullptr) image->SetSprite(preview);
+  }
+}
+
 void ColorHintWindow::Start() {
   const auto hint = hints_->GetCurrColorHint();
   if (!hint) {
@@ -23,6 +34,7 @@ void ColorHintWindow::Start() {
   }
   const Shop::SortCubesShopItemSettings* skin = cubes_ ? cubes_->GetCurrentSkin() : nullptr;
   ShowColors(*hint, skin != nullptr ? &skin->GetSkinData() : nullptr, cubesImages_);
+  ShowBottles(bottles_->GetCurrentSkin(), *icons_, bottleImages_);
   hints_->OnWindowOpened();
 }
 

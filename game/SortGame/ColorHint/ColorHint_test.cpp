@@ -6,6 +6,7 @@
 #include "engine/objects/World.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/configs/ConfigJson.h"
 #include "framework/Shared/Ui/testing/LayoutCheck.h"
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
@@ -129,6 +130,40 @@ class TestCubesSkins final : public Shop::ISortCubesSkinsProvider {
   Shop::SortCubesShopItemSettings entry;
 };
 
+class TestBottleSkins final : public Shop::ISortBottleSkinProvider {
+ public:
+  const Shop::SortBottleShopItemSettings* GetCurrentSkin() const override { return &entry; }
+  Shop::SortBottleShopItemSettings entry;
+};
+
+TEST(ColorHintWindowTest, EveryBottleTakesTheSkinsLargePreview) {
+  engine::testing::TestEngine engine;
+  const auto icons = Corvath::Configs::ReadJson<Shop::ShopIconSettings>(nlohmann::json::parse(R"({
+      "icons": [{"id": "Bottles_Tall", "icons": [{"iconType": "ShopSmallEnabled", "sprite": "small"},
+                                                {"iconType": "LargePreview", "sprite": "tall"}]},
+                {"id": "Bottles_Bare", "icons": [{"iconType": "ShopSmallEnabled", "sprite": "small"}]}],
+      "defaultIcons": [{"iconType": "LargePreview", "sprite": "default"}]})"));
+  Shop::SortBottleShopItemSettings skin;
+  struct Case {
+    const char* id;
+    bool withSkin;
+    const char* shown;
+  };
+  // An id written in other letter case is not the entry's: the default set answers.
+  for (const Case& c : {Case{"Bottles_Tall", true, "tall"}, Case{"bottles_tall", true, "default"},
+                        Case{"Bottles_Bare", true, "slot"}, Case{"Bottles_Tall", false, "slot"}}) {
+    std::vector<engine::Image*> pictures;
+    for (int i = 0; i < 3; ++i) {
+      pictures.push_back(&engine::GameObject::Create("Bottle").AddComponent<engine::Image>());
+      pictures.back()->SetSprite("slot");
+    }
+    skin.Id = c.id;
+    ColorHintWindow::ShowBottles(c.withSkin ? &skin : nullptr, icons, pictures);
+    for (const engine::Image* image : pictures) EXPECT_EQ(image->Sprite(), c.shown) << c.id;
+  }
+  engine.GetWorld().Clear();
+}
+
 class ColorHintWindowFlowTest : public ::testing::Test {
  protected:
   ColorHintWindowFlowTest() {
@@ -136,6 +171,11 @@ class ColorHintWindowFlowTest : public ::testing::Test {
     skins_->entry.skin.Sprites = {"Cube0", "Cube1", "Cube2", "Cube3", "Cube4", "Cube5", "Cube6", "Cube7"};
     app_.Container().Bind<ColorHintSystem>().FromInstance(hints_.hints);
     app_.Container().Bind<Shop::ISortCubesSkinsProvider>().FromInstance(skins_);
+    bottles_->entry.Id = "SortBottles_Glass";
+    app_.Container().Bind<Shop::ISortBottleSkinProvider>().FromInstance(bottles_);
+    auto icons = std::make_shared<Shop::ShopIconSettings>();
+    icons->icons.push_back({"SortBottles_Glass", {{Shop::IconType::LargePreview, "BottlePreviewGlass"}}});
+    app_.Container().Bind<Shop::ShopIconSettings>().FromInstance(icons);
     blocked_ = hints_.rig.Count<BlockInput>();
     resumed_ = hints_.rig.Count<ResumeInput>();
   }
@@ -150,6 +190,7 @@ class ColorHintWindowFlowTest : public ::testing::Test {
   HintRig hints_;
   testing::WindowTestApp app_{"UI/ColorHintWindow"};
   std::shared_ptr<TestCubesSkins> skins_ = std::make_shared<TestCubesSkins>();
+  std::shared_ptr<TestBottleSkins> bottles_ = std::make_shared<TestBottleSkins>();
   std::shared_ptr<int> blocked_;
   std::shared_ptr<int> resumed_;
 };
@@ -159,6 +200,10 @@ TEST_F(ColorHintWindowFlowTest, TheWindowShowsTheHintAndGivesInputBackWhenClosed
   EXPECT_THAT((std::vector<std::string>{CubeAt(window, 0), CubeAt(window, 1), CubeAt(window, 2)}),
               ElementsAre("Cube7", "Cube0", "Cube5"));
   EXPECT_EQ(CubeAt(window, 3), "rounded");
+  for (int slot = 0; slot < 6; ++slot) {
+    EXPECT_EQ(window.GetTransform().Find("Panel/Bottles/Slot" + std::to_string(slot))->GetGameObject()
+                  .GetComponent<engine::Image>()->Sprite(), "BottlePreviewGlass");
+  }
   EXPECT_EQ(*blocked_, 1);
   EXPECT_EQ(*resumed_, 0);
   app_.Press(window, "Panel/OkButton");

@@ -48,6 +48,7 @@
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Tutorials/SortTutorialsSaver.h"
 #include "game/SortGame/Views/BottleSelection.h"
+#include "game/SortGame/Views/BottleScoreLabels.h"
 #include "game/SortGame/Views/SortBottleAnimations.h"
 #include "game/SortGame/Views/SortCubeAnimation.h"
 #include "game/SortGame/Views/SortInput.h"
@@ -138,6 +139,7 @@ void VantrelInstaller::BindLevelViews() const {
       .AsSingle();
   container.Bind<BottleSelection>().AsSingle();
   container.Bind<SortCubeAnimation>().AsSingle();
+  container.Bind<IBottleScoreLabels>().To<BottleScoreLabels>().AsSingle();
   container.Bind<SortBottleAnimations, ISortWinScoreShow>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortBottleAnimations>(c.Resolve<SortBottleAnimationsSettings>(),

@@ -13,6 +13,8 @@ struct SortScorePoints {
 // The sort score of a won plain level.
 class SortScoreRules {
  public:
+  // A sorted bottle of four cubes: points per bottle + 4 x points per cube, saturated.
+  static std::int32_t BottlePoints(const SortScorePoints& points);
   // (points per bottle + 4 x points per cube) for every bottle on the field (extra ones included) but the
   // empty ones the level adds; levels 1 and 2 count one empty bottle whatever their data say. Saturates
   // instead of overflowing on extreme configuration values.

@@ -29,5 +29,13 @@ TEST(SortScoreRules, ScoreCountsTheBottlesButTheAddedEmptyOnes) {
   EXPECT_EQ(SortScoreRules::Score(points, 7, 2, 16), std::numeric_limits<std::int32_t>::max());
 }
 
+// The label a sorted bottle shows is one bottle's share of that score.
+TEST(SortScoreRules, ABottleIsWorthItsPointsAndFourCubes) {
+  EXPECT_EQ(SortScoreRules::BottlePoints({10, 1}), 14);
+  EXPECT_EQ(SortScoreRules::BottlePoints({0, 0}), 0);
+  EXPECT_EQ(SortScoreRules::BottlePoints({1, std::numeric_limits<std::int32_t>::max()}),
+            std::numeric_limits<std::int32_t>::max());
+}
+
 }  // namespace
 }  // namespace Game

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "game/SortGame/SortSignals.h"
@@ -11,12 +13,12 @@ namespace Game {
 
 void Bottle::Inject(std::shared_ptr<IVantrelFactory> factory, std::shared_ptr<engine::SignalBus> signalBus,
                     std::shared_ptr<ISortAnyColorSystem> anyColor, std::shared_ptr<MordaneGameSounds> sounds,
-                    std::shared_ptr<SortCubeAnimationsSettings> animations) {
+                    std::shared_ptr<engine::TemplateStore> templates) {
   factory_ = std::move(factory);
   signalBus_ = std::move(signalBus);
   anyColor_ = std::move(anyColor);
   sounds_ = std::move(sounds);
-  animations_ = std::move(animations);
+  templates_ = std::move(templates);
 }
 
 void Bottle::SetParts(Parts parts) {
@@ -27,6 +29,9 @@ void Bottle::SetParts(Parts parts) {
   cap_ = engine::MakeWeak(parts.cap);
   collider_ = engine::MakeWeak(parts.collider);
   bounds_ = engine::MakeWeak(parts.bounds);
+  confettiPoint_ = engine::MakeWeak(parts.confettiPoint);
+  shiningEffectTemplate_ = std::move(parts.shiningEffectTemplate);
+  confettiTemplate_ = std::move(parts.confettiTemplate);
 }
 
 void Bottle::Bind(std::shared_ptr<SortField> field, int index) {
@@ -106,7 +111,11 @@ bool Bottle::CheckCompleting() {
 
 void Bottle::UnComplete() {
   if (BottleCap* cap = Cap()) cap->ResetBottleCap();
-  ResetCubesBounce();
+  // A shine still rising leads on to nothing more.
+  if (BottleShiningEffect* shine = Shine()) shine->OnParticleSystemStoppedAction().RemoveAllListeners();
+  if (BottleFrame* frame = Frame()) {
+    if (BottleCompletedCubesAnimation* bounce = frame->CompletedCubesAnimation()) bounce->ResetAnimation();
+  }
   completingAnimationStarted_ = false;
   MutableStack().UnComplete();
 }
@@ -163,55 +172,85 @@ void Bottle::UpdateFill() {
   frame->UpdateAdditionalSpriteView(static_cast<float>(Stack().CubeCount()) / static_cast<float>(MaxStackSize()));
 }
 
-// The shine and confetti are art the bottle skins bring; the show itself is the cap sealing the bottle
-// and its cubes bouncing once it has settled.
+template <class T>
+T* Bottle::MakeEffect(const std::string& path, engine::Transform* parent) {
+  if (templates_ == nullptr || path.empty()) return nullptr;
+  engine::GameObject& object = templates_->Instantiate(path, parent);
+  T* effect = object.GetComponentInChildren<T>(true);
+  if (effect == nullptr) engine::Destroy(object);
+  return effect;
+}
+
 void Bottle::PlayCompletionShow() {
-  if (sounds_) sounds_->BottleCompletedStage1();
+  if (sounds_) {
+    sounds_->BottleIsCompleted();
+    sounds_->BottleCompletedStage1();
+  }
+  PlayShine();
+}
+
+// The shine sweeps up from the frame's bottom edge in the outline's own axes; when its particles stop, the
+// confetti and the cap follow.
+void Bottle::PlayShine() {
   if (sounds_) sounds_->BottleCompletedStage2();
+  if (BottleShiningEffect* previous = Shine()) engine::Destroy(previous->GetGameObject());
+  BottleFrame* frame = Frame();
+  engine::SpriteRenderer* outline = frame ? frame->FrameSprite() : nullptr;
+  BottleShiningEffect* shine =
+      outline ? MakeEffect<BottleShiningEffect>(shiningEffectTemplate_, &outline->GetTransform()) : nullptr;
+  shine_ = engine::MakeWeak(shine);
+  if (shine == nullptr) {
+    PlayConfetti();
+    SealWithCap();
+    return;
+  }
+  const float height = outline->Size().y;
+  shine->Init({0, -height / 2, 0}, height);
+  shine->OnParticleSystemStoppedAction().AddListener([this] {
+    if (BottleShiningEffect* done = Shine()) done->OnParticleSystemStoppedAction().RemoveAllListeners();
+    PlayConfetti();
+    SealWithCap();
+  });
+  shine->Play();
+}
+
+// At the confetti point, unrotated; it goes once the last of its bursts has ended.
+void Bottle::PlayConfetti() {
+  if (templates_ == nullptr || confettiTemplate_.empty()) return;
+  const engine::Transform* point = confettiPoint_.Get();
+  engine::GameObject& confetti = templates_->Instantiate(confettiTemplate_, &GetTransform());
+  confetti.GetTransform().SetPosition(point ? point->Position() : GetTransform().Position());
+  confetti.GetTransform().SetRotation(engine::Quaternion::Identity());
+  const std::vector<engine::ParticleSystem*> bursts = confetti.GetComponentsInChildren<engine::ParticleSystem>(true);
+  if (bursts.empty()) {
+    engine::Destroy(confetti);
+    return;
+  }
+  auto left = std::make_shared<std::size_t>(bursts.size());
+  for (engine::ParticleSystem* burst : bursts) {
+    burst->OnStopped([object = engine::MakeWeak(&confetti), left] {
+      if (--*left == 0 && object) engine::Destroy(*object.Get());
+    });
+  }
+}
+
+void Bottle::SealWithCap() {
   BottleCap* cap = Cap();
   BottleFrame* frame = Frame();
   if (cap == nullptr || frame == nullptr) return;
-  cap->BottleSealed().AddListener([this] {
-    if (sounds_) sounds_->BottleSealedWithCork();
-    if (BottleCap* sealed = Cap()) sealed->BottleSealed().RemoveAllListeners();
-    PlayCubesBounce();
-  });
+  cap->BottleSealed().AddListener([this] { OnSealed(); });
   cap->Seal(frame->FrameBounds());
 }
 
-// Every cube but the bottom one rises, the top one farthest, and all come back together.
-void Bottle::PlayCubesBounce() {
-  if (!animations_ || cubes_.size() < 2) return;
-  const int n = static_cast<int>(cubes_.size());
-  engine::Sequence up = engine::Tweens::NewSequence();
-  engine::Sequence down = engine::Tweens::NewSequence();
-  for (int index = 0; index <= n - 2; ++index) {
-    SortCube* cube = cubes_[static_cast<std::size_t>(n - 1 - index)].Get();
-    if (cube == nullptr) continue;
-    engine::Transform& transform = cube->GetTransform();
-    engine::Tweens::KillByTarget(transform, true);
-    const engine::Vector3 rest = SlotPosition(n - 1 - index);
-    const engine::Vector3 lifted = rest + animations_->BottleCompletedCubesPosOffset +
-                                   animations_->BottleCompletedCubesPosOffsetMult * static_cast<float>(n - index - 2);
-    up.Join(engine::TransformTweens::Move(transform, lifted, animations_->BottleCompletedCubeMoveUpSpeed)
-                .SetSpeedBased());
-    down.Join(engine::TransformTweens::Move(transform, rest, animations_->BottleCompletedCubeMoveDownSpeed)
-                  .SetSpeedBased());
-  }
-  bounce_ = engine::Tweens::NewSequence().Append(up).Append(down).AppendCallback([this] {
+void Bottle::OnSealed() {
+  if (sounds_) sounds_->BottleSealedWithCork();
+  BottleCap* cap = Cap();
+  if (cap != nullptr) cap->BottleSealed().RemoveAllListeners();
+  BottleFrame* frame = Frame();
+  if (frame == nullptr) return;
+  frame->PlayBottleFrameSealingAnimation(cap ? &cap->GetTransform() : nullptr, CubesStack(), [this] {
     if (sounds_) sounds_->BottleCompletedStage3();
   });
-  bounce_.SetTarget(*this);
-}
-
-void Bottle::ResetCubesBounce() {
-  bounce_.Kill();
-  for (std::size_t slot = 0; slot < cubes_.size(); ++slot) {
-    SortCube* cube = cubes_[slot].Get();
-    if (cube == nullptr || cube->IsMoving()) continue;
-    engine::Tweens::KillByTarget(cube->GetTransform());
-    cube->GetTransform().SetPosition(SlotPosition(static_cast<int>(slot)));
-  }
 }
 
 void Bottle::AddDumpFields(nlohmann::json& entry) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
-#include "engine/tweens/Sequence.h"
+#include "engine/templates/TemplateStore.h"
 #include "engine/world/DumpFields.h"
 #include "game/Shared/Sounds/MordaneGameSounds.h"
 #include "game/Shared/World/FigureBounds.h"
@@ -16,18 +17,19 @@
 #include "game/SortGame/Rules/BottleStack.h"
 #include "game/SortGame/Rules/LevelContent.h"
 #include "game/SortGame/Rules/SortField.h"
-#include "game/SortGame/Settings/SortCubeAnimationsSettings.h"
 #include "game/SortGame/Views/BottleCap.h"
 #include "game/SortGame/Views/BottleCollider.h"
 #include "game/SortGame/Views/BottleFrame.h"
 #include "game/SortGame/Views/BottleGaps.h"
+#include "game/SortGame/Views/BottleShiningEffect.h"
 #include "game/SortGame/Views/IVantrelFactory.h"
 #include "game/SortGame/Views/SortCube.h"
 
 namespace Game {
 
 // One bottle of the field: the view of one stack of its level's sort field, with a cube view for each colour
-// id, its slot markers, frame, cap and tap target, and its completion show. The field's stack changes when a
+// id, its slot markers, frame, cap and tap target, and its completion show (a shine up the bottle, confetti
+// over it, the cap sealing it and the bounce of frame, cap and cubes). The field's stack changes when a
 // move starts; the cube views catch up through the selection's tweens.
 class Bottle final : public engine::Component, public engine::IDumpFields {
  public:
@@ -39,10 +41,13 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
     BottleCap* cap = nullptr;
     BottleCollider* collider = nullptr;
     FigureBounds* bounds = nullptr;
+    engine::Transform* confettiPoint = nullptr;
+    std::string shiningEffectTemplate;
+    std::string confettiTemplate;
   };
   void Inject(std::shared_ptr<IVantrelFactory> factory, std::shared_ptr<engine::SignalBus> signalBus,
               std::shared_ptr<ISortAnyColorSystem> anyColor, std::shared_ptr<MordaneGameSounds> sounds,
-              std::shared_ptr<SortCubeAnimationsSettings> animations);
+              std::shared_ptr<engine::TemplateStore> templates);
   void SetParts(Parts parts);
 
   // Shows stack `index` of the field (the bottle's place in its level's list).
@@ -100,6 +105,8 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   BottleCap* Cap() const { return cap_.Get(); }
   FigureBounds* Bounds() const { return bounds_.Get(); }
   bool CompletingAnimationStarted() const { return completingAnimationStarted_; }
+  // The last completion's shine; null before the first.
+  BottleShiningEffect* Shine() const { return shine_.Get(); }
 
   // index, capacity, cubes bottom-up, Completed, whether it takes taps.
   void AddDumpFields(nlohmann::json& entry) const override;
@@ -109,14 +116,19 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   void AddGaps(int count);
   void UpdateFill();
   void PlayCompletionShow();
-  void PlayCubesBounce();
-  void ResetCubesBounce();
+  void PlayShine();
+  void PlayConfetti();
+  void SealWithCap();
+  void OnSealed();
+
+  template <class T>
+  T* MakeEffect(const std::string& path, engine::Transform* parent);
 
   std::shared_ptr<IVantrelFactory> factory_;
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<ISortAnyColorSystem> anyColor_;
   std::shared_ptr<MordaneGameSounds> sounds_;
-  std::shared_ptr<SortCubeAnimationsSettings> animations_;
+  std::shared_ptr<engine::TemplateStore> templates_;
   engine::WeakRef<engine::Transform> sortCubesRoot_;
   engine::WeakRef<engine::Transform> selectedCubePosition_;
   engine::WeakRef<GapsRoot> gaps_;
@@ -124,12 +136,15 @@ class Bottle final : public engine::Component, public engine::IDumpFields {
   engine::WeakRef<BottleCap> cap_;
   engine::WeakRef<BottleCollider> collider_;
   engine::WeakRef<FigureBounds> bounds_;
+  engine::WeakRef<engine::Transform> confettiPoint_;
+  std::string shiningEffectTemplate_;
+  std::string confettiTemplate_;
+  engine::WeakRef<BottleShiningEffect> shine_;
   // Shared with the level, so that a bottle destroyed with its level still shows the stack it had.
   std::shared_ptr<SortField> field_;
   std::vector<engine::WeakRef<SortCube>> cubes_;
   int index_ = -1;
   bool completingAnimationStarted_ = false;
-  engine::Sequence bounce_;
 };
 
 }  // namespace Game

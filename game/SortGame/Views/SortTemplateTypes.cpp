@@ -1,16 +1,24 @@
 #include "game/SortGame/Views/SortTemplateTypes.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "engine/templates/JsonMath.h"
 #include "engine/templates/TemplateInstantiator.h"
+#include "engine/tweens/TweenAnimation.h"
+#include "engine/world/ParticleSystem.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Scripts/Utils/TemplateProperties.h"
+#include "game/Shared/Views/Progress/ProgressTemplates.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/SortGame/Views/Bottle.h"
+#include "game/SortGame/Views/BottleCompletedCubesAnimation.h"
 #include "game/SortGame/Views/BottleSetup.h"
+#include "game/SortGame/Views/BottleShiningEffect.h"
 #include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
+#include "game/SortGame/Views/SortScoreCounter.h"
 #include "game/SortGame/Views/VantrelLevel.h"
 
 namespace Game {
@@ -37,7 +45,45 @@ void ConfigureFrame(BottleFrame& frame, const json& p, const engine::TemplateCon
                   .sizes = TableAt(p, "sizeBasedOnCubesCount"),
                   .maxFade = p.value("maxFade", 1.0f),
                   .minFade = p.value("minFade", 0.0f),
-                  .fadeDuration = p.value("fadeDuration", 0.0f)});
+                  .fadeDuration = p.value("fadeDuration", 0.0f),
+                  .bottleFrameAnimationTemplate = p.value("bottleFrameAnimationTemplate", std::string()),
+                  .bottleFrameAnimationScaleInId = p.value("bottleFrameAnimationScaleInId", std::string())});
+}
+
+// The steps of a designer's tween animation: {"scale": [x, y, z], "duration", "ease"}, {"interval": seconds}
+// or {"event": name}.
+std::vector<engine::TweenAnimationStep> StepsAt(const json& p) {
+  using Step = engine::TweenAnimationStep;
+  std::vector<Step> steps;
+  for (const json& entry : p.value("steps", json::array())) {
+    Step step;
+    if (entry.contains("scale")) {
+      step.kind = Step::Kind::Scale;
+      step.scale = entry.at("scale").get<engine::Vector3>();
+      step.duration = entry.value("duration", 0.0f);
+      step.ease = Corvath::Utils::TemplateProperties::Ease(entry, "ease", engine::Ease::Linear);
+    } else if (entry.contains("event")) {
+      step.kind = Step::Kind::Event;
+      step.event = entry.at("event").get<std::string>();
+    } else {
+      step.duration = entry.value("interval", 0.0f);
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+void ConfigureShine(BottleShiningEffect& shine, const json& p, const engine::TemplateContext& context) {
+  BottleShiningEffect::Parts parts;
+  parts.particles = TemplateParts::List<engine::ParticleSystem>(context, p, "particles");
+  parts.animatedTarget = TransformAt(p, "animatedTarget", context);
+  parts.rotationAxis = p.value("rotationAxis", parts.rotationAxis);
+  parts.rotationAngle = p.value("rotationAngle", parts.rotationAngle);
+  parts.movementAxis = p.value("movementAxis", parts.movementAxis);
+  parts.movementSpeed = p.value("movementSpeed", parts.movementSpeed);
+  parts.maxMovementOffset = p.value("maxMovementOffset", parts.maxMovementOffset);
+  parts.initialOffset = p.value("initialOffset", parts.initialOffset);
+  shine.SetParts(std::move(parts));
 }
 
 void ConfigureCap(BottleCap& cap, const json& p, const engine::TemplateContext& context) {
@@ -59,12 +105,16 @@ void ConfigureBottle(Bottle& bottle, const json& p, const engine::TemplateContex
                    .frame = ComponentAt<BottleFrame>(p, "bottleFrame", context),
                    .cap = ComponentAt<BottleCap>(p, "bottleCap", context),
                    .collider = ComponentAt<BottleCollider>(p, "bottleCollider", context),
-                   .bounds = ComponentAt<FigureBounds>(p, "bounds", context)});
+                   .bounds = ComponentAt<FigureBounds>(p, "bounds", context),
+                   .confettiPoint = TransformAt(p, "confettiPoint", context),
+                   .shiningEffectTemplate = p.value("shiningEffectTemplate", std::string()),
+                   .confettiTemplate = p.value("confettiTemplate", std::string())});
 }
 
 }  // namespace
 
 void SortTemplateTypes::Register(engine::ComponentRegistry& registry) {
+  RegisterScorePointsTemplate(registry);
   registry.Register<SortCube>("SortCube", [](SortCube& cube, const json& p, const engine::TemplateContext& context) {
     cube.SetViews(ComponentAt<engine::MeshRenderer>(p, "meshView", context),
                   ComponentAt<engine::SpriteRenderer>(p, "spriteView", context));
@@ -87,6 +137,22 @@ void SortTemplateTypes::Register(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<BottleFrame>(registry, "BottleFrame", ConfigureFrame);
   UiTemplateTypes::RegisterInjected<BottleCap>(registry, "BottleCap", ConfigureCap);
   UiTemplateTypes::RegisterInjected<Bottle>(registry, "Bottle", ConfigureBottle);
+  registry.Register<BottleShiningEffect>("BottleShiningEffect", ConfigureShine);
+  if (!registry.HasComponent("TweenAnimation")) {
+    registry.Register<engine::TweenAnimation>(
+        "TweenAnimation", [](engine::TweenAnimation& animation, const json& p, const engine::TemplateContext&) {
+          animation.Configure(p.value("id", std::string()), StepsAt(p));
+        });
+  }
+  registry.Register<BottleCompletedCubesAnimation>(
+      "BottleCompletedCubesAnimation",
+      [](BottleCompletedCubesAnimation& animation, const json& p, const engine::TemplateContext& context) {
+        animation.SetFrameAnimation(ComponentAt<engine::TweenAnimation>(p, "frameAnimation", context));
+      });
+  UiTemplateTypes::RegisterInjected<SortScoreCounter>(
+      registry, "SortScoreCounter", [](SortScoreCounter& counter, const json& p, const engine::TemplateContext& context) {
+        counter.SetText(ComponentAt<engine::Text>(p, "text", context));
+      });
   registry.Register<BottlesRoot>("BottlesRoot");
   UiTemplateTypes::RegisterInjected<VantrelLevel>(
       registry, "VantrelLevel", [](VantrelLevel& level, const json& p, const engine::TemplateContext& context) {

@@ -3,6 +3,7 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Shared/Views/Progress/CoinsPanel.h"
 #include "game/Shared/Views/Progress/RankPanel.h"
+#include "game/Shared/Views/Progress/ScorePointsTextAnimation.h"
 #include "game/Shared/Views/Progress/StagedProgressPanel.h"
 #include "game/Shared/Views/TemplateParts.h"
 
@@ -83,6 +84,16 @@ void ConfigureCoinsPanel(CoinsPanel& panel, const json& p, const TemplateContext
                   .coinPanelFader = Parts::Optional<engine::CanvasGroup>(context, p, "coinPanelFader")});
 }
 
+void ConfigureScorePoints(ScorePointsTextAnimation& animation, const json& p, const TemplateContext& context) {
+  const ScorePointsTextAnimation::Motion defaults;
+  animation.Configure(Parts::Optional<engine::Text>(context, p, "text"),
+                      {.zMovement = p.value("zMovement", defaults.zMovement),
+                       .moveDuration = p.value("moveDuration", defaults.moveDuration),
+                       .moveEase = Parts::Ease(p, "moveEase", defaults.moveEase),
+                       .fadeDuration = p.value("fadeDuration", defaults.fadeDuration),
+                       .fadeEase = Parts::Ease(p, "fadeEase", defaults.fadeEase)});
+}
+
 }  // namespace
 
 void RegisterProgressTemplates(engine::ComponentRegistry& registry) {
@@ -101,6 +112,14 @@ void RegisterProgressTemplates(engine::ComponentRegistry& registry) {
   registry.Register<RankShieldAnimation>("RankShieldAnimation");
   UiTemplateTypes::RegisterInjected<RankPanel>(registry, "RankPanel", ConfigureRankPanel);
   UiTemplateTypes::RegisterInjected<StandardLevelCoinsPanel>(registry, "StandardLevelCoinsPanel", ConfigureCoinsPanel);
+  RegisterScorePointsTemplate(registry);
+  registry.Register<LevelScoreScaleAnimation>("LevelScoreScaleAnimation");
+}
+
+void RegisterScorePointsTemplate(engine::ComponentRegistry& registry) {
+  if (!registry.HasComponent("ScorePointsTextAnimation")) {
+    registry.Register<ScorePointsTextAnimation>("ScorePointsTextAnimation", ConfigureScorePoints);
+  }
 }
 
 }  // namespace Game
