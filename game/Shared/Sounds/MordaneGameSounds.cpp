@@ -16,6 +16,8 @@ void MordaneGameSounds::Initialize() {
 
 void MordaneGameSounds::LevelCompleting() { Play(soundData_->levelCompleted); }
 
+void MordaneGameSounds::Restart() { Play(soundData_->restartSound); }
+
 void MordaneGameSounds::Hint() {
   Play(soundData_->hintSound);
   Haptic(soundData_->hintVibro);
@@ -34,6 +36,10 @@ void MordaneGameSounds::FigureIsPutInHole() {
 void MordaneGameSounds::PutBlockInBottle() { Play(soundData_->putBlockInBottle); }
 
 void MordaneGameSounds::TakeBlockFromBottle() { Play(soundData_->takeBlockFromBottle); }
+
+void MordaneGameSounds::NewBestScore() { Play(soundData_->newBestScoreSound); }
+
+void MordaneGameSounds::Fader() { Play(soundData_->faderSound); }
 
 void MordaneGameSounds::PlayMusic() { Play(Settings().music); }
 

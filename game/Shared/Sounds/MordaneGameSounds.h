@@ -15,11 +15,14 @@ class MordaneGameSounds final : public Corvath::Sound::GameSounds {
   void Initialize() override;
 
   void LevelCompleting();
+  void Restart();
   void Hint();
   void LevelFailing();
   void FigureIsPutInHole();
   void PutBlockInBottle();
   void TakeBlockFromBottle();
+  void NewBestScore();
+  void Fader();
   void PlayMusic();
   void BottleCompletedStage1();
   void BottleCompletedStage2();

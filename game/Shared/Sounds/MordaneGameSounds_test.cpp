@@ -10,6 +10,7 @@
 #include "engine/async/testing/LogCapture.h"
 #include "engine/core/EnumNames.h"
 #include "engine/io/testing/TempDir.h"
+#include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "framework/sound/testing/SoundRun.h"
 
@@ -62,7 +63,7 @@ struct SoundCase {
   const char* name;
   void (MordaneGameSounds::*operation)();
   Audio MordaneSoundSettings::*audio = nullptr;
-  bool bareClip = false;
+  std::shared_ptr<const engine::AudioClip> MordaneSoundSettings::*bareClip = nullptr;
   platform::HapticPreset MordaneSoundSettings::*preset = nullptr;
   const char* otherHaptic = nullptr;
 };
@@ -92,10 +93,10 @@ TEST_P(MordaneGameSoundsTest, AnEventPlaysItsSoundInsideItsPitchRangeAndFiresIts
       pitches.push_back(sound.pitch);
     }
     EXPECT_THAT(pitches, Each(AllOf(Ge(audio.minPitch), Le(audio.maxPitch))));
-  } else if (event.bareClip) {
-    ASSERT_NE(settings.levelFailed, nullptr);
+  } else if (event.bareClip != nullptr) {
+    ASSERT_NE(settings.*event.bareClip, nullptr);
     ASSERT_EQ(played.size(), static_cast<std::size_t>(kTimes));
-    EXPECT_EQ(played[0].clip, settings.levelFailed.get());
+    EXPECT_EQ(played[0].clip, (settings.*event.bareClip).get());
     EXPECT_FLOAT_EQ(played[0].volume, 1);
     EXPECT_FLOAT_EQ(played[0].pitch, 1);
   } else {
@@ -123,21 +124,38 @@ using G = MordaneGameSounds;
 INSTANTIATE_TEST_SUITE_P(
     Events, MordaneGameSoundsTest,
     ::testing::Values(SoundCase{"LevelCompleting", &G::LevelCompleting, &S::levelCompleted},
-                      SoundCase{"Hint", &G::Hint, &S::hintSound, false, &S::hintVibro},
-                      SoundCase{"LevelFailing", &G::LevelFailing, nullptr, true, &S::levelFailedVibro},
-                      SoundCase{"FigureIsPutInHole", &G::FigureIsPutInHole, &S::putInHoleFigureSound, false,
+                      SoundCase{"Restart", &G::Restart, nullptr, &S::restartSound},
+                      SoundCase{"Hint", &G::Hint, &S::hintSound, nullptr, &S::hintVibro},
+                      SoundCase{"LevelFailing", &G::LevelFailing, nullptr, &S::levelFailed, &S::levelFailedVibro},
+                      SoundCase{"FigureIsPutInHole", &G::FigureIsPutInHole, &S::putInHoleFigureSound, nullptr,
                                 &S::putInHoleFigureVibro},
                       SoundCase{"PutBlockInBottle", &G::PutBlockInBottle, &S::putBlockInBottle},
                       SoundCase{"TakeBlockFromBottle", &G::TakeBlockFromBottle, &S::takeBlockFromBottle},
-                      SoundCase{"BottleCompletedStage1", &G::BottleCompletedStage1, nullptr, false,
+                      SoundCase{"NewBestScore", &G::NewBestScore, nullptr, &S::newBestScoreSound},
+                      SoundCase{"Fader", &G::Fader, nullptr, &S::faderSound},
+                      SoundCase{"BottleCompletedStage1", &G::BottleCompletedStage1, nullptr, nullptr,
                                 &S::bottleCompletedStage1Vibro},
                       // The amplitude is kept inside [0, 1].
                       SoundCase{"BottleCompletedStage2", &G::BottleCompletedStage2, &S::bottleSealedWithCorkShining,
-                                false, nullptr, "constant amplitude 1 frequency 0.25 for 0.2 s"},
+                                nullptr, nullptr, "constant amplitude 1 frequency 0.25 for 0.2 s"},
                       SoundCase{"BottleCompletedStage3", &G::BottleCompletedStage3, &S::bottleSealedWithCorkFireworks,
-                                false, &S::bottleCompletedStage3Vibro},
+                                nullptr, &S::bottleCompletedStage3Vibro},
                       SoundCase{"BottleSealedWithCork", &G::BottleSealedWithCork, &S::bottleSealedWithCork}),
     [](const ::testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
+
+// The shell's moments (a restart, a new best, a scene switch's darkening) play bare clips: no pitch is drawn,
+// so a seeded game replays the same whether they played or not.
+TEST(MordaneGameSoundsMusicTest, TheShellsMomentsLeaveTheGameplayRandomAlone) {
+  engine::testing::TempDir folder;
+  MordaneSoundRun run(folder / "preferences.json", ShippedSettings());
+  engine::Random::Shared().InitState(7);
+  run.facade_->Restart();
+  run.facade_->NewBestScore();
+  run.facade_->Fader();
+  EXPECT_EQ(PlayedSounds(*run.view_).size(), 3u);
+  engine::Random fresh(7);
+  EXPECT_EQ(engine::Random::Shared().NextUInt(), fresh.NextUInt());
+}
 
 TEST(MordaneGameSoundsMusicTest, TheMusicIsTheFrameworkSettingsThemeAtItsVolume) {
   engine::testing::TempDir folder;

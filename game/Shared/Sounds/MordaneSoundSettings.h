@@ -36,6 +36,13 @@ struct MordaneSoundSettings : Corvath::Sound::SoundSettings {
   Audio bottleSealedWithCorkFireworks;
   HapticPreset bottleCompletedStage3Vibro = HapticPreset::None;
   Audio bottleSealedWithCork;
+  // Bare clips too: they draw no pitch, so they leave the gameplay random as it was.
+  std::string restartSoundClipPath;
+  std::shared_ptr<const engine::AudioClip> restartSound;
+  std::string newBestScoreSoundClipPath;
+  std::shared_ptr<const engine::AudioClip> newBestScoreSound;
+  std::string faderSoundClipPath;
+  std::shared_ptr<const engine::AudioClip> faderSound;
 
   void LoadClips(const engine::ResourceStore& resources) override;
 };
