@@ -124,6 +124,21 @@ def cork():
     return sweep(0.09, 700, 250, 0.001, 0.07, overtone=0.4, noise=0.15, seed=6)
 
 
+def restart():
+    # A quick rising whoosh: the level starts over.
+    return sweep(0.22, 300, 900, 0.01, 0.12, overtone=0.2, noise=0.08, seed=8)
+
+
+def new_best_score():
+    return notes([783.99, 987.77, 1174.66, 1567.98], 0.1, 0.28)
+
+
+def fader():
+    # A soft falling breath under the screen's darkening.
+    # A bare clip plays at volume 1: the clip itself is quiet.
+    return [v * 0.5 for v in sweep(0.6, 520, 260, 0.15, 0.35, noise=0.04, seed=9)]
+
+
 def write(name, samples):
     OUT.mkdir(parents=True, exist_ok=True)
     with wave.open(str(OUT / (name + ".wav")), "wb") as clip:
@@ -145,3 +160,6 @@ if __name__ == "__main__":
     write("cork_shining", cork_shining())
     write("cork_fireworks", cork_fireworks())
     write("cork", cork())
+    write("restart", restart())
+    write("new_best_score", new_best_score())
+    write("fader", fader())

@@ -82,4 +82,9 @@ Random& Random::Shared() {
   return shared;
 }
 
+Random& Random::Effects() {
+  static Random effects;
+  return effects;
+}
+
 }  // namespace engine

@@ -26,6 +26,9 @@ class Random {
 
   // The process-wide generator for gameplay randomness, seeded from the system at start; tests re-seed it.
   static Random& Shared();
+  // The process-wide generator of the looks (stars, praise texts), kept apart from the gameplay one so that
+  // a seeded replay plays the same game whatever effects were shown.
+  static Random& Effects();
 
  private:
   std::uint32_t Below(std::uint32_t bound);

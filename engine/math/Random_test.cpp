@@ -32,6 +32,14 @@ TEST(Random, ASeedGivesTheSameSequenceEverywhere) {
   EXPECT_EQ(Random::Shared().Range(0, 1000), fresh.Range(0, 1000));
 }
 
+// The looks draw from their own generator: a seeded game plays the same whatever effects were shown.
+TEST(Random, EffectsDrawsLeaveTheGameplaySequenceAlone) {
+  Random::Shared().InitState(42);
+  for (int i = 0; i < 10; ++i) Random::Effects().Range(0, 1000);
+  Random fresh(42);
+  EXPECT_EQ(Random::Shared().Range(0, 1000), fresh.Range(0, 1000));
+}
+
 TEST(Random, IntegerRangesStayInBoundsAndReachEveryValue) {
   struct Case {
     int min, max;

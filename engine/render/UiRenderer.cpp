@@ -10,6 +10,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/ParticleSystem.h"
 
 namespace engine {
 namespace {
@@ -58,6 +60,8 @@ void UiRenderer::AddTree(DrawList& list, const Transform& node, std::uint16_t cl
       if (!(hideMaskGraphic && mask->MaskGraphic() == image)) AddImage(list, *image, clip, scale);
     } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
       if (!(hideMaskGraphic && mask->MaskGraphic() == text)) AddText(list, *text, clip, scale);
+    } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+      AddParticles(list, *particles, clip, scale);
     }
   }
   if (node.ChildCount() == 0) return;
@@ -119,6 +123,23 @@ void UiRenderer::AddImage(DrawList& list, const Image& image, std::uint16_t clip
     case Image::Type::Sliced: drawing.Sliced(rect, sprite.borders, borderScale, image.FillCenter()); break;
     case Image::Type::Tiled: drawing.Tiled(rect, borderScale); break;
     case Image::Type::Filled: drawing.Filled(rect, fill); break;
+  }
+}
+
+// On a canvas a particle system works in canvas units: its particles spread from the system's object scaled
+// as the canvas scales, each a square of its size that fades out over the second half of its life.
+void UiRenderer::AddParticles(DrawList& list, const ParticleSystem& particles, std::uint16_t clip, float scale) {
+  const Vector3 origin = particles.GetTransform().Position();
+  const auto screenHeight = static_cast<float>(Screen::Height());
+  for (const Particle& particle : particles.Particles()) {
+    const float life = particle.lifetime > 0 ? 1 - particle.age / particle.lifetime : 0;
+    Color color = particle.color;
+    color.a *= std::clamp(2 * life, 0.0f, 1.0f);
+    if (color.a <= 0) continue;
+    const float size = particle.size * scale;
+    const float x = origin.x + (particle.position.x - origin.x) * scale;
+    const float y = origin.y + (particle.position.y - origin.y) * scale;
+    list.AddSolid({x - size / 2, screenHeight - y - size / 2, size, size}, color, clip);
   }
 }
 

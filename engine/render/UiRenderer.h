@@ -11,12 +11,14 @@ namespace engine {
 
 class Graphic;
 class Image;
+class ParticleSystem;
 class Text;
 class Transform;
 
 // Adds the active root canvases to a draw list in sorting order, each one's graphics in hierarchy order (a
 // parent before its children, children in sibling order), with the colours' canvas-group alpha and the
-// clipping of the masks above them. Rotated elements draw as their screen bounding box.
+// clipping of the masks above them; a particle system on a canvas object draws its particles there. Rotated
+// elements draw as their screen bounding box.
 class UiRenderer {
  public:
   UiRenderer(SpriteLibrary& sprites, TextRenderer& text);
@@ -32,6 +34,7 @@ class UiRenderer {
   Clip WithMaskHole(const Clip& clip, const Graphic& shape, const PixelRect& area);
   void AddImage(DrawList& list, const Image& image, std::uint16_t clip, float scale);
   void AddText(DrawList& list, const Text& text, std::uint16_t clip, float scale);
+  void AddParticles(DrawList& list, const ParticleSystem& particles, std::uint16_t clip, float scale);
 
   SpriteLibrary& sprites_;
   LabelLayouts labels_;

@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/testing/UiTestScene.h"
+#include "engine/world/ParticleSystem.h"
 
 namespace engine {
 namespace {
@@ -149,4 +150,28 @@ TEST_F(UiRendererTest, ALabelShrinksWithItsScaledParent) {
 }
 
 }  // namespace
+// A particle system on a canvas object draws its particles as squares in canvas units, until they die.
+TEST_F(UiRendererTest, ParticlesOnACanvasDrawAsSquaresScaledWithTheCanvasUntilTheyDie) {
+  ParticleSystem& particles = scene.AddWith<ParticleSystem>("Burst", {540, 960, 0, 0});
+  particles.SetPlayOnAwake(false);
+  particles.SetEmissionCount(1);
+  particles.SetStartSpeed(0);
+  particles.SetStartSize(100);
+  particles.SetStartLifetime(1);
+  particles.SetStartColor(Color{1, 0, 0, 1});
+  particles.Play();
+  particles.Simulate(0.01f);
+  ASSERT_EQ(particles.Particles().size(), 1u);
+  EXPECT_EQ(Drawn(270, 480), kRed);
+  EXPECT_EQ(Drawn(294, 480), kRed);   // 100 units are 50 pixels on this screen
+  EXPECT_EQ(Drawn(300, 480), kBlue);
+  particles.Simulate(0.74f);          // three quarters of its life: half faded
+  const Rgba8 faded = Drawn(270, 480);
+  EXPECT_NEAR(faded.r, 128, 3);
+  EXPECT_NEAR(faded.b, 127, 3);
+  particles.Simulate(0.3f);
+  EXPECT_TRUE(particles.Particles().empty());
+  EXPECT_EQ(Drawn(270, 480), kBlue);
+}
+
 }  // namespace engine

@@ -56,6 +56,7 @@ void ConfigureParticles(ParticleSystem& particles, const json& p, const Template
   IfPresent<Vector3>(p, "gravity", [&](Vector3 gravity) { particles.SetGravity(gravity); });
   particles.SetPlayOnAwake(p.value("playOnAwake", particles.PlayOnAwake()));
   particles.SetUnscaledTime(p.value("unscaledTime", particles.UnscaledTime()));
+  if (p.contains("seed")) particles.SetSeed(p["seed"].get<std::uint32_t>());
 }
 
 void ConfigureOutline(Outline& outline, const json& p, const TemplateContext&) {
@@ -82,6 +83,10 @@ void ConfigureCamera(Camera& camera, const json& p, const TemplateContext&) {
 
 }  // namespace
 
+void WorldTemplateTypes::RegisterEffects(ComponentRegistry& registry) {
+  registry.Register<ParticleSystem>("ParticleSystem", ConfigureParticles);
+}
+
 void WorldTemplateTypes::Register(ComponentRegistry& registry, MaterialStore& materials) {
   registry.Register<MeshRenderer>("MeshRenderer", [&materials](MeshRenderer& mesh, const json& p,
                                                                const TemplateContext&) {
@@ -92,9 +97,7 @@ void WorldTemplateTypes::Register(ComponentRegistry& registry, MaterialStore& ma
   });
   registry.Register<SpriteRenderer>("SpriteRenderer", ConfigureSprite);
   registry.Register<BoxCollider>("BoxCollider", ConfigureCollider);
-  registry.Register<ParticleSystem>("ParticleSystem", ConfigureParticles);
-  registry.Register<Outline>("Outline", ConfigureOutline);
-  registry.Register<Rigidbody>("Rigidbody", ConfigureBody);
+  RegisterEffects(registry);
   registry.Register<Camera>("Camera", ConfigureCamera);
 }
 

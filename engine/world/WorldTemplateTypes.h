@@ -9,12 +9,14 @@ namespace engine {
 //   MeshRenderer (shape "Quad"/"Circle"/"Cube"/"Cylinder", size, material: a MaterialStore path, enabled,
 //                 sortingOrder), SpriteRenderer (sprite, color, size, flipX, flipY, enabled, sortingOrder),
 //   BoxCollider (center, size, layer, isTrigger, enabled), ParticleSystem (duration, loop, emissionCount,
-//   startLifetime, startSpeed, startSize, startColor, gravity, playOnAwake, unscaledTime),
+//   startLifetime, startSpeed, startSize, startColor, gravity, playOnAwake, unscaledTime, seed),
 //   Camera (orthographicSize, nearClipPlane, farClipPlane, backgroundColor, main).
 // Renderers given one material path share its one Material; `materials` must outlive the registry.
 class WorldTemplateTypes {
  public:
   static void Register(ComponentRegistry& registry, MaterialStore& materials);
+  // The effect types alone (ParticleSystem), which need no materials: for templates of other layers.
+  static void RegisterEffects(ComponentRegistry& registry);
 };
 
 }  // namespace engine

@@ -82,8 +82,8 @@ TEST_F(ShapesPlayRunTest, LevelsOneAndTwoAreWonByDraggingTheListedPieces) {
 17.5 drag 337 1473 540 812 0.6
 18.5 drag 389 1473 496 724 0.6
 19.5 drag 475 1473 540 637 0.6
-28.5 tap 305 1610
-31.5 quit
+31.5 tap 305 1610
+34.5 quit
 )");
   EXPECT_NE(log.find("Loaded GatheredFigure_0001"), std::string::npos) << log;
   EXPECT_NE(log.find("[ShapesBoard] Figure_4 Unselected cube 422,1473 drop 540,681"), std::string::npos) << log;

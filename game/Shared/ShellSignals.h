@@ -134,6 +134,8 @@ struct RateUsThankYouEnded {};
 struct ScoreUpdated {
   std::int32_t Score = 0;
 };
+// Declared by the shapes mode; the level end's confetti follows it.
+struct NewBestScore {};
 struct RankUpdated {
   std::int32_t Rank = 0;
   std::int32_t RankProgressBeforeUpdate = 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the shell's pictures (rank shields, coin, check mark, gift box, star, heart, toggle switches) as PNG
-files under resources/Sprites/Shell. Run from the repository root; the output is the same on every run."""
+"""Draws the shell's pictures (rank shields, coin, check mark, gift box with its body and lid, star, sparkle,
+heart, toggle switches) as PNG files under resources/Sprites/Shell. Run from the repository root; the output is the same on every run."""
 
 import math
 import os
@@ -132,6 +132,11 @@ def main():
     draw("GiftBox", 128, 128, [(box(0.12, 0.42, 0.88, 0.92), hexcolor("#D9443A")), (box(0.06, 0.3, 0.94, 0.44), hexcolor("#F0584D")),
                                (box(0.44, 0.3, 0.56, 0.92), hexcolor("#FFD447")),
                                (union(circle(0.36, 0.22, 0.1), circle(0.64, 0.22, 0.1)), hexcolor("#FFD447"))])
+    # The opening box's two halves: the lid lifts off the body.
+    draw("GiftBoxBody", 128, 96, [(box(0.06, 0.0, 0.94, 1.0), hexcolor("#D9443A")), (box(0.44, 0.0, 0.56, 1.0), hexcolor("#FFD447"))])
+    draw("GiftBoxLid", 128, 64, [(box(0.0, 0.45, 1.0, 1.0), hexcolor("#F0584D")), (box(0.43, 0.45, 0.57, 1.0), hexcolor("#FFD447")),
+                                 (union(circle(0.36, 0.25, 0.22, 2.0), circle(0.64, 0.25, 0.22, 2.0)), hexcolor("#FFD447"))])
+    draw("Sparkle", 96, 96, [(star(0.5, 0.5, 0.48, 0.12), hexcolor("#FFF3B0")), (circle(0.5, 0.5, 0.1), hexcolor("#FFFFFF"))])
     draw("RatingStar", 128, 128, [(star(0.5, 0.53, 0.48, 0.2), hexcolor("#FFC31F"))])
     draw("Heart", 128, 128, [(heart, hexcolor("#F0435A"))])
     aspect = 160 / 96

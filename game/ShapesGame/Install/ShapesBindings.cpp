@@ -50,6 +50,7 @@
 #include "game/ShapesGame/Views/SkipSettings.h"
 #include "game/Shared/Statistics/SetContinueLevelStartTypeInStatistic.h"
 #include "game/ShapesGame/Settings/AnimationsSettingsData.h"
+#include "game/ShapesGame/Animation/ShapesLevelEndEffects.h"
 #include "game/ShapesGame/Settings/GatheredFigureElementsContainer.h"
 #include "game/ShapesGame/Settings/MaterialsSettingsData.h"
 #include "game/ShapesGame/Settings/MordaneFigureSnapSettings.h"
@@ -108,6 +109,7 @@ void ShapesBindings::BindTemplatesAndViews(engine::DiContainer& container) {
       .AsSingle()
       .NonLazy();
   container.Bind<IEffectsProvider>().To<EffectsProvider>().AsSingle();
+  container.Bind<ILevelEndEffects>().To<ShapesLevelEndEffects>().AsSingle();
   container.Bind<IHint>().To<Hint>().AsSingle();
   container.Bind<HintProvider, IHintProvider, engine::IInitializable>()
       .FromMethod([](engine::DiContainer& c) {

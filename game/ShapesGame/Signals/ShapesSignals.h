@@ -12,7 +12,6 @@ struct FigurePartIsPutInHole {
 };
 // A piece has flown back to its tray place.
 struct FigurePartDeselectionDone {};
-struct NewBestScore {};
 struct HideHintCubes {};
 struct ShapesHintUsed {};
 struct MordaneStagesConfigsUpdated {};

@@ -16,6 +16,8 @@ void MordaneGameSounds::Initialize() {
 
 void MordaneGameSounds::LevelCompleting() { Play(soundData_->levelCompleted); }
 
+void MordaneGameSounds::Restart() { Play(soundData_->restartSound); }
+
 void MordaneGameSounds::Hint() {
   Play(soundData_->hintSound);
   Haptic(soundData_->hintVibro);
@@ -46,6 +48,10 @@ void MordaneGameSounds::FullFieldPart() {
 }
 
 void MordaneGameSounds::SelectFigure() { Play(soundData_->selectFigureSound); }
+
+void MordaneGameSounds::NewBestScore() { Play(soundData_->newBestScoreSound); }
+
+void MordaneGameSounds::Fader() { Play(soundData_->faderSound); }
 
 void MordaneGameSounds::PlayMusic() { Play(Settings().music); }
 

@@ -15,6 +15,7 @@ class MordaneGameSounds final : public Corvath::Sound::GameSounds {
   void Initialize() override;
 
   void LevelCompleting();
+  void Restart();
   void Hint();
   void LevelFailing();
   void FigureIsPutInHole();
@@ -23,6 +24,8 @@ class MordaneGameSounds final : public Corvath::Sound::GameSounds {
   void Combo();
   void FullFieldPart();
   void SelectFigure();
+  void NewBestScore();
+  void Fader();
   void PlayMusic();
   void BottleCompletedStage1();
   void BottleCompletedStage2();

@@ -10,6 +10,7 @@
 #include "engine/async/testing/LogCapture.h"
 #include "engine/core/EnumNames.h"
 #include "engine/io/testing/TempDir.h"
+#include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "framework/sound/testing/SoundRun.h"
 
@@ -123,12 +124,15 @@ using G = MordaneGameSounds;
 INSTANTIATE_TEST_SUITE_P(
     Events, MordaneGameSoundsTest,
     ::testing::Values(SoundCase{"LevelCompleting", &G::LevelCompleting, &S::levelCompleted},
+                      SoundCase{"Restart", &G::Restart, nullptr, &S::restartSound},
                       SoundCase{"Hint", &G::Hint, &S::hintSound, nullptr, &S::hintVibro},
                       SoundCase{"LevelFailing", &G::LevelFailing, nullptr, &S::levelFailed, &S::levelFailedVibro},
                       SoundCase{"FigureIsPutInHole", &G::FigureIsPutInHole, &S::putInHoleFigureSound, nullptr,
                                 &S::putInHoleFigureVibro},
                       SoundCase{"PutBlockInBottle", &G::PutBlockInBottle, &S::putBlockInBottle},
                       SoundCase{"TakeBlockFromBottle", &G::TakeBlockFromBottle, &S::takeBlockFromBottle},
+                      SoundCase{"NewBestScore", &G::NewBestScore, nullptr, &S::newBestScoreSound},
+                      SoundCase{"Fader", &G::Fader, nullptr, &S::faderSound},
                       SoundCase{"BottleCompletedStage1", &G::BottleCompletedStage1, nullptr, nullptr,
                                 &S::bottleCompletedStage1Vibro},
                       // The amplitude is kept inside [0, 1].
@@ -141,6 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"FullFieldPart", &G::FullFieldPart, &S::fullFieldPartSound, nullptr, &S::fullFieldPartVibro},
                       SoundCase{"SelectFigure", &G::SelectFigure, nullptr, &S::selectFigureSound}),
     [](const ::testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
+
+// The shell's moments (a restart, a new best, a scene switch's darkening) play bare clips: no pitch is drawn,
+// so a seeded game replays the same whether they played or not.
+TEST(MordaneGameSoundsMusicTest, TheShellsMomentsLeaveTheGameplayRandomAlone) {
+  engine::testing::TempDir folder;
+  MordaneSoundRun run(folder / "preferences.json", ShippedSettings());
+  engine::Random::Shared().InitState(7);
+  run.facade_->Restart();
+  run.facade_->NewBestScore();
+  run.facade_->Fader();
+  EXPECT_EQ(PlayedSounds(*run.view_).size(), 3u);
+  engine::Random fresh(7);
+  EXPECT_EQ(engine::Random::Shared().NextUInt(), fresh.NextUInt());
+}
 
 TEST(MordaneGameSoundsMusicTest, TheMusicIsTheFrameworkSettingsThemeAtItsVolume) {
   engine::testing::TempDir folder;

@@ -40,14 +40,27 @@ constexpr std::pair<const char*, float MordaneSoundSettings::*> kNumbers[] = {
     {"bottleCompletedStage2VibroDuration", &MordaneSoundSettings::bottleCompletedStage2VibroDuration},
 };
 
+struct BareClip {
+  const char* key;
+  std::string MordaneSoundSettings::*path;
+  std::shared_ptr<const engine::AudioClip> MordaneSoundSettings::*clip;
+};
+
+const BareClip kBareClips[] = {
+    {"levelFailed", &MordaneSoundSettings::levelFailedClipPath, &MordaneSoundSettings::levelFailed},
+    {"restartSound", &MordaneSoundSettings::restartSoundClipPath, &MordaneSoundSettings::restartSound},
+    {"newBestScoreSound", &MordaneSoundSettings::newBestScoreSoundClipPath, &MordaneSoundSettings::newBestScoreSound},
+    {"faderSound", &MordaneSoundSettings::faderSoundClipPath, &MordaneSoundSettings::faderSound},
+    {"selectFigureSound", &MordaneSoundSettings::selectFigureSoundClipPath, &MordaneSoundSettings::selectFigureSound},
+};
+
 }  // namespace
 
 void MordaneSoundSettings::LoadClips(const engine::ResourceStore& resources) {
   SoundSettings::LoadClips(resources);
   for (const auto& [key, audio] : kAudios)
     (this->*audio).clip = Corvath::Sound::LoadClipOrNull(resources, (this->*audio).clipPath);
-  levelFailed = Corvath::Sound::LoadClipOrNull(resources, levelFailedClipPath);
-  selectFigureSound = Corvath::Sound::LoadClipOrNull(resources, selectFigureClipPath);
+  for (const BareClip& bare : kBareClips) this->*bare.clip = Corvath::Sound::LoadClipOrNull(resources, this->*bare.path);
 }
 
 void from_json(const nlohmann::json& json, MordaneSoundSettings& value) {
@@ -55,8 +68,7 @@ void from_json(const nlohmann::json& json, MordaneSoundSettings& value) {
   for (const auto& [key, audio] : kAudios) value.*audio = json.value(key, Audio{});
   for (const auto& [key, preset] : kPresets) value.*preset = Corvath::Sound::HapticPresetAt(json, key);
   for (const auto& [key, number] : kNumbers) value.*number = json.value(key, 0.0f);
-  value.levelFailedClipPath = json.value("levelFailed", std::string());
-  value.selectFigureClipPath = json.value("selectFigureSound", std::string());
+  for (const BareClip& bare : kBareClips) value.*bare.path = json.value(bare.key, std::string());
 }
 
 }  // namespace Game

@@ -40,11 +40,16 @@ struct MordaneSoundSettings : Corvath::Sound::SoundSettings {
   HapticPreset comboVibro = HapticPreset::None;
   Audio fullFieldPartSound;
   HapticPreset fullFieldPartVibro = HapticPreset::None;
-  // A bare clip: picking a piece happens on every drag, and a drawn pitch would take a number from the
-  // gameplay random between tray layouts, so that seeded runs would lay their trays out otherwise.
-  std::string selectFigureClipPath;
-  std::shared_ptr<const engine::AudioClip> selectFigureSound;
   Audio bottleIsCompleted;
+  // Bare clips too: they draw no pitch, so they leave the gameplay random as it was.
+  std::string restartSoundClipPath;
+  std::shared_ptr<const engine::AudioClip> restartSound;
+  std::string newBestScoreSoundClipPath;
+  std::shared_ptr<const engine::AudioClip> newBestScoreSound;
+  std::string faderSoundClipPath;
+  std::shared_ptr<const engine::AudioClip> faderSound;
+  std::string selectFigureSoundClipPath;
+  std::shared_ptr<const engine::AudioClip> selectFigureSound;
 
   void LoadClips(const engine::ResourceStore& resources) override;
 };

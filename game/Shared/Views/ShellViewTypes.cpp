@@ -6,6 +6,7 @@
 
 #include "engine/templates/JsonMath.h"
 #include "engine/templates/TemplateNumber.h"
+#include "engine/world/WorldTemplateTypes.h"
 #include "framework/Scripts/Utils/TemplateProperties.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
@@ -213,7 +214,7 @@ void RegisterConfettiAndHand(engine::ComponentRegistry& registry) {
         for (const auto& path : p.value("particles", json::array())) {
           spawner.AddParticle(&c.RequireComponent<engine::Transform>(path.get<std::string>()).GetGameObject());
         }
-        spawner.SetTiming(p.value("levelCompletingDelayTime", 0.0f), p.value("delayBetweenShots", 0.1f));
+        spawner.SetDelayBetweenShots(p.value("delayBetweenShots", 0.1f));
       });
   UiTemplateTypes::RegisterInjected<EndlessConfettiSpawner>(
       registry, "EndlessConfettiSpawner", [](EndlessConfettiSpawner& spawner, const json& p, const engine::TemplateContext& c) {
@@ -273,6 +274,8 @@ void RegisterStarsAndHighlights(engine::ComponentRegistry& registry) {
 }
 
 void RegisterEffectsAndHelpers(engine::ComponentRegistry& registry) {
+  // The level end's confetti bursts are particle systems on the canvas.
+  if (!registry.HasComponent("ParticleSystem")) engine::WorldTemplateTypes::RegisterEffects(registry);
   RegisterFaders(registry);
   RegisterConfettiAndHand(registry);
   RegisterStarsAndHighlights(registry);

@@ -7,11 +7,13 @@ namespace Game {
 
 void RestartButton::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels,
                            std::vector<std::shared_ptr<IModeRestart>> modes,
-                           std::vector<std::shared_ptr<ITimeAttackAttempts>> timeAttack) {
+                           std::vector<std::shared_ptr<ITimeAttackAttempts>> timeAttack,
+                           std::vector<std::shared_ptr<MordaneGameSounds>> sounds) {
   signalBus_ = std::move(signalBus);
   levels_ = std::move(levels);
   modes_ = std::move(modes);
   timeAttack_ = std::move(timeAttack);
+  sounds_ = sounds.empty() ? nullptr : sounds.front();
 }
 
 void RestartButton::SetParts(engine::Button* button, engine::Image* icon, Looks looks) {
@@ -66,6 +68,7 @@ void RestartButton::Restart() {
   } else if (levels_->CurrentMode() == GameMode::Sort) {
     levels_->SetSortAttemptsCount(levels_->SortAttemptsCount() + 1);
   }
+  if (sounds_) sounds_->Restart();
   signalBus_->Fire<LevelRestarting>();
 }
 

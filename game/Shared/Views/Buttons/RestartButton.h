@@ -12,12 +12,13 @@
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/IModeRestart.h"
 #include "game/Shared/ITimeAttackAttempts.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
 
 namespace Game {
 
 // The level screen's restart: interactable while a restart would change something (as the mode being
 // played judges it: a piece in the shapes board, a sort move the restart system can undo), each tap counts
-// an attempt and asks for one restart.
+// an attempt, plays the restart sound and asks for one restart.
 class RestartButton final : public engine::Component {
  public:
   struct Looks {
@@ -27,7 +28,8 @@ class RestartButton final : public engine::Component {
 
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels,
               std::vector<std::shared_ptr<IModeRestart>> modes,
-              std::vector<std::shared_ptr<ITimeAttackAttempts>> timeAttack);
+              std::vector<std::shared_ptr<ITimeAttackAttempts>> timeAttack,
+              std::vector<std::shared_ptr<MordaneGameSounds>> sounds);
   void SetParts(engine::Button* button, engine::Image* icon, Looks looks);
 
   bool CanRestart() const;
@@ -46,6 +48,7 @@ class RestartButton final : public engine::Component {
   std::shared_ptr<ILevelProvider> levels_;
   std::vector<std::shared_ptr<IModeRestart>> modes_;
   std::vector<std::shared_ptr<ITimeAttackAttempts>> timeAttack_;
+  std::shared_ptr<MordaneGameSounds> sounds_;
   engine::WeakRef<engine::Button> button_;
   engine::WeakRef<engine::Image> icon_;
   Looks looks_;

@@ -27,7 +27,7 @@ int StarsPerPass(engine::Vector2 range, engine::Random& random) {
 }
 
 engine::Sequence StarView::MoveTo(engine::Vector3 endPoint, const std::string& movementId) {
-  engine::Random& random = engine::Random::Shared();
+  engine::Random& random = engine::Random::Effects();
   if (auto* rect = dynamic_cast<engine::RectTransform*>(&GetTransform())) {
     const float side = rect->GetRect().width * random.Range(ranges_.scale.x, ranges_.scale.y);
     rect->SetSizeDelta({side, side});
@@ -79,14 +79,14 @@ void StarsSpawner::OnDestroy() {
 
 engine::Routine StarsSpawner::Spawn() {
   for (;;) {
-    const int count = StarsPerPass(settings_.spawnFrequencyRange, engine::Random::Shared());
+    const int count = StarsPerPass(settings_.spawnFrequencyRange, engine::Random::Effects());
     for (int i = 0; i < count; ++i) SpawnStar();
     co_yield engine::WaitForSeconds{settings_.spawningDelay};
   }
 }
 
 StarView* StarsSpawner::SpawnStar() {
-  const auto point = NextSpawnPoint(static_cast<int>(spawnPoints_.size()), lastPoint_, engine::Random::Shared());
+  const auto point = NextSpawnPoint(static_cast<int>(spawnPoints_.size()), lastPoint_, engine::Random::Effects());
   if (!point || !spawnPoints_[*point] || templates_ == nullptr || settings_.starViewTemplate.empty()) return nullptr;
   lastPoint_ = point;
   const engine::Vector3 from = spawnPoints_[*point]->Position();
@@ -95,7 +95,7 @@ StarView* StarsSpawner::SpawnStar() {
   star.GetTransform().SetLocalEulerAngles({0, 0, 0});
   auto* view = star.GetComponent<StarView>();
   if (view == nullptr) return nullptr;
-  const float distance = engine::Random::Shared().Range(settings_.movementDistanceRange.x, settings_.movementDistanceRange.y);
+  const float distance = engine::Random::Effects().Range(settings_.movementDistanceRange.x, settings_.movementDistanceRange.y);
   const float sign = settings_.direction == MoveDirection::Up ? 1.0f : -1.0f;
   view->MoveTo(from + engine::Vector3{0, sign * distance, 0}, kStarsTweensId);
   return view;

@@ -13,6 +13,11 @@ float ScreenFader::Alpha() const {
   return image ? image->GetColor().a : 0.0f;
 }
 
+void ScreenFader::Darken() {
+  FadeTo(timing_.maxFadeAlpha, timing_.fadeInDuration);
+  if (sounds_ && Sounded()) sounds_->Fader();
+}
+
 void ScreenFader::Awake() {
   if (signalBus_) Subscribe(*signalBus_, subscriptions_);
 }

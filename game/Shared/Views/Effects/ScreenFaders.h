@@ -9,6 +9,7 @@
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
 
 namespace Game {
 
@@ -24,12 +25,16 @@ class ScreenFader : public engine::Component {
     engine::Ease fadeEase = engine::Ease::Linear;
   };
 
-  void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
+  // Without the game's sounds the fader darkens in silence.
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::vector<std::shared_ptr<MordaneGameSounds>> sounds) {
+    signalBus_ = std::move(signalBus);
+    sounds_ = sounds.empty() ? nullptr : sounds.front();
+  }
   void SetImage(engine::Image* image) { image_ = engine::MakeWeak(image); }
   void SetTiming(const Timing& timing) { timing_ = timing; }
   const Timing& GetTiming() const { return timing_; }
 
-  void Darken() { FadeTo(timing_.maxFadeAlpha, timing_.fadeInDuration); }
+  void Darken();
   void Lighten() { FadeTo(0, timing_.fadeOutDuration); }
   float Alpha() const;
 
@@ -41,6 +46,8 @@ class ScreenFader : public engine::Component {
   virtual void Subscribe(engine::SignalBus& bus, std::vector<engine::Subscription>& subscriptions) = 0;
   // Real-time fades go on while the game is paused.
   virtual bool Unscaled() const { return false; }
+  // Whether darkening plays the fader's sound.
+  virtual bool Sounded() const { return false; }
 
   template <class T>
   void DarkenOn(engine::SignalBus& bus, std::vector<engine::Subscription>& subscriptions) {
@@ -55,6 +62,7 @@ class ScreenFader : public engine::Component {
   void FadeTo(float alpha, float duration);
 
   std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<MordaneGameSounds> sounds_;
   engine::WeakRef<engine::Image> image_;
   Timing timing_;
   engine::Tween fade_;
@@ -62,12 +70,14 @@ class ScreenFader : public engine::Component {
 };
 
 // Darkens before every scene switch from a screen (the leaving buttons fire FadeIn and wait a second) and
-// lightens once the next screen is ready. It lives in "Loader" for the rest of the run.
+// lightens once the next screen is ready, with the fader's sound as it darkens. It lives in "Loader" for the
+// rest of the run.
 class FromHomeWindowFader final : public ScreenFader {
  protected:
   void Awake() override;
   void Subscribe(engine::SignalBus& bus, std::vector<engine::Subscription>& subscriptions) override;
   bool Unscaled() const override { return true; }
+  bool Sounded() const override { return true; }
 };
 
 // Dims the level while its completion is under way: darkens in a second, lightens in 0.3 s.

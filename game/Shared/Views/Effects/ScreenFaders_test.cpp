@@ -18,7 +18,7 @@ class ScreenFadersTest : public ::testing::Test, protected testing::HomeViewsFix
     auto& image = rect.GetGameObject().AddComponent<engine::Image>();
     image.SetColor(engine::Color::Black().WithAlpha(0));
     auto& fader = rect.GetGameObject().AddComponent<T>();
-    fader.Inject(SharedSignals());
+    fader.Inject(SharedSignals(), {});
     fader.SetImage(&image);
     rect.GetGameObject().SetActive(true);
     return fader;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Screen.h"
 #include "engine/tweens/TransformTweens.h"
@@ -116,7 +117,17 @@ void WindowOpeningAnimation::OnDestroy() {
 }
 
 void ConfettiSpawner::Start() {
-  if (signalBus_) subscriptions_ = FollowWinWindows(*signalBus_, [this] { ShowWinConfetti(); }, [this] { HideWinConfetti(); });
+  if (effects_) effects_->RegisterConfettiSpawner(*this);
+  if (!signalBus_) return;
+  subscriptions_ = FollowWinWindows(*signalBus_, [this] { ShowWinConfetti(); }, [this] { HideWinConfetti(); });
+  if (signalBus_->IsDeclared<NewBestScore>()) {
+    subscriptions_.push_back(signalBus_->Subscribe<NewBestScore>([this] { OnNewBestScore(); }));
+  }
+}
+
+void ConfettiSpawner::OnNewBestScore() {
+  if (sounds_) sounds_->NewBestScore();
+  ShowWinConfetti();
 }
 
 void ConfettiSpawner::OnDestroy() {
@@ -126,7 +137,7 @@ void ConfettiSpawner::OnDestroy() {
 
 void ConfettiSpawner::ShowWinConfetti() {
   sequence_.Kill();
-  sequence_ = engine::Tweens::NewSequence().AppendInterval(startDelay_);
+  sequence_ = engine::Tweens::NewSequence().AppendInterval(effects_ ? effects_->ConfettiDelay() : 0.0f);
   for (const auto& particle : particles_) {
     sequence_.AppendCallback([particle] {
       if (particle) particle->SetActive(true);
@@ -198,7 +209,9 @@ void ClickingHand::SetInTarget() {
 }
 
 void LevelCompletingText::Start() {
-  if (text_ && !variants_.empty()) text_->SetText(Corvath::Utils::EnumerableExtensions::RandomElement(variants_));
+  if (text_ && !variants_.empty()) {
+    text_->SetText(Corvath::Utils::EnumerableExtensions::RandomElement(variants_, engine::Random::Effects()));
+  }
 }
 
 }  // namespace Game

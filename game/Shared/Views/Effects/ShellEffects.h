@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "framework/Shared/Ui/UiFader.h"
+#include "game/Shared/ILevelEndEffects.h"
+#include "game/Shared/Sounds/MordaneGameSounds.h"
 
 namespace Game {
 
@@ -118,16 +120,20 @@ class WindowOpeningAnimation final : public engine::Component {
   bool playFromStart_ = false;
 };
 
-// Confetti at the end of a level: after the completion delay, each particle object is switched on in turn.
-// Showing again restarts the sequence; hiding switches every particle off.
+// Confetti at the end of a level and on a new best score: after the shapes mode's completion delay, each
+// particle object is switched on in turn. Showing again restarts the sequence; hiding switches every particle
+// off. It enters the shapes mode's effects registry when it starts.
 class ConfettiSpawner final : public engine::Component {
  public:
-  void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
-  void AddParticle(engine::GameObject* particle) { particles_.push_back(engine::MakeWeak(particle)); }
-  void SetTiming(float startDelay, float delayBetweenShots) {
-    startDelay_ = startDelay;
-    delayBetweenShots_ = delayBetweenShots;
+  // Without the shapes mode the confetti starts at once; without the game's sounds a new best is silent.
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::vector<std::shared_ptr<ILevelEndEffects>> effects,
+              std::vector<std::shared_ptr<MordaneGameSounds>> sounds) {
+    signalBus_ = std::move(signalBus);
+    effects_ = effects.empty() ? nullptr : effects.front();
+    sounds_ = sounds.empty() ? nullptr : sounds.front();
   }
+  void AddParticle(engine::GameObject* particle) { particles_.push_back(engine::MakeWeak(particle)); }
+  void SetDelayBetweenShots(float seconds) { delayBetweenShots_ = seconds; }
   void ShowWinConfetti();
   void HideWinConfetti();
 
@@ -136,9 +142,12 @@ class ConfettiSpawner final : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void OnNewBestScore();
+
   std::shared_ptr<engine::SignalBus> signalBus_;
+  std::shared_ptr<ILevelEndEffects> effects_;
+  std::shared_ptr<MordaneGameSounds> sounds_;
   std::vector<engine::WeakRef<engine::GameObject>> particles_;
-  float startDelay_ = 0;
   float delayBetweenShots_ = 0.1f;
   engine::Sequence sequence_;
   std::vector<engine::Subscription> subscriptions_;

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/io/testing/TempDir.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/templates/TemplateStore.h"
 #include "engine/world/Camera.h"
@@ -28,20 +31,46 @@ class ShellEffectsTest : public ::testing::Test, protected testing::HomeViewsFix
   void Seconds(double seconds) { Scene().Engine().Seconds(seconds); }
 };
 
-TEST_F(ShellEffectsTest, ConfettiShownAgainRestartsItsSequenceAndLeavesShownParticlesOn) {
-  engine::GameObject& object = Scene().Add("Confetti", {0, 0, 10, 10}).GetGameObject();
-  auto& spawner = object.AddComponent<ConfettiSpawner>();
-  spawner.Inject(SharedSignals());
-  std::vector<engine::GameObject*> particles;
-  for (int i = 0; i < 3; ++i) {
-    particles.push_back(&Scene().Add("Piece" + std::to_string(i), {0, 0, 1, 1}).GetGameObject());
-    particles.back()->SetActive(false);
-    spawner.AddParticle(particles.back());
+// The shapes mode's side of the confetti: its completion delay and the registry the spawner enters.
+class TestLevelEndEffects final : public ILevelEndEffects {
+ public:
+  float ConfettiDelay() const override { return delay; }
+  void RegisterConfettiSpawner(engine::Component& spawner) override { registered = &spawner; }
+  float delay = 0.2f;
+  engine::Component* registered = nullptr;
+};
+
+class ConfettiSpawnerTest : public ShellEffectsTest {
+ protected:
+  ConfettiSpawnerTest() {
+    Signals().DeclareSignal<LevelCompleted>().OptionalSubscriber();
+    Signals().DeclareSignal<NewBestScore>().OptionalSubscriber();
+    engine::GameObject& object = Scene().Add("Confetti", {0, 0, 10, 10}).GetGameObject();
+    spawner = &object.AddComponent<ConfettiSpawner>();
+    spawner->Inject(SharedSignals(), {effects}, {});
+    for (int i = 0; i < 3; ++i) {
+      particles.push_back(&Scene().Add("Piece" + std::to_string(i), {0, 0, 1, 1}).GetGameObject());
+      particles.back()->SetActive(false);
+      spawner->AddParticle(particles.back());
+    }
+    spawner->SetDelayBetweenShots(0.5f);
+    Scene().Engine().Frame();
   }
-  spawner.SetTiming(0.2f, 0.5f);
-  Scene().Engine().Frame();
+  bool AnyShown() const {
+    return std::any_of(particles.begin(), particles.end(), [](engine::GameObject* p) { return p->ActiveSelf(); });
+  }
+
+  std::shared_ptr<TestLevelEndEffects> effects = std::make_shared<TestLevelEndEffects>();
+  ConfettiSpawner* spawner = nullptr;
+  std::vector<engine::GameObject*> particles;
+};
+
+TEST_F(ConfettiSpawnerTest, ConfettiShownAgainRestartsItsSequenceAndLeavesShownParticlesOn) {
+  EXPECT_EQ(effects->registered, spawner) << "it enters the effects registry when it starts";
   Signals().Fire<LevelCompletedWindowOpening>();
-  Seconds(0.3);
+  Seconds(0.1);
+  EXPECT_FALSE(AnyShown()) << "the shapes mode's completion delay comes first";
+  Seconds(0.2);
   EXPECT_TRUE(particles[0]->ActiveSelf());
   EXPECT_FALSE(particles[1]->ActiveSelf());
   Signals().Fire<GiftBoxWindowOpening>();  // restarts: the first stays on, the second waits its turn again
@@ -51,9 +80,36 @@ TEST_F(ShellEffectsTest, ConfettiShownAgainRestartsItsSequenceAndLeavesShownPart
   Seconds(0.2);
   EXPECT_TRUE(particles[1]->ActiveSelf());
   Signals().Fire<GiftBoxWindowClosing>();
-  EXPECT_FALSE(particles[0]->ActiveSelf() || particles[1]->ActiveSelf() || particles[2]->ActiveSelf());
+  EXPECT_FALSE(AnyShown());
   Seconds(2);
   EXPECT_FALSE(particles[2]->ActiveSelf()) << "hiding stopped the sequence";
+}
+
+// Each trigger shows the whole row once; each end leaves nothing on.
+TEST_F(ConfettiSpawnerTest, EachTriggerShowsEveryParticleAndEachEndHidesThemAll) {
+  effects->delay = 0;
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    std::function<void()> hide;
+  };
+  const Case cases[] = {
+      {"new best score, level completed", [this] { Signals().Fire<NewBestScore>(); },
+       [this] { Signals().Fire<LevelCompleted>(); }},
+      {"level-completed window, gift box closing", [this] { Signals().Fire<LevelCompletedWindowOpening>(); },
+       [this] { Signals().Fire<GiftBoxWindowClosing>(); }},
+      {"gift box window, destroyed", [this] { Signals().Fire<GiftBoxWindowOpening>(); },
+       [this] { engine::Destroy(spawner->GetGameObject()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    Seconds(1.6);
+    EXPECT_TRUE(std::all_of(particles.begin(), particles.end(), [](engine::GameObject* p) { return p->ActiveSelf(); }));
+    c.hide();
+    Seconds(1);
+    EXPECT_FALSE(AnyShown());
+  }
 }
 
 // Each pass makes one instance under every position in turn; the passes run until hidden, and what they

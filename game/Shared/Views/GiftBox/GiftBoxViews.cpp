@@ -14,7 +14,6 @@ namespace Game {
 namespace {
 
 constexpr float FadeSeconds = 0.3f;
-constexpr float GiftSpacing = 250;
 
 }  // namespace
 
@@ -33,6 +32,9 @@ void GiftBoxView::Initialize(const GiftBoxModel& box) {
   box_ = box;
   initialized_ = true;
   for (engine::Button* button : parts_.buttons) button->GetGameObject().SetActive(true);
+  giftAnimation_ = box_.Gifts.size() > 1 && parts_.doubleGiftAnimation != nullptr ? parts_.doubleGiftAnimation
+                                                                                  : parts_.singleGiftAnimation;
+  if (giftAnimation_ != nullptr) giftAnimation_->Initialize(box_);
   // They show once the box's presentation has run.
   HideButtons();
 }
@@ -45,38 +47,31 @@ void GiftBoxView::Settle() {
   signalBus_->Fire(ClaimGiftBox{box_});
 }
 
-engine::Sequence GiftBoxView::Open() {
-  engine::Sequence sequence = engine::Tweens::NewSequence();
-  if (parts_.giftBoxIcon != nullptr) {
-    sequence.Append(engine::TransformTweens::PunchScale(*parts_.giftBoxIcon, {0.15f, 0.15f, 0.15f}, parts_.openSeconds, 6));
-  } else {
-    sequence.AppendInterval(parts_.openSeconds);
-  }
-  return sequence;
+engine::Sequence GiftBoxView::Touched() {
+  if (parts_.giftBoxAnimation == nullptr) return engine::Tweens::NewSequence();
+  return parts_.giftBoxAnimation->TouchedAnimationSequence();
+}
+
+engine::Sequence GiftBoxView::Started() {
+  if (parts_.giftBoxAnimation == nullptr) return engine::Tweens::NewSequence();
+  return parts_.giftBoxAnimation->StartAnimation();
+}
+
+engine::Sequence GiftBoxView::Opened() {
+  if (parts_.giftBoxAnimation == nullptr) return engine::Tweens::NewSequence();
+  return parts_.giftBoxAnimation->PlayOpenAnimation();
 }
 
 engine::Sequence GiftBoxView::ShowGifts() {
-  engine::Sequence sequence = engine::Tweens::NewSequence();
-  if (parts_.giftSlot == nullptr || templates_ == nullptr || !views_) return sequence;
-  const auto count = static_cast<float>(box_.Gifts.size());
-  for (std::size_t index = 0; index < box_.Gifts.size(); ++index) {
-    const auto view = views_->GiftViewFor(box_.Gifts[index].Type);
-    if (!view) continue;
-    engine::GameObject& object = templates_->Instantiate(*view, parts_.giftSlot);
-    // Side by side, around the slot's middle.
-    object.GetTransform().SetLocalPosition({(static_cast<float>(index) - (count - 1) / 2) * GiftSpacing, 0, 0});
-    if (auto* giftView = object.GetComponent<GiftItemView>()) giftView->SetCount("x1");
-    object.GetTransform().SetLocalScale(engine::Vector3::Zero());
-    sequence.Append(engine::TransformTweens::Scale(object.GetTransform(), 1.0f, 0.4f).SetEase(engine::Ease::OutBounce));
-  }
-  return sequence;
+  if (giftAnimation_ == nullptr) return engine::Tweens::NewSequence();
+  return giftAnimation_->ShowGift();
 }
 
 engine::Sequence GiftBoxView::StartGiftAnimation() {
   running_.Kill();
   HideButtons();
   auto self = engine::MakeWeak(this);
-  running_ = engine::Tweens::NewSequence().Append(Open()).Append(ShowGifts()).AppendCallback([self] {
+  running_ = engine::Tweens::NewSequence().Append(Touched()).Append(Started()).Append(ShowGifts()).AppendCallback([self] {
     if (!self) return;
     self->Claim("Claim");
     self->ShowButtons();
@@ -88,17 +83,20 @@ engine::Sequence GiftBoxView::StarRewardedGiftAnimation() {
   running_.Kill();
   HideButtons();
   auto self = engine::MakeWeak(this);
-  running_ = engine::Tweens::NewSequence().Append(Open()).AppendCallback([self] {
-    if (self) self->ShowButtons();
+  running_ = engine::Tweens::NewSequence().Append(Touched()).Append(Started()).AppendCallback([self] {
+    if (!self) return;
+    self->ShowButtons();
+    if (self->parts_.giftBoxAnimation != nullptr) self->parts_.giftBoxAnimation->PlayRepetitiveJellyBox();
   });
   return running_.SetTarget(*this);
 }
 
 engine::Sequence GiftBoxView::ShowGiftAndClaim() {
   running_.Kill();
+  if (parts_.giftBoxAnimation != nullptr) parts_.giftBoxAnimation->StopRepetitiveJellyBox();
   HideButtons();
   auto self = engine::MakeWeak(this);
-  running_ = engine::Tweens::NewSequence().Append(Open()).Append(ShowGifts()).AppendCallback([self] {
+  running_ = engine::Tweens::NewSequence().Append(Opened()).Append(ShowGifts()).AppendCallback([self] {
     if (self) self->rewardedClaim_.Invoke();
   });
   return running_.SetTarget(*this);
@@ -107,7 +105,7 @@ engine::Sequence GiftBoxView::ShowGiftAndClaim() {
 engine::Sequence GiftBoxView::Present() {
   running_.Kill();
   HideButtons();
-  running_ = engine::Tweens::NewSequence().Append(Open()).Append(ShowGifts());
+  running_ = engine::Tweens::NewSequence().Append(Touched()).Append(Started()).Append(ShowGifts());
   return running_.SetTarget(*this);
 }
 
@@ -134,6 +132,7 @@ void GiftBoxView::Grant() {
 
 void GiftBoxView::Lose() {
   Settle();
+  if (parts_.giftBoxAnimation != nullptr) parts_.giftBoxAnimation->StopRepetitiveJellyBox();
   Hide();
 }
 

@@ -22,7 +22,7 @@
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/GiftBoxModel.h"
 #include "game/Shared/ILevelProvider.h"
-#include "game/Shared/Views/ShieldAndGiftViews.h"
+#include "game/Shared/Views/GiftBox/GiftBoxAnimations.h"
 
 namespace Game {
 
@@ -44,24 +44,22 @@ class GiftItemView final : public engine::Component {
 };
 
 // One box in a window: it opens by itself or after a rewarded ad, shows its gifts and grants them. A box
-// whose window goes before it granted its gifts is pending again; a declined box is gone.
+// whose window goes before it granted its gifts is pending again; a declined box is gone. Its box animation
+// and its gift animations (one for a single gift, one for two) move and open it.
 class GiftBoxView final : public engine::Component {
  public:
   struct Parts {
-    engine::Transform* giftBoxIcon = nullptr;
-    engine::Transform* giftSlot = nullptr;
+    BaseGiftBoxAnimation* giftBoxAnimation = nullptr;
+    GiftAnimation* singleGiftAnimation = nullptr;
+    GiftAnimation* doubleGiftAnimation = nullptr;
     engine::CanvasGroup* viewFader = nullptr;
     engine::CanvasGroup* buttonsFader = nullptr;
     std::vector<engine::Button*> buttons;
-    float openSeconds = 0.6f;
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
-  void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels,
-              std::shared_ptr<GiftViewsVariants> views, engine::TemplateStore& templates) {
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels) {
     signalBus_ = std::move(signalBus);
     levels_ = std::move(levels);
-    views_ = std::move(views);
-    templates_ = &templates;
   }
 
   void Initialize(const GiftBoxModel& box);
@@ -70,7 +68,7 @@ class GiftBoxView final : public engine::Component {
   engine::Sequence StartGiftAnimation();
   engine::Sequence StarRewardedGiftAnimation();
   engine::Sequence ShowGiftAndClaim();
-  // Opens the box and shows its gifts; granting them is left to the window.
+  // Touched, started and its gifts shown; granting them is left to the window.
   engine::Sequence Present();
   void Claim(const std::string& buttonName);
   // Grants the gifts without the flying-gift animation; only the first call grants.
@@ -87,7 +85,10 @@ class GiftBoxView final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Sequence Open();
+  // The box animation's steps; empty sequences without one.
+  engine::Sequence Touched();
+  engine::Sequence Started();
+  engine::Sequence Opened();
   engine::Sequence ShowGifts();
   // Takes the box off the pending list, once: it was granted or declined.
   void Settle();
@@ -95,9 +96,8 @@ class GiftBoxView final : public engine::Component {
   Parts parts_;
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<ILevelProvider> levels_;
-  std::shared_ptr<GiftViewsVariants> views_;
-  engine::TemplateStore* templates_ = nullptr;
   GiftBoxModel box_;
+  GiftAnimation* giftAnimation_ = nullptr;
   bool initialized_ = false;
   bool granted_ = false;
   bool settled_ = false;

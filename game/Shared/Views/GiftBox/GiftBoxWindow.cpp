@@ -136,6 +136,8 @@ void GiftBoxWindow::EndOfAnimations() {
   if (state == GameState::LevelCompleting || state == GameState::LevelCompleted) signalBus_->Fire<ShowRateUs>();
 }
 
+void GiftBoxWindow::GiveGiftAnimationStarted() { signalBus_->Fire<GiveGiftAnimationStart>(); }
+
 void GiftBoxWindow::TryCloseWindow() {
   if (++clicks_ != giftBoxesCount_) return;
   signalBus_->Fire<ResumeInput>();

@@ -55,6 +55,8 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   void OnFirstAnimationFinished() { firstAnimationFinished_.Invoke(); }
   void FirstGiftBoxClaimed();
   void TryCloseWindow();
+  // Wired to the controls that send the gifts off: the level-completing dimming lifts.
+  void GiveGiftAnimationStarted();
   engine::UiEvent<>& FirstAnimationFinished() { return firstAnimationFinished_; }
 
  protected:

@@ -97,7 +97,8 @@ class GiftBoxWindowTest : public ::testing::Test {
 
   std::vector<GiftBoxModel> recordBoxes_;  // the saved list; it outlives the windows
   testing::WindowTestApp app_{
-      {"UI/GiftBoxWindow", "UI/GiftBoxWindowMrec", "UI/LevelCompletedWindow", "UI/LevelCompletedWindowMrec"}};
+      {"UI/GiftBoxWindow", "UI/GiftBoxWindowMrec", "UI/LevelCompletedWindow", "UI/LevelCompletedWindowMrec",
+       "Animations/GiftBox"}};
   std::shared_ptr<testing::TestLevelProvider> levels_ = std::make_shared<testing::TestLevelProvider>();
   std::shared_ptr<testing::TestRankSystem> rank_ = std::make_shared<testing::TestRankSystem>();
   std::shared_ptr<testing::TestLevelReward> reward_ = std::make_shared<testing::TestLevelReward>();
@@ -115,7 +116,7 @@ TEST_F(GiftBoxWindowTest, ARankUpBoxOpensByItselfAndOnePressContinues) {
   EXPECT_EQ(window.GiftBoxesCount(), 1);
   EXPECT_TRUE(status_->NeedToShowRankUpdatedWindow());  // pending until its gifts are granted
   EXPECT_FALSE(ButtonAt(window, Claim).IsInteractable());
-  app_.Engine().Seconds(6);
+  app_.Engine().Seconds(9);
   EXPECT_THAT(claimed_, ElementsAre(GiftType::ShapesHint));
   EXPECT_FALSE(status_->NeedToShowRankUpdatedWindow());
   EXPECT_EQ(reward_->applied, 1);
@@ -137,7 +138,7 @@ TEST_F(GiftBoxWindowTest, BothBoxesNeedTwoPressesAndDecliningTheStageBoxLosesIt)
   app_.Engine().Seconds(1.5);
   EXPECT_TRUE(ButtonAt(window, Decline).IsInteractable());
   ButtonAt(window, Decline).Press();
-  app_.Engine().Seconds(6);
+  app_.Engine().Seconds(9);
   EXPECT_EQ(reward_->applied, 1);
   EXPECT_THAT(claimed_, ElementsAre(GiftType::ShapesHint));
   EXPECT_THAT(app_.trace, ElementsAre());
@@ -153,7 +154,7 @@ TEST_F(GiftBoxWindowTest, AStageBoxAloneWaitsASecondAndTheWindowGoingEarlyKeepsI
   EXPECT_EQ(window.GiftBoxesCount(), 1);
   app_.Engine().Seconds(0.5);
   EXPECT_FALSE(ButtonAt(window, Decline).IsInteractable());
-  app_.Engine().Seconds(2);
+  app_.Engine().Seconds(3);
   EXPECT_TRUE(ButtonAt(window, Decline).IsInteractable());
   // The scene goes before the player chose: the box, still the one pending box, waits for the next level end.
   engine::Destroy(window.GetGameObject());
@@ -180,7 +181,7 @@ TEST_F(GiftBoxWindowTest, ARankBoxLeavesTheListOnlyWhenItsGiftsAreGranted) {
 
   // The next level end shows it again, and granting it takes it off.
   OpenLevelEnd();
-  app_.Engine().Seconds(6);
+  app_.Engine().Seconds(9);
   EXPECT_THAT(claimed_, ElementsAre(GiftType::ShapesHint, GiftType::SortUndo));
   EXPECT_TRUE(recordBoxes_.empty());
 }

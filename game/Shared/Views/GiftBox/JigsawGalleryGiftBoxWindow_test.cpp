@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/resources/ResourceStore.h"
+
 #include "engine/objects/GameObject.h"
 #include "game/Shared/GiftBox/GiftBoxStatus.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
@@ -30,7 +32,9 @@ class JigsawGalleryGiftBoxWindowTest : public ::testing::Test {
     app_.Declare<GiveGiftAnimationStart>();
     app_.Declare<CloseJigsawGalleryGiftBoxWindow>();
     c.Bind<ILevelProvider>().FromInstance(std::make_shared<testing::TestLevelProvider>());
-    c.Bind<GiftViewsVariants>().FromInstance(std::make_shared<GiftViewsVariants>());
+    c.Bind<GiftViewsVariants>().FromInstance(std::make_shared<GiftViewsVariants>(
+        engine::ResourceStore(engine::ResourceStore::PackagedRoot()).LoadSettings<GiftViewsVariants>(
+            "Settings/Shared/GiftViewsVariants")));
     c.Bind<GiftBoxStatus>().AsSingle();
     status_ = c.Resolve<GiftBoxStatus>();
     status_->Initialize();
@@ -56,7 +60,8 @@ class JigsawGalleryGiftBoxWindowTest : public ::testing::Test {
   }
 
   std::vector<GiftBoxModel> recordBoxes_;
-  testing::WindowTestApp app_{"UI/JigsawGalleryGiftBoxWindow"};
+  testing::WindowTestApp app_{{"UI/JigsawGalleryGiftBoxWindow", "Animations/GiftBox", "UI/GiftViews/ShapesHint",
+                               "UI/GiftViews/SortAdditionalBottle"}};
   std::shared_ptr<GiftBoxStatus> status_;
   std::vector<GiftType> claimed_;
 };
@@ -67,8 +72,9 @@ TEST_F(JigsawGalleryGiftBoxWindowTest, TheClaimGrantsEveryGiftOnceAndTheSecondPr
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(status_->GetGiftBox(GiftSource::JigsawPuzzlePassing).has_value());  // pending until claimed
   EXPECT_FALSE(Claim(*window).IsInteractable());  // until the box has opened
-  app_.Engine().Seconds(3);
+  app_.Engine().Seconds(5);
   ASSERT_TRUE(Claim(*window).IsInteractable());
+  EXPECT_EQ(window->GetTransform().Find("Panel/Box/Gift")->ChildCount(), 4) << "only the first gift is shown";
   Claim(*window).Press();
   Claim(*window).Press();
   app_.Engine().Seconds(1);

@@ -167,12 +167,43 @@ void ConfigureGiftItemView(GiftItemView& view, const json& p, const TemplateCont
 }
 
 void ConfigureGiftBoxView(GiftBoxView& view, const json& p, const TemplateContext& context) {
-  view.SetParts({.giftBoxIcon = Parts::Optional<engine::Transform>(context, p, "giftBoxIcon"),
-                 .giftSlot = Parts::Optional<engine::Transform>(context, p, "giftSlot"),
+  view.SetParts({.giftBoxAnimation = Parts::Optional<BaseGiftBoxAnimation>(context, p, "giftBoxAnimation"),
+                 .singleGiftAnimation = Parts::Optional<GiftAnimation>(context, p, "singleGiftAnimation"),
+                 .doubleGiftAnimation = Parts::Optional<GiftAnimation>(context, p, "doubleGiftAnimation"),
                  .viewFader = Parts::Optional<engine::CanvasGroup>(context, p, "viewFader"),
                  .buttonsFader = Parts::Optional<engine::CanvasGroup>(context, p, "buttonsFader"),
-                 .buttons = Parts::List<engine::Button>(context, p, "buttons"),
-                 .openSeconds = p.value("openSeconds", 0.6f)});
+                 .buttons = Parts::List<engine::Button>(context, p, "buttons")});
+}
+
+void ConfigureGiftBoxAnimator(GiftBoxAnimator& animator, const json& p, const TemplateContext& context) {
+  animator.SetClipPlayer(Parts::Object(context, p, "clipPlayer"), p.value("controller", std::string()));
+}
+
+void ConfigureBoxAnimation(BaseGiftBoxAnimation& animation, const json& p, const TemplateContext& context) {
+  BaseGiftBoxAnimation::Settings settings;
+  settings.giftBoxIcon = Parts::Optional<engine::RectTransform>(context, p, "giftBoxIcon");
+  settings.targetTransform = Parts::Optional<engine::RectTransform>(context, p, "targetTransform");
+  settings.giftBoxAnimator = Parts::Optional<GiftBoxAnimator>(context, p, "giftBoxAnimator");
+  settings.duration = p.value("duration", settings.duration);
+  settings.targetScale = p.value("targetScale", settings.targetScale);
+  settings.moveEase = Parts::Ease(p, "moveEase", settings.moveEase);
+  if (p.contains("scaleCurve")) settings.scaleCurve = p["scaleCurve"].get<engine::AnimationCurve>();
+  animation.SetSettings(std::move(settings));
+}
+
+void ConfigureSingleGift(SingleGiftAnimation& animation, const json& p, const TemplateContext& context) {
+  SingleGiftAnimation::Settings settings;
+  settings.initialTransform = Parts::Optional<engine::RectTransform>(context, p, "InitialTransform");
+  settings.firstTargetTransform = Parts::Optional<engine::RectTransform>(context, p, "FirstTargetTransform");
+  settings.secondTargetTransform = Parts::Optional<engine::RectTransform>(context, p, "SecondTargetTransform");
+  settings.duration = p.value("Duration", settings.duration);
+  settings.movementEase = Parts::Ease(p, "movementEase", settings.movementEase);
+  animation.SetSettings(settings);
+}
+
+void ConfigureDoubleGift(DoubleGiftAnimation& animation, const json& p, const TemplateContext& context) {
+  animation.SetGifts(Parts::Optional<SingleGiftAnimation>(context, p, "first"),
+                     Parts::Optional<SingleGiftAnimation>(context, p, "second"));
 }
 
 void ConfigureRewardForAd(GetRewardForAd& reward, const json& p, const TemplateContext& context) {
@@ -195,6 +226,7 @@ void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& con
                    .rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
                    .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
                    .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel")});
+  OnButtonsClick(context, p, "giveGiftButtons", window, [](T& self) { self.GiveGiftAnimationStarted(); });
   OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.TryCloseWindow(); });
   OnButtonsClick(context, p, "declineButtons", window, [stage](T& self) {
     if (stage != nullptr) stage->Lose();
@@ -304,6 +336,11 @@ void RegisterGiftBoxWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<JigsawGalleryGiftBoxWindow>(registry, "JigsawGalleryGiftBoxWindow",
                                                               ConfigureJigsawGalleryGiftBox);
   UiTemplateTypes::RegisterInjected<GiftBoxView>(registry, "GiftBoxView", ConfigureGiftBoxView);
+  UiTemplateTypes::RegisterInjected<GiftBoxAnimator>(registry, "GiftBoxAnimator", ConfigureGiftBoxAnimator);
+  registry.Register<GiftBoxAnimation>("GiftBoxAnimation", ConfigureBoxAnimation);
+  registry.Register<RewardedGiftBoxAnimation>("RewardedGiftBoxAnimation", ConfigureBoxAnimation);
+  UiTemplateTypes::RegisterInjected<SingleGiftAnimation>(registry, "SingleGiftAnimation", ConfigureSingleGift);
+  registry.Register<DoubleGiftAnimation>("DoubleGiftAnimation", ConfigureDoubleGift);
   registry.Register<GiftItemView>("GiftView", ConfigureGiftItemView);
   UiTemplateTypes::RegisterInjected<GetRewardForAd>(registry, "GetRewardForAd", ConfigureRewardForAd);
   registry.Register<HiddenButton>("HiddenButton", ConfigureHiddenButton);
