@@ -1,8 +1,31 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace engine {
+
+PixelBounds ParallelogramCover(Vector2 origin, Vector2 axisU, Vector2 axisV) {
+  const std::array<Vector2, 4> corners = {origin, origin + axisU, origin + axisV, origin + axisU + axisV};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vector2& corner : corners) {
+    minX = std::min(minX, corner.x);
+    maxX = std::max(maxX, corner.x);
+    minY = std::min(minY, corner.y);
+    maxY = std::max(maxY, corner.y);
+  }
+  return PixelBounds::Covering({minX, minY, maxX - minX, maxY - minY});
+}
+
+PixelBounds DrawList::Reach(const DrawCommand& command) const {
+  const PixelBounds within = ClipOf(command).Bounds().Intersect({0, 0, width_, height_});
+  if (command.kind == DrawCommand::Kind::Parallelogram) {
+    return ParallelogramCover(command.origin, command.axisU, command.axisV).Intersect(within);
+  }
+  const PixelBounds shape = PixelBounds::Covering(command.dest).Intersect(within);
+  return command.cropped ? shape.Intersect(PixelBounds::Covering(command.crop)) : shape;
+}
 
 void DrawList::Clear(int width, int height) {
   width_ = width;
