@@ -1,6 +1,7 @@
 // Frames of a full-screen canvas with 500 elements (images and labels), with 200 world sprites under it for
-// the draw list: building the list, executing it on SDL's software renderer and in the software
-// rasteriser, and an idle frame.
+// the draw list: building the list (and one of 2,000 elements, to show it grows in proportion), executing it
+// on SDL's software renderer and in the software rasteriser, a window frame without a GPU in which one
+// sprite moved against the same frame drawn whole, and an idle frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -13,9 +14,11 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/SdlRenderExecutor.h"
+#include "engine/render/SdlStreamingExecutor.h"
 #include "engine/render/SoftwareRasteriser.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/testing/OffscreenRenderer.h"
 #include "engine/ui/testing/UiTestScene.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
@@ -117,8 +120,8 @@ struct Screen {
   engine::ScreenRenderer renderer;
 };
 
-void BM_BuildDrawListOf500UiElementsAnd200WorldObjects(benchmark::State& state) {
-  Screen screen(500, 200);
+void BM_BuildDrawList(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   long long allocated = 0;
   for (auto _ : state) {
     const long long before = allocations.load();
@@ -128,7 +131,11 @@ void BM_BuildDrawListOf500UiElementsAnd200WorldObjects(benchmark::State& state) 
   state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
   state.counters["commands"] = static_cast<double>(screen.renderer.Build(screen.World()).Commands().size());
 }
-BENCHMARK(BM_BuildDrawListOf500UiElementsAnd200WorldObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDrawList)
+    ->ArgNames({"ui", "world"})
+    ->Args({500, 200})
+    ->Args({1430, 570})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowExecutorFrameOnSoftwareSdlRenderer(benchmark::State& state) {
   Screen screen(500, 200);
@@ -148,6 +155,45 @@ void BM_WindowExecutorFrameOnSoftwareSdlRenderer(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_WindowExecutorFrameOnSoftwareSdlRenderer)->Unit(benchmark::kMillisecond);
+
+// A window frame without a GPU, at the screen's size or scaled to a window `range(0)` pixels high: the
+// screen of 500 elements with a 120 x 120 sprite that moves 40 pixels each frame, drawn where it changed or,
+// with `whole`, drawn whole.
+void WindowFrameWithAMovingSprite(benchmark::State& state, bool whole) {
+  Screen screen(500, 200);
+  auto& sprite = screen.scene.AddWith<engine::Image>("Mover", {300, 900, 120, 120});
+  sprite.SetSprite("circle");
+  engine::DrawList lists[2];
+  for (engine::DrawList& list : lists) {
+    sprite.GetRectTransform().SetAnchoredPosition(sprite.GetRectTransform().AnchoredPosition() + engine::Vector2{40, 30});
+    screen.scene.Engine().Frame();
+    list = screen.renderer.Build(screen.World());
+  }
+  const int height = static_cast<int>(state.range(0));
+  engine::testing::OffscreenRenderer window(height * 1080 / 1920, height, 1080, 1920);
+  long long copied = 0;
+  {
+    engine::SdlStreamingExecutor executor(window.Renderer());
+    executor.Execute(lists[1]);
+    std::size_t frame = 0;
+    for (auto _ : state) {
+      if (whole) executor.RedrawWhole();
+      executor.Execute(lists[frame++ % 2]);
+      SDL_RenderFlush(window.Renderer());
+      for (const SDL_Rect& area : executor.CopiedAreas()) copied += static_cast<long long>(area.w) * area.h;
+    }
+  }
+  state.counters["copied_share"] = benchmark::Counter(
+      static_cast<double>(copied) / (static_cast<double>(height) * (height * 1080 / 1920)), benchmark::Counter::kAvgIterations);
+}
+
+void BM_SoftwareWindowFrameWithAMovingSprite_ChangedAreas(benchmark::State& state) {
+  WindowFrameWithAMovingSprite(state, false);
+}
+BENCHMARK(BM_SoftwareWindowFrameWithAMovingSprite_ChangedAreas)->ArgName("window_height")->Arg(1920)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareWindowFrameWithAMovingSprite_Whole(benchmark::State& state) { WindowFrameWithAMovingSprite(state, true); }
+BENCHMARK(BM_SoftwareWindowFrameWithAMovingSprite_Whole)->ArgName("window_height")->Arg(1920)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 // The screen's list rasterised in software, once an iteration.
 void Rasterise(benchmark::State& state, Screen& screen) {

@@ -15,6 +15,8 @@
 #include "engine/input/InputSink.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/SceneChanges.h"
+#include "engine/render/SdlRenderExecutor.h"
+#include "engine/render/SdlStreamingExecutor.h"
 
 namespace engine {
 namespace {
@@ -123,9 +125,16 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, Engine& engine, InputS
   if (renderer_ != nullptr) {
     // The logical size letterboxes the frame and maps mouse positions back to screen pixels.
     SDL_RenderSetLogicalSize(renderer_, width, height);
-    executor_ = std::make_unique<SdlRenderExecutor>(renderer_);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    if (known && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+      // SDL's software renderer draws triangles several times slower than the rasteriser, and all of them
+      // every frame: the rasteriser draws what changed and SDL only copies it.
+      executor_ = std::make_unique<SdlStreamingExecutor>(renderer_);
+    } else {
+      executor_ = std::make_unique<SdlRenderExecutor>(renderer_);
+    }
+    if (known) {
       Log::Info(std::string("Window renderer: ") + info.name +
                 ((info.flags & SDL_RENDERER_ACCELERATED) != 0 ? " (accelerated)" : " (software)"));
     }
@@ -170,7 +179,10 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
       executor_->DropTextures();
       SceneChanges::Mark();
       break;
-    case SDL_RENDER_TARGETS_RESET: SceneChanges::Mark(); break;
+    case SDL_RENDER_TARGETS_RESET:
+      executor_->RedrawWhole();
+      SceneChanges::Mark();
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input_.PointerDown(at(event.button.x, event.button.y));
       break;
@@ -207,7 +219,10 @@ void SdlWindowBackend::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED: SceneChanges::Mark(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+      executor_->RedrawWhole();
+      SceneChanges::Mark();
+      break;
     default: break;
   }
 }

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
-#include "engine/render/SdlRenderExecutor.h"
+#include "engine/render/SdlFrameExecutor.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
 
@@ -21,10 +22,11 @@ class WindowError : public std::runtime_error {
 };
 
 // An SDL2 window showing the screen's frames scaled to fit the desktop (portrait, letterboxed when the
-// window's shape differs), drawn by SDL's renderer: the accelerated one where the system has one, with
-// vsync and batched draws, the software one otherwise. A lost renderer (device reset) uploads its textures
-// again; resizing, exposing or restoring the window, input and lost targets mark the scene changed so that
-// the next frame is drawn. The mouse acts as touch (left button = primary pointer, in screen pixels), keys
+// window's shape differs): drawn by SDL's accelerated renderer where the system has one, with vsync and
+// batched draws; otherwise rasterised in software, only where the frame changed, and streamed through SDL's
+// software renderer. A lost renderer (device reset) uploads its textures again; resizing, exposing or
+// restoring the window, input and lost targets mark the scene changed so that the next frame is drawn (whole
+// where the window lost it). The mouse acts as touch (left button = primary pointer, in screen pixels), keys
 // and typed text go to the input sink; minimising pauses the engine, focus changes are reported, closing
 // asks the engine to quit.
 class SdlWindowBackend final : public Backend {
@@ -57,7 +59,7 @@ class SdlWindowBackend final : public Backend {
   InputSink& input_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlRenderExecutor> executor_;
+  std::unique_ptr<SdlFrameExecutor> executor_;
   bool started_ = false;
   bool quit_ = false;
 };

@@ -28,6 +28,12 @@ Clip Clip::Narrowed(const PixelRect& rect) const {
   return narrowed;
 }
 
+Clip Clip::Within(const PixelBounds& bounds) const {
+  Clip narrowed = *this;
+  narrowed.bounds_ = bounds_.Intersect(bounds);
+  return narrowed;
+}
+
 Clip Clip::WithHole(const PixelRect& rect) const {
   Clip holed = *this;
   const PixelBounds hole = PixelBounds::Covering(rect).Intersect(bounds_);
@@ -66,6 +72,12 @@ Clip Clip::WithShapedHole(const PixelRect& rect, const FrameBuffer& shape, const
     }
     open.swap(next);
   }
+  return holed;
+}
+
+Clip Clip::WithHoles(const std::vector<PixelBounds>& holes) const {
+  Clip holed = *this;
+  holed.holes_.insert(holed.holes_.end(), holes.begin(), holes.end());
   return holed;
 }
 

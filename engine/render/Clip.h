@@ -18,10 +18,13 @@ class Clip {
   const std::vector<PixelBounds>& Holes() const { return holes_; }
 
   Clip Narrowed(const PixelRect& rect) const;
+  Clip Within(const PixelBounds& bounds) const;
   Clip WithHole(const PixelRect& rect) const;
   // A hole of the shape of `region` of `shape` stretched over `rect`: the pixels where the shape is at
   // least half opaque (a round sprite makes a round hole).
   Clip WithShapedHole(const PixelRect& rect, const FrameBuffer& shape, const PixelBounds& region) const;
+  // With these holes added (inside the bounds, as WithHole and WithShapedHole make them).
+  Clip WithHoles(const std::vector<PixelBounds>& holes) const;
 
   // The drawable area as rectangles that do not overlap (just the bounds when there are no holes), into
   // `rects`, which is cleared first.

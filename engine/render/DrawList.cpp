@@ -1,8 +1,23 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace engine {
+
+PixelBounds ParallelogramCover(Vector2 origin, Vector2 axisU, Vector2 axisV) {
+  return PixelBounds::Covering(PixelRect::AroundParallelogram(origin, axisU, axisV));
+}
+
+PixelBounds DrawList::Reach(const DrawCommand& command) const {
+  const PixelBounds within = ClipOf(command).Bounds().Intersect({0, 0, width_, height_});
+  if (command.kind == DrawCommand::Kind::Parallelogram) {
+    return ParallelogramCover(command.origin, command.axisU, command.axisV).Intersect(within);
+  }
+  const PixelBounds shape = PixelBounds::Covering(command.dest).Intersect(within);
+  return command.cropped ? shape.Intersect(PixelBounds::Covering(command.crop)) : shape;
+}
 
 void DrawList::Clear(int width, int height) {
   width_ = width;

@@ -37,6 +37,9 @@ struct DrawCommand {
   bool operator==(const DrawCommand&) const = default;
 };
 
+// The pixels whose centres lie inside the bounding box of the parallelogram origin + u * axisU + v * axisV.
+PixelBounds ParallelogramCover(Vector2 origin, Vector2 axisU, Vector2 axisV);
+
 // What one frame shows: a background colour, then the commands in order, each inside its clip. Built once a
 // frame and executed by the window's renderer or the software rasteriser; cleared lists keep their storage,
 // so rebuilding the same screen allocates nothing.
@@ -54,6 +57,9 @@ class DrawList {
   const Clip& ClipOf(const DrawCommand& command) const { return clips_[command.clip]; }
   // The clip that covers the whole screen.
   static constexpr std::uint16_t kWholeScreen = 0;
+  // The pixels of the frame that `command` of this list may draw on: its shape's box inside its clip's
+  // bounds (and crop). It reads none of the texture's pixels.
+  PixelBounds Reach(const DrawCommand& command) const;
 
   // Answers the index for commands drawn inside `clip`.
   std::uint16_t AddClip(const Clip& clip);

@@ -112,6 +112,16 @@ void FrameBuffer::Clear(const Color& color) {
   }
 }
 
+void FrameBuffer::Clear(const Color& color, const PixelBounds& area) {
+  const PixelBounds box = area.Intersect(Bounds());
+  if (box.Empty()) return;
+  const Rgba8 fill = Rgba8::From(color);
+  for (int y = box.y0; y < box.y1; ++y) {
+    std::uint8_t* p = Row(y) + box.x0 * 4;
+    for (int x = box.x0; x < box.x1; ++x, p += 4) std::memcpy(p, &fill, 4);
+  }
+}
+
 void FrameBuffer::FillRect(const PixelRect& rect, const Color& color, const Clip& clip) {
   const Rgba8 c = Rgba8::From(color);
   if (c.a == 0) return;
@@ -124,10 +134,16 @@ void FrameBuffer::FillRect(const PixelRect& rect, const Color& color, const Clip
 FrameBuffer::Sampling FrameBuffer::SamplingFor(const FrameBuffer& source, const PixelBounds& region,
                                                const PixelRect& dest, const Color& tint) const {
   Sampling s{&source, region.Intersect(source.Bounds()), dest, 0, 0, false,
-             {ToFactor(tint.r), ToFactor(tint.g), ToFactor(tint.b), ToFactor(tint.a)}};
+             {ToFactor(tint.r), ToFactor(tint.g), ToFactor(tint.b), ToFactor(tint.a)}, 0, 0, 0};
   s.scaleX = region.Width() / dest.width;
   s.scaleY = region.Height() / dest.height;
   s.bilinear = s.scaleX < 0.75f || s.scaleY < 0.75f;
+  s.firstX = PixelBounds::Covering(dest).x0;
+  // Nearest samples the pixel the centre falls in; bilinear weighs the two centres either side of it.
+  const float firstU = (s.firstX + 0.5f - dest.x) * s.scaleX + s.region.x0;
+  s.firstU = s.bilinear ? static_cast<std::int64_t>(std::floor((firstU - 0.5f) * 65536.0f))
+                        : static_cast<std::int64_t>(firstU * 65536.0f);
+  s.stepU = static_cast<std::int64_t>(s.scaleX * 65536.0f);
   return s;
 }
 
@@ -147,8 +163,8 @@ void FrameBuffer::DrawSpan(const Sampling& s, int y, int x0, int x1) {
   const std::uint8_t* sourceRow = s.source->Row(sy);
   std::uint8_t* p = Row(y) + x0 * 4;
   // Step the source column in 16.16 fixed point across the span.
-  const auto step = static_cast<std::int64_t>(s.scaleX * 65536.0f);
-  std::int64_t u = static_cast<std::int64_t>(((x0 + 0.5f - s.dest.x) * s.scaleX + s.region.x0) * 65536.0f);
+  const std::int64_t step = s.stepU;
+  std::int64_t u = s.firstU + (x0 - s.firstX) * step;
   const std::int64_t maxU = static_cast<std::int64_t>(s.region.x1 - 1) << 16;
   const std::int64_t minU = static_cast<std::int64_t>(s.region.x0) << 16;
   for (int x = x0; x < x1; ++x, p += 4, u += step) {
@@ -167,9 +183,8 @@ void FrameBuffer::DrawBilinearSpan(const Sampling& s, int y, int x0, int x1) {
   const int wv = static_cast<int>((fv - v0) * 256);
   const std::uint8_t* top = s.source->Row(std::clamp(v0, s.region.y0, s.region.y1 - 1));
   const std::uint8_t* bottom = s.source->Row(std::clamp(v0 + 1, s.region.y0, s.region.y1 - 1));
-  const auto step = static_cast<std::int64_t>(s.scaleX * 65536.0f);
-  std::int64_t u = static_cast<std::int64_t>(
-      std::floor(((x0 + 0.5f - s.dest.x) * s.scaleX + s.region.x0 - 0.5f) * 65536.0f));
+  const std::int64_t step = s.stepU;
+  std::int64_t u = s.firstU + (x0 - s.firstX) * step;
   for (int x = x0; x < x1; ++x, u += step) {
     const int u0 = static_cast<int>(u >> 16);
     const int wu = static_cast<int>((u >> 8) & 255);

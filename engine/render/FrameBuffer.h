@@ -49,6 +49,8 @@ class FrameBuffer {
   const std::uint8_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_ * 4; }
 
   void Clear(const Color& color);
+  // Sets the pixels of `area` to `color` (not blended).
+  void Clear(const Color& color, const PixelBounds& area);
   // Blends `color` over the pixels whose centres lie in `rect`.
   void FillRect(const PixelRect& rect, const Color& color, const Clip& clip);
   // Draws the `region` of `source` stretched over `dest`, each source pixel multiplied by `tint`.
@@ -89,6 +91,12 @@ struct FrameBuffer::Sampling {
   float scaleY;
   bool bilinear;
   int tint[4];  // 0..256
+  // The source column of the first destination column the image covers, in 16.16 fixed point, and its step
+  // per column: a span starts from it wherever a clip cuts the row, so that each pixel samples the same
+  // source pixel however the image is clipped.
+  int firstX;
+  std::int64_t firstU;
+  std::int64_t stepU;
 };
 
 // x / 255 rounded, exact for 0 <= x <= 255 * 255.

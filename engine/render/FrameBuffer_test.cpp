@@ -113,6 +113,36 @@ TEST(FrameBuffer, MagnifiedSpansSampleAsSinglePixelsDo) {
   EXPECT_GT(drawn, 61 * 37 / 2);
 }
 
+// Wherever a clip cuts an image's rows, each pixel samples what it samples uncut: a part of the frame drawn
+// again (the window redraws only what changed) shows no seam against the rest. Neighbouring source columns
+// differ wholly, so one sample taken a column or a weight off shows.
+TEST(FrameBuffer, AnImageCutByAClipSamplesEachPixelAsUncut) {
+  constexpr int kWide = 1000;
+  auto stripes = [](int width) {
+    FrameBuffer image(width, 1);
+    for (int x = 0; x < width; ++x) image.Set(x, 0, x % 2 == 0 ? Rgba8{255, 255, 255, 255} : kBlack);
+    return image;
+  };
+  const FrameBuffer few = stripes(7);
+  const FrameBuffer many = stripes(1999);
+  struct Case {
+    const char* name;
+    const FrameBuffer& source;
+    PixelRect dest;
+  };
+  for (const Case& c : {Case{"magnified", few, {-3.3f, 0, 997.7f, 1}}, Case{"shrunk", many, {-1.6f, 0, 713.3f, 1}}}) {
+    FrameBuffer whole(kWide, 1, kBlack);
+    whole.DrawImage(c.source, c.source.Bounds(), c.dest, Color::White(), whole.WholeClip());
+    int differing = 0;
+    for (int from = 1; from < kWide; from += 3) {
+      FrameBuffer part(kWide, 1, kBlack);
+      part.DrawImage(c.source, c.source.Bounds(), c.dest, Color::White(), part.WholeClip().Within({from, 0, kWide, 1}));
+      for (int x = from; x < kWide; ++x) differing += part.At(x, 0) == whole.At(x, 0) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
 TEST(FrameBuffer, TransparentTintDrawsNothing) {
   FrameBuffer source(2, 2, kRed);
   FrameBuffer buffer(2, 2, kBlack);

@@ -61,16 +61,16 @@ std::vector<StyledRun> BestFit(const Text& text, const std::vector<TextRun>& run
 
 LabelLayouts::LabelLayouts(TextRenderer& text) : text_(text), placeholder_(SpriteLibrary::MakePlaceholder().texture) {}
 
-bool LabelLayouts::Inputs::Match(const Text& label, float atScale, Vector2 inSize) const {
+bool LabelLayouts::Inputs::Match(const Text& label, float atScale, Vector2 inSize, Color inColor) const {
   return text == label.GetText() && font == label.Font() && richText == label.SupportRichText() &&
          fontSize == label.FontSize() && fontStyle == label.GetFontStyle() && alignment == label.Alignment() &&
          lineSpacing == label.LineSpacing() && horizontalOverflow == label.GetHorizontalOverflow() &&
          bestFit == label.ResizeTextForBestFit() && bestFitMin == label.ResizeTextMinSize() &&
-         bestFitMax == label.ResizeTextMaxSize() && color == label.EffectiveColor() && scale == atScale &&
+         bestFitMax == label.ResizeTextMaxSize() && color == inColor && scale == atScale &&
          size == inSize;
 }
 
-void LabelLayouts::Inputs::Take(const Text& label, float atScale, Vector2 inSize) {
+void LabelLayouts::Inputs::Take(const Text& label, float atScale, Vector2 inSize, Color inColor) {
   text = label.GetText();
   font = label.Font();
   richText = label.SupportRichText();
@@ -82,16 +82,16 @@ void LabelLayouts::Inputs::Take(const Text& label, float atScale, Vector2 inSize
   bestFit = label.ResizeTextForBestFit();
   bestFitMin = label.ResizeTextMinSize();
   bestFitMax = label.ResizeTextMaxSize();
-  color = label.EffectiveColor();
+  color = inColor;
   scale = atScale;
   size = inSize;
 }
 
-const std::vector<TextPiece>& LabelLayouts::Of(const Text& text, float scale, Vector2 size) {
+const std::vector<TextPiece>& LabelLayouts::Of(const Text& text, float scale, Vector2 size, Color color) {
   Entry& entry = entries_[&text];
   entry.used = true;
-  if (!entry.inputs.Match(text, scale, size)) {
-    entry.inputs.Take(text, scale, size);
+  if (!entry.inputs.Match(text, scale, size, color)) {
+    entry.inputs.Take(text, scale, size, color);
     Lay(text, scale, size, entry.pieces);
   }
   return entry.pieces;

@@ -19,8 +19,9 @@ class LabelLayouts {
  public:
   explicit LabelLayouts(TextRenderer& text);
 
-  // The label's pieces in a box of `size` screen pixels at the canvas `scale`.
-  const std::vector<TextPiece>& Of(const Text& text, float scale, Vector2 size);
+  // The label's pieces in a box of `size` screen pixels at the canvas `scale`; `color` is the label's
+  // effective colour.
+  const std::vector<TextPiece>& Of(const Text& text, float scale, Vector2 size, Color color);
   // Forgets the labels not asked for since the last call.
   void Sweep();
 
@@ -45,8 +46,8 @@ class LabelLayouts {
     float scale = 0;
     Vector2 size;
 
-    bool Match(const Text& label, float atScale, Vector2 inSize) const;
-    void Take(const Text& label, float atScale, Vector2 inSize);
+    bool Match(const Text& label, float atScale, Vector2 inSize, Color inColor) const;
+    void Take(const Text& label, float atScale, Vector2 inSize, Color inColor);
   };
   struct Entry {
     Inputs inputs;

@@ -26,25 +26,25 @@ TEST_F(LabelLayoutsTest, ALabelIsLaidOutAgainOnlyWhenWhatShapesItChanged) {
   FontLibrary fonts(FontFiles::Locate());
   TextRenderer text(fonts);
   LabelLayouts layouts(text);
-  const std::size_t pieces = layouts.Of(*label, 1, {1080, 200}).size();
+  const std::size_t pieces = layouts.Of(*label, 1, {1080, 200}, label->EffectiveColor()).size();
   EXPECT_GE(pieces, 2u);  // a regular and a bold run
-  layouts.Of(*label, 1, {1080, 200});
+  layouts.Of(*label, 1, {1080, 200}, label->EffectiveColor());
   layouts.Sweep();
-  layouts.Of(*label, 1, {1080, 200});
+  layouts.Of(*label, 1, {1080, 200}, label->EffectiveColor());
   EXPECT_EQ(layouts.LayoutCount(), 1u);
 
   label->SetColor(Color{1, 0, 0, 1});
-  layouts.Of(*label, 1, {1080, 200});
+  layouts.Of(*label, 1, {1080, 200}, label->EffectiveColor());
   EXPECT_EQ(layouts.LayoutCount(), 2u);
-  layouts.Of(*label, 1, {540, 200});
+  layouts.Of(*label, 1, {540, 200}, label->EffectiveColor());
   EXPECT_EQ(layouts.LayoutCount(), 3u);
-  layouts.Of(*label, 0.5f, {540, 200});
+  layouts.Of(*label, 0.5f, {540, 200}, label->EffectiveColor());
   EXPECT_EQ(layouts.LayoutCount(), 4u);
 
   // A label not drawn since the last sweep is forgotten.
   layouts.Sweep();
   layouts.Sweep();
-  layouts.Of(*label, 0.5f, {540, 200});
+  layouts.Of(*label, 0.5f, {540, 200}, label->EffectiveColor());
   EXPECT_EQ(layouts.LayoutCount(), 5u);
 }
 
@@ -65,11 +65,11 @@ TEST_F(LabelLayoutsTest, AFaceThatCannotBeOpenedShowsThePlaceholderAndIsLoggedOn
   });
 
   label->SetFontSize(77);  // a size not opened yet
-  const std::vector<TextPiece>& pieces = layouts.Of(*label, 1, {1080, 200});
+  const std::vector<TextPiece>& pieces = layouts.Of(*label, 1, {1080, 200}, label->EffectiveColor());
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_EQ(pieces[0].bitmap->At(0, 0), SpriteLibrary::MakePlaceholder().texture->At(0, 0));
   label->SetText("Still no face");
-  layouts.Of(*label, 1, {1080, 200});
+  layouts.Of(*label, 1, {1080, 200}, label->EffectiveColor());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(copies.regular.string()), std::string::npos) << errors[0];
 }

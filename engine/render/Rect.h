@@ -43,9 +43,17 @@ struct PixelBounds {
   constexpr bool Empty() const { return x1 <= x0 || y1 <= y0; }
   constexpr int Width() const { return x1 - x0; }
   constexpr int Height() const { return y1 - y0; }
+  constexpr long long Area() const { return Empty() ? 0 : static_cast<long long>(Width()) * Height(); }
   constexpr PixelBounds Intersect(const PixelBounds& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
   }
+  // The smallest bounds holding both; an empty one adds nothing.
+  constexpr PixelBounds Union(const PixelBounds& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+  }
+  constexpr bool Overlaps(const PixelBounds& o) const { return !Intersect(o).Empty(); }
   constexpr bool operator==(const PixelBounds&) const = default;
 
   // The pixels whose centres lie inside the rectangle.

@@ -8,6 +8,7 @@
 #include <SDL2/SDL_render.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SdlFrameExecutor.h"
 
 namespace engine {
 
@@ -18,18 +19,17 @@ namespace engine {
 // uploaded the first time they are drawn and kept while they go on being drawn; a texture that cannot be
 // uploaded draws the placeholder and is reported once. Masks crop the quads' geometry; radial fills and
 // world shapes use the renderer's clip rectangle. Main thread only.
-class SdlRenderExecutor {
+class SdlRenderExecutor final : public SdlFrameExecutor {
  public:
   // The renderer must outlive the executor.
   explicit SdlRenderExecutor(SDL_Renderer* renderer);
-  ~SdlRenderExecutor();
+  ~SdlRenderExecutor() override;
   SdlRenderExecutor(const SdlRenderExecutor&) = delete;
   SdlRenderExecutor& operator=(const SdlRenderExecutor&) = delete;
 
   // Clears the target and draws the list; presenting is the caller's.
-  void Execute(const DrawList& list);
-  // Forgets every uploaded texture, e.g. when the renderer lost them: each is uploaded again when next drawn.
-  void DropTextures();
+  void Execute(const DrawList& list) override;
+  void DropTextures() override;
   std::size_t UploadedTextures() const { return textures_.size(); }
 
   // Drawn this many frames without a texture, an uploaded one is let go.

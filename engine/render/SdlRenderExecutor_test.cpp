@@ -14,6 +14,7 @@
 #include "engine/loop/SceneChanges.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/SoftwareRasteriser.h"
+#include "engine/render/testing/OffscreenRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -24,43 +25,10 @@
 namespace engine {
 namespace {
 
+using testing::OffscreenRenderer;
+
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
-
-// SDL's software renderer drawing into a surface: the window's executor with no display.
-class OffscreenRenderer {
- public:
-  // `scale`: the surface's size to the screen's, as a window smaller than the screen shows it.
-  explicit OffscreenRenderer(float scale = 1)
-      : width_(static_cast<int>(kWidth * scale)),
-        height_(static_cast<int>(kHeight * scale)),
-        surface_(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32)),
-        renderer_(surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
-    if (renderer_ != nullptr && scale != 1) SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
-  }
-  ~OffscreenRenderer() {
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
-  }
-  OffscreenRenderer(const OffscreenRenderer&) = delete;
-  OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
-
-  SDL_Renderer* Renderer() const { return renderer_; }
-  FrameBuffer Pixels() {
-    SDL_RenderFlush(renderer_);
-    FrameBuffer pixels(width_, height_);
-    for (int y = 0; y < height_; ++y) {
-      std::memcpy(pixels.Row(y), static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch, width_ * 4);
-    }
-    return pixels;
-  }
-
- private:
-  int width_;
-  int height_;
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
-};
 
 struct Difference {
   double meanPerChannel = 0;
@@ -158,7 +126,7 @@ class ExecutorsTest : public ::testing::Test {
   testing::UiTestScene scene{kWidth, kHeight};
   ResourceStore resources;
   ScreenRenderer screen;
-  OffscreenRenderer offscreen;
+  OffscreenRenderer offscreen{kWidth, kHeight};
   GameObject* box = nullptr;
   Text* title = nullptr;
 };
@@ -230,7 +198,8 @@ TEST(SdlRenderExecutorSlices, NeighbouringSlicesLeaveNoGapBetweenThem) {
   ResourceStore resources(ResourceStore::PackagedRoot());
   ScreenRenderer screen(resources, FontFiles::Locate(), kWidth, kHeight);
   constexpr float kWindowScale = 0.96f;
-  OffscreenRenderer offscreen(kWindowScale);
+  OffscreenRenderer offscreen(static_cast<int>(kWidth * kWindowScale), static_cast<int>(kHeight * kWindowScale), kWidth,
+                              kHeight);
   ASSERT_NE(offscreen.Renderer(), nullptr) << SDL_GetError();
   SdlRenderExecutor executor(offscreen.Renderer());
   executor.Execute(screen.Build(scene.Engine().GetWorld()));

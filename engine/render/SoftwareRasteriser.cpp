@@ -9,12 +9,22 @@ void SoftwareRasteriser::Execute(const DrawList& list, FrameBuffer& target) {
     target = FrameBuffer(list.Width(), list.Height());
   }
   target.Clear(list.Background());
-  for (const DrawCommand& command : list.Commands()) Draw(list, command, target);
+  for (const DrawCommand& command : list.Commands()) Draw(list, command, target, target.Bounds());
 }
 
-void SoftwareRasteriser::Draw(const DrawList& list, const DrawCommand& command, FrameBuffer& target) {
+void SoftwareRasteriser::ExecuteWithin(const DrawList& list, FrameBuffer& target, const PixelBounds& area) {
+  const PixelBounds within = area.Intersect(target.Bounds());
+  if (within.Empty()) return;
+  target.Clear(list.Background(), within);
+  for (const DrawCommand& command : list.Commands()) {
+    if (list.Reach(command).Overlaps(within)) Draw(list, command, target, within);
+  }
+}
+
+void SoftwareRasteriser::Draw(const DrawList& list, const DrawCommand& command, FrameBuffer& target,
+                              const PixelBounds& area) {
   const Clip& listClip = list.ClipOf(command);
-  const Clip clip = command.cropped ? listClip.Narrowed(command.crop) : listClip;
+  const Clip clip = (command.cropped ? listClip.Narrowed(command.crop) : listClip).Within(area);
   switch (command.kind) {
     case DrawCommand::Kind::Quad:
       if (command.texture == nullptr) {
@@ -39,8 +49,7 @@ void DrawParallelogram(FrameBuffer& target, const FrameBuffer& source, const Pix
   if (std::fabs(determinant) < 1e-6f || region.Empty()) return;
   const Rgba8 t = Rgba8::From(tint);
   if (t.a == 0) return;
-  const PixelBounds area =
-      PixelBounds::Covering(PixelRect::AroundParallelogram(origin, axisU, axisV)).Intersect(target.Bounds());
+  const PixelBounds area = ParallelogramCover(origin, axisU, axisV).Intersect(target.Bounds());
   clip.ForEachSpan(area, [&](int y, int x0, int x1) {
     for (int x = x0; x < x1; ++x) {
       // Invert the 2x2 map from (u, v) to screen offsets.

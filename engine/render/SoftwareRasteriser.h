@@ -11,9 +11,12 @@ class SoftwareRasteriser {
  public:
   // Resizes `target` to the list's size when they differ.
   static void Execute(const DrawList& list, FrameBuffer& target);
+  // Draws the list again inside `area` of `target`, a frame of its size, leaving the rest as it was: the
+  // pixels come out as Execute draws them.
+  static void ExecuteWithin(const DrawList& list, FrameBuffer& target, const PixelBounds& area);
 
  private:
-  static void Draw(const DrawList& list, const DrawCommand& command, FrameBuffer& target);
+  static void Draw(const DrawList& list, const DrawCommand& command, FrameBuffer& target, const PixelBounds& area);
 };
 
 // Draws `region` of `source` onto the parallelogram `origin + u * axisU + v * axisV` (u and v from 0 to

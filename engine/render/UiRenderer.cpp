@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/ImageDrawing.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -44,26 +45,65 @@ UiRenderer::UiRenderer(SpriteLibrary& sprites, TextRenderer& text)
 
 void UiRenderer::Build(DrawList& list) {
   for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    groups_.clear();
+    PushGroupsAbove(canvas->GetTransform());
     AddTree(list, canvas->GetTransform(), DrawList::kWholeScreen, canvas->ScaleFactor());
   }
   labels_.Sweep();
+  holes_.Sweep();
+}
+
+void UiRenderer::PushGroupsAbove(const Transform& node) {
+  const Transform* parent = node.Parent();
+  if (parent == nullptr) return;
+  PushGroupsAbove(*parent);
+  PushGroups(parent->GetGameObject());
+}
+
+void UiRenderer::PushGroups(const GameObject& object) {
+  const auto& components = object.Components();
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    const auto* group = dynamic_cast<const CanvasGroup*>(it->get());
+    if (group != nullptr && group->IsActiveAndEnabled()) groups_.push_back(group);
+  }
+}
+
+float UiRenderer::GroupAlpha() const {
+  float alpha = 1;
+  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+    alpha *= (*it)->Alpha();
+    if ((*it)->IgnoreParentGroups()) break;
+  }
+  return alpha;
 }
 
 void UiRenderer::AddTree(DrawList& list, const Transform& node, std::uint16_t clip, float scale) {
   const GameObject& object = node.GetGameObject();
   if (!object.ActiveInHierarchy()) return;
+  const std::size_t outerGroups = groups_.size();
+  PushGroups(object);
+  AddGraphics(list, object, clip, scale);
+  AddChildren(list, node, clip, scale);
+  groups_.resize(outerGroups);
+}
+
+void UiRenderer::AddGraphics(DrawList& list, const GameObject& object, std::uint16_t clip, float scale) {
   const Mask* mask = object.GetComponent<Mask>();
   const bool hideMaskGraphic = mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic();
+  const float alpha = GroupAlpha();
   for (const auto& component : object.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      if (!(hideMaskGraphic && mask->MaskGraphic() == image)) AddImage(list, *image, clip, scale);
+      if (!(hideMaskGraphic && mask->MaskGraphic() == image)) AddImage(list, *image, clip, scale, alpha);
     } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-      if (!(hideMaskGraphic && mask->MaskGraphic() == text)) AddText(list, *text, clip, scale);
+      if (!(hideMaskGraphic && mask->MaskGraphic() == text)) AddText(list, *text, clip, scale, alpha);
     } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
       AddParticles(list, *particles, clip, scale);
     }
   }
+}
+
+void UiRenderer::AddChildren(DrawList& list, const Transform& node, std::uint16_t clip, float scale) {
   if (node.ChildCount() == 0) return;
   const std::uint16_t childClip = ClipForChildren(list, node, clip);
   if (list.ClipAt(childClip).Bounds().Empty()) return;
@@ -97,11 +137,11 @@ Clip UiRenderer::WithMaskHole(const Clip& clip, const Graphic& shape, const Pixe
   const Sprite& sprite = sprites_.Get(image->Sprite());
   // A uniform sprite is its rectangle, and far cheaper as one.
   if (sprite.uniformColor || !sprite.texture) return clip.WithHole(area);
-  return clip.WithShapedHole(area, *sprite.texture, sprite.region);
+  return holes_.Cut(shape, clip, area, *sprite.texture, sprite.region);
 }
 
-void UiRenderer::AddImage(DrawList& list, const Image& image, std::uint16_t clip, float scale) {
-  const Color color = image.EffectiveColor();
+void UiRenderer::AddImage(DrawList& list, const Image& image, std::uint16_t clip, float scale, float groupAlpha) {
+  const Color color = image.EffectiveColor(groupAlpha);
   if (color.a <= 0) return;
   const Sprite& sprite = image.Sprite().empty() ? white_ : sprites_.Get(image.Sprite());
   PixelRect rect = ToPixels(image.ScreenRect());
@@ -143,9 +183,10 @@ void UiRenderer::AddParticles(DrawList& list, const ParticleSystem& particles, s
   }
 }
 
-void UiRenderer::AddText(DrawList& list, const Text& text, std::uint16_t clip, float scale) {
+void UiRenderer::AddText(DrawList& list, const Text& text, std::uint16_t clip, float scale, float groupAlpha) {
   const PixelRect rect = ToPixels(text.ScreenRect());
-  const std::vector<TextPiece>& pieces = labels_.Of(text, scale, {rect.width, rect.height});
+  const std::vector<TextPiece>& pieces =
+      labels_.Of(text, scale, {rect.width, rect.height}, text.EffectiveColor(groupAlpha));
   // Truncated text stays within the rect's height; sideways it may overflow when it does not wrap.
   constexpr float kFar = 1e6f;
   const bool truncate = text.GetVerticalOverflow() == Text::VerticalOverflow::Truncate;

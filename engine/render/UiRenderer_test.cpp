@@ -88,6 +88,39 @@ TEST_F(UiRendererTest, CanvasGroupAlphaAndHierarchyOrderDecideWhatShows) {
   EXPECT_EQ(Drawn(350, 550), kBlue);
 }
 
+// The renderer gathers the groups on its way down the hierarchy: each graphic still draws with its own
+// effective alpha, whatever groups lie above it (nested, ignoring their parents, two on one object, above
+// the canvas, disabled).
+TEST_F(UiRendererTest, EveryGraphicDrawsWithItsEffectiveAlphaUnderTheGroupsAboveIt) {
+  GameObject& outer = GameObject::Create("Outer");
+  outer.AddComponent<CanvasGroup>().SetAlpha(0.9f);
+  scene.GetCanvas().GetTransform().SetParent(&outer.GetTransform());
+  RectTransform& a = scene.Add("A", {0, 0, 500, 500});
+  a.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.7f);
+  a.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.3f);
+  RectTransform& b = scene.Add("B", {0, 0, 400, 400}, &a);
+  auto& ignoring = b.GetGameObject().AddComponent<CanvasGroup>();
+  ignoring.SetAlpha(0.55f);
+  ignoring.SetIgnoreParentGroups(true);
+  RectTransform& c = scene.Add("C", {0, 0, 300, 300}, &b);
+  auto& disabled = c.GetGameObject().AddComponent<CanvasGroup>();
+  disabled.SetAlpha(0.1f);
+  disabled.SetEnabled(false);
+  c.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.37f);
+  std::vector<const Image*> images;
+  // Each the last child of its parent: drawn innermost first.
+  for (RectTransform* parent : {&c, &b, &a}) {
+    images.push_back(&AddImage("In" + parent->GetGameObject().Name(), {10, 10, 50, 50}, Color{1, 1, 1, 0.8f}, parent));
+  }
+  scene.Engine().Frame();
+  const DrawList& list = renderer.Build(scene.Engine().GetWorld());
+  ASSERT_EQ(list.Commands().size(), 1 + images.size());  // the back, then the three
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    EXPECT_EQ(list.Commands()[i + 1].tint.a, images[i]->EffectiveColor().a) << images[i]->GetGameObject().Name();
+  }
+  EXPECT_FLOAT_EQ(list.Commands()[1].tint.a, 0.8f * 0.37f * 0.55f);
+}
+
 TEST_F(UiRendererTest, HigherSortingOrderCanvasDrawsOnTop) {
   GameObject& top = RectTransform::CreateObject("Top");
   top.AddComponent<CanvasScaler>();

@@ -91,6 +91,8 @@ void WorldRenderer::Build(DrawList& list, World& world) {
       AddMesh(list, *camera, *mesh);
     }
   }
+  // Walking every object for particle systems costs as much as the rest: only done when one is live.
+  if (ParticleSystem::All(world).empty()) return;
   SceneManager& scenes = world.Scenes();
   auto drawScene = [&](const Scene& scene) {
     for (const Transform* root : scene.Roots()) {

@@ -10,9 +10,11 @@
 
 namespace engine {
 
-Color Graphic::EffectiveColor() const {
+Color Graphic::EffectiveColor() const { return EffectiveColor(CanvasGroup::AlphaFor(GetGameObject())); }
+
+Color Graphic::EffectiveColor(float groupAlpha) const {
   Color color = color_ * tint_;
-  color.a *= CanvasGroup::AlphaFor(GetGameObject());
+  color.a *= groupAlpha;
   return color;
 }
 

@@ -26,6 +26,8 @@ class Graphic : public Component {
 
   // The colour to draw: colour x tint, with the alpha also multiplied by the canvas groups above.
   Color EffectiveColor() const;
+  // The same for a renderer that has worked out the canvas groups' alpha (CanvasGroup::AlphaFor) itself.
+  Color EffectiveColor(float groupAlpha) const;
 
   RectTransform& GetRectTransform() const;
   // The nearest enabled canvas at or above this object, or null.

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/Transform.h"
+#include "engine/world/WorldRegistry.h"
 
 namespace engine {
 
@@ -24,12 +25,18 @@ void ParticleSystem::Stop(bool clear) {
   if (clear) particles_.clear();
 }
 
+const std::vector<ParticleSystem*>& ParticleSystem::All(const World& world) {
+  return WorldRegistry<ParticleSystem>::In(world);
+}
+
 void ParticleSystem::OnEnable() {
+  WorldRegistry<ParticleSystem>::Add(*this);
   // Deferred to the first frame so that code adding the component can still set it up.
   playPending_ = playOnAwake_;
 }
 
 void ParticleSystem::OnDisable() {
+  WorldRegistry<ParticleSystem>::Remove(*this);
   // Deactivated effects vanish silently, as they do on screen.
   playPending_ = false;
   playing_ = false;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class World;
+
 struct Particle {
   Vector3 position;  // world space
   Vector3 velocity;
@@ -66,6 +68,9 @@ class ParticleSystem final : public Component {
 
   // One step of the simulation; Update calls it with the frame's time.
   void Simulate(float seconds);
+
+  // The live systems of a world, in the order they came alive.
+  static const std::vector<ParticleSystem*>& All(const World& world);
 
  protected:
   void OnEnable() override;

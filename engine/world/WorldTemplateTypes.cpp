@@ -98,6 +98,8 @@ void WorldTemplateTypes::Register(ComponentRegistry& registry, MaterialStore& ma
   registry.Register<SpriteRenderer>("SpriteRenderer", ConfigureSprite);
   registry.Register<BoxCollider>("BoxCollider", ConfigureCollider);
   RegisterEffects(registry);
+  registry.Register<Outline>("Outline", ConfigureOutline);
+  registry.Register<Rigidbody>("Rigidbody", ConfigureBody);
   registry.Register<Camera>("Camera", ConfigureCamera);
 }
 
