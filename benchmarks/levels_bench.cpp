@@ -150,11 +150,35 @@ void BM_SortSaveMainThreadShare(benchmark::State& state) {
       history.rig.levels, history.rig.field, history.rig.model, history.rig.signals, history.rig.challenges);
   for (auto _ : state) {
     const Game::SortSave save = saver.Serialize();
-    benchmark::DoNotOptimize(save.LevelStates.data());
+    benchmark::DoNotOptimize(save.LevelStates.Shared().data());
   }
   state.counters["states"] = static_cast<double>(history.rig.model->LevelStates.size());
 }
 BENCHMARK(BM_SortSaveMainThreadShare)->Unit(benchmark::kMicrosecond);
+
+// The same with a new newest state before every save, as play makes one (untimed): the save copies it alone.
+void BM_SortSaveMainThreadShareAfterAPour(benchmark::State& state) {
+  const LevelContent* level = Level0451();
+  if (level == nullptr) {
+    state.SkipWithError("SortLevel_0451 is not shipped");
+    return;
+  }
+  LongHistory history(*level, 500);
+  Game::SortSaver saver(
+      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()),
+      history.rig.levels, history.rig.field, history.rig.model, history.rig.signals, history.rig.challenges);
+  saver.Serialize();
+  for (auto _ : state) {
+    state.PauseTiming();
+    history.rig.model->LevelStates.pop_back();
+    history.rig.Record();
+    state.ResumeTiming();
+    const Game::SortSave save = saver.Serialize();
+    benchmark::DoNotOptimize(save.LevelStates.Shared().data());
+  }
+  state.counters["states"] = static_cast<double>(history.rig.model->LevelStates.size());
+}
+BENCHMARK(BM_SortSaveMainThreadShareAfterAPour)->Unit(benchmark::kMicrosecond);
 
 // One undo at the end of a 500-snapshot history: the search, the revert and the history's two removals;
 // the pour is made again (untimed) before the next round.

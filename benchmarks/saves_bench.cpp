@@ -1,4 +1,5 @@
-// The save pipeline for a 100 KB document: the pool's share (document building, BSON, encryption) and the
+// The save pipeline for a 100 KB document: the pool's share (document building, BSON, encryption), the
+// packer against the cipher alone, and the
 // main thread's share (taking the records, committing the file twice as the two workers do).
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "framework/saves/SaveParser.h"
 #include "framework/saves/SaveableComponent.h"
 #include "framework/saves/Saver.h"
+#include "platform/crypto/AesCbc.h"
 
 namespace bench {
 
@@ -89,6 +91,29 @@ void BM_PackAndEncrypt100KbDocument(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bsonBytes));
 }
 BENCHMARK(BM_PackAndEncrypt100KbDocument)->Unit(benchmark::kMicrosecond);
+
+// The pair that measures the packer against its cipher, on the same document in the same run: the pack
+// (BSON writing, the IV, encryption) of a document already built, and AES-128-CBC alone over the document's
+// BSON bytes. Their bytes_per_second give the ratio.
+void BM_PackOf100KbDocument(benchmark::State& state) {
+  Fixture fixture;
+  const Json document = fixture.parser.ToJson(*fixture.saver->CreateSave().Result());
+  const auto bsonBytes = BsonCodec::Encode(document).size();
+  for (auto _ : state) benchmark::DoNotOptimize(fixture.packer.Pack(document));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bsonBytes));
+}
+BENCHMARK(BM_PackOf100KbDocument)->Unit(benchmark::kMicrosecond);
+
+void BM_CipherAloneOn100KbDocument(benchmark::State& state) {
+  Fixture fixture;
+  const engine::Bytes plain = BsonCodec::Encode(fixture.parser.ToJson(*fixture.saver->CreateSave().Result()));
+  const engine::Bytes key = SavePacker::DeriveKey(
+      fixture.resources.LoadSettings<SaveEncryptionSettings>(SaveEncryptionSettings::ResourcePath));
+  const engine::Bytes iv(platform::crypto::AesCbc::BlockSize, 7);
+  for (auto _ : state) benchmark::DoNotOptimize(platform::crypto::AesCbc::Encrypt(key, iv, plain));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
+}
+BENCHMARK(BM_CipherAloneOn100KbDocument)->Unit(benchmark::kMicrosecond);
 
 // What one save costs the main thread: collecting the records and copying them for the pool.
 void BM_MainThreadShareOfOneSave(benchmark::State& state) {

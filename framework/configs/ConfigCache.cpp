@@ -13,8 +13,14 @@ void ConfigCache::Initialize() { rule_ = MakeRuleChain(versionProvider_); }
 
 std::string ConfigCache::GetOrUpdateConfig(std::string_view key, bool useMultiConfig) {
   if (!rule_) throw std::logic_error("the configuration cache was not initialized");
-  const std::optional<Config> cached = GetConfig(key, useMultiConfig);
-  if (!cached) throw MissingConfigKeyError("No config cached or fetched for key " + std::string(key));
+  const auto stored = save_.configs.find(std::string(key));
+  if (stored == save_.configs.end()) {
+    // Nothing cached yet: the value just fetched is the one to compare with, so it is fetched once.
+    const std::optional<Config> fetched = GetConfig(key, useMultiConfig);
+    if (!fetched) throw MissingConfigKeyError("No config cached or fetched for key " + std::string(key));
+    return fetched->value;
+  }
+  const std::optional<Config> cached = stored->second;
   const std::optional<Config> fetched = FetchConfig(key, useMultiConfig);
   if (fetched && rule_->ShouldReplace(cached->meta, fetched->meta)) {
     if (!refused_.contains(key)) save_.configs[std::string(key)] = *fetched;

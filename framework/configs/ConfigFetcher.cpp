@@ -252,8 +252,8 @@ std::string ConfigFetcher::GetMultiConfigOf(std::string_view prefix) {
       if (!key.starts_with(lower)) continue;
       const std::string_view trimmed = engine::Trim(value);
       if (trimmed.empty()) continue;
-      const nlohmann::json parsed = nlohmann::json::parse(trimmed, nullptr, false);
-      if (parsed.is_discarded() || !parsed.is_array()) {
+      // Checked without building the value: well-formed JSON that opens with a bracket is an array.
+      if (trimmed.front() != '[' || !nlohmann::json::accept(trimmed)) {
         notArrays.push_back(key);
         continue;
       }

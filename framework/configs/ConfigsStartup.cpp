@@ -18,9 +18,12 @@ engine::Task<void> PoolDelay(double seconds) {
   return elapsed.Task();
 }
 
+// The default texts are read on the pool while the cache is: neither uses the other, and each round trip
+// to the pool costs the start-up the rest of a frame.
 engine::Task<void> ConfigsStartup::InitConfigsFetching() {
-  co_await parts_.cacheSaver->Load();
+  engine::Task<void> cacheLoaded = parts_.cacheSaver->Load();
   parts_.localFetcher->StartFetching();
+  co_await std::move(cacheLoaded);
   // Awaited rather than Wait(): the texts are read on the pool, so the main thread does not block on disk.
   co_await parts_.localFetcher->WaitFetching();
   co_await engine::ToMainThread();

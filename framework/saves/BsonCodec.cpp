@@ -1,5 +1,6 @@
 #include "framework/saves/BsonCodec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -23,64 +24,105 @@ enum Type : std::uint8_t {
   Int64 = 0x12,
 };
 
+// Appends to the caller's buffer, so that a file's header (the IV) and the document share one buffer. The
+// buffer grows in large steps and each value is copied into the room made for it; Finish trims the rest.
 class Writer {
  public:
-  engine::Bytes Take() { return std::move(out_); }
+  explicit Writer(engine::Bytes& out) : out_(out), data_(out.data()), size_(out.size()), capacity_(out.size()) {}
+
+  void Finish() { out_.resize(size_); }
 
   void WriteDocument(const Json& value) {
     const std::size_t start = Reserve();
     if (value.is_array()) {
       std::size_t index = 0;
-      for (const auto& item : value) WriteElement(std::to_string(index++), item);
+      for (const auto& item : value) WriteElement(IndexName(index++), item);
     } else {
       for (const auto& [key, item] : value.items()) WriteElement(key, item);
     }
-    out_.push_back(0);
-    Patch(start, out_.size() - start);
+    Byte(0);
+    Patch(start, size_ - start);
   }
 
  private:
+  // An array element's name is its index in decimal, written without an allocation.
+  class IndexName {
+   public:
+    explicit IndexName(std::size_t index) {
+      char* end = digits_ + sizeof digits_;
+      char* begin = end;
+      do {
+        *--begin = static_cast<char>('0' + index % 10);
+        index /= 10;
+      } while (index != 0);
+      text_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
+    }
+    operator std::string_view() const { return text_; }
+
+   private:
+    char digits_[20];
+    std::string_view text_;
+  };
+
+  std::uint8_t* Room(std::size_t count) {
+    if (capacity_ - size_ < count) Grow(count);
+    std::uint8_t* at = data_ + size_;
+    size_ += count;
+    return at;
+  }
+  void Grow(std::size_t count) {
+    out_.resize(std::max(2 * capacity_, size_ + count + kMinimumGrowth));
+    data_ = out_.data();
+    capacity_ = out_.size();
+  }
+  void Append(const void* bytes, std::size_t count) { std::memcpy(Room(count), bytes, count); }
+  void Byte(std::uint8_t value) { *Room(1) = value; }
   template <class T>
   void WriteLittle(T value) {
-    std::uint8_t bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));  // the targets are little-endian
-    out_.insert(out_.end(), bytes, bytes + sizeof(T));
+    Append(&value, sizeof(T));  // the targets are little-endian
   }
   std::size_t Reserve() {
-    const std::size_t at = out_.size();
+    const std::size_t at = size_;
     WriteLittle<std::int32_t>(0);
     return at;
   }
   void Patch(std::size_t at, std::size_t length) {
+    const auto value = static_cast<std::int32_t>(CheckedLength(length));
+    std::memcpy(data_ + at, &value, sizeof value);
+  }
+  // Copied and checked in one pass: names are short.
+  void WriteName(std::string_view name) {
+    std::uint8_t* at = Room(name.size() + 1);
+    for (const char c : name) {
+      if (c == '\0') throw SaveFormatError("BSON names cannot hold a zero byte");
+      *at++ = static_cast<std::uint8_t>(c);
+    }
+    *at = 0;
+  }
+  void WriteString(const std::string& text) {
+    WriteLittle(static_cast<std::int32_t>(CheckedLength(text.size() + 1)));
+    Append(text.data(), text.size());
+    Byte(0);
+  }
+  static std::size_t CheckedLength(std::size_t length) {
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
       throw SaveFormatError("save document too large for BSON");
     }
-    const auto value = static_cast<std::int32_t>(length);
-    std::memcpy(out_.data() + at, &value, sizeof value);
+    return length;
   }
-  void WriteName(const std::string& name) {
-    if (name.find('\0') != std::string::npos) throw SaveFormatError("BSON names cannot hold a zero byte");
-    out_.insert(out_.end(), name.begin(), name.end());
-    out_.push_back(0);
-  }
-  void WriteString(const std::string& text) {
-    Patch(Reserve(), text.size() + 1);
-    out_.insert(out_.end(), text.begin(), text.end());
-    out_.push_back(0);
-  }
-  void Head(Type type, const std::string& name) {
-    out_.push_back(type);
+  void Head(Type type, std::string_view name) {
+    Byte(type);
     WriteName(name);
   }
 
-  void WriteElement(const std::string& name, const Json& value) {
+  void WriteElement(std::string_view name, const Json& value) {
     switch (value.type()) {
       case Json::value_t::null:
         Head(Null, name);
         break;
       case Json::value_t::boolean:
         Head(Boolean, name);
-        out_.push_back(value.get<bool>() ? 1 : 0);
+        Byte(value.get<bool>() ? 1 : 0);
         break;
       case Json::value_t::number_float:
         Head(Double, name);
@@ -103,7 +145,7 @@ class Writer {
         throw SaveFormatError(std::string("a ") + value.type_name() + " value has no place in a save");
     }
   }
-  void WriteInteger(const std::string& name, const Json& value) {
+  void WriteInteger(std::string_view name, const Json& value) {
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
       throw SaveFormatError("integer " + value.dump() + " does not fit a BSON int64");
     }
@@ -116,7 +158,7 @@ class Writer {
       WriteLittle(number);
     }
   }
-  void WriteText(const std::string& name, const std::string& text) {
+  void WriteText(std::string_view name, const std::string& text) {
     if (IsCanonicalUtcTime(text)) {
       Head(DateTime, name);
       WriteLittle<std::int64_t>(ParseUtcTime(text).time_since_epoch().count());
@@ -125,7 +167,12 @@ class Writer {
     Head(String, name);
     WriteString(text);
   }
-  engine::Bytes out_;
+  static constexpr std::size_t kMinimumGrowth = 4096;
+
+  engine::Bytes& out_;
+  std::uint8_t* data_;
+  std::size_t size_;      // the bytes written
+  std::size_t capacity_;  // the buffer's length, zero bytes past size_
 };
 
 class Reader {
@@ -237,10 +284,16 @@ class Reader {
 }  // namespace
 
 engine::Bytes BsonCodec::Encode(const Json& document) {
+  engine::Bytes bytes;
+  EncodeInto(document, bytes);
+  return bytes;
+}
+
+void BsonCodec::EncodeInto(const Json& document, engine::Bytes& out) {
   if (!document.is_object()) throw SaveFormatError("a BSON root must be an object");
-  Writer writer;
+  Writer writer(out);
   writer.WriteDocument(document);
-  return writer.Take();
+  writer.Finish();
 }
 
 Json BsonCodec::Decode(std::span<const std::uint8_t> bytes) {

@@ -15,6 +15,8 @@ class BsonCodec {
  public:
   // Throws SaveFormatError for a root that is not an object or a number that fits no BSON integer.
   static engine::Bytes Encode(const Json& document);
+  // The same bytes appended to `out`; on a failure `out` may hold part of them.
+  static void EncodeInto(const Json& document, engine::Bytes& out);
   // Throws SaveFormatError for bytes that are not exactly one well-formed BSON document.
   static Json Decode(std::span<const std::uint8_t> bytes);
 };

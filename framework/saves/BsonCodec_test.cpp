@@ -20,6 +20,29 @@ TEST(BsonCodecTest, EveryValueKindRoundTripsInOrder) {
   EXPECT_EQ(BsonCodec::Decode(bytes).begin().key(), "z");
 }
 
+// The published encoding, byte for byte: an array's elements are named by their decimal index (past 9 too),
+// and appending keeps what the buffer already held.
+TEST(BsonCodecTest, WritesThePublishedBytesAfterWhatTheBufferHolds) {
+  Json list = Json::array();
+  for (int i = 0; i < 11; ++i) list.push_back(i == 10 ? Json("x") : Json(true));
+  const Json document = {{"a", std::move(list)}};
+  engine::Bytes expected = {0x3f, 0, 0, 0, 0x04, 'a', 0, 0x37, 0, 0, 0};
+  for (int i = 0; i < 10; ++i) {
+    for (std::uint8_t byte : {std::uint8_t{0x08}, static_cast<std::uint8_t>('0' + i), std::uint8_t{0}, std::uint8_t{1}}) {
+      expected.push_back(byte);
+    }
+  }
+  for (const int byte : {0x02, int{'1'}, int{'0'}, 0, 2, 0, 0, 0, int{'x'}, 0, 0, 0}) {
+    expected.push_back(static_cast<std::uint8_t>(byte));
+  }
+  EXPECT_EQ(BsonCodec::Encode(document), expected);
+
+  engine::Bytes appended = {9, 8, 7};
+  BsonCodec::EncodeInto(document, appended);
+  expected.insert(expected.begin(), {9, 8, 7});
+  EXPECT_EQ(appended, expected);
+}
+
 TEST(BsonCodecTest, RefusesWhatIsNoSingleWellFormedDocument) {
   const auto good = BsonCodec::Encode(Json::parse(R"({"a": "text", "b": {"c": 1}})"));
   auto truncated = good;

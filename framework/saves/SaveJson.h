@@ -65,6 +65,7 @@ Json ToJson(const T& value) {
     return value ? ToJson(*value) : Json();
   } else if constexpr (IsList<T>::value) {
     Json array = Json::array();
+    array.get_ref<Json::array_t&>().reserve(value.size());
     for (const auto& item : value) array.push_back(ToJson(item));
     return array;
   } else if constexpr (IsStringMap<T>::value) {

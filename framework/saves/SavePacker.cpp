@@ -42,11 +42,13 @@ engine::Bytes SavePacker::DeriveKey(const SaveEncryptionSettings& settings) {
 
 SavePacker::SavePacker(const SaveEncryptionSettings& settings) : key_(DeriveKey(settings)) {}
 
+// The IV, the document and its cipher text share one buffer: the BSON bytes are written after the IV and
+// encrypted where they stand.
 engine::Bytes SavePacker::Pack(const Json& document) const {
-  const engine::Bytes plain = BsonCodec::Encode(document);
   engine::Bytes file = platform::crypto::SecureRandomBytes(IvSize);
-  const engine::Bytes cipher = AesCbc::Encrypt(key_, file, plain);
-  file.insert(file.end(), cipher.begin(), cipher.end());
+  BsonCodec::EncodeInto(document, file);
+  const engine::Bytes iv(file.begin(), file.begin() + IvSize);
+  AesCbc::EncryptInPlace(key_, iv, file, IvSize);
   return file;
 }
 

@@ -18,6 +18,16 @@ engine::Task<SaveParsingResult> ReadOnPool(std::shared_ptr<const SavePipeline> p
   co_return result;
 }
 
+engine::Task<std::pair<SaveParsingResult, SaveParsingResult>> ReadBothOnPool(
+    std::shared_ptr<const SavePipeline> pipeline, std::shared_ptr<ISaveIoReader> remoteReader,
+    std::shared_ptr<ISaveIoReader> localReader) {
+  co_await engine::ToThreadPool();
+  SaveParsingResult remote = pipeline->GetSaveModel(*remoteReader);
+  SaveParsingResult local = pipeline->GetSaveModel(*localReader);
+  co_await engine::ToMainThread();
+  co_return std::pair{std::move(remote), std::move(local)};
+}
+
 }  // namespace
 
 SavePipeline::SavePipeline(std::shared_ptr<const ISavePacker> packer, std::shared_ptr<const ISaveConverter> converter,
@@ -28,6 +38,11 @@ engine::Task<SaveParsingResult> SavePipeline::GetSaveModelAsync(std::shared_ptr<
                                                                 std::string cid) const {
   // The task holds its own copy of the pipeline, so it does not depend on this object living on.
   return ReadOnPool(std::make_shared<const SavePipeline>(*this), std::move(reader), std::move(cid));
+}
+
+engine::Task<std::pair<SaveParsingResult, SaveParsingResult>> SavePipeline::GetSaveModelsAsync(
+    std::shared_ptr<ISaveIoReader> remoteReader, std::shared_ptr<ISaveIoReader> localReader) const {
+  return ReadBothOnPool(std::make_shared<const SavePipeline>(*this), std::move(remoteReader), std::move(localReader));
 }
 
 SaveParsingResult SavePipeline::Parse(std::span<const std::uint8_t> bytes) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/async/Task.h"
 #include "framework/saves/SaveConverter.h"
@@ -35,6 +36,11 @@ class SavePipeline {
   // overwritten unseen, and the answer is Corrupted. No save at all is Empty. A save whose records do not all
   // read is still the save: the parser marks those records unreadable and the others load.
   engine::Task<SaveParsingResult> GetSaveModelAsync(std::shared_ptr<ISaveIoReader> reader, std::string cid = {}) const;
+
+  // Both origins the same way, one after the other in one trip to the pool (each trip costs the start-up
+  // the rest of a frame): first the remote one, then the local one.
+  engine::Task<std::pair<SaveParsingResult, SaveParsingResult>> GetSaveModelsAsync(
+      std::shared_ptr<ISaveIoReader> remoteReader, std::shared_ptr<ISaveIoReader> localReader) const;
 
   // The same, in the calling thread.
   SaveParsingResult GetSaveModel(ISaveIoReader& reader, std::string_view cid = {}) const;

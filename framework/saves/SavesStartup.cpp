@@ -6,8 +6,7 @@ namespace Corvath::Saves {
 namespace {
 
 engine::Task<void> ProcessSaves(SavesStartup::Services services) {
-  auto remote = co_await services.pipeline->GetSaveModelAsync(services.remoteWorker);
-  auto local = co_await services.pipeline->GetSaveModelAsync(services.localWorker);
+  auto [remote, local] = co_await services.pipeline->GetSaveModelsAsync(services.remoteWorker, services.localWorker);
   const auto solved = services.conflictSolver->Solve(SaveData::Local(std::move(local.model), local.hasErrors),
                                                      SaveData::Remote(std::move(remote.model), remote.hasErrors));
   services.holder->SetSave(SavesStartup::Choose(solved));

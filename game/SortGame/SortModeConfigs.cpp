@@ -1,5 +1,7 @@
 #include "game/SortGame/SortModeConfigs.h"
 
+#include <unordered_set>
+
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "framework/configs/AutoConfigurableRegistry.h"
@@ -41,12 +43,20 @@ Corvath::Configs::ConfigProblem SortModeConfigs::BlocksProblem(const std::vector
   return std::nullopt;
 }
 
+// The ids are gathered once: the order names every level, and a search of the blocks for each would cost
+// the square of the level count.
 Corvath::Configs::ConfigProblem SortModeConfigs::LevelsOrderProblem(SortModeConfigs& configs,
                                                                     const Corvath::Configs::ConfigCheckContext&) {
-  return configs.LevelsOrder.Vantrel.Problem([&](const std::string& id) {
-    bool changed = false;
-    return configs.FindLevelContent(id, changed) != nullptr;
-  });
+  std::unordered_set<std::string> known;
+  for (const auto* blocks : {&configs.ChangedLevelsBlocks, &configs.LevelsBlocks}) {
+    for (const LevelsBlock& block : *blocks) {
+      for (const auto& level : block.Levels) {
+        if (level) known.insert(engine::ToLowerAscii(level->LevelId));
+      }
+    }
+  }
+  return configs.LevelsOrder.Vantrel.Problem(
+      [&](const std::string& id) { return known.contains(engine::ToLowerAscii(id)); });
 }
 
 std::shared_ptr<LevelContent> SortModeConfigs::GetLevelContent(std::string_view levelId) const {

@@ -30,6 +30,18 @@ class SortModeConfigsTest : public ::testing::Test {
   std::shared_ptr<SortModeConfigs> configs_ = std::make_shared<SortModeConfigs>();
 };
 
+// The order check finds its ids as the lookup does: in either list of blocks, letter case ignored.
+TEST_F(SortModeConfigsTest, TheOrderCheckKnowsTheIdsOfBothListsIgnoringCase) {
+  const Corvath::Configs::ConfigCheckContext context{};
+  EXPECT_EQ(SortModeConfigs::LevelsOrderProblem(*configs_, context),
+            std::optional<std::string>("the level id \"Tut_1\" has no level record"));
+  configs_->ChangedLevelsBlocks[0].Levels.push_back(std::make_shared<LevelContent>(LevelContent{.LevelId = "tut_1"}));
+  EXPECT_EQ(SortModeConfigs::LevelsOrderProblem(*configs_, context), std::nullopt);
+  configs_->LevelsOrder.Vantrel.MainLevelsOrder.push_back("Main_3");
+  EXPECT_EQ(SortModeConfigs::LevelsOrderProblem(*configs_, context),
+            std::optional<std::string>("the level id \"Main_3\" has no level record"));
+}
+
 TEST_F(SortModeConfigsTest, AChangedCopyWinsAndTheLookupIgnoresCase) {
   engine::testing::LogCapture log(engine::LogLevel::Info);
   SortLevelLoadingService service(configs_);

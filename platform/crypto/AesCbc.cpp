@@ -22,25 +22,32 @@ int CheckedLength(std::size_t size) {
   return static_cast<int>(size);
 }
 
-engine::Bytes Run(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
-                  std::span<const std::uint8_t> input, bool encrypt) {
+// Runs the cipher over `length` bytes at `input` into `output`, which has room for one block more (CBC with
+// PKCS7 adds at most one); the two are the same buffer or do not overlap. Answers the bytes written.
+std::size_t Run(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, const std::uint8_t* input,
+                std::size_t length, std::uint8_t* output, bool encrypt) {
   CheckSizes(key, iv);
-  const int inputLength = CheckedLength(input.size());
+  const int inputLength = CheckedLength(length);
   CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(),
                                     encrypt ? 1 : 0) != 1) {
     throw CryptoError("AES-128-CBC could not be set up");
   }
-  engine::Bytes output(input.size() + AesCbc::BlockSize);
   int written = 0;
-  if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), inputLength) != 1) {
+  if (EVP_CipherUpdate(context.get(), output, &written, input, inputLength) != 1) {
     throw CryptoError(encrypt ? "AES encryption failed" : "AES decryption failed");
   }
   int last = 0;
-  if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1) {
+  if (EVP_CipherFinal_ex(context.get(), output + written, &last) != 1) {
     throw CryptoError(encrypt ? "AES encryption failed" : "AES decryption failed: bad padding");
   }
-  output.resize(static_cast<std::size_t>(written + last));
+  return static_cast<std::size_t>(written + last);
+}
+
+engine::Bytes Run(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                  std::span<const std::uint8_t> input, bool encrypt) {
+  engine::Bytes output(input.size() + AesCbc::BlockSize);
+  output.resize(Run(key, iv, input.data(), input.size(), output.data(), encrypt));
   return output;
 }
 
@@ -49,6 +56,15 @@ engine::Bytes Run(std::span<const std::uint8_t> key, std::span<const std::uint8_
 engine::Bytes AesCbc::Encrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                               std::span<const std::uint8_t> plain) {
   return Run(key, iv, plain, true);
+}
+
+void AesCbc::EncryptInPlace(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, engine::Bytes& buffer,
+                            std::size_t from) {
+  if (from > buffer.size()) throw CryptoError("AES input starts past the end of its buffer");
+  const std::size_t length = buffer.size() - from;
+  buffer.resize(buffer.size() + BlockSize);
+  std::uint8_t* text = buffer.data() + from;
+  buffer.resize(from + Run(key, iv, text, length, text, true));
 }
 
 engine::Bytes AesCbc::Decrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,

@@ -37,6 +37,23 @@ TEST(AesCbcTest, MatchesPublishedVectorAndPadsAWholeBlock) {
   EXPECT_EQ(AesCbc::Decrypt(key, iv, cipher), plain);
 }
 
+TEST(AesCbcTest, InPlaceEncryptionKeepsThePrefixAndGivesTheSameCipherText) {
+  const engine::Bytes key(16, 3);
+  const engine::Bytes iv(16, 4);
+  for (const std::size_t length : {0u, 5u, 16u, 1000u}) {
+    const engine::Bytes plain(length, 0x5a);
+    engine::Bytes buffer = {1, 2, 3};
+    buffer.insert(buffer.end(), plain.begin(), plain.end());
+    AesCbc::EncryptInPlace(key, iv, buffer, 3);
+    engine::Bytes expected = {1, 2, 3};
+    const auto cipher = AesCbc::Encrypt(key, iv, plain);
+    expected.insert(expected.end(), cipher.begin(), cipher.end());
+    EXPECT_EQ(buffer, expected) << length << " bytes";
+  }
+  engine::Bytes shortBuffer(2);
+  EXPECT_THROW(AesCbc::EncryptInPlace(key, iv, shortBuffer, 3), CryptoError);
+}
+
 TEST(AesCbcTest, RejectsBadSizesAndDamagedCipherText) {
   const engine::Bytes key(16, 1);
   const engine::Bytes iv(16, 2);

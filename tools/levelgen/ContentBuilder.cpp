@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <unordered_set>
@@ -10,6 +11,7 @@
 #include "game/SortGame/Rules/LevelContentJson.h"
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/LevelOrders.h"
+#include "tools/levelgen/Parallel.h"
 #include "tools/levelgen/ShapesFigureGenerator.h"
 #include "tools/levelgen/SortLevelGenerator.h"
 
@@ -80,8 +82,28 @@ LevelContent TutorialLevel(int number) {
   return level;
 }
 
+// The solving of every generated level's attempts, on all cores: each level draws from a stream of its own,
+// so the attempts depend on nothing made before; what is kept is chosen afterwards, in level order.
+std::vector<SortAttempts> DrawSortAttempts(const ContentOptions& options, const SortLevelGenerator& generator) {
+  const int first = kSortTutorialLevels + 1;
+  const int count = std::max(0, options.sortLevels - kSortTutorialLevels);
+  std::vector<std::optional<SortAttempts>> drawn(static_cast<std::size_t>(count));
+  // The last levels have the most colours and take longest: they start first.
+  ForEachInParallel(drawn.size(), [&](std::size_t i) {
+    const std::size_t slot = drawn.size() - 1 - i;
+    const int number = first + static_cast<int>(slot);
+    drawn[slot] = generator.Draw(SortDifficulty::ForLevel(number),
+                                 Rng::ForItem(options.seed, kSortStream, static_cast<std::uint64_t>(number)));
+  });
+  std::vector<SortAttempts> attempts;
+  attempts.reserve(drawn.size());
+  for (auto& level : drawn) attempts.push_back(std::move(*level));
+  return attempts;
+}
+
 std::vector<LevelContent> MakeSortLevels(const ContentOptions& options, GeneratedContent& content) {
   const SortLevelGenerator generator;
+  std::vector<SortAttempts> attempts = DrawSortAttempts(options, generator);
   std::unordered_set<std::string> used;
   std::vector<LevelContent> levels;
   for (int number = 1; number <= options.sortLevels; ++number) {
@@ -92,8 +114,8 @@ std::vector<LevelContent> MakeSortLevels(const ContentOptions& options, Generate
       made.solutionLength = solution.Length();
       made.shortest = solution.shortest;
     } else {
-      auto rng = Rng::ForItem(options.seed, kSortStream, static_cast<std::uint64_t>(number));
-      made = generator.Generate(SortDifficulty::ForLevel(number), rng, used);
+      made = generator.Choose(SortDifficulty::ForLevel(number),
+                              attempts[static_cast<std::size_t>(number - kSortTutorialLevels - 1)], used);
     }
     made.content.LevelId = Numbered("SortLevel_", number);
     made.content.Level = number;

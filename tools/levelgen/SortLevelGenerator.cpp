@@ -29,6 +29,9 @@ std::string CanonicalKey(const LevelContent& level) {
   return key;
 }
 
+// Attempts made for one level before it gives up on finding its candidates.
+int MaxAttempts(const SortDifficulty& difficulty) { return 50 * difficulty.candidates; }
+
 LevelContent MakeLevel(std::vector<std::vector<int>> bottles, int emptyBottles) {
   LevelContent level;
   for (auto& colours : bottles) {
@@ -76,22 +79,43 @@ LevelContent SortLevelGenerator::RandomLevel(const SortDifficulty& difficulty, R
   return MakeLevel(std::move(bottles), difficulty.emptyBottles);
 }
 
-GeneratedSortLevel SortLevelGenerator::Generate(const SortDifficulty& difficulty, Rng& rng,
-                                                std::unordered_set<std::string>& used) const {
+SortAttempt SortLevelGenerator::Attempt(const SortDifficulty& difficulty, Rng& rng) const {
+  SortAttempt attempt;
+  attempt.level = RandomLevel(difficulty, rng);
+  const auto field = SortState::FromGlasses(PlayedGlasses(attempt.level));
+  attempt.startsComplete = std::any_of(field.Bottles().begin(), field.Bottles().end(),
+                                       [](std::uint32_t bottle) { return SortState::IsComplete(bottle); });
+  if (attempt.startsComplete) return attempt;
+  attempt.key = CanonicalKey(attempt.level);
+  const auto solution = SolveWithFallback(field, rules_, rules_.shortest.maxLength);
+  attempt.solved = solution.Solved();
+  attempt.solutionLength = solution.Length();
+  attempt.shortest = solution.shortest;
+  return attempt;
+}
+
+SortAttempts SortLevelGenerator::Draw(const SortDifficulty& difficulty, Rng rng) const {
+  SortAttempts drawn{{}, rng};
+  int solvable = 0;
+  while (static_cast<int>(drawn.attempts.size()) < MaxAttempts(difficulty) && solvable < difficulty.candidates) {
+    drawn.attempts.push_back(Attempt(difficulty, drawn.rng));
+    if (drawn.attempts.back().solved) ++solvable;
+  }
+  return drawn;
+}
+
+GeneratedSortLevel SortLevelGenerator::Choose(const SortDifficulty& difficulty, SortAttempts& drawn,
+                                              std::unordered_set<std::string>& used) const {
   std::vector<GeneratedSortLevel> candidates;
-  for (int attempt = 0;
-       attempt < 50 * difficulty.candidates && static_cast<int>(candidates.size()) < difficulty.candidates; ++attempt) {
-    auto level = RandomLevel(difficulty, rng);
-    const auto field = SortState::FromGlasses(PlayedGlasses(level));
-    const bool startsComplete = std::any_of(field.Bottles().begin(), field.Bottles().end(),
-                                            [](std::uint32_t bottle) { return SortState::IsComplete(bottle); });
-    if (startsComplete || used.count(CanonicalKey(level)) != 0) {
+  for (std::size_t at = 0;
+       static_cast<int>(at) < MaxAttempts(difficulty) && static_cast<int>(candidates.size()) < difficulty.candidates;
+       ++at) {
+    if (at == drawn.attempts.size()) drawn.attempts.push_back(Attempt(difficulty, drawn.rng));
+    const SortAttempt& attempt = drawn.attempts[at];
+    if (attempt.startsComplete || used.count(attempt.key) != 0 || !attempt.solved) {
       continue;
     }
-    const auto solution = SolveWithFallback(field, rules_, rules_.shortest.maxLength);
-    if (solution.Solved()) {
-      candidates.push_back({std::move(level), solution.Length(), solution.shortest});
-    }
+    candidates.push_back({attempt.level, attempt.solutionLength, attempt.shortest});
   }
   if (candidates.empty()) {
     throw std::runtime_error("no solvable sort level of " + std::to_string(difficulty.colours) + " colours found");
@@ -101,6 +125,14 @@ GeneratedSortLevel SortLevelGenerator::Generate(const SortDifficulty& difficulty
   const auto index = static_cast<std::size_t>(difficulty.lengthRank * static_cast<double>(candidates.size() - 1) + 0.5);
   auto chosen = std::move(candidates[index]);
   used.insert(CanonicalKey(chosen.content));
+  return chosen;
+}
+
+GeneratedSortLevel SortLevelGenerator::Generate(const SortDifficulty& difficulty, Rng& rng,
+                                                std::unordered_set<std::string>& used) const {
+  SortAttempts drawn = Draw(difficulty, rng);
+  GeneratedSortLevel chosen = Choose(difficulty, drawn, used);
+  rng = drawn.rng;
   return chosen;
 }
 

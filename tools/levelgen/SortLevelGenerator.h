@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "tools/levelgen/Rng.h"
 #include "tools/levelgen/SortLevelRules.h"
@@ -25,13 +26,37 @@ struct GeneratedSortLevel {
   bool shortest = false;
 };
 
+// One random level of a level's stream, solved unless its field starts with a complete bottle.
+struct SortAttempt {
+  LevelContent level;
+  std::string key;  // the canonical field
+  bool startsComplete = false;
+  bool solved = false;
+  int solutionLength = 0;
+  bool shortest = false;
+};
+
+// The attempts a level's stream gives, in order, until enough of them are solvable for the difficulty's
+// candidates whatever the levels made before hold; the stream as it stands after the last one.
+struct SortAttempts {
+  std::vector<SortAttempt> attempts;
+  Rng rng;
+};
+
 class SortLevelGenerator {
  public:
   explicit SortLevelGenerator(SortRules rules = {}) : rules_(rules) {}
 
   // A random solvable level of the difficulty, none of whose fields is in `used` (canonical fields of
-  // the levels made before; the new one is added).
+  // the levels made before; the new one is added). Draw then Choose.
   GeneratedSortLevel Generate(const SortDifficulty& difficulty, Rng& rng, std::unordered_set<std::string>& used) const;
+
+  // The costly half of Generate, the solving, which depends on nothing but the stream: any thread, any order.
+  SortAttempts Draw(const SortDifficulty& difficulty, Rng rng) const;
+  // The half that depends on the levels made before, in level order: the candidate Generate would keep from
+  // the same stream. Draws more attempts where `used` refuses some of those drawn.
+  GeneratedSortLevel Choose(const SortDifficulty& difficulty, SortAttempts& drawn,
+                            std::unordered_set<std::string>& used) const;
 
   // The two tutorial levels, made by hand for their guided pours.
   static LevelContent FirstTutorialLevel();
@@ -42,6 +67,7 @@ class SortLevelGenerator {
 
  private:
   LevelContent RandomLevel(const SortDifficulty& difficulty, Rng& rng) const;
+  SortAttempt Attempt(const SortDifficulty& difficulty, Rng& rng) const;
 
   SortRules rules_;
 };

@@ -1,8 +1,30 @@
 #include "game/SortGame/Boosters/SortSaver.h"
 
+#include <algorithm>
+
 #include "game/SortGame/SortSignals.h"
 
 namespace Game {
+
+namespace {
+
+constexpr std::size_t kFrozenLookAhead = 3;
+
+bool SameState(const std::weak_ptr<LevelContent>& frozen, const std::shared_ptr<LevelContent>& state) {
+  return !frozen.owner_before(state) && !state.owner_before(frozen);
+}
+
+// What the record writes of a state besides its bottles.
+bool SameHead(const LevelContent& a, const LevelContent& b) {
+  const LevelParameters& p = a.Parameters;
+  const LevelParameters& q = b.Parameters;
+  return a.LevelId == b.LevelId && a.Level == b.Level && a.EmptyBottles == b.EmptyBottles &&
+         p.Time.IsEnabled == q.Time.IsEnabled && p.Time.Seconds == q.Time.Seconds &&
+         p.Moves.IsEnabled == q.Moves.IsEnabled && p.Moves.Quantity == q.Moves.Quantity &&
+         p.Hidden.IsEnabled == q.Hidden.IsEnabled;
+}
+
+}  // namespace
 
 SortSaver::SortSaver(std::shared_ptr<Corvath::Saves::SaveableServices> saves, std::shared_ptr<ILevelProvider> levels,
                      std::shared_ptr<ISortLevelField> field, std::shared_ptr<SortLevelModel> model,
@@ -40,14 +62,46 @@ SortSave SortSaver::Serialize() {
     followsHistory_ = true;
   }
   SortSave save;
-  save.LevelStates.reserve(lastStates_.size());
-  for (const auto& state : lastStates_) save.LevelStates.push_back(*state);
+  save.LevelStates = Freeze(lastStates_);
   return save;
+}
+
+// Between two saves the history mostly grows at its end, and loses a state near its end (an undo, an extra
+// bottle): the copies of the last record are met again in order, so a save copies only the states that are
+// new or were given parameters since.
+SortStates SortSaver::Freeze(const std::vector<std::shared_ptr<LevelContent>>& states) {
+  std::vector<FrozenState> frozen;
+  frozen.reserve(states.size());
+  SortStates record;
+  record.reserve(states.size());
+  std::size_t searchFrom = 0;
+  for (const auto& state : states) {
+    SortStates::State copy = FrozenCopyOf(state, searchFrom);
+    if (!copy) copy = std::make_shared<const LevelContent>(*state);
+    record.push_back(copy);
+    frozen.push_back({state, std::move(copy)});
+  }
+  frozen_ = std::move(frozen);
+  return record;
+}
+
+SortStates::State SortSaver::FrozenCopyOf(const std::shared_ptr<LevelContent>& state, std::size_t& searchFrom) const {
+  const std::size_t end = std::min(frozen_.size(), searchFrom + kFrozenLookAhead);
+  for (std::size_t at = searchFrom; at < end; ++at) {
+    if (!SameState(frozen_[at].live, state)) continue;
+    searchFrom = at + 1;
+    return SameHead(*frozen_[at].copy, *state) ? frozen_[at].copy : nullptr;
+  }
+  return nullptr;
 }
 
 void SortSaver::Deserialize(const SortSave& save, Corvath::Saves::UtcTime) {
   lastStates_.clear();
-  for (const LevelContent& state : save.LevelStates) lastStates_.push_back(std::make_shared<LevelContent>(state));
+  frozen_.clear();
+  for (const SortStates::State& state : save.LevelStates.Shared()) {
+    lastStates_.push_back(std::make_shared<LevelContent>(*state));
+    frozen_.push_back({lastStates_.back(), state});
+  }
   followsHistory_ = false;
   parametrised_.reset();
 }

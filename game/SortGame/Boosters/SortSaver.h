@@ -33,8 +33,8 @@ class SortSaver final : public Corvath::Saves::SaveableComponent<SortSave> {
   // After every change of the field: schedules a write in plain sort play.
   void Save();
 
-  // In plain sort play the record is a copy of the history taken here on the main thread, as the
-  // pool writes it while play goes on; otherwise the record last read or written.
+  // In plain sort play the record is the history as it stands, otherwise the record last read or written;
+  // either way as frozen copies of the states, which the pool writes while play goes on.
   SortSave Serialize() override;
   void Deserialize(const SortSave& save, Corvath::Saves::UtcTime lastSaveTime) override;
 
@@ -42,8 +42,17 @@ class SortSaver final : public Corvath::Saves::SaveableComponent<SortSave> {
   SortSave PrepareInitialSave() override;
 
  private:
+  // A state and the copy of it that records share: made when the state is first written, and again only
+  // when what the record holds of it besides the bottles (which never change once taken) has changed.
+  struct FrozenState {
+    std::weak_ptr<LevelContent> live;
+    SortStates::State copy;
+  };
+
   bool IsPlainSort() const;
   void GiveParameters(const std::shared_ptr<LevelContent>& state);
+  SortStates Freeze(const std::vector<std::shared_ptr<LevelContent>>& states);
+  SortStates::State FrozenCopyOf(const std::shared_ptr<LevelContent>& state, std::size_t& searchFrom) const;
 
   std::shared_ptr<ILevelProvider> levels_;
   std::shared_ptr<ISortLevelField> field_;
@@ -54,6 +63,8 @@ class SortSaver final : public Corvath::Saves::SaveableComponent<SortSave> {
   // the history's newest is the newest stored state until the next read.
   std::vector<std::shared_ptr<LevelContent>> lastStates_;
   bool followsHistory_ = false;
+  // The copies the last record holds, in its order.
+  std::vector<FrozenState> frozen_;
   // The state that was given the level's parameters (a snapshot carries none).
   std::weak_ptr<LevelContent> parametrised_;
   engine::Subscription viewUpdated_;

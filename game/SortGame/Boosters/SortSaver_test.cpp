@@ -59,6 +59,32 @@ TEST_F(SortSaverTest, TheRecordIsACopyOfTheHistoryAndTheNewestStateStaysLive) {
   EXPECT_EQ(saver_.GetLastSave(), rig_.model->LevelStates.back());
 }
 
+// A save copies only the states no record holds yet, or whose parameters changed since: the pool writes
+// records while play goes on, and a long history is not copied for each of them.
+TEST_F(SortSaverTest, RecordsShareTheStatesTheyHaveInCommonAndCopyOnlyWhatChanged) {
+  PlayTwoPours();
+  const SortSave first = saver_.Serialize();
+  rig_.Record();
+  const SortSave second = saver_.Serialize();
+  ASSERT_EQ(second.LevelStates.size(), 4u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(second.LevelStates.Shared()[i], first.LevelStates.Shared()[i]) << i;
+  EXPECT_NE(second.LevelStates.Shared()[3].get(), rig_.model->LevelStates.back().get());
+
+  LevelContent content = rig_.field->Content();
+  content.Parameters.Moves = {1, 30, 0};
+  rig_.field->Load(content);
+  saver_.Save();  // the newest state takes the level's parameters
+  rig_.controller->RemovePreviousState();
+  const SortSave third = saver_.Serialize();
+  ASSERT_EQ(third.LevelStates.size(), 3u);
+  EXPECT_EQ(third.LevelStates.Shared()[0], first.LevelStates.Shared()[0]);
+  EXPECT_EQ(third.LevelStates.Shared()[1], first.LevelStates.Shared()[1]);
+  EXPECT_NE(third.LevelStates.Shared()[2], second.LevelStates.Shared()[3]);
+  EXPECT_EQ(third.LevelStates.back().Parameters.Moves.Quantity, 30);
+  EXPECT_EQ(second.LevelStates.back().Parameters.Moves.Quantity, 0);
+  EXPECT_EQ(Corvath::Saves::Json(third)["LevelStates"][2]["Pa"]["Mov"]["Qu"], 30);
+}
+
 TEST_F(SortSaverTest, TheNewestStateTakesTheLevelsParameters) {
   PlayTwoPours();
   LevelContent content = rig_.field->Content();
