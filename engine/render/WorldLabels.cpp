@@ -35,7 +35,8 @@ void WorldLabels::AddTree(DrawList& list, const Camera& camera, const Transform&
 }
 
 void WorldLabels::AddLabel(DrawList& list, const Camera& camera, const Text& text, float pixelsPerUnit) {
-  if (text.EffectiveColor().a <= 0) return;
+  const Color color = text.EffectiveColor();
+  if (color.a <= 0) return;
   const auto* rect = dynamic_cast<const RectTransform*>(&text.GetTransform());
   const float scale = pixelsPerUnit * std::abs(text.GetTransform().LossyScale().x);
   if (rect == nullptr || scale <= 0) return;
@@ -44,7 +45,7 @@ void WorldLabels::AddLabel(DrawList& list, const Camera& camera, const Text& tex
   const Vector2 pivot = rect->Pivot();
   // Screen y runs down, the pivot's up.
   const PixelRect box{at.x - pivot.x * size.x, at.y - (1 - pivot.y) * size.y, size.x, size.y};
-  for (const TextPiece& piece : labels_.Of(text, scale, size)) {
+  for (const TextPiece& piece : labels_.Of(text, scale, size, color)) {
     const FrameBuffer& bitmap = *piece.bitmap;
     list.AddQuad(bitmap, bitmap.Bounds(), TextRenderer::PlacedIn(piece, box), piece.color, DrawList::kWholeScreen);
   }
