@@ -137,6 +137,14 @@ struct LongHistory {
   std::pair<int, int> pour;
 };
 
+// A long history with the saver of its level, its saves handed to a scheduler that only counts them.
+struct SavedHistory : LongHistory {
+  SavedHistory(const LevelContent& level, int states) : LongHistory(level, states) {}
+  Game::SortSaver saver{
+      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()),
+      rig.levels, rig.field, rig.model, rig.signals, rig.challenges};
+};
+
 // What the main thread does for one save of the history: the copy the pool then packs and writes.
 void BM_SortSaveMainThreadShare(benchmark::State& state) {
   const LevelContent* level = Level0451();
@@ -144,10 +152,8 @@ void BM_SortSaveMainThreadShare(benchmark::State& state) {
     state.SkipWithError("SortLevel_0451 is not shipped");
     return;
   }
-  LongHistory history(*level, 500);
-  Game::SortSaver saver(
-      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()),
-      history.rig.levels, history.rig.field, history.rig.model, history.rig.signals, history.rig.challenges);
+  SavedHistory history(*level, 500);
+  Game::SortSaver& saver = history.saver;
   for (auto _ : state) {
     const Game::SortSave save = saver.Serialize();
     benchmark::DoNotOptimize(save.LevelStates.Shared().data());
@@ -163,10 +169,8 @@ void BM_SortSaveMainThreadShareAfterAPour(benchmark::State& state) {
     state.SkipWithError("SortLevel_0451 is not shipped");
     return;
   }
-  LongHistory history(*level, 500);
-  Game::SortSaver saver(
-      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()),
-      history.rig.levels, history.rig.field, history.rig.model, history.rig.signals, history.rig.challenges);
+  SavedHistory history(*level, 500);
+  Game::SortSaver& saver = history.saver;
   saver.Serialize();
   for (auto _ : state) {
     state.PauseTiming();

@@ -12,6 +12,7 @@
 #include "engine/ui/testing/UiTestScene.h"
 #include "framework/Game/Flow/StartupSignals.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
+#include "framework/sound/testing/SoundDoubles.h"
 
 namespace Corvath::Ads {
 namespace {
@@ -25,21 +26,6 @@ class FakeClock final : public platform::notifications::IDeviceClock {
   std::chrono::seconds UtcOffset(UtcTime) const override { return {}; }
   void Advance(double seconds) { now += std::chrono::milliseconds(static_cast<long long>(seconds * 1000)); }
   UtcTime now{std::chrono::hours(24 * 365 * 55)};
-};
-
-class FakeSounds final : public Sound::ISounds {
- public:
-  bool SoundsEnabled() const override { return true; }
-  void SetSoundsEnabled(bool) override {}
-  bool MusicEnabled() const override { return true; }
-  void SetMusicEnabled(bool) override {}
-  void PlayTheme(std::shared_ptr<const engine::AudioClip>, float) override {}
-  void PlaySound(std::shared_ptr<const engine::AudioClip>, float, float, float, float) override {}
-  void Mute() override { muted = true; }
-  void Unmute() override { muted = false; }
-  void ApplySettings(bool, bool) override {}
-  void SetMasterVolume(float, float) override {}
-  bool muted = false;
 };
 
 // An adapter whose shows the test completes by hand.
@@ -147,8 +133,8 @@ class AdvertiserTest : public ::testing::Test {
   std::shared_ptr<AdCappingProvider> capping_ = std::make_shared<AdCappingProvider>(configs_, history_);
   std::shared_ptr<testing::TestAdDisabler> disabler_ = std::make_shared<testing::TestAdDisabler>();
   engine::DiContainer soundsContainer_;
-  std::shared_ptr<FakeSounds> fakeSounds_ = [this] {
-    auto sounds = std::make_shared<FakeSounds>();
+  std::shared_ptr<Sound::testing::RecordingSounds> fakeSounds_ = [this] {
+    auto sounds = std::make_shared<Sound::testing::RecordingSounds>();
     soundsContainer_.Bind<Sound::ISounds>().FromInstance(sounds);
     return sounds;
   }();

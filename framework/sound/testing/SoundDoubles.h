@@ -9,7 +9,7 @@
 
 namespace Corvath::Sound::testing {
 
-// Sounds that play nothing and keep the clip of every sound asked for, in order.
+// Sounds that play nothing, keep the clip of every sound asked for, in order, and whether they are muted.
 class RecordingSounds final : public ISounds {
  public:
   bool SoundsEnabled() const override { return true; }
@@ -20,12 +20,13 @@ class RecordingSounds final : public ISounds {
   void PlaySound(std::shared_ptr<const engine::AudioClip> clip, float, float, float, float) override {
     played.push_back(clip.get());
   }
-  void Mute() override {}
-  void Unmute() override {}
+  void Mute() override { muted = true; }
+  void Unmute() override { muted = false; }
   void ApplySettings(bool, bool) override {}
   void SetMasterVolume(float, float) override {}
 
   std::vector<const engine::AudioClip*> played;
+  bool muted = false;
 };
 
 // Vibrations that fire nothing.
