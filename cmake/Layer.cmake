@@ -62,6 +62,39 @@ function(mordane_precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# Unity builds (MORDANE_UNITY): a target compiles the files of each folder together, up to
+# MORDANE_UNITY_BATCH_SIZE in one batch, so the headers they share are parsed and their inline code is
+# generated once per batch instead of once per file. Batches follow folders so that a new file changes only the
+# batches of its own folder (the object cache keeps serving the others). Files with options of their own (a
+# definition, an optimisation level) compile alone, and so does every file whose folder's CMakeLists.txt marks it
+# SKIP_UNITY_BUILD_INCLUSION: those slow enough to be better spread over the processors, and those that define a
+# name a neighbour defines too. Such a clash (the same name in two files' anonymous namespaces, say) shows as a
+# redefinition in a build/*/Unity/unity_*.cxx that includes both files: rename one of the two, or mark one so;
+# MORDANE_UNITY=OFF builds every file alone.
+function(mordane_unity target)
+  if(NOT MORDANE_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" OUTPUT_VARIABLE absolute)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${absolute}")
+    cmake_path(GET relative PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "${folder}" folder)
+    if(NOT DEFINED files_in_${folder})
+      set(files_in_${folder} 0)
+    endif()
+    math(EXPR batch "${files_in_${folder}} / ${MORDANE_UNITY_BATCH_SIZE}")
+    math(EXPR files_in_${folder} "${files_in_${folder}} + 1")
+    set_property(SOURCE "${absolute}" TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "${folder}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 function(mordane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -93,6 +126,7 @@ function(mordane_test_program target)
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
   endif()
   mordane_precompile_headers(${target} TESTS)
+  mordane_unity(${target})
 endfunction()
 
 # Each test case runs in its own process under CTest, so one crash names its test; the label names the layer,
@@ -148,6 +182,7 @@ function(mordane_add_layer name)
   target_compile_definitions(${name} PUBLIC MORDANE_APP_VERSION="${PROJECT_VERSION}")
   mordane_warnings(${name})
   mordane_precompile_headers(${name})
+  mordane_unity(${name})
 
   if(NOT MORDANE_BUILD_TESTS)
     return()
@@ -157,6 +192,7 @@ function(mordane_add_layer name)
     target_link_libraries(${name}_testing PUBLIC ${name} GTest::gmock ${ARG_TEST_DEPS})
     mordane_warnings(${name}_testing)
     mordane_precompile_headers(${name}_testing TESTS)
+    mordane_unity(${name}_testing)
   endif()
   if(tests)
     add_executable(${name}_tests ${tests})

@@ -64,5 +64,14 @@ function(mordane_module_registry target)
     DEPENDS ${sources} "${list_file}" "${MORDANE_MODULE_REGISTRY_SCRIPT}"
     COMMENT "Module registry of ${target}"
     VERBATIM)
-  target_sources(${target} PRIVATE "${output}")
+  # The registry compiles as a library of its own that links nothing (it takes the framework's include folders
+  # and definitions without depending on it): a generated source of `target` itself would hold every file of
+  # `target` back until every library it links was built, and the scan back until then too.
+  add_library(${target}_module_registry OBJECT "${output}")
+  target_include_directories(${target}_module_registry PRIVATE
+                             $<TARGET_PROPERTY:framework,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target}_module_registry PRIVATE
+                             $<TARGET_PROPERTY:framework,INTERFACE_COMPILE_DEFINITIONS>)
+  mordane_warnings(${target}_module_registry)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_module_registry>)
 endfunction()

@@ -22,6 +22,13 @@ case "$kind" in
   *) echo "usage: scripts/build.sh release|test|strict [--configure-only | TARGET...]" >&2; exit 2 ;;
 esac
 
+# The test and strict builds compile each folder's files in batches (unity builds, cmake/Layer.cmake): a fresh
+# build takes a fraction of the time. MORDANE_UNITY=OFF compiles every file alone, for a quicker rebuild of the
+# one file being changed; MORDANE_UNITY=ON batches the release build too.
+unity=OFF
+[ "$kind" != release ] && unity=ON
+flags+=("-DMORDANE_UNITY=${MORDANE_UNITY:-$unity}")
+
 # Rebuilds of other checkouts reuse objects when ccache is installed: paths inside the checkout are hashed
 # relative to it, so a fresh clone in any folder finds what another checkout of the same sources compiled.
 # Where no cache serves (a fresh CI machine, or CCACHE_DISABLE set), precompiled headers cut the cold compile
