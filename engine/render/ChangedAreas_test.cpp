@@ -11,12 +11,12 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 96;
-constexpr int kHeight = 64;
+constexpr int kListWidth = 96;
+constexpr int kListHeight = 64;
 
 // A small screen of every kind of command: solids, a stretched image, a cropped label-like quad, a
 // parallelogram and a list inside a clip with a hole. `Tweak` moves or changes parts of it.
-struct Screen {
+struct ListedFrame {
   Color background = Color{0.1f, 0.2f, 0.3f, 1};
   PixelRect sprite{10, 8, 12, 12};
   bool spriteShown = true;
@@ -24,7 +24,7 @@ struct Screen {
   PixelRect hole{60, 30, 8, 8};
   Vector2 axisU{10, 3};
   bool spareClipFirst = false;  // the same clips under other indices
-  int width = kWidth;
+  int width = kListWidth;
 };
 
 class ChangedAreasTest : public ::testing::Test {
@@ -37,8 +37,8 @@ class ChangedAreasTest : public ::testing::Test {
     }
   }
 
-  void Build(DrawList& list, const Screen& screen) const {
-    list.Clear(screen.width, kHeight);
+  void Build(DrawList& list, const ListedFrame& screen) const {
+    list.Clear(screen.width, kListHeight);
     list.SetBackground(screen.background);
     if (screen.spareClipFirst) list.AddClip(Clip(PixelBounds{1, 2, 3, 4}));
     list.AddSolid({0, 0, 96, 10}, Color{0.8f, 0.3f, 0.2f, 1}, DrawList::kWholeScreen);
@@ -53,7 +53,7 @@ class ChangedAreasTest : public ::testing::Test {
 
   // Every pixel where the whole frames of the two screens differ lies inside a changed area, and the areas
   // neither overlap nor grow past the handful.
-  ChangedAreas ExpectCovered(const Screen& before, const Screen& now) {
+  ChangedAreas ExpectCovered(const ListedFrame& before, const ListedFrame& now) {
     DrawList old;
     DrawList fresh;
     Build(old, before);
@@ -70,8 +70,8 @@ class ChangedAreasTest : public ::testing::Test {
     FrameBuffer b;
     SoftwareRasteriser::Execute(old, a);
     SoftwareRasteriser::Execute(fresh, b);
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kListHeight; ++y) {
+      for (int x = 0; x < kListWidth; ++x) {
         if (a.At(x, y) == b.At(x, y)) continue;
         const bool covered = std::any_of(rects.begin(), rects.end(), [&](const PixelBounds& rect) {
           return x >= rect.x0 && x < rect.x1 && y >= rect.y0 && y < rect.y1;
@@ -89,38 +89,38 @@ enum class Expected { Nothing, Some, Whole };
 
 struct Case {
   std::string name;
-  std::function<void(Screen&)> change;
+  std::function<void(ListedFrame&)> change;
   Expected expected;
 };
 
 TEST_F(ChangedAreasTest, FindsWhereTheFrameMayDrawDifferently) {
   const std::vector<Case> cases = {
-      {"nothing changed", [](Screen&) {}, Expected::Nothing},
-      {"the same clips under other indices", [](Screen& s) { s.spareClipFirst = true; }, Expected::Nothing},
-      {"a sprite moves", [](Screen& s) { s.sprite = {14, 11, 12, 12}; }, Expected::Some},
-      {"a sprite goes", [](Screen& s) { s.spriteShown = false; }, Expected::Some},
-      {"a sprite is tinted", [](Screen& s) { s.spriteTint = Color{1, 0.5f, 0.5f, 1}; }, Expected::Some},
-      {"a sprite fades out", [](Screen& s) { s.spriteTint = Color{1, 1, 1, 0}; }, Expected::Some},
-      {"a clip's hole moves under the same commands", [](Screen& s) { s.hole = {70, 40, 8, 8}; }, Expected::Some},
-      {"a parallelogram turns", [](Screen& s) { s.axisU = {9, -4}; }, Expected::Some},
-      {"a sprite grows over most of the frame", [](Screen& s) { s.sprite = {0, 0, 90, 60}; }, Expected::Whole},
-      {"the background changes", [](Screen& s) { s.background = Color::Black(); }, Expected::Whole},
-      {"the size changes", [](Screen& s) { s.width = kWidth - 1; }, Expected::Whole},
+      {"nothing changed", [](ListedFrame&) {}, Expected::Nothing},
+      {"the same clips under other indices", [](ListedFrame& s) { s.spareClipFirst = true; }, Expected::Nothing},
+      {"a sprite moves", [](ListedFrame& s) { s.sprite = {14, 11, 12, 12}; }, Expected::Some},
+      {"a sprite goes", [](ListedFrame& s) { s.spriteShown = false; }, Expected::Some},
+      {"a sprite is tinted", [](ListedFrame& s) { s.spriteTint = Color{1, 0.5f, 0.5f, 1}; }, Expected::Some},
+      {"a sprite fades out", [](ListedFrame& s) { s.spriteTint = Color{1, 1, 1, 0}; }, Expected::Some},
+      {"a clip's hole moves under the same commands", [](ListedFrame& s) { s.hole = {70, 40, 8, 8}; }, Expected::Some},
+      {"a parallelogram turns", [](ListedFrame& s) { s.axisU = {9, -4}; }, Expected::Some},
+      {"a sprite grows over most of the frame", [](ListedFrame& s) { s.sprite = {0, 0, 90, 60}; }, Expected::Whole},
+      {"the background changes", [](ListedFrame& s) { s.background = Color::Black(); }, Expected::Whole},
+      {"the size changes", [](ListedFrame& s) { s.width = kListWidth - 1; }, Expected::Whole},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Screen now;
+    ListedFrame now;
     c.change(now);
-    const ChangedAreas changes = ExpectCovered(Screen{}, now);
+    const ChangedAreas changes = ExpectCovered(ListedFrame{}, now);
     EXPECT_EQ(changes.Whole(), c.expected == Expected::Whole);
     if (c.expected != Expected::Whole) EXPECT_EQ(changes.Rects().empty(), c.expected == Expected::Nothing);
   }
 }
 
 TEST_F(ChangedAreasTest, AnInvisibleSpriteThatMovesChangesNothing) {
-  Screen before;
+  ListedFrame before;
   before.spriteTint = Color{1, 1, 1, 0};
-  Screen now = before;
+  ListedFrame now = before;
   now.sprite = {50, 30, 12, 12};
   const ChangedAreas changes = ExpectCovered(before, now);
   EXPECT_FALSE(changes.Whole());
@@ -128,9 +128,9 @@ TEST_F(ChangedAreasTest, AnInvisibleSpriteThatMovesChangesNothing) {
 }
 
 TEST_F(ChangedAreasTest, AMovedSpriteCostsItsOldAndNewPlaceAlone) {
-  Screen now;
+  ListedFrame now;
   now.sprite = {30, 40, 12, 12};
-  const ChangedAreas changes = ExpectCovered(Screen{}, now);
+  const ChangedAreas changes = ExpectCovered(ListedFrame{}, now);
   ASSERT_FALSE(changes.Whole());
   long long area = 0;
   for (const PixelBounds& rect : changes.Rects()) area += rect.Area();
@@ -140,7 +140,7 @@ TEST_F(ChangedAreasTest, AMovedSpriteCostsItsOldAndNewPlaceAlone) {
 TEST_F(ChangedAreasTest, ManyChangesApartMergeIntoAHandfulThatStillCoverThem) {
   DrawList before;
   DrawList now;
-  for (DrawList* list : {&before, &now}) list->Clear(kWidth, kHeight);
+  for (DrawList* list : {&before, &now}) list->Clear(kListWidth, kListHeight);
   // Twenty dots on a grid, each moved by a pixel.
   for (int i = 0; i < 20; ++i) {
     const float x = static_cast<float>(i % 5) * 19 + 2;

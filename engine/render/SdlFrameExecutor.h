@@ -1,8 +1,12 @@
 #pragma once
 
+#include <SDL2/SDL_rect.h>
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
+
+inline SDL_Rect ToSdl(const PixelBounds& bounds) { return {bounds.x0, bounds.y0, bounds.Width(), bounds.Height()}; }
 
 // Draws a frame's list on the window's SDL renderer; presenting is the caller's. Main thread only.
 class SdlFrameExecutor {

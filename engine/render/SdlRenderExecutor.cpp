@@ -10,14 +10,12 @@
 namespace engine {
 namespace {
 
-const Logger kLog{"Render"};
+const Logger kRenderLog{"Render"};
 
 SDL_Color ToSdl(const Color& color) {
   const Rgba8 c = Rgba8::From(color);
   return {c.r, c.g, c.b, c.a};
 }
-
-SDL_Rect ToSdl(const PixelBounds& bounds) { return {bounds.x0, bounds.y0, bounds.Width(), bounds.Height()}; }
 
 // An axis-aligned rectangle by its edges, in pixels.
 struct Edges {
@@ -114,7 +112,7 @@ SDL_Texture* SdlRenderExecutor::TextureOf(const DrawCommand& command) {
   if (added) {
     uploaded.texture = Upload(*command.texture);
     if (uploaded.texture == nullptr && reported_.insert(command.textureId).second) {
-      kLog.Error("Cannot upload a " + std::to_string(command.texture->Width()) + " x " +
+      kRenderLog.Error("Cannot upload a " + std::to_string(command.texture->Width()) + " x " +
                  std::to_string(command.texture->Height()) + " texture: " + SDL_GetError() +
                  "; drawing a placeholder");
     }

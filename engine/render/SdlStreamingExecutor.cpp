@@ -10,9 +10,7 @@
 namespace engine {
 namespace {
 
-const Logger kLog{"Render"};
-
-SDL_Rect ToSdl(const PixelBounds& bounds) { return {bounds.x0, bounds.y0, bounds.Width(), bounds.Height()}; }
+const Logger kStreamLog{"Render"};
 
 }  // namespace
 
@@ -74,7 +72,7 @@ bool SdlStreamingExecutor::Prepare(const DrawList& list, const SDL_Rect& viewpor
     DropTextures();
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, viewport.w, viewport.h);
     if (texture_ == nullptr) {
-      if (!reported_) kLog.Error(std::string("Cannot make the window's frame texture: ") + SDL_GetError());
+      if (!reported_) kStreamLog.Error(std::string("Cannot make the window's frame texture: ") + SDL_GetError());
       reported_ = true;
       return false;
     }
@@ -115,7 +113,7 @@ bool SdlStreamingExecutor::Stream() {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) {
-      if (!reported_) kLog.Error(std::string("Cannot write the window's frame texture: ") + SDL_GetError());
+      if (!reported_) kStreamLog.Error(std::string("Cannot write the window's frame texture: ") + SDL_GetError());
       reported_ = true;
       DropTextures();
       return false;

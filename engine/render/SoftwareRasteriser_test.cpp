@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 120;
-constexpr int kHeight = 90;
+constexpr int kFrameWidth = 120;
+constexpr int kFrameHeight = 90;
 
 // A gradient with a transparent corner, so that every sampled source pixel shows.
 FrameBuffer Gradient(int width, int height) {
@@ -34,7 +34,7 @@ TEST(SoftwareRasteriser, DrawingAgainInsideAnyAreaGivesThePixelsOfTheWholeFrame)
   const FrameBuffer small = Gradient(7, 5);
   const FrameBuffer large = Gradient(300, 200);
   DrawList list;
-  list.Clear(kWidth, kHeight);
+  list.Clear(kFrameWidth, kFrameHeight);
   list.SetBackground(Color{0.2f, 0.1f, 0.3f, 1});
   const std::uint16_t holed = list.AddClip(Clip(PixelBounds{5, 5, 110, 80}).WithHole({40.3f, 30.6f, 21.2f, 17.7f}));
   list.AddQuad(small, small.Bounds(), {-13.3f, 3.7f, 77.9f, 51.1f}, Color::White(), DrawList::kWholeScreen);
@@ -50,9 +50,9 @@ TEST(SoftwareRasteriser, DrawingAgainInsideAnyAreaGivesThePixelsOfTheWholeFrame)
 
   for (const PixelBounds tile : {PixelBounds{0, 0, 7, 5}, PixelBounds{0, 0, 13, 11}, PixelBounds{0, 0, 31, 2}}) {
     SCOPED_TRACE(tile.Width());
-    FrameBuffer redrawn(kWidth, kHeight, Rgba8{255, 0, 255, 255});
-    for (int y = -3; y < kHeight; y += tile.Height()) {
-      for (int x = -5; x < kWidth; x += tile.Width()) {
+    FrameBuffer redrawn(kFrameWidth, kFrameHeight, Rgba8{255, 0, 255, 255});
+    for (int y = -3; y < kFrameHeight; y += tile.Height()) {
+      for (int x = -5; x < kFrameWidth; x += tile.Width()) {
         SoftwareRasteriser::ExecuteWithin(list, redrawn, {x, y, x + tile.Width(), y + tile.Height()});
       }
     }
@@ -62,12 +62,12 @@ TEST(SoftwareRasteriser, DrawingAgainInsideAnyAreaGivesThePixelsOfTheWholeFrame)
 
 TEST(SoftwareRasteriser, DrawingInsideAnAreaLeavesTheRestAsItWas) {
   DrawList list;
-  list.Clear(kWidth, kHeight);
-  list.AddSolid({0, 0, kWidth, kHeight}, Color::White(), DrawList::kWholeScreen);
-  FrameBuffer frame(kWidth, kHeight, Rgba8{1, 2, 3, 255});
+  list.Clear(kFrameWidth, kFrameHeight);
+  list.AddSolid({0, 0, kFrameWidth, kFrameHeight}, Color::White(), DrawList::kWholeScreen);
+  FrameBuffer frame(kFrameWidth, kFrameHeight, Rgba8{1, 2, 3, 255});
   SoftwareRasteriser::ExecuteWithin(list, frame, {10, 20, 30, 25});
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
+  for (int y = 0; y < kFrameHeight; ++y) {
+    for (int x = 0; x < kFrameWidth; ++x) {
       const bool inside = x >= 10 && x < 30 && y >= 20 && y < 25;
       ASSERT_EQ(frame.At(x, y), inside ? (Rgba8{255, 255, 255, 255}) : (Rgba8{1, 2, 3, 255})) << x << "," << y;
     }
