@@ -1,0 +1,66 @@
+#include "game/Challenges/Views/ChallengeTemplates.h"
+
+#include "engine/ui/Button.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Challenges/Views/ChallengeCompletedWindow.h"
+#include "game/Challenges/Views/ChallengeUnlockedWindow.h"
+#include "game/Challenges/Views/StarsPanel.h"
+#include "game/Shared/Views/TemplateParts.h"
+
+namespace Game {
+
+namespace {
+
+using engine::TemplateContext;
+using nlohmann::json;
+
+template <class T, class F>
+void OnButtonsClick(const TemplateContext& context, const json& p, const char* key, T& window, F action) {
+  for (engine::Button* button : TemplateParts::List<engine::Button>(context, p, key)) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
+      if (self) action(*self.Get());
+    });
+  }
+}
+
+void ConfigureUnlocked(ChallengeUnlockedWindow& window, const json& p, const TemplateContext& context) {
+  OnButtonsClick(context, p, "goButtons", window, [](ChallengeUnlockedWindow& self) { self.OpenChallengesWindow(); });
+  OnButtonsClick(context, p, "skipButtons", window, [](ChallengeUnlockedWindow& self) { self.Skip(); });
+}
+
+// "ChallengeCompletedWindow": "continueText", "alphaFaders", "buttons", "starsPanel", "coinsPanel",
+// "boostCoinsButton", "tapElement" and its "tapElementMiddleHeight", "continueButtons", "homeButtons".
+template <class T>
+void ConfigureCompleted(T& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.continueText = TemplateParts::Optional<engine::Text>(context, p, "continueText"),
+                   .alphaFaders = TemplateParts::List<AlphaFader>(context, p, "alphaFaders"),
+                   .buttons = TemplateParts::Objects(context, p, "buttons"),
+                   .starsPanel = TemplateParts::Optional<StarsPanel>(context, p, "starsPanel"),
+                   .coinsPanel = TemplateParts::Optional<CoinsPanel>(context, p, "coinsPanel"),
+                   .boostCoinsButton = TemplateParts::Optional<BoostCoinsButton>(context, p, "boostCoinsButton"),
+                   .tapElement = TemplateParts::Optional<engine::RectTransform>(context, p, "tapElement"),
+                   .tapElementMiddleHeight = p.value("tapElementMiddleHeight", 0.0F)});
+  OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
+  OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
+}
+
+// "StarsPanel": "filledStars" (paths, in order), "group" (the canvas group faded in), "fadeInDuration".
+void ConfigureStars(StarsPanel& panel, const json& p, const TemplateContext& context) {
+  panel.SetParts(TemplateParts::Objects(context, p, "filledStars"),
+                 TemplateParts::Optional<engine::CanvasGroup>(context, p, "group"),
+                 p.value("fadeInDuration", StarsPanel::DefaultFadeInDuration));
+}
+
+}  // namespace
+
+void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::UiTemplateTypes;
+  UiTemplateTypes::RegisterWindow<ChallengeUnlockedWindow>(registry, "ChallengeUnlockedWindow", ConfigureUnlocked);
+  UiTemplateTypes::RegisterWindow<ChallengeCompletedWindow>(registry, "ChallengeCompletedWindow",
+                                                            ConfigureCompleted<ChallengeCompletedWindow>);
+  UiTemplateTypes::RegisterWindow<ChallengeCompletedWindowMrec>(registry, "ChallengeCompletedWindowMrec",
+                                                                ConfigureCompleted<ChallengeCompletedWindowMrec>);
+  registry.Register<StarsPanel>("StarsPanel", ConfigureStars);
+}
+
+}  // namespace Game

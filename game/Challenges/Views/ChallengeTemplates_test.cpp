@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/Window.h"
+#include "framework/Shared/Ui/testing/LayoutCheck.h"
+#include "framework/sound/SoundComponents.h"
+#include "game/Shared/Views/ShellViewTypes.h"
+#include "game/Shared/Views/Windows/ShellWindows.h"
+
+namespace Game {
+namespace {
+
+class LayoutStandIn final : public engine::Component {};
+
+// The engine's and the shell's types, with the challenge windows and their parts as inert stand-ins: the
+// layout is the templates' own.
+void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
+  engine::UiTemplateTypes::Register(registry);
+  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
+  Corvath::Sound::RegisterSoundComponents(registry);
+  RegisterShellViews(registry);
+  RegisterShellWindows(registry);
+  for (const char* window : {"ChallengeUnlockedWindow", "ChallengeCompletedWindow", "ChallengeCompletedWindowMrec"}) {
+    registry.Register<Corvath::Ui::Window>(window);
+  }
+  registry.Register<LayoutStandIn>("StarsPanel");
+}
+
+TEST(ChallengeTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
+  engine::ComponentRegistry registry;
+  RegisterLayoutTypes(registry);
+  for (const char* path :
+       {"UI/ChallengeUnlockedWindow", "UI/ChallengeCompletedWindow", "UI/ChallengeCompletedWindowMrec"}) {
+    for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
+      EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
+          << path << " on " << screen.Describe();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Shared/Ui/Window.h"
+
+namespace Game {
+
+// The windows of challenge play that the level loop opens in place of a mode's own; the challenges feature
+// answers.
+class IChallengeWindows {
+ public:
+  virtual ~IChallengeWindows() = default;
+  // The completed window of the won challenge, or its variant that leaves room for a medium rectangle.
+  virtual Corvath::Ui::Window& OpenCompletedWindow(bool withMrec) = 0;
+};
+
+}  // namespace Game
