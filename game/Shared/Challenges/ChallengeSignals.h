@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/Shared/ChallengesPageSignals.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 
 // Signals of the challenges and the time attack that the modes and their tutorials listen to or raise. The
@@ -47,7 +48,5 @@ struct SwitchToChallenges {};
 struct SwitchFromChallenges {};
 // The debug control opens every card.
 struct DebugUnlockEveryChallenge {};
-// Back home, on the challenges page.
-struct SwitchToChallengesCarouselWindow {};
 
 }  // namespace Game

@@ -7,7 +7,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Shared/Ui/UiTweenExtensions.h"
 #include "game/Shared/Currencies/Coin.h"
-#include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/ChallengesPageSignals.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/LevelBonus.h"
 

@@ -3,7 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/objects/GameObject.h"
 #include "framework/Game/Flow/FlowSignals.h"
-#include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/ChallengesPageSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {

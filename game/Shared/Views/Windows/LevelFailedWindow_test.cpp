@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Ads/LevelEndMrec.h"
-#include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/ChallengesPageSignals.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 
