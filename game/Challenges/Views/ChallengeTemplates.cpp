@@ -3,9 +3,11 @@
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Challenges/Views/ChallengeCompletedWindow.h"
+#include "game/Challenges/Views/ChallengePauseWindow.h"
 #include "game/Challenges/Views/ChallengeUnlockedWindow.h"
 #include "game/Challenges/Views/StarsPanel.h"
 #include "game/Shared/Views/TemplateParts.h"
+#include "game/Shared/Views/Windows/ShellWindows.h"
 
 namespace Game {
 
@@ -61,6 +63,7 @@ void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<ChallengeCompletedWindowMrec>(registry, "ChallengeCompletedWindowMrec",
                                                                 ConfigureCompleted<ChallengeCompletedWindowMrec>);
   registry.Register<StarsPanel>("StarsPanel", ConfigureStars);
+  UiTemplateTypes::RegisterWindow<ChallengePauseWindow>(registry, "ChallengePauseWindow", ConfigurePauseWindow);
 }
 
 }  // namespace Game

@@ -23,17 +23,22 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
   Corvath::Sound::RegisterSoundComponents(registry);
   RegisterShellViews(registry);
   RegisterShellWindows(registry);
-  for (const char* window : {"ChallengeUnlockedWindow", "ChallengeCompletedWindow", "ChallengeCompletedWindowMrec"}) {
+  for (const char* window : {"ChallengeUnlockedWindow", "ChallengeCompletedWindow", "ChallengeCompletedWindowMrec",
+                             "ChallengePauseWindow"}) {
     registry.Register<Corvath::Ui::Window>(window);
   }
-  registry.Register<LayoutStandIn>("StarsPanel");
+  for (const char* part : {"StarsPanel", "ShellSettingsToggle", "ConsentFlowSettingsButton", "SoundSettingsToggle",
+                           "MusicSettingsToggle", "VibroSettingsToggle"}) {
+    registry.Register<LayoutStandIn>(part);
+  }
 }
 
 TEST(ChallengeTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   engine::ComponentRegistry registry;
   RegisterLayoutTypes(registry);
   for (const char* path :
-       {"UI/ChallengeUnlockedWindow", "UI/ChallengeCompletedWindow", "UI/ChallengeCompletedWindowMrec"}) {
+       {"UI/ChallengeUnlockedWindow", "UI/ChallengeCompletedWindow", "UI/ChallengeCompletedWindowMrec",
+        "UI/ChallengePauseWindow"}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " on " << screen.Describe();

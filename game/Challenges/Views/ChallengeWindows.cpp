@@ -1,6 +1,7 @@
 #include "game/Challenges/Views/ChallengeWindows.h"
 
 #include "game/Challenges/Views/ChallengeCompletedWindow.h"
+#include "game/Challenges/Views/ChallengePauseWindow.h"
 
 namespace Game {
 
@@ -8,6 +9,10 @@ Corvath::Ui::Window& ChallengeWindows::OpenCompletedWindow(bool withMrec) {
   using Corvath::Ui::UiRootType;
   if (withMrec) return builder_->CreateWindow<ChallengeCompletedWindowMrec>(UiRootType::Local);
   return builder_->CreateWindow<ChallengeCompletedWindow>(UiRootType::Local);
+}
+
+void ChallengeWindows::OpenPauseWindow() {
+  builder_->CreateWindow<ChallengePauseWindow>(Corvath::Ui::UiRootType::Global);
 }
 
 }  // namespace Game

@@ -182,6 +182,10 @@ void OpenPauseWindowCommand::Perform() {
     Builder().CreateWindow<PauseWindow>(UiRootType::Global);
     return;
   }
+  if (challenges_->Active() && challengeWindows_) {
+    challengeWindows_->OpenPauseWindow();
+    return;
+  }
   switch (levels_->CurrentMode()) {
     case GameMode::Mordane:
       Builder().CreateWindow<PauseWindow>(UiRootType::Global);

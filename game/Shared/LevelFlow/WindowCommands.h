@@ -189,10 +189,13 @@ class OpenLevelFailedWindowCommand final : public Corvath::Commands::Command {
 class OpenPauseWindowCommand final : public WindowCommand {
  public:
   void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<ILevelProvider> levels,
-              std::shared_ptr<ModeLevelParts> modes) {
+              std::shared_ptr<ModeLevelParts> modes, std::shared_ptr<IChallengesLevelProvider> challenges,
+              std::vector<std::shared_ptr<IChallengeWindows>> challengeWindows) {
     WindowCommand::Inject(std::move(builder));
     levels_ = std::move(levels);
     modes_ = std::move(modes);
+    challenges_ = std::move(challenges);
+    challengeWindows_ = challengeWindows.empty() ? nullptr : std::move(challengeWindows.front());
   }
 
  protected:
@@ -201,6 +204,8 @@ class OpenPauseWindowCommand final : public WindowCommand {
  private:
   std::shared_ptr<ILevelProvider> levels_;
   std::shared_ptr<ModeLevelParts> modes_;
+  std::shared_ptr<IChallengesLevelProvider> challenges_;
+  std::shared_ptr<IChallengeWindows> challengeWindows_;
 };
 
 // A second after a level-end window opened, suggests the other mode when the configuration asks for it.
