@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "game/Challenges/ChallengeLevelsLoader.h"
 #include "game/SortGame/Rules/LevelContentJson.h"
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/LevelOrders.h"
@@ -27,6 +28,7 @@ constexpr const char* kSortTutorialArea = "SortArea_Tutorial";
 constexpr const char* kSortMainArea = "SortArea_Main";
 constexpr int kSortTutorialLevels = 2;
 constexpr int kShapesTutorialLevels = 1;
+constexpr int kChallengeTutorialLevelNumber = 1700;
 
 std::string Numbered(const std::string& stem, int number, int width = 4) {
   char digits[16];
@@ -77,6 +79,17 @@ LevelContent TutorialLevel(int number) {
   if (!problems.empty()) {
     throw std::logic_error("sort tutorial level " + std::to_string(number) + ": " + problems.front());
   }
+  return level;
+}
+
+LevelContent ChallengeLevel() {
+  auto level = SortLevelGenerator::ChallengeTutorialLevel();
+  const auto problems = ChallengeTutorialProblems(level);
+  if (!problems.empty()) {
+    throw std::logic_error("challenge tutorial level: " + problems.front());
+  }
+  level.LevelId = Game::ChallengesLevelLoadingService::ChallengeTutorialLevelModelId;
+  level.Level = kChallengeTutorialLevelNumber;
   return level;
 }
 
@@ -235,6 +248,8 @@ GeneratedContent BuildContent(const ContentOptions& options) {
   }
   content.configTexts[ContentKeys::kSortLevelsOrder] =
       RecordText(ToJson(SortLevelsOrder{SplitOrder(sortIds, kSortTutorialLevels)}));
+  content.configTexts[ContentKeys::kChallengeSortLevelsKey] =
+      ArrayText({ToJson(ChallengeLevel())}, "[{\"Levels\":[", "]}]");
 
   const auto figures = MakeFigures(options, content);
   WriteBlocks(content, std::string(ContentKeys::kGatheredFigurePrefix) + "Block_", 2, figures, options.figuresPerKey,
