@@ -1,10 +1,12 @@
 #include "game/Challenges/Views/ChallengeTemplates.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Challenges/Views/ChallengeCompletedWindow.h"
 #include "game/Challenges/Views/ChallengePauseWindow.h"
 #include "game/Challenges/Views/ChallengeUnlockedWindow.h"
+#include "game/Challenges/Views/ChallengesProgressWindow.h"
 #include "game/Challenges/Views/StarsPanel.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -53,6 +55,14 @@ void ConfigureStars(StarsPanel& panel, const json& p, const TemplateContext& con
                  p.value("fadeInDuration", StarsPanel::DefaultFadeInDuration));
 }
 
+// "ChallengeModeButtons": "mode" (a mode's name), "objects" (paths).
+void ConfigureModeButtons(ChallengeModeButtons& buttons, const json& p, const TemplateContext& context) {
+  const std::string name = p.value("mode", std::string("Sort"));
+  const std::optional<GameMode> mode = engine::EnumFromName<GameMode>(name);
+  if (!mode) throw engine::TemplateError(context.Describe("no game mode named '" + name + "'"));
+  buttons.SetParts(*mode, TemplateParts::Objects(context, p, "objects"));
+}
+
 }  // namespace
 
 void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
@@ -64,6 +74,12 @@ void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
                                                                 ConfigureCompleted<ChallengeCompletedWindowMrec>);
   registry.Register<StarsPanel>("StarsPanel", ConfigureStars);
   UiTemplateTypes::RegisterWindow<ChallengePauseWindow>(registry, "ChallengePauseWindow", ConfigurePauseWindow);
+  UiTemplateTypes::RegisterWindow<ChallengesProgressWindow>(
+      registry, "ChallengesProgressWindow",
+      [](ChallengesProgressWindow& window, const json& p, const TemplateContext& context) {
+        window.SetLevelNumber(&context.RequireComponent<LevelNumber>(p.at("levelNumber").get<std::string>()));
+      });
+  UiTemplateTypes::RegisterInjected<ChallengeModeButtons>(registry, "ChallengeModeButtons", ConfigureModeButtons);
 }
 
 }  // namespace Game

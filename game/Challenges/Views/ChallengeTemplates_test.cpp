@@ -3,6 +3,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/Components/UiComponents.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/Window.h"
 #include "framework/Shared/Ui/testing/LayoutCheck.h"
@@ -20,6 +21,7 @@ class LayoutStandIn final : public engine::Component {};
 void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
   engine::UiTemplateTypes::Register(registry);
   Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
+  Corvath::Ui::RegisterUiComponents(registry);
   Corvath::Sound::RegisterSoundComponents(registry);
   RegisterShellViews(registry);
   RegisterShellWindows(registry);
@@ -29,6 +31,19 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
   }
   for (const char* part : {"StarsPanel", "ShellSettingsToggle", "ConsentFlowSettingsButton", "SoundSettingsToggle",
                            "MusicSettingsToggle", "VibroSettingsToggle"}) {
+    registry.Register<LayoutStandIn>(part);
+  }
+}
+
+// The heads-up window's buttons start against the level's services, so every part of it stands in.
+void RegisterHudLayoutTypes(engine::ComponentRegistry& registry) {
+  engine::UiTemplateTypes::Register(registry);
+  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
+  Corvath::Ui::RegisterUiComponents(registry);
+  registry.Register<Corvath::Ui::Window>("ChallengesProgressWindow");
+  for (const char* part : {"AlphaWindowFader", "LevelNumber", "PauseButton", "ChallengeModeButtons",
+                           "SortGameWindowButtonsProvider", "UndoView", "AdditionalBottleView", "ColorHintButton",
+                           "BumpAnimation", "RemindedButton"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }
@@ -43,6 +58,13 @@ TEST(ChallengeTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " on " << screen.Describe();
     }
+  }
+  engine::ComponentRegistry hud;
+  RegisterHudLayoutTypes(hud);
+  for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
+    EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout("UI/ChallengesProgressWindow", hud, screen),
+                ::testing::IsEmpty())
+        << screen.Describe();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Challenges/Views/ChallengeCompletedWindow.h"
 #include "game/Challenges/Views/ChallengePauseWindow.h"
+#include "game/Challenges/Views/ChallengesProgressWindow.h"
 
 namespace Game {
 
@@ -9,6 +10,12 @@ Corvath::Ui::Window& ChallengeWindows::OpenCompletedWindow(bool withMrec) {
   using Corvath::Ui::UiRootType;
   if (withMrec) return builder_->CreateWindow<ChallengeCompletedWindowMrec>(UiRootType::Local);
   return builder_->CreateWindow<ChallengeCompletedWindow>(UiRootType::Local);
+}
+
+void ChallengeWindows::OpenProgressWindow() {
+  if (builder_->FindWindow<ChallengesProgressWindow>() == nullptr) {
+    builder_->CreateWindow<ChallengesProgressWindow>(Corvath::Ui::UiRootType::Local);
+  }
 }
 
 void ChallengeWindows::OpenPauseWindow() {

@@ -15,6 +15,7 @@ class ChallengeWindows final : public IChallengeWindows {
   explicit ChallengeWindows(std::shared_ptr<Corvath::Ui::UiBuilder> builder) : builder_(std::move(builder)) {}
 
   Corvath::Ui::Window& OpenCompletedWindow(bool withMrec) override;
+  void OpenProgressWindow() override;
   void OpenPauseWindow() override;
 
  private:

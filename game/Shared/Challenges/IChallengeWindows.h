@@ -11,6 +11,8 @@ class IChallengeWindows {
   virtual ~IChallengeWindows() = default;
   // The completed window of the won challenge, or its variant that leaves room for a medium rectangle.
   virtual Corvath::Ui::Window& OpenCompletedWindow(bool withMrec) = 0;
+  // The heads-up window of challenge play in the Local root, unless it is open.
+  virtual void OpenProgressWindow() = 0;
   // The pause window of challenge play, in the Global root.
   virtual void OpenPauseWindow() = 0;
 };

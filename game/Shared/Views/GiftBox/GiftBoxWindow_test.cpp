@@ -48,6 +48,7 @@ class TestChallengeWindows final : public IChallengeWindows {
     opened.push_back(withMrec ? "CompletedMrec" : "Completed");
     return window;
   }
+  void OpenProgressWindow() override { opened.push_back("Progress"); }
   void OpenPauseWindow() override { opened.push_back("Pause"); }
   std::vector<std::string> opened;
   Corvath::Ui::Window window;
