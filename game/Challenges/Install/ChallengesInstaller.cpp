@@ -4,6 +4,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Game/Flow/SignalWrapper.h"
 #include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
 #include "game/Challenges/ChallengeAvailabilityChecker.h"
@@ -18,6 +19,7 @@
 #include "game/Challenges/StarsCoinsReward.h"
 #include "game/Challenges/Views/ChallengeTemplates.h"
 #include "game/Challenges/Views/ChallengeWindows.h"
+#include "game/Challenges/Views/ChallengesScreen.h"
 #include "game/Challenges/Views/TryShowChallengeUnlockedWindowCommand.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/Currencies/ChallengeLevelReward.h"
@@ -75,6 +77,8 @@ void ChallengesInstaller::BindServices() const {
   container.Bind<IChallengeRewardsConfig>().To<ChallengeRewardsConfig>().AsSingle();
   container.Bind<IStarsCoinsReward>().To<StarsCoinsReward>().AsSingle();
   container.Bind<IChallengeWindows>().To<ChallengeWindows>().AsSingle();
+  Corvath::Commands::BinderExtensions::FromResourceSettings<ChallengesViewSettings>(container, "Settings/Challenges");
+  container.Bind<ChallengeViewsFactory>().AsSingle();
   container.Bind<ICurrentChallengeCoins>().To<LoadedChallengeCoins>().AsSingle();
   container.Bind<IChallengeLevelReward>().To<ChallengeLevelReward>().AsSingle();
   container.BindInterfacesAndSelfTo<ChallengeWinInterstitial, engine::IInitializable>().AsSingle().NonLazy();

@@ -6,8 +6,11 @@
 #include "game/Challenges/Views/ChallengeCompletedWindow.h"
 #include "game/Challenges/Views/ChallengePauseWindow.h"
 #include "game/Challenges/Views/ChallengeUnlockedWindow.h"
+#include "game/Challenges/Views/ChallengeView.h"
+#include "game/Challenges/Views/ChallengesScreen.h"
 #include "game/Challenges/Views/ChallengesProgressWindow.h"
 #include "game/Challenges/Views/StarsPanel.h"
+#include "game/Shared/Views/Carousel/CarouselWindow.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
 
@@ -63,6 +66,37 @@ void ConfigureModeButtons(ChallengeModeButtons& buttons, const json& p, const Te
   buttons.SetParts(*mode, TemplateParts::Objects(context, p, "objects"));
 }
 
+// "ChallengeView": "states" (five paths: not available, locked, unlocked, completed, complete previous),
+// "numberTexts", "reachText", "priceText", "rewardTexts", "buyButton", "playButtons", "starsPanels".
+void ConfigureCard(ChallengeView& card, const json& p, const TemplateContext& context) {
+  const std::vector<engine::GameObject*> states = TemplateParts::Objects(context, p, "states");
+  if (states.size() != 5) throw engine::TemplateError(context.Describe("a card needs five state views"));
+  ChallengeViewParts parts;
+  std::copy(states.begin(), states.end(), parts.states.begin());
+  parts.numberTexts = TemplateParts::List<engine::Text>(context, p, "numberTexts");
+  parts.reachText = TemplateParts::Optional<engine::Text>(context, p, "reachText");
+  parts.priceText = TemplateParts::Optional<engine::Text>(context, p, "priceText");
+  parts.rewardTexts = TemplateParts::List<engine::Text>(context, p, "rewardTexts");
+  parts.buyButton = TemplateParts::Optional<engine::Button>(context, p, "buyButton");
+  parts.playButtons = TemplateParts::List<engine::Button>(context, p, "playButtons");
+  parts.starsPanels = TemplateParts::List<StarsPanel>(context, p, "starsPanels");
+  card.SetParts(std::move(parts));
+}
+
+// "ChallengesScreen": "cardsParent", "scroll" (a ScrollRect), "page" (the CarouselWindow whose activation
+// tells the page tutorial and scrolls the list to its top).
+void ConfigureScreen(ChallengesScreen& screen, const json& p, const TemplateContext& context) {
+  screen.SetParts(TemplateParts::Object(context, p, "cardsParent"),
+                  TemplateParts::Optional<engine::ScrollRect>(context, p, "scroll"));
+  if (auto* page = TemplateParts::Optional<CarouselWindow>(context, p, "page")) {
+    page->OnActivate().AddListener([self = engine::MakeWeak(&screen)] {
+      if (!self) return;
+      self->SendChallengesPageOpened();
+      self->SetNormalizedPosition();
+    });
+  }
+}
+
 }  // namespace
 
 void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
@@ -80,6 +114,8 @@ void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
         window.SetLevelNumber(&context.RequireComponent<LevelNumber>(p.at("levelNumber").get<std::string>()));
       });
   UiTemplateTypes::RegisterInjected<ChallengeModeButtons>(registry, "ChallengeModeButtons", ConfigureModeButtons);
+  UiTemplateTypes::RegisterInjected<ChallengeView>(registry, "ChallengeView", ConfigureCard);
+  UiTemplateTypes::RegisterInjected<ChallengesScreen>(registry, "ChallengesScreen", ConfigureScreen);
 }
 
 }  // namespace Game

@@ -30,7 +30,8 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
     registry.Register<Corvath::Ui::Window>(window);
   }
   for (const char* part : {"StarsPanel", "ShellSettingsToggle", "ConsentFlowSettingsButton", "SoundSettingsToggle",
-                           "MusicSettingsToggle", "VibroSettingsToggle"}) {
+                           "MusicSettingsToggle", "VibroSettingsToggle", "ChallengeView", "BuyChallengeButton",
+                           "PlayChallengeButton"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }
@@ -53,7 +54,7 @@ TEST(ChallengeTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   RegisterLayoutTypes(registry);
   for (const char* path :
        {"UI/ChallengeUnlockedWindow", "UI/ChallengeCompletedWindow", "UI/ChallengeCompletedWindowMrec",
-        "UI/ChallengePauseWindow"}) {
+        "UI/ChallengePauseWindow", "UI/ChallengeView"}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " on " << screen.Describe();
