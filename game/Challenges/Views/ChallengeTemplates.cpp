@@ -7,6 +7,7 @@
 #include "game/Challenges/Views/ChallengePauseWindow.h"
 #include "game/Challenges/Views/ChallengeUnlockedWindow.h"
 #include "game/Challenges/Views/ChallengeView.h"
+#include "game/Challenges/Views/ChallengesReminder.h"
 #include "game/Challenges/Views/ChallengesScreen.h"
 #include "game/Challenges/Views/ChallengesProgressWindow.h"
 #include "game/Challenges/Views/StarsPanel.h"
@@ -116,6 +117,7 @@ void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<ChallengeModeButtons>(registry, "ChallengeModeButtons", ConfigureModeButtons);
   UiTemplateTypes::RegisterInjected<ChallengeView>(registry, "ChallengeView", ConfigureCard);
   UiTemplateTypes::RegisterInjected<ChallengesScreen>(registry, "ChallengesScreen", ConfigureScreen);
+  UiTemplateTypes::RegisterInjected<ChallengesReminder>(registry, "ChallengesReminder", ConfigureReminder);
 }
 
 }  // namespace Game

@@ -66,6 +66,8 @@ class EmptyHomeWindowPage final : public HomeWindowPage {
   void UpdateView() override {}
 };
 
+class NoReminder final : public engine::Component {};
+
 }  // namespace
 
 std::optional<HomeWindow::Operation> HomeWindow::OperationNamed(std::string_view name) {
@@ -77,8 +79,9 @@ std::optional<HomeWindow::Operation> HomeWindow::OperationNamed(std::string_view
 
 void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   Corvath::Ui::UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow", ConfigureHomeWindow);
-  // The challenges page is the challenges feature's; without it the page stays empty.
+  // The challenges page and its tab's mark are the challenges feature's; without it both stay empty.
   if (!registry.HasComponent("ChallengesScreen")) registry.Register<EmptyHomeWindowPage>("ChallengesScreen");
+  if (!registry.HasComponent("ChallengesReminder")) registry.Register<NoReminder>("ChallengesReminder");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
