@@ -1,5 +1,9 @@
 #include "game/Challenges/Views/ChallengeTemplates.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"

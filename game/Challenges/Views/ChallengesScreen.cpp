@@ -1,5 +1,7 @@
 #include "game/Challenges/Views/ChallengesScreen.h"
 
+#include <stdexcept>
+
 #include "engine/objects/World.h"
 #include "framework/AsyncTools/AsyncTools.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
