@@ -20,13 +20,17 @@ class IChallengeStarsStatus {
   virtual std::int32_t CurrentChallengeStars() const = 0;
 };
 
-// The part of a saved challenge entry the boost button changes and the challenge tutorials read.
+// One saved challenge entry, keyed by the challenge number; the boost button changes it and the challenge
+// tutorials read it.
 struct ChallengeSaveData {
   std::int32_t LevelNumber = 0;
   bool IsBonusCoinsReceived = false;
-  // Bought.
+  // Bought, or won.
   bool Unlocked = false;
   bool Completed = false;
+  std::int32_t CompleteCount = 0;
+  // Of the best win.
+  std::int32_t Stars = 0;
 };
 
 // The challenges record: callers change its entries in place and then ask for a save; the challenges

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/Shared/GameMode.h"
 
@@ -31,6 +32,15 @@ class IChallengesLevelProvider {
   virtual std::optional<ChallengeLevelInfo> CurrentChallenge() const = 0;
 };
 
+// What the challenges feature tells of the challenge being played beyond the shell's record: the mode
+// it replays and the id of that level.
+class IChallengeModeLevel {
+ public:
+  virtual ~IChallengeModeLevel() = default;
+  virtual GameMode Mode() const = 0;
+  virtual std::string ModeLevelId() const = 0;
+};
+
 // The time-attack level number (from 1, 1 for a new player); the time-attack feature answers.
 class ITimeAttackLevelProvider {
  public:
@@ -48,3 +58,6 @@ class NoChallengesLevelProvider final : public IChallengesLevelProvider, public 
 };
 
 }  // namespace Game
+
+MORDANE_ENUM_NAMES(Game::ChallengeType, {Game::ChallengeType::LimitedMoves, "LimitedMoves"},
+                   {Game::ChallengeType::LimitedTime, "LimitedTime"});

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "game/Challenges/ChallengeLevelsLoader.h"
 #include "game/SortGame/Rules/LevelContentJson.h"
 #include "tools/levelgen/ContentKeys.h"
 #include "tools/levelgen/LevelOrders.h"
@@ -29,6 +30,7 @@ constexpr const char* kSortTutorialArea = "SortArea_Tutorial";
 constexpr const char* kSortMainArea = "SortArea_Main";
 constexpr int kSortTutorialLevels = 2;
 constexpr int kShapesTutorialLevels = 1;
+constexpr int kChallengeTutorialLevelNumber = 1700;
 
 std::string Numbered(const std::string& stem, int number, int width = 4) {
   char digits[16];
@@ -99,6 +101,17 @@ std::vector<SortAttempts> DrawSortAttempts(const ContentOptions& options, const 
   attempts.reserve(drawn.size());
   for (auto& level : drawn) attempts.push_back(std::move(*level));
   return attempts;
+}
+
+LevelContent ChallengeLevel() {
+  auto level = SortLevelGenerator::ChallengeTutorialLevel();
+  const auto problems = ChallengeTutorialProblems(level);
+  if (!problems.empty()) {
+    throw std::logic_error("challenge tutorial level: " + problems.front());
+  }
+  level.LevelId = Game::ChallengesLevelLoadingService::ChallengeTutorialLevelModelId;
+  level.Level = kChallengeTutorialLevelNumber;
+  return level;
 }
 
 std::vector<LevelContent> MakeSortLevels(const ContentOptions& options, GeneratedContent& content) {
@@ -257,6 +270,8 @@ GeneratedContent BuildContent(const ContentOptions& options) {
   }
   content.configTexts[ContentKeys::kSortLevelsOrder] =
       RecordText(ToJson(SortLevelsOrder{SplitOrder(sortIds, kSortTutorialLevels)}));
+  content.configTexts[ContentKeys::kChallengeSortLevelsKey] =
+      ArrayText({ToJson(ChallengeLevel())}, "[{\"Levels\":[", "]}]");
 
   const auto figures = MakeFigures(options, content);
   WriteBlocks(content, std::string(ContentKeys::kGatheredFigurePrefix) + "Block_", 2, figures, options.figuresPerKey,

@@ -4,6 +4,8 @@ namespace levelgen::ContentKeys {
 
 // Configuration keys the level content is shipped under (names as the game's configuration binds them).
 inline constexpr const char* kSortLevelsPrefix = "SortLevels_";
+// The sort level that challenge 1 always plays, in a key of its own beside the numbered blocks.
+inline constexpr const char* kChallengeSortLevelsKey = "SortLevels_Challenge";
 inline constexpr const char* kChangedSortLevelsPrefix = "ChangedSortLevels_";
 inline constexpr const char* kSortLevelsOrder = "sort_levels_order";
 inline constexpr const char* kGatheredFigurePrefix = "GatheredFigure";

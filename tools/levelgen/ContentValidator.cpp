@@ -9,6 +9,7 @@
 
 #include "engine/core/JsonMember.h"
 #include "framework/configs/ConfigJson.h"
+#include "game/Challenges/ChallengeLevelsLoader.h"
 #include "game/SortGame/SortModeConfigs.h"
 #include "tools/levelgen/ContentJson.h"
 #include "tools/levelgen/ContentKeys.h"
@@ -71,6 +72,7 @@ class ContentValidator {
   ValidationReport Run() {
     ReadSortLevels();
     CheckSortOrder();
+    CheckChallengeLevel();
     ReadFigures();
     CheckShapesOrder();
     ReadLevelConfigs();
@@ -236,6 +238,20 @@ class ContentValidator {
       }
     });
     CheckDifficultyRises();
+  }
+
+  // Challenge 1 plays this level whatever its configured level is, and its tutorial guides the first pour.
+  void CheckChallengeLevel() {
+    const std::string id = Game::ChallengesLevelLoadingService::ChallengeTutorialLevelModelId;
+    bool changed = false;
+    const auto level = sortConfigs_.FindLevelContent(id, changed);
+    if (level == nullptr) {
+      Error(ContentKeys::kSortLevelsPrefix, id, "no sort level has the id that challenge 1 plays");
+      return;
+    }
+    for (const auto& problem : ChallengeTutorialProblems(*level, rules_)) {
+      Error(sortKeys_.at(level.get()), id, "challenge 1: " + problem);
+    }
   }
 
   void CheckDifficultyRises() {

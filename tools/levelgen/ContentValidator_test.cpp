@@ -47,7 +47,7 @@ TEST(ContentValidatorTest, GeneratedContentPasses) {
   const auto content = SmallContent();
   const auto report = Validate(content.configTexts, content.levelAreasText);
   EXPECT_TRUE(report.errors.empty()) << report.errors.front();
-  EXPECT_EQ(report.sortLevels, 40);
+  EXPECT_EQ(report.sortLevels, 41);  // the forty of the order and the level of challenge 1
   EXPECT_EQ(report.shapesFigures, 12);
 }
 
@@ -113,6 +113,21 @@ TEST(ContentValidatorTest, BadInputNamesTheKeyAndTheLevel) {
        "levels_order: Sort_9999: no \"level_\" record has this id"},
       {"record in an unknown area", [](auto& texts) { Replace(texts["level_0002"], "SortArea_Main", "Elsewhere"); },
        "level_0002: Sort_0003: its area Elsewhere is not a Vantrel level area"},
+      {"challenge level whose guided pour needs no any-colour rule",
+       [](auto& texts) {
+         Replace(texts["SortLevels_Challenge"], "{\"Col\":[0,1,2,-1]},{\"Col\":[2,0,1,0]}",
+                 "{\"Col\":[0,1,0,-1]},{\"Col\":[2,2,1,0]}");
+       },
+       "SortLevels_Challenge: Level_1700: challenge 1: the guided pour from bottle 2 to bottle 1 needs no any-colour "
+       "rule"},
+      {"challenge level whose first bottle is full",
+       [](auto& texts) {
+         Replace(texts["SortLevels_Challenge"], "{\"Col\":[0,1,2,-1]}", "{\"Col\":[0,1,2,2]}");
+         Replace(texts["SortLevels_Challenge"], "{\"Col\":[2,-1,-1,-1]}", "{\"Col\":[-1,-1,-1,-1]}");
+       },
+       "SortLevels_Challenge: Level_1700: challenge 1: the guided pour from bottle 2 to bottle 1 is not allowed"},
+      {"no level for challenge 1", [](auto& texts) { texts.erase("SortLevels_Challenge"); },
+       "SortLevels_: Level_1700: no sort level has the id that challenge 1 plays"},
       {"empty prefix key, which breaks the joined array", [](auto& texts) { texts["SortLevels_0009"] = "[]"; },
        "SortLevels_"},
   };

@@ -147,6 +147,12 @@ LevelContent SortLevelGenerator::SecondTutorialLevel() {
   return MakeLevel({{0, 1, 1, 1}, {1, 0, 0}, {0}}, 1);
 }
 
+LevelContent SortLevelGenerator::ChallengeTutorialLevel() {
+  // The second bottle's top colour differs from the first's, and the first has room for one cube: the
+  // guided pour moves one cube of colour 0 onto colour 2.
+  return MakeLevel({{0, 1, 2}, {2, 0, 1, 0}, {1, 2, 0, 1}, {2}}, 1);
+}
+
 void SortLevelGenerator::ApplyLimits(LevelContent& level, int solutionLength) {
   auto& parameters = level.Parameters;
   const int number = level.Level;

@@ -61,6 +61,8 @@ class SortLevelGenerator {
   // The two tutorial levels, made by hand for their guided pours.
   static LevelContent FirstTutorialLevel();
   static LevelContent SecondTutorialLevel();
+  // The level of challenge 1, whose tutorial guides a pour that only the challenges' any-colour rule allows.
+  static LevelContent ChallengeTutorialLevel();
 
   // Moves limits, time limits and hidden cubes on some levels, set from the solution length.
   static void ApplyLimits(LevelContent& level, int solutionLength);

@@ -61,25 +61,40 @@ void CheckForm(const LevelContent& level, const SortRules& rules, std::vector<st
   }
 }
 
-// The field after the guided pour, or a problem when the pour is not allowed.
-bool GuidedPour(const LevelContent& level, int from, int to, SortState& field, std::vector<std::string>& problems) {
+// The any-colour rule of challenges: a cube goes onto whatever colour is on top of a bottle with room.
+bool TakesAnyColour(std::uint32_t target, std::uint32_t source) {
+  return !SortState::IsEmpty(source) && Game::PourRules::CanTake(SortState::Count(target), SortState::Capacity(target),
+                                                                 SortState::TopColour(target),
+                                                                 SortState::TopColour(source), true);
+}
+
+// The field after the guided pour, or a problem when the pour is not allowed; the pour moves the top run of
+// one colour, as many cubes as fit.
+bool GuidedPour(const LevelContent& level, int from, int to, bool anyColour, int minBottles, SortState& field,
+                std::vector<std::string>& problems) {
   try {
     field = SortState::FromGlasses(PlayedGlasses(level));
   } catch (const ContentError& error) {
     problems.push_back(error.what());
     return false;
   }
-  const int needed = std::max(from, to) + 1;
+  const int needed = std::max({from + 1, to + 1, minBottles});
   if (field.BottleCount() < needed) {
     problems.push_back("the tutorial needs at least " + std::to_string(needed) + " bottles");
     return false;
   }
-  if (!field.CanPour(from, to)) {
+  const auto source = field.Bottles()[static_cast<std::size_t>(from)];
+  const auto target = field.Bottles()[static_cast<std::size_t>(to)];
+  const bool allowed = anyColour ? TakesAnyColour(target, source) : field.CanPour(from, to);
+  if (!allowed) {
     problems.push_back("the guided pour from bottle " + std::to_string(from + 1) + " to bottle " +
                        std::to_string(to + 1) + " is not allowed");
     return false;
   }
-  field.Pour(from, to);
+  auto bottles = field.Bottles();
+  SortState::PourWords(bottles[static_cast<std::size_t>(from)], bottles[static_cast<std::size_t>(to)],
+                       SortState::PourCount(source, target));
+  field = SortState(std::move(bottles));
   return true;
 }
 
@@ -145,7 +160,7 @@ SortLevelReport CheckSortLevel(const LevelContent& level, const SortRules& rules
 std::vector<std::string> FirstTutorialProblems(const LevelContent& level, const SortRules& rules) {
   std::vector<std::string> problems;
   SortState field({});
-  if (!GuidedPour(level, 1, 0, field, problems)) {
+  if (!GuidedPour(level, 1, 0, false, 0, field, problems)) {
     return problems;
   }
   auto bottles = field.Bottles();
@@ -161,9 +176,23 @@ std::vector<std::string> FirstTutorialProblems(const LevelContent& level, const 
 std::vector<std::string> SecondTutorialProblems(const LevelContent& level, const SortRules& rules) {
   std::vector<std::string> problems;
   SortState field({});
-  if (GuidedPour(level, 1, 2, field, problems)) {
+  if (GuidedPour(level, 1, 2, false, 0, field, problems)) {
     RequireSolvable(field, rules, "after the guided pour", problems);
   }
+  return problems;
+}
+
+std::vector<std::string> ChallengeTutorialProblems(const LevelContent& level, const SortRules& rules) {
+  std::vector<std::string> problems;
+  SortState field({});
+  if (!GuidedPour(level, 1, 0, true, 4, field, problems)) {
+    return problems;
+  }
+  const auto start = SortState::FromGlasses(PlayedGlasses(level));
+  if (start.CanPour(1, 0)) {
+    problems.push_back("the guided pour from bottle 2 to bottle 1 needs no any-colour rule");
+  }
+  RequireSolvable(field, rules, "after the guided pour", problems);
   return problems;
 }
 

@@ -35,5 +35,8 @@ std::vector<std::string> FirstTutorialProblems(const LevelContent& level, const 
 // Sort level 2 guides one pour from the second bottle onto the third: at least three bottles, a legal
 // pour, and a solvable field after it.
 std::vector<std::string> SecondTutorialProblems(const LevelContent& level, const SortRules& rules = {});
+// Challenge 1 guides one pour from the second bottle onto the first that only the challenges' any-colour rule
+// allows: at least four bottles, a pour onto another colour, and a field solvable after it.
+std::vector<std::string> ChallengeTutorialProblems(const LevelContent& level, const SortRules& rules = {});
 
 }  // namespace levelgen

@@ -11,6 +11,8 @@ namespace Game {
 class IChallengeLevelsLoader {
  public:
   virtual ~IChallengeLevelsLoader() = default;
+  // Builds the list from the configuration and the save; the home window's preparation calls it once.
+  virtual void Load() = 0;
   virtual std::vector<ChallengeLevelInfo> Challenges() const = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "framework/Game/Flow/SwitchSceneCommand.h"
 #include "game/Ads/LevelFlowAdCommands.h"
 #include "game/Shared/ChangeStatusCommand.h"
+#include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
@@ -28,6 +29,10 @@ void LevelFlowInstaller::BindLevelStartRows() const {
   // 4: the jigsaw gallery is shown on the home page
   BindSignalToCommand<Flow::SwitchToJigsawGallery>()
       .To<SwitchToJigsawGalleryWindowCommand>()
+      .To<SignalWrapper<SwitchingToHome>>();
+  // 5: the challenges page is shown on the home page
+  BindSignalToCommand<SwitchToChallengesCarouselWindow>()
+      .To<SwitchToChallengesWindowCommand>()
       .To<SignalWrapper<SwitchingToHome>>();
   // 6: the home page
   BindSignalToCommand<SwitchingToHomeInitial>().To<SwitchToHomeWindowCommand>().To<SignalWrapper<SwitchingToHome>>();

@@ -79,8 +79,18 @@ void FindLevelCommand::Perform() {
   if (IModeLevelParts* mode = modes_->For(levels_->CurrentMode())) mode->FindLevelView();
 }
 
+bool CreateGameWindow::InChallengeWindow() const {
+  if (!challengeWindows_ || !challenges_->Active()) return false;
+  const auto challenge = challenges_->CurrentChallenge();
+  return challenge && !challenge->IsTimeAttack;
+}
+
 engine::Task<void> CreateGameWindow::Execute() {
-  if (IModeLevelParts* mode = modes_->For(levels_->CurrentMode())) mode->OpenProgressWindow(*builder_);
+  if (InChallengeWindow()) {
+    challengeWindows_->OpenProgressWindow();
+  } else if (IModeLevelParts* mode = modes_->For(levels_->CurrentMode())) {
+    mode->OpenProgressWindow(*builder_);
+  }
   co_return;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Context/Provider.h"
 #include "framework/Scripts/Flow/Command.h"
 #include "framework/Scripts/Flow/LockableCommand.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "game/Shared/Challenges/IChallengeWindows.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/ILevelProvider.h"
@@ -109,21 +111,29 @@ class FindLevelCommand final : public Corvath::Commands::LockableCommand {
   std::shared_ptr<ModeLevelParts> modes_;
 };
 
-// Opens the current mode's progress window unless it is open. The challenge windows come with challenges.
+// Opens the level's progress window unless it is open: the challenge window during a challenge, else the
+// current mode's. The time attack's window comes with the time attack.
 class CreateGameWindow final : public Corvath::Commands::Command {
  public:
   void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<ILevelProvider> levels,
-              std::shared_ptr<ModeLevelParts> modes) {
+              std::shared_ptr<ModeLevelParts> modes, std::shared_ptr<IChallengesLevelProvider> challenges,
+              std::vector<std::shared_ptr<IChallengeWindows>> challengeWindows) {
     builder_ = std::move(builder);
     levels_ = std::move(levels);
     modes_ = std::move(modes);
+    challenges_ = std::move(challenges);
+    challengeWindows_ = challengeWindows.empty() ? nullptr : std::move(challengeWindows.front());
   }
   engine::Task<void> Execute() override;
 
  private:
+  bool InChallengeWindow() const;
+
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
   std::shared_ptr<ILevelProvider> levels_;
   std::shared_ptr<ModeLevelParts> modes_;
+  std::shared_ptr<IChallengesLevelProvider> challenges_;
+  std::shared_ptr<IChallengeWindows> challengeWindows_;
 };
 
 class MoveToNextLevelCommand final : public Corvath::Commands::Command {

@@ -24,6 +24,7 @@ engine::Task<void> DecideAfterDelay(std::shared_ptr<OpenTryAnotherModeWindowComm
 }  // namespace
 
 void PrepareHomeWindowCommand::Perform() {
+  if (challenges_) challenges_->Load();
   templates_->Instantiate("UI/FromHomeWindowFader");
   HomeWindow& home = Builder().CreateWindow<HomeWindow>(UiRootType::Global);
   home.GetGameObject().SetActive(false);
@@ -48,16 +49,32 @@ void OpenLevelCompletedOrGiftBoxWindowCommand::Perform() {
     engine::Log::Warning("Some of level completed or gift box window exists.");
     return;
   }
+  // A won challenge always ends on its own window, so the win is recorded; a pending gift box waits for the
+  // next plain level.
+  if (challenges_->Active()) {
+    OpenChallengeCompletedWindow();
+    return;
+  }
   if (giftBoxes_->NeedToShowRankUpdatedWindow() || giftBoxes_->NeedToShowStageGoalReachedWindow()) {
     OpenGiftBoxWindow();
     return;
   }
-  if (challenges_->Active()) return;
   if (!mrec_->CountWindow("LevelCompletedWindow")) {
     Builder().CreateWindow<LevelCompletedWindow>(UiRootType::Local);
     return;
   }
   LevelCompletedWindowMrec& window = Builder().CreateWindow<LevelCompletedWindowMrec>(UiRootType::Local);
+  mrec_->HideBanner();
+  mrec_->ShowMrec(window);
+}
+
+void OpenLevelCompletedOrGiftBoxWindowCommand::OpenChallengeCompletedWindow() {
+  if (!challengeWindows_) return;
+  if (!mrec_->CountWindow("ChallengeCompletedWindow")) {
+    challengeWindows_->OpenCompletedWindow(false);
+    return;
+  }
+  Corvath::Ui::Window& window = challengeWindows_->OpenCompletedWindow(true);
   mrec_->HideBanner();
   mrec_->ShowMrec(window);
 }
@@ -163,6 +180,10 @@ void OpenPauseWindowCommand::Perform() {
   if (Builder().FindWindow<PauseWindow>() != nullptr) return;
   if (HomeWindow::IsShown(Builder())) {
     Builder().CreateWindow<PauseWindow>(UiRootType::Global);
+    return;
+  }
+  if (challenges_->Active() && challengeWindows_) {
+    challengeWindows_->OpenPauseWindow();
     return;
   }
   switch (levels_->CurrentMode()) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/signals/SignalBus.h"
 #include "engine/templates/TemplateStore.h"
 #include "framework/Scripts/Flow/Command.h"
 #include "framework/Scripts/Flow/LockableCommand.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "game/Shared/Challenges/IChallengeTutorialServices.h"
+#include "game/Shared/Challenges/IChallengeWindows.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/GiftBox/GiftBoxStatus.h"
 #include "game/Shared/ILevelEndMrec.h"
@@ -62,11 +65,14 @@ class WindowCommand : public Corvath::Commands::LockableCommand {
 
 // Creates the home window, hidden, and prepares it; puts up the screen fader of the shell's switches,
 // which stays for the rest of the run.
+// The challenge list is loaded first, for the home window's challenges page.
 class PrepareHomeWindowCommand final : public WindowCommand {
  public:
-  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, engine::TemplateStore& templates) {
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, engine::TemplateStore& templates,
+              std::vector<std::shared_ptr<IChallengeLevelsLoader>> challenges) {
     WindowCommand::Inject(std::move(builder));
     templates_ = &templates;
+    challenges_ = challenges.empty() ? nullptr : std::move(challenges.front());
   }
 
  protected:
@@ -74,6 +80,7 @@ class PrepareHomeWindowCommand final : public WindowCommand {
 
  private:
   engine::TemplateStore* templates_ = nullptr;
+  std::shared_ptr<IChallengeLevelsLoader> challenges_;
 };
 
 // Shows the home window, refreshed, with the buttons disabled until the start-up gate has passed: once it
@@ -112,8 +119,10 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
               std::shared_ptr<GiftBoxStatus> giftBoxes, std::shared_ptr<RankUpdateStatus> rankUpdates,
               std::shared_ptr<IRankSystem> rankSystem, std::shared_ptr<StagedProgressSystems> stagedSystems,
               std::shared_ptr<ILevelProvider> levels, std::shared_ptr<ILevelEndMrec> mrec,
-              std::vector<std::shared_ptr<GiftBoxSaver>> savers) {
+              std::vector<std::shared_ptr<GiftBoxSaver>> savers,
+              std::vector<std::shared_ptr<IChallengeWindows>> challengeWindows) {
     WindowCommand::Inject(std::move(builder));
+    challengeWindows_ = challengeWindows.empty() ? nullptr : std::move(challengeWindows.front());
     mrec_ = std::move(mrec);
     saver_ = savers.empty() ? nullptr : savers.front();
     challenges_ = std::move(challenges);
@@ -130,10 +139,12 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
  private:
   void OpenGiftBoxWindow();
   GiftBoxWindow& CreateGiftBoxWindow();
+  void OpenChallengeCompletedWindow();
   int RankUpBoxesHad() const;
 
   std::shared_ptr<ILevelEndMrec> mrec_;
   std::shared_ptr<GiftBoxSaver> saver_;
+  std::shared_ptr<IChallengeWindows> challengeWindows_;
   std::shared_ptr<IChallengesLevelProvider> challenges_;
   std::shared_ptr<GiftBoxStatus> giftBoxes_;
   std::shared_ptr<RankUpdateStatus> rankUpdates_;
@@ -178,10 +189,13 @@ class OpenLevelFailedWindowCommand final : public Corvath::Commands::Command {
 class OpenPauseWindowCommand final : public WindowCommand {
  public:
   void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<ILevelProvider> levels,
-              std::shared_ptr<ModeLevelParts> modes) {
+              std::shared_ptr<ModeLevelParts> modes, std::shared_ptr<IChallengesLevelProvider> challenges,
+              std::vector<std::shared_ptr<IChallengeWindows>> challengeWindows) {
     WindowCommand::Inject(std::move(builder));
     levels_ = std::move(levels);
     modes_ = std::move(modes);
+    challenges_ = std::move(challenges);
+    challengeWindows_ = challengeWindows.empty() ? nullptr : std::move(challengeWindows.front());
   }
 
  protected:
@@ -190,6 +204,8 @@ class OpenPauseWindowCommand final : public WindowCommand {
  private:
   std::shared_ptr<ILevelProvider> levels_;
   std::shared_ptr<ModeLevelParts> modes_;
+  std::shared_ptr<IChallengesLevelProvider> challenges_;
+  std::shared_ptr<IChallengeWindows> challengeWindows_;
 };
 
 // A second after a level-end window opened, suggests the other mode when the configuration asks for it.

@@ -40,12 +40,12 @@ std::optional<Record> StoredRecord(const std::filesystem::path& data) {
   return record ? std::optional(*record) : std::nullopt;
 }
 
-// Every line a headless run of `seconds` of the fixed clock wrote; the run must exit cleanly.
-inline std::string RunGame(const std::filesystem::path& dataDir, const std::filesystem::path& overlay, int seconds) {
+// Every line a headless run of the game with these arguments wrote; the run must exit cleanly.
+inline std::string RunGameWith(const std::filesystem::path& dataDir, const std::filesystem::path& overlay,
+                               const std::string& arguments) {
   const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY '") +
-                              MORDANE_EXECUTABLE + "' --headless --fixed-fps 60 --seconds " + std::to_string(seconds) +
-                              " --data-dir '" + dataDir.string() + "' --resources-overlay '" + overlay.string() +
-                              "' 2>&1";
+                              MORDANE_EXECUTABLE + "' --headless " + arguments + " --data-dir '" + dataDir.string() +
+                              "' --resources-overlay '" + overlay.string() + "' 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return "cannot start the game";
   std::string output;
@@ -55,6 +55,11 @@ inline std::string RunGame(const std::filesystem::path& dataDir, const std::file
   const int status = ::pclose(pipe);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   return output;
+}
+
+// Every line a headless run of `seconds` of the fixed clock wrote; the run must exit cleanly.
+inline std::string RunGame(const std::filesystem::path& dataDir, const std::filesystem::path& overlay, int seconds) {
+  return RunGameWith(dataDir, overlay, "--fixed-fps 60 --seconds " + std::to_string(seconds));
 }
 
 }  // namespace Game::testing

@@ -17,15 +17,6 @@
 
 namespace Game {
 
-// What the challenges feature tells of the challenge being played beyond the shell's record: the mode
-// it replays and the id of that level.
-class IChallengeModeLevel {
- public:
-  virtual ~IChallengeModeLevel() = default;
-  virtual GameMode Mode() const = 0;
-  virtual std::string ModeLevelId() const = 0;
-};
-
 // The challenge clock, paused while an ad or the hint window shows.
 class IChallengeClock {
  public:

@@ -39,9 +39,16 @@ void SortLevelParent::OnLevelInstantiated(const std::shared_ptr<Level>& level, L
   }
 }
 
-// Challenge and time-attack levels are chosen from the challenges' own lists, which come with them.
+// A challenge names its own level; time-attack levels are chosen from the time attack's lists, which come
+// with it.
 std::string SortLevelParent::ChooseLevelId(int levelNumber) const {
-  if (challenges_->Active()) throw std::invalid_argument("No challenge level list serves level " + std::to_string(levelNumber));
+  if (challenges_->Active()) {
+    const auto challenge = challenges_->CurrentChallenge();
+    if (challenge && !challenge->IsTimeAttack && challengeLevel_ && challengeLevel_->Mode() == GameMode::Sort) {
+      return challengeLevel_->ModeLevelId();
+    }
+    throw std::invalid_argument("No challenge level list serves level " + std::to_string(levelNumber));
+  }
   const ModeLevelsOrder& order = configs_->LevelsOrder.Vantrel;
   const SortLevelChoice choice =
       SortLevelChoice::ForSort({order.TutorialLevelsOrder, order.MainLevelsOrder}, levelNumber);

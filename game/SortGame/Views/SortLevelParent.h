@@ -20,16 +20,19 @@ class SortLevelParent final : public engine::Component {
  public:
   void Inject(std::shared_ptr<Corvath::Core::IProvider<LevelAreaParent>> parent,
               std::shared_ptr<IChallengesLevelProvider> challenges, std::shared_ptr<SortModeConfigs> configs,
-              std::vector<std::shared_ptr<LevelLoading>> loading) {
+              std::vector<std::shared_ptr<LevelLoading>> loading,
+              std::vector<std::shared_ptr<IChallengeModeLevel>> challengeLevel) {
     parent_ = std::move(parent);
     challenges_ = std::move(challenges);
     configs_ = std::move(configs);
     loading_ = loading.empty() ? nullptr : loading.front();
+    challengeLevel_ = challengeLevel.empty() ? nullptr : challengeLevel.front();
   }
   void Start() override;
   void OnDestroy() override;
   void OnLevelInstantiated(const std::shared_ptr<Level>& level, LevelArea& area);
-  // The sort id of that level number; std::invalid_argument when there is none.
+  // The sort id of that level number, or during a sort challenge the level it replays; std::invalid_argument
+  // when there is none.
   std::string ChooseLevelId(int levelNumber) const;
 
  private:
@@ -37,6 +40,7 @@ class SortLevelParent final : public engine::Component {
   std::shared_ptr<IChallengesLevelProvider> challenges_;
   std::shared_ptr<SortModeConfigs> configs_;
   std::shared_ptr<LevelLoading> loading_;
+  std::shared_ptr<IChallengeModeLevel> challengeLevel_;
   engine::WeakRef<LevelAreaParent> subscribedTo_;
   engine::UiEvent<const std::shared_ptr<Level>&, LevelArea&>::ListenerId listener_ = 0;
 };

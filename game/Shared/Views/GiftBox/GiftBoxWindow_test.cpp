@@ -10,6 +10,7 @@
 #include "engine/objects/World.h"
 #include "engine/ui/Text.h"
 #include "game/Ads/LevelEndMrec.h"
+#include "game/Shared/Challenges/IChallengeWindows.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
@@ -35,8 +36,22 @@ class TestStatus final : public IGameStatusProvider {
 
 class NoChallenges final : public IChallengesLevelProvider {
  public:
-  bool Active() const override { return false; }
+  bool Active() const override { return active; }
   std::optional<ChallengeLevelInfo> CurrentChallenge() const override { return std::nullopt; }
+  bool active = false;
+};
+
+// Records the challenge windows the level end asks for.
+class TestChallengeWindows final : public IChallengeWindows {
+ public:
+  Corvath::Ui::Window& OpenCompletedWindow(bool withMrec) override {
+    opened.push_back(withMrec ? "CompletedMrec" : "Completed");
+    return window;
+  }
+  void OpenProgressWindow() override { opened.push_back("Progress"); }
+  void OpenPauseWindow() override { opened.push_back("Pause"); }
+  std::vector<std::string> opened;
+  Corvath::Ui::Window window;
 };
 
 class GiftBoxWindowTest : public ::testing::Test {
@@ -63,7 +78,8 @@ class GiftBoxWindowTest : public ::testing::Test {
     c.Bind<StagedProgressBarSettings>().FromInstance(std::make_shared<StagedProgressBarSettings>());
     c.Bind<GiftViewsVariants>().FromInstance(std::make_shared<GiftViewsVariants>());
     c.Bind<IGameStatusProvider>().FromInstance(std::make_shared<TestStatus>());
-    c.Bind<IChallengesLevelProvider>().FromInstance(std::make_shared<NoChallenges>());
+    c.Bind<IChallengesLevelProvider>().FromInstance(challenges_);
+    c.Bind<IChallengeWindows>().FromInstance(challengeWindows_);
     c.Bind<GiftBoxStatus>().AsSingle();
     c.Bind<RankUpdateStatus>().AsSingle();
     c.Bind<MrecWindowsCounter>().AsSingle();
@@ -104,7 +120,20 @@ class GiftBoxWindowTest : public ::testing::Test {
   std::shared_ptr<testing::TestLevelReward> reward_ = std::make_shared<testing::TestLevelReward>();
   std::shared_ptr<GiftBoxStatus> status_;
   std::vector<GiftType> claimed_;
+  std::shared_ptr<NoChallenges> challenges_ = std::make_shared<NoChallenges>();
+  std::shared_ptr<TestChallengeWindows> challengeWindows_ = std::make_shared<TestChallengeWindows>();
 };
+
+TEST_F(GiftBoxWindowTest, InChallengePlayTheChallengeWindowOpensAndAPendingBoxWaits) {
+  Pending(GiftSource::StageGoalReached, {GiftType::SortAdditionalBottle});
+  challenges_->active = true;
+  RunLevelEnd();
+  EXPECT_THAT(challengeWindows_->opened, ElementsAre("Completed"));
+  EXPECT_EQ(app_.Windows().FindWindow<GiftBoxWindow>(), nullptr);
+  EXPECT_TRUE(status_->NeedToShowStageGoalReachedWindow());
+  challenges_->active = false;
+  EXPECT_NO_THROW(OpenLevelEnd()) << "the next plain level shows the box";
+}
 
 constexpr const char* Claim = "Panel/RankBox/Buttons/ClaimButton";
 constexpr const char* Decline = "Panel/StageBox/Buttons/DeclineButton";

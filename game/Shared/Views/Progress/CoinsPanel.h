@@ -5,6 +5,7 @@
 #include "engine/objects/Component.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/Shared/Currencies/ChallengeLevelReward.h"
 #include "game/Shared/Currencies/CoinsReward.h"
 #include "game/Shared/Views/Progress/LevelScoreMovementAnimation.h"
 #include "game/Shared/Views/Progress/NumberTexts.h"
@@ -39,6 +40,16 @@ class StandardLevelCoinsPanel final : public CoinsPanel {
 
  private:
   std::shared_ptr<IStandardLevelReward> reward_;
+};
+
+// The coins panel of a won challenge.
+class ChallengeLevelCoinsPanel final : public CoinsPanel {
+ public:
+  void Inject(std::shared_ptr<IChallengeLevelReward> reward) { reward_ = std::move(reward); }
+  ILevelReward& LevelReward() override { return *reward_; }
+
+ private:
+  std::shared_ptr<IChallengeLevelReward> reward_;
 };
 
 }  // namespace Game

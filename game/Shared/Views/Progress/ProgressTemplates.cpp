@@ -112,6 +112,7 @@ void RegisterProgressTemplates(engine::ComponentRegistry& registry) {
   registry.Register<RankShieldAnimation>("RankShieldAnimation");
   UiTemplateTypes::RegisterInjected<RankPanel>(registry, "RankPanel", ConfigureRankPanel);
   UiTemplateTypes::RegisterInjected<StandardLevelCoinsPanel>(registry, "StandardLevelCoinsPanel", ConfigureCoinsPanel);
+  UiTemplateTypes::RegisterInjected<ChallengeLevelCoinsPanel>(registry, "ChallengeLevelCoinsPanel", ConfigureCoinsPanel);
   RegisterScorePointsTemplate(registry);
   registry.Register<LevelScoreScaleAnimation>("LevelScoreScaleAnimation");
 }

@@ -10,6 +10,7 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/DelayedSignals.h"
+#include "game/Shared/Views/Windows/HomeWindowPage.h"
 
 namespace Game {
 namespace {
@@ -57,6 +58,18 @@ void ConfigureHomeWindow(HomeWindow& window, const nlohmann::json& p, const engi
 
 }  // namespace
 
+namespace {
+
+class EmptyHomeWindowPage final : public HomeWindowPage {
+ public:
+  void Initialize() override {}
+  void UpdateView() override {}
+};
+
+class NoReminder final : public engine::Component {};
+
+}  // namespace
+
 std::optional<HomeWindow::Operation> HomeWindow::OperationNamed(std::string_view name) {
   for (const auto& [operationName, operation] : kOperations) {
     if (operationName == name) return operation;
@@ -66,6 +79,9 @@ std::optional<HomeWindow::Operation> HomeWindow::OperationNamed(std::string_view
 
 void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   Corvath::Ui::UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow", ConfigureHomeWindow);
+  // The challenges page and its tab's mark are the challenges feature's; without it both stay empty.
+  if (!registry.HasComponent("ChallengesScreen")) registry.Register<EmptyHomeWindowPage>("ChallengesScreen");
+  if (!registry.HasComponent("ChallengesReminder")) registry.Register<NoReminder>("ChallengesReminder");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
@@ -75,8 +91,13 @@ void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<f
   loweredPositions_ = std::move(lowered);
 }
 
+void HomeWindow::Initialize() {
+  for (HomeWindowPage* page : GetGameObject().GetComponentsInChildren<HomeWindowPage>(true)) page->Initialize();
+}
+
 void HomeWindow::UpdateView() {
   if (engine::GameObject* panel = rankPanel_.Get()) panel->SetActive(false);
+  for (HomeWindowPage* page : GetGameObject().GetComponentsInChildren<HomeWindowPage>(true)) page->UpdateView();
   UpdateGameModesButtons();
   leaving_.Clear();
   signalBus_->Fire<Flow::HomeOpened>();

@@ -45,7 +45,7 @@ class HomeWindow final : public Corvath::Ui::Window {
   void SetRankPanel(engine::GameObject* panel) { rankPanel_ = engine::MakeWeak(panel); }
 
   // Prepares the window's pages once, after it is created.
-  void Initialize() {}
+  void Initialize();
   // Refreshes what the page shows each time it is shown, and tells that the home page is open.
   void UpdateView();
   void UpdateGameModesButtons();

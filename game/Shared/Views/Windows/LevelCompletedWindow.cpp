@@ -7,6 +7,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Shared/Ui/UiTweenExtensions.h"
 #include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/ChallengesPageSignals.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Windows/LevelBonus.h"
 
@@ -176,6 +177,10 @@ void LevelCompletedWindow::GoToHome() {
 
 void LevelCompletedWindow::GoToJigsawGallery() {
   if (ClaimLeaving()) LeaveAfterFade(Flow::SwitchToJigsawGallery{Flow::SwitchSource::LevelCompletedWindow});
+}
+
+void LevelCompletedWindow::GoToChallenges() {
+  if (ClaimLeaving()) LeaveAfterFade(SwitchToChallengesCarouselWindow{});
 }
 
 void LevelCompletedWindow::IncreaseOverallLevelReward() {

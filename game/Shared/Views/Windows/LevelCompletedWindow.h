@@ -55,6 +55,7 @@ class LevelCompletedWindow : public Corvath::Ui::Window {
   void Continue();
   void GoToHome();
   void GoToJigsawGallery();
+  void GoToChallenges();
   // Grants the bonus found for the level (nothing without one), counts it up and continues.
   void IncreaseOverallLevelReward();
   void TurnOnButtons();

@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/objects/GameObject.h"
 #include "framework/Game/Flow/FlowSignals.h"
+#include "game/Shared/ChallengesPageSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
@@ -85,6 +86,7 @@ engine::Task<void> LevelFailedWindow::LeaveAfterFade(bool toChallenges) {
   signalBus_->Fire<ResumeInput>();
   if (toChallenges) {
     signalBus_->Fire<Flow::BackToDailyChallenges>();
+    signalBus_->Fire<SwitchToChallengesCarouselWindow>();
   } else {
     signalBus_->Fire<SwitchingToHome>();
   }

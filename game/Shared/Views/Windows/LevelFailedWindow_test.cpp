@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Ads/LevelEndMrec.h"
+#include "game/Shared/ChallengesPageSignals.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 
@@ -50,6 +51,8 @@ class LevelFailedWindowTest : public ::testing::Test {
     app_.Trace<FadeIn>("FadeIn");
     app_.Trace<SwitchingToHome>("SwitchingToHome");
     app_.Trace<Flow::BackToDailyChallenges>("BackToDailyChallenges");
+    app_.Declare<SwitchToChallengesCarouselWindow>();
+    app_.Trace<SwitchToChallengesCarouselWindow>("SwitchToChallengesCarouselWindow");
   }
   LevelFailedWindow& Open() { return app_.Open<LevelFailedWindow>(); }
   bool Active(const LevelFailedWindow& window, const std::string& path) {
@@ -115,7 +118,7 @@ TEST_F(LevelFailedWindowTest, InAChallengeItReadsChallengeFailedAndContinueRetur
   app_.Press(window, "Panel/ContinueButton");
   app_.Engine().Seconds(1.5);
   EXPECT_THAT(app_.trace, ElementsAre("FadeIn", "EnableButtons", "ResumeInput", "BackToDailyChallenges",
-                                      "EnableButtons", "ResumeInput"));
+                                      "SwitchToChallengesCarouselWindow", "EnableButtons", "ResumeInput"));
 
   challenges_->challenge->IsTimeAttack = true;
   EXPECT_EQ(Header(Open()), "Failed");

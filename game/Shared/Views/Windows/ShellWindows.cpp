@@ -50,6 +50,7 @@ void ConfigureLevelCompleted(T& window, const json& p, const TemplateContext& co
   OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
   OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
   OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.GoToJigsawGallery(); });
+  OnButtonsClick(context, p, "challengesButtons", window, [](T& self) { self.GoToChallenges(); });
   for (auto* bonus : Parts::List<AdditionalLevelRewardButton>(context, p, "bonusButtons")) {
     bonus->AdditionalRewardGranted().AddListener([self = engine::MakeWeak(&window)] {
       if (self) self->IncreaseOverallLevelReward();

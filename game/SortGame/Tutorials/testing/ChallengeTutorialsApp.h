@@ -31,6 +31,7 @@ class TestChallengeSaves final : public IChallengesSaver {
 // The configured challenges and whether the player may buy one, set by the test.
 class TestChallengeConfigs final : public IChallengeLevelsLoader, public IChallengeAvailabilityChecker {
  public:
+  void Load() override {}
   std::vector<ChallengeLevelInfo> Challenges() const override { return configured; }
   bool IsChallengeAvailable(const ChallengeLevelInfo& challenge) const override {
     asked.push_back(challenge.LevelNumber);
