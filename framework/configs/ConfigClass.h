@@ -81,6 +81,12 @@ class ConfigDescriber {
     property.parseAndStore = [member](void* object, const IConfigParser& parser, std::string_view text) {
       static_cast<T*>(object)->*member = parser.ParseJson<Value>(text);
     };
+    property.parse = [](const IConfigParser& parser, std::string_view text) -> std::shared_ptr<void> {
+      return std::make_shared<Value>(parser.ParseJson<Value>(text));
+    };
+    property.storeParsed = [member](void* object, void* value) {
+      static_cast<T*>(object)->*member = std::move(*static_cast<Value*>(value));
+    };
     property.reset = [member](void* object) { static_cast<T*>(object)->*member = T{}.*member; };
     if constexpr (HasConfigRanges<Value> || HasConfigRanges<typename ElementOf<Value>::type>) {
       property.check = [member, key = property.Key()](void* object, const ConfigCheckContext&) {

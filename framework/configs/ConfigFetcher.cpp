@@ -244,26 +244,34 @@ std::string ConfigFetcher::GetConfigOf(std::string_view key) {
 std::string ConfigFetcher::GetMultiConfigOf(std::string_view prefix) {
   const std::string lower = ToLowerKey(prefix);
   std::vector<std::string> notArrays;
-  std::string merged;
-  {
-    std::lock_guard lock(mutex_);
-    ThrowIfCannotAnswer();
-    for (const auto& [key, value] : configs_.Pairs()) {
-      if (!key.starts_with(lower)) continue;
-      const std::string_view trimmed = engine::Trim(value);
-      if (trimmed.empty()) continue;
-      // Checked without building the value: well-formed JSON that opens with a bracket is an array.
-      if (trimmed.front() != '[' || !nlohmann::json::accept(trimmed)) {
-        notArrays.push_back(key);
-        continue;
-      }
-      const std::string_view elements = engine::Trim(trimmed.substr(1, trimmed.size() - 2));
-      if (elements.empty()) continue;
-      merged += (merged.empty() ? "" : ",") + std::string(elements);
-    }
-  }
+  std::string merged = JoinArrays(lower, notArrays);
   for (const std::string& key : notArrays) {
     engine::Log::Error("Config of " + key + " is not a JSON array; it is left out of the configs of prefix " + lower);
+  }
+  return merged;
+}
+
+std::string ConfigFetcher::JoinArraysOf(std::string_view prefix) const {
+  std::vector<std::string> notArrays;
+  return JoinArrays(ToLowerKey(prefix), notArrays);
+}
+
+std::string ConfigFetcher::JoinArrays(std::string_view lowerPrefix, std::vector<std::string>& notArrays) const {
+  std::string merged;
+  std::lock_guard lock(mutex_);
+  ThrowIfCannotAnswer();
+  for (const auto& [key, value] : configs_.Pairs()) {
+    if (!key.starts_with(lowerPrefix)) continue;
+    const std::string_view trimmed = engine::Trim(value);
+    if (trimmed.empty()) continue;
+    // Checked without building the value: well-formed JSON that opens with a bracket is an array.
+    if (trimmed.front() != '[' || !nlohmann::json::accept(trimmed)) {
+      notArrays.push_back(key);
+      continue;
+    }
+    const std::string_view elements = engine::Trim(trimmed.substr(1, trimmed.size() - 2));
+    if (elements.empty()) continue;
+    merged += (merged.empty() ? "" : ",") + std::string(elements);
   }
   return "[" + merged + "]";
 }

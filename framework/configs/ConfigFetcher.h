@@ -42,8 +42,12 @@ class ConfigFetcher final : public IConfigFetcher,
   // The arrays of every key with the prefix, in table order, as one array. A value that is not a JSON
   // array is logged and left out; empty values and empty arrays add nothing.
   std::string GetMultiConfigOf(std::string_view prefix) override;
+  // The same array without the log of the values left out (for reading ahead of the filling, which logs
+  // them when it reads the key).
+  std::string JoinArraysOf(std::string_view prefix) const;
 
  private:
+  std::string JoinArrays(std::string_view lowerPrefix, std::vector<std::string>& notArrays) const;
   static engine::Task<void> HandleCompletion(std::shared_ptr<ConfigFetcher> self, engine::Task<void> fetch);
   static engine::Task<void> WaitForEither(std::shared_ptr<ConfigFetcher> self, engine::Task<void> delayTask);
   static engine::Task<void> WatchDelay(std::weak_ptr<ConfigFetcher> self, engine::Task<void> delayTask,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct ConfigPropertyOptions {
   // Empty: the property's own name is the key.
   std::string key{};
   bool isMultiConfig = false;
+  // A big default text (the level records): its value is parsed on the worker pool during the fetching,
+  // and the filling takes that value when the applied text is the same.
+  bool parseAhead = false;
   std::int32_t priority = DefaultPriority;
   PostProcessorType postProcessor = PostProcessorType::Of<EmptyPostProcessor>();
 };
@@ -29,6 +33,9 @@ struct ConfigPropertyOptions {
 // text and stores the value into an object of the class.
 struct ConfigPropertyDescriptor {
   using ParseAndStore = std::function<void(void* object, const IConfigParser& parser, std::string_view text)>;
+  // The two halves of ParseAndStore: the value a text gives, and storing such a value (moved) into an object.
+  using Parse = std::function<std::shared_ptr<void>(const IConfigParser& parser, std::string_view text)>;
+  using StoreParsed = std::function<void(void* object, void* value)>;
   // Checks the stored value against its ranges and the rest of the filled object, clamping in place what
   // may be clamped; the problem when the value cannot be played.
   using Check = std::function<ConfigProblem(void* object, const ConfigCheckContext& context)>;
@@ -37,6 +44,8 @@ struct ConfigPropertyDescriptor {
   std::string name;
   ConfigPropertyOptions options;
   ParseAndStore parseAndStore;
+  Parse parse{};
+  StoreParsed storeParsed{};
   // None: every value that parses is taken.
   Check check{};
   // Puts the value a new object has back.

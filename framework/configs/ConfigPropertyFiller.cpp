@@ -34,7 +34,10 @@ void ConfigPropertyFiller::Apply(const ConfigObject& object, const ConfigPropert
   ThrowIfTypeOfPropertyIsNotCorrect(property);
   const std::string keyText(key);
   try {
-    apply([&](const std::string& text) { ParseAndStore(object, property, text); });
+    apply([&](const std::string& text) {
+      if (parsedAhead_ && parsedAhead_->TakeInto(object, property, text)) return;
+      ParseAndStore(object, property, text);
+    });
   } catch (const MissingConfigKeyError&) {
     std::throw_with_nested(
         MissingConfigKeyError("No such key in ConfigFetcher: " + keyText + ". The property will be unassigned."));

@@ -7,14 +7,17 @@
 #include "framework/configs/BackedUpConfigApplier.h"
 #include "framework/configs/ConfigClass.h"
 #include "framework/configs/Parser.h"
+#include "framework/configs/ParsedAheadConfigs.h"
 
 namespace Corvath::Configs {
 
 // Fills one bound property of an object with the value its key's text gives.
 class ConfigPropertyFiller {
  public:
-  ConfigPropertyFiller(std::shared_ptr<const IConfigParser> parser, std::shared_ptr<BackedUpConfigApplier> applier)
-      : parser_(std::move(parser)), applier_(std::move(applier)) {}
+  // With `parsedAhead`, a value parsed ahead from the same text is stored instead of parsing it again.
+  ConfigPropertyFiller(std::shared_ptr<const IConfigParser> parser, std::shared_ptr<BackedUpConfigApplier> applier,
+                       std::shared_ptr<ParsedAheadConfigs> parsedAhead = nullptr)
+      : parser_(std::move(parser)), applier_(std::move(applier)), parsedAhead_(std::move(parsedAhead)) {}
   virtual ~ConfigPropertyFiller() = default;
 
   // Throws MissingConfigKeyError "No such key in ConfigFetcher: ..." when no source has the key, and a
@@ -39,6 +42,7 @@ class ConfigPropertyFiller {
 
   std::shared_ptr<const IConfigParser> parser_;
   std::shared_ptr<BackedUpConfigApplier> applier_;
+  std::shared_ptr<ParsedAheadConfigs> parsedAhead_;
 };
 
 // Reads the text as JSON of the property's declared type; every type is accepted.
@@ -54,18 +58,20 @@ class JsonConfigPropertyFiller final : public ConfigPropertyFiller {
 
 class ConfigPropertyFillerFactory {
  public:
-  ConfigPropertyFillerFactory(std::shared_ptr<BackedUpConfigApplier> applier, std::shared_ptr<const IConfigParser> parser)
-      : applier_(std::move(applier)), parser_(std::move(parser)) {}
+  ConfigPropertyFillerFactory(std::shared_ptr<BackedUpConfigApplier> applier, std::shared_ptr<const IConfigParser> parser,
+                              std::shared_ptr<ParsedAheadConfigs> parsedAhead = nullptr)
+      : applier_(std::move(applier)), parser_(std::move(parser)), parsedAhead_(std::move(parsedAhead)) {}
   virtual ~ConfigPropertyFillerFactory() = default;
 
   // Every property a configuration class can describe is a JSON property.
   virtual std::unique_ptr<ConfigPropertyFiller> CreateFillerFor(const ConfigPropertyDescriptor&) const {
-    return std::make_unique<JsonConfigPropertyFiller>(parser_, applier_);
+    return std::make_unique<JsonConfigPropertyFiller>(parser_, applier_, parsedAhead_);
   }
 
  private:
   std::shared_ptr<BackedUpConfigApplier> applier_;
   std::shared_ptr<const IConfigParser> parser_;
+  std::shared_ptr<ParsedAheadConfigs> parsedAhead_;
 };
 
 }  // namespace Corvath::Configs

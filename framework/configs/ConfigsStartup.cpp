@@ -29,6 +29,7 @@ engine::Task<void> ConfigsStartup::InitConfigsFetching() {
   co_await engine::ToMainThread();
   parts_.remoteFetcher->SetDefault(parts_.localFetcher->GetAllConfigPairs());
   parts_.remoteFetcher->StartFetching();
+  if (parts_.parsedAhead) parsingAhead_ = parts_.parsedAhead->Parse(parts_.configurableProvider->Configurables());
 }
 
 engine::Task<void> ConfigsStartup::ApplyFetchedConfigs() {
@@ -36,6 +37,10 @@ engine::Task<void> ConfigsStartup::ApplyFetchedConfigs() {
   try {
     co_await parts_.remoteFetcher->WaitFor(PoolDelay(remoteWaitSeconds_));
     areConfigsLoaded = parts_.remoteFetcher->IsLoaded();
+    if (parsingAhead_.IsValid()) {
+      co_await parsingAhead_.Completion();
+      co_await engine::ToMainThread();
+    }
     FillAll();
   } catch (...) {
     LogFailure(std::current_exception());

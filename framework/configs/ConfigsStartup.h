@@ -8,6 +8,7 @@
 #include "framework/configs/ConfigTypeFiller.h"
 #include "framework/configs/ConfigurableProvider.h"
 #include "framework/configs/IConfigFetcher.h"
+#include "framework/configs/ParsedAheadConfigs.h"
 
 namespace Corvath::Configs {
 
@@ -24,18 +25,20 @@ class ConfigsStartup {
     std::shared_ptr<IConfigCache> configCache;
     std::shared_ptr<ConfigTypeFiller> configTypeFiller;
     std::shared_ptr<IConfigurableProvider> configurableProvider;
+    // None: every text is parsed while filling.
+    std::shared_ptr<ParsedAheadConfigs> parsedAhead{};
   };
 
   explicit ConfigsStartup(Parts parts, double remoteWaitSeconds = RemoteWaitSeconds)
       : parts_(std::move(parts)), remoteWaitSeconds_(remoteWaitSeconds) {}
 
   // Loads the cache, reads the default texts, hands them to the remote fetcher and starts the remote fetch,
-  // which runs on. Fails when a step fails.
+  // which runs on, as does the parsing ahead of the big default texts. Fails when a step fails.
   engine::Task<void> InitConfigsFetching();
 
-  // Waits for the remote fetch at most the wait (counted from this call, on real time), fills every
-  // configuration object in order and starts the cache refresh, which runs on detached. An object whose
-  // filling fails is logged and skipped; nothing fails the task.
+  // Waits for the remote fetch at most the wait (counted from this call, on real time) and for the parsing
+  // ahead, fills every configuration object in order and starts the cache refresh, which runs on detached.
+  // An object whose filling fails is logged and skipped; nothing fails the task.
   engine::Task<void> ApplyFetchedConfigs();
 
   // Whether the cache refresh that ApplyFetchedConfigs started is over (for tests and quitting).
@@ -47,6 +50,7 @@ class ConfigsStartup {
 
   Parts parts_;
   double remoteWaitSeconds_;
+  engine::Task<void> parsingAhead_;
   engine::Task<void> cacheRefresh_;
 };
 

@@ -46,6 +46,15 @@ struct WalletLikeConfig {
   }
 };
 
+struct ParsedAheadConfig {
+  Defaults defaults;
+  std::vector<int> items;
+  static void DescribeConfig(ConfigDescriber<ParsedAheadConfig>& config) {
+    config.Json("Defaults", &ParsedAheadConfig::defaults, {.key = "wallet_defaults", .parseAhead = true})
+        .Json("Items", &ParsedAheadConfig::items, {.key = "item_", .isMultiConfig = true, .parseAhead = true});
+  }
+};
+
 class RecordingAnalytics : public IAnalyticsWrapper {
  public:
   void SendEvent(std::string_view name, const EventParameters& parameters) override {
@@ -232,6 +241,32 @@ TEST_F(ConfigsStartupTest, PackagedDefaultsServeWithoutARemoteAddress) {
   ASSERT_TRUE(CacheRefreshed());
   EXPECT_THAT(CacheFileText(), HasSubstr("\"wallet_defaults\""));
   EXPECT_EQ(driver_.Clock().RealtimeSeconds(), 0);
+}
+
+// The default texts are parsed on the pool during the fetching; the filling takes such a value only for the
+// same text, once, and a remote value that differs is parsed as any other.
+TEST_F(ConfigsStartupTest, ValuesParsedAheadServeOnlyTheSameTextOnce) {
+  registry_.Register<ParsedAheadConfig>();
+  answer_ = R"({"wallet_defaults": "{\"currencies\": {\"Coin\": 500}}"})";
+  Launch(server_.Url("/configs"));
+  ASSERT_TRUE(RemoteFetchOver());
+  const ConfigObject object = system_->Configurables()->Configurables().back();
+  const std::vector<ConfigPropertyDescriptor>& properties = object.Description().properties;
+  const std::shared_ptr<ParsedAheadConfigs> parsedAhead = system_->StartupParts().parsedAhead;
+  engine::Task<void> parsing = parsedAhead->Parse({object});
+  ASSERT_TRUE(driver_.RunUntil([&] { return parsing.IsDone(); }, 10000, 0));
+
+  auto& config = object.As<ParsedAheadConfig>();
+  EXPECT_FALSE(parsedAhead->TakeInto(object, properties[0], R"({"currencies": {"Coin": 500}})"));
+  EXPECT_TRUE(config.defaults.currencies.empty());
+  EXPECT_TRUE(parsedAhead->TakeInto(object, properties[1], "[1,2, 3]"));
+  EXPECT_THAT(config.items, ElementsAre(1, 2, 3));
+  EXPECT_FALSE(parsedAhead->TakeInto(object, properties[1], "[1,2, 3]"));
+
+  config = {};
+  Apply(0);
+  EXPECT_THAT(config.defaults.currencies, ElementsAre(Pair("Coin", 500)));
+  EXPECT_THAT(config.items, ElementsAre(1, 2, 3));
 }
 
 // Every packaged default text is a JSON value once its meta data is split off.

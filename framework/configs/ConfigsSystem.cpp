@@ -55,7 +55,9 @@ ConfigsSystem::ConfigsSystem(const Inputs& inputs) {
       isCachePrimary_ ? std::static_pointer_cast<IConfigProvider>(cache_) : remoteFetcher_;
   applier_ = std::make_shared<BackedUpConfigApplier>(primary, localFetcher_, analyticsRouter_);
 
-  auto fillerFactory = std::make_shared<ConfigPropertyFillerFactory>(applier_, std::make_shared<Parser>());
+  auto parser = std::make_shared<Parser>();
+  parsedAhead_ = std::make_shared<ParsedAheadConfigs>(localFetcher_, parser);
+  auto fillerFactory = std::make_shared<ConfigPropertyFillerFactory>(applier_, parser, parsedAhead_);
   configTypeFiller_ = std::make_shared<ConfigTypeFiller>(fillerFactory, std::make_shared<PostProcessorsFactory>());
   configurableProvider_ = std::make_shared<ConfigurableProvider>();
   objects_ = ConfigsStorage(*inputs.registry).FindConfigs();
@@ -84,7 +86,7 @@ void ConfigsSystem::Initialize() const {
 }
 
 ConfigsStartup::Parts ConfigsSystem::StartupParts() const {
-  return {localFetcher_, remoteFetcher_, cacheSaver_, cache_, configTypeFiller_, configurableProvider_};
+  return {localFetcher_, remoteFetcher_, cacheSaver_, cache_, configTypeFiller_, configurableProvider_, parsedAhead_};
 }
 
 }  // namespace Corvath::Configs

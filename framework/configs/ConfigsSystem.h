@@ -69,6 +69,7 @@ class ConfigsSystem {
   std::shared_ptr<IAnalyticsWrapper> analyticsWrapper_;
   std::shared_ptr<ConfigAnalyticsRouter> analyticsRouter_;
   std::shared_ptr<BackedUpConfigApplier> applier_;
+  std::shared_ptr<ParsedAheadConfigs> parsedAhead_;
   std::shared_ptr<ConfigTypeFiller> configTypeFiller_;
   std::shared_ptr<ConfigurableProvider> configurableProvider_;
   std::vector<ConfigObject> objects_;

@@ -28,10 +28,10 @@ struct LevelBasedConfigs {
                                                         const Corvath::Configs::ConfigCheckContext& context);
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<LevelBasedConfigs>& config) {
-    config.Json("LevelsOrder", &LevelBasedConfigs::LevelsOrder, {.key = StraightLevelsOrder::Key})
+    config.Json("LevelsOrder", &LevelBasedConfigs::LevelsOrder, {.key = StraightLevelsOrder::Key, .parseAhead = true})
         .Checked(&LevelBasedConfigs::OrderProblem)
         .Json("LevelSettings", &LevelBasedConfigs::LevelSettings, {.key = "levels_settings"})
-        .Json("LevelConfigs", &LevelBasedConfigs::LevelConfigs, {.key = "level_", .isMultiConfig = true})
+        .Json("LevelConfigs", &LevelBasedConfigs::LevelConfigs, {.key = "level_", .isMultiConfig = true, .parseAhead = true})
         .Checked(&LevelBasedConfigs::RecordsProblem);
   }
 };

@@ -43,9 +43,9 @@ struct SortModeConfigs {
                                                             const Corvath::Configs::ConfigCheckContext&);
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<SortModeConfigs>& config) {
-    config.Json("LevelsOrder", &SortModeConfigs::LevelsOrder, {.key = "sort_levels_order"})
+    config.Json("LevelsOrder", &SortModeConfigs::LevelsOrder, {.key = "sort_levels_order", .parseAhead = true})
         .Checked(&SortModeConfigs::LevelsOrderProblem)
-        .Json("LevelsBlocks", &SortModeConfigs::LevelsBlocks, {.key = "SortLevels_", .isMultiConfig = true})
+        .Json("LevelsBlocks", &SortModeConfigs::LevelsBlocks, {.key = "SortLevels_", .isMultiConfig = true, .parseAhead = true})
         .Checked([](SortModeConfigs& configs, const auto&) { return BlocksProblem(configs.LevelsBlocks); })
         .Json("ChangedLevelsBlocks", &SortModeConfigs::ChangedLevelsBlocks,
               {.key = "ChangedSortLevels_", .isMultiConfig = true})
@@ -53,7 +53,7 @@ struct SortModeConfigs {
         .Json("UndoConfig", &SortModeConfigs::UndoConfig, {.key = "sort_undo"})
         .Json("AdditionalBottleConfig", &SortModeConfigs::AdditionalBottleConfig, {.key = "sort_additional_bottle"})
         .Json("SortLimitedMovesConfig", &SortModeConfigs::SortLimitedMovesConfig, {.key = "sort_limited_moves_config"})
-        .Json("ColorHintsConfig", &SortModeConfigs::ColorHintsConfig, {.key = "color_hints"})
+        .Json("ColorHintsConfig", &SortModeConfigs::ColorHintsConfig, {.key = "color_hints", .parseAhead = true})
         .Json("ColorHintsOverridenConfig", &SortModeConfigs::ColorHintsOverridenConfig,
               {.key = "color_hints_overriden"});
   }

@@ -62,7 +62,7 @@ struct MordaneConfigs {
         .Json("NoAdsOfferConfigs", &MordaneConfigs::NoAdsOfferConfigs, {.key = "no_ads_offer"})
         .Json("SortLevelSetupConfig", &MordaneConfigs::SortLevelSetupConfig, {.key = "sort_level_setup_config"})
         .Json("AdsCustomVisualConfig", &MordaneConfigs::AdsCustomVisualConfig, {.key = "ads_custom_visual"})
-        .Json("MordaneLevels", &MordaneConfigs::MordaneLevels, {.key = "GatheredFigure", .isMultiConfig = true})
+        .Json("MordaneLevels", &MordaneConfigs::MordaneLevels, {.key = "GatheredFigure", .isMultiConfig = true, .parseAhead = true})
         .Checked(&MordaneConfigs::MordaneLevelsProblem)
         .Json("MordaneLevelsOrder", &MordaneConfigs::MordaneLevelsOrder, {.key = "mordane_levels_order"})
         .Checked(&MordaneConfigs::MordaneLevelsOrderProblem);
