@@ -10,6 +10,7 @@
 #include "game/Challenges/testing/ChallengesRig.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/testing/TestWallet.h"
 
 namespace Game {
 namespace {
@@ -49,31 +50,6 @@ TEST(ChallengeCardsTest, TheReachTextNamesTheModeAndTheTarget) {
   EXPECT_EQ(ChallengeCards::ReachText({ChallengeRuleMode::Sort, 5}), "Reach \nSort \nLevel 5");
 }
 
-// Spends while the balance lasts.
-class CountingWallet final : public Corvath::Wallet::IWallet {
- public:
-  Corvath::Wallet::WalletSaveLogic SaveLogic() const override { return Corvath::Wallet::WalletSaveLogic::AlwaysSave; }
-  void SetSaveLogic(Corvath::Wallet::WalletSaveLogic) override {}
-  Corvath::Currencies::Amount GetAmountOf(const Corvath::Currencies::ICurrencyType&) const override { return balance; }
-  std::shared_ptr<Corvath::Wallet::Account> GetAccount(const Corvath::Currencies::ICurrencyType&) const override {
-    return nullptr;
-  }
-  void Add(const Corvath::Currencies::Money& money, const std::string&) override {
-    balance += static_cast<int>(money.GetAmount().Value());
-  }
-  bool CanSpend(const Corvath::Currencies::Money& money) const override {
-    return balance >= static_cast<int>(money.GetAmount().Value());
-  }
-  bool TrySpend(const Corvath::Currencies::Money& money, const std::string& info) override {
-    if (!CanSpend(money)) return false;
-    balance -= static_cast<int>(money.GetAmount().Value());
-    reasons.push_back(info);
-    return true;
-  }
-  int balance = 0;
-  std::vector<std::string> reasons;
-};
-
 // Cards built by hand over the challenges' services: each state is an object of its own.
 class ChallengeViewTest : public ::testing::Test {
  protected:
@@ -103,7 +79,11 @@ class ChallengeViewTest : public ::testing::Test {
 
   engine::testing::TestEngine engine_;
   testing::ChallengesRig rig_;
-  std::shared_ptr<CountingWallet> wallet_ = std::make_shared<CountingWallet>();
+  std::shared_ptr<Game::testing::TestWallet> wallet_ = [] {
+    auto wallet = std::make_shared<Game::testing::TestWallet>();
+    wallet->spends = true;
+    return wallet;
+  }();
   std::shared_ptr<Corvath::Currencies::MoneyFactory> money_ = std::make_shared<Corvath::Currencies::MoneyFactory>();
   std::vector<std::int32_t> bought;
   int notEnoughCoins = 0;

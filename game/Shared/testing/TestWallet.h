@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/Shared/Wallet/IWallet.h"
 
 namespace Game::testing {
 
-// A wallet of one balance that records what is added.
+// A wallet of one balance that records what is added. It refuses every spending unless `spends` is set; then
+// it spends while the balance lasts and keeps the reason of each spending.
 class TestWallet final : public Corvath::Wallet::IWallet {
  public:
   Corvath::Wallet::WalletSaveLogic SaveLogic() const override { return Corvath::Wallet::WalletSaveLogic::AlwaysSave; }
@@ -18,10 +20,19 @@ class TestWallet final : public Corvath::Wallet::IWallet {
   void Add(const Corvath::Currencies::Money& money, const std::string&) override {
     balance += static_cast<int>(money.GetAmount().Value());
   }
-  bool CanSpend(const Corvath::Currencies::Money&) const override { return false; }
-  bool TrySpend(const Corvath::Currencies::Money&, const std::string&) override { return false; }
+  bool CanSpend(const Corvath::Currencies::Money& money) const override {
+    return spends && balance >= static_cast<int>(money.GetAmount().Value());
+  }
+  bool TrySpend(const Corvath::Currencies::Money& money, const std::string& reason) override {
+    if (!CanSpend(money)) return false;
+    balance -= static_cast<int>(money.GetAmount().Value());
+    reasons.push_back(reason);
+    return true;
+  }
 
   int balance = 0;
+  bool spends = false;
+  std::vector<std::string> reasons;
 };
 
 }  // namespace Game::testing
