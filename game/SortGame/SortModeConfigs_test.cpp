@@ -7,6 +7,7 @@
 
 #include "engine/async/testing/LogCapture.h"
 #include "engine/resources/ResourceStore.h"
+#include "framework/configs/ConfigRanges.h"
 #include "framework/configs/Parser.h"
 #include "game/SortGame/SortLevelLoadingService.h"
 
@@ -14,6 +15,16 @@ namespace Game {
 namespace {
 
 using ::testing::ElementsAre;
+
+// A negative limit of the rewarded moves means any number of top-ups, and stays one after the range check.
+TEST(SortLimitedMovesRangesTest, ANegativeLimitStaysUnlimitedAndOthersKeepTheirRange) {
+  for (const auto& [given, kept] : {std::pair{-1, -1}, std::pair{-7, -1}, std::pair{0, 0}, std::pair{3, 3},
+                                    std::pair{500, 100}}) {
+    SortLimitedMovesConfig config{.movesPerAd = 5, .maxMovesByAdUsages = given};
+    Corvath::Configs::CheckRanges("sort_limited_moves_config", config);
+    EXPECT_EQ(config.maxMovesByAdUsages, kept) << given;
+  }
+}
 
 class SortModeConfigsTest : public ::testing::Test {
  protected:

@@ -63,7 +63,7 @@ struct SortLimitedMovesConfig {
 MORDANE_CONFIG_RECORD(SortLimitedMovesConfig, movesPerAd, maxMovesByAdUsages)
 inline void DescribeRanges(Corvath::Configs::RangeChecker& check, SortLimitedMovesConfig& config) {
   check.Clamp("movesPerAd", config.movesPerAd, 0, 1000);
-  check.Clamp("maxMovesByAdUsages", config.maxMovesByAdUsages, 0, 100);
+  check.Clamp("maxMovesByAdUsages", config.maxMovesByAdUsages, -1, 100);  // any negative: no limit
 }
 
 // The colour ids a level's hint shows; the level id is compared ignoring case.
