@@ -16,6 +16,7 @@
 #include "game/Challenges/Views/ChallengesScreen.h"
 #include "game/Challenges/Views/ChallengesProgressWindow.h"
 #include "game/Challenges/Views/StarsPanel.h"
+#include "game/Challenges/Views/UnlockChallengesDebug.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -132,6 +133,11 @@ void ConfigureScreen(ChallengesScreen& screen, const json& p, const TemplateCont
   }
 }
 
+// "UnlockChallengesDebug": "unlockButtons" (paths) that unlock every card.
+void ConfigureDebugUnlock(UnlockChallengesDebug& control, const json& p, const TemplateContext& context) {
+  OnButtonsClick(context, p, "unlockButtons", control, [](UnlockChallengesDebug& self) { self.Unlock(); });
+}
+
 }  // namespace
 
 void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
@@ -157,6 +163,7 @@ void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
   registry.Register<ChallengeViewCompleted>("ChallengeViewCompleted", ConfigurePlayView<ChallengeViewCompleted>);
   UiTemplateTypes::RegisterInjected<ChallengesScreen>(registry, "ChallengesScreen", ConfigureScreen);
   UiTemplateTypes::RegisterInjected<ChallengesReminder>(registry, "ChallengesReminder", ConfigureReminder);
+  UiTemplateTypes::RegisterInjected<UnlockChallengesDebug>(registry, "UnlockChallengesDebug", ConfigureDebugUnlock);
 }
 
 }  // namespace Game

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/World.h"
+#include "engine/templates/TemplateInstantiator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Challenges/Views/ChallengeTemplates.h"
+#include "game/Challenges/Views/UnlockChallengesDebug.h"
 #include "game/Challenges/testing/ChallengesRig.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/Currencies/Coin.h"
@@ -237,6 +239,27 @@ TEST_F(ChallengeCardsPageTest, APlayButtonAnswersOneTapUntilItsViewIsShownAgain)
     Tap(card, state + "/PlayButton");
     EXPECT_THAT(app_.trace, ::testing::ElementsAre("FadeIn", "FadeIn")) << state;
   }
+}
+
+TEST_F(ChallengeCardsPageTest, TheDebugControlShowsEveryCardBoughtWithoutBuyingOrSaving) {
+  Load(3);
+  Record(1, true, true, 1);
+  const ChallengesScreen& page = Page();
+  const auto control = nlohmann::json::parse(R"({
+    "name": "DebugPanel", "transform": {"type": "RectTransform"},
+    "components": [{"type": "UnlockChallengesDebug", "unlockButtons": ["Unlock"]}],
+    "children": [{"name": "Unlock", "transform": {"type": "RectTransform"}, "components": [{"type": "Button"}]}]})");
+  engine::GameObject& panel = engine::TemplateInstantiator(app_.Components()).Instantiate(control, nullptr, "Debug");
+  bought.clear();
+  panel.GetTransform().Find("Unlock")->GetGameObject().GetComponent<engine::Button>()->Press();
+  EXPECT_THAT(bought, ::testing::ElementsAre(1, 2, 3));
+  EXPECT_THAT(ShownStates(*page.Cards()[0]), ::testing::ElementsAre("Unlocked"));
+  // The sale view is left as it was, under the play button.
+  EXPECT_THAT(ShownStates(*page.Cards()[1]), ::testing::ElementsAre("Locked", "Unlocked"));
+  EXPECT_THAT(ShownStates(*page.Cards()[2]), ::testing::ElementsAre("Unlocked"));
+  EXPECT_FALSE(rig_.saver->IsUnlocked(2));
+  EXPECT_FALSE(rig_.saver->IsUnlocked(3));
+  EXPECT_TRUE(wallet_->reasons.empty());
 }
 
 TEST_F(ChallengeCardsPageTest, TheListShowsItsTopHalfASecondAfterThePageOpens) {
