@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/async/Awaiters.h"
 #include "engine/async/Task.h"
@@ -134,9 +135,11 @@ class SupportWindow : public Corvath::Ui::TypedWindow<TOptions> {
 template <class TWindowOptionsProvider>
 class SupportButton : public engine::Component {
  public:
-  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> uiBuilder, std::shared_ptr<TWindowOptionsProvider> provider) {
+  // Without a provider (an app without the support reports) a click does nothing.
+  void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> uiBuilder,
+              std::vector<std::shared_ptr<TWindowOptionsProvider>> providers) {
     uiBuilder_ = std::move(uiBuilder);
-    provider_ = std::move(provider);
+    provider_ = providers.empty() ? nullptr : providers.front();
   }
   void SetParts(engine::Button* button, Corvath::Ui::Window* currentWindow) {
     button_ = engine::MakeWeak(button);
