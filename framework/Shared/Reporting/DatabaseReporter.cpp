@@ -60,7 +60,9 @@ engine::Task<void> DatabaseReporterBase::FakeSubmit(int length) {
   OnSubmitted.Invoke(length);
 }
 
+// The progress is shown before the record is built, as building now takes the pool a few frames.
 engine::Task<void> DatabaseReporterBase::TrueSubmit(std::string description, int length) {
+  OnSendingProgressChanged.Invoke(50.0f);
   std::exception_ptr failure;
   try {
     engine::Task<std::string> building = CreateReportJson(std::move(description));
@@ -83,7 +85,6 @@ engine::Task<void> DatabaseReporterBase::TrueSubmit(std::string description, int
 }
 
 engine::Task<void> DatabaseReporterBase::SendReport(std::string json) {
-  OnSendingProgressChanged.Invoke(50.0f);
   const platform::DatabaseReference record = database_->Root().Child(DbPath()).Push();
   engine::Task<void> write = record.SetRawJsonValueAsync(std::move(json));
   // The wait never cancels the write: it may still store the record after the time-out.

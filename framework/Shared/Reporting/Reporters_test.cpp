@@ -233,8 +233,8 @@ TEST(ReportersTest, ABugReportWithoutAScreenshotIsLoggedAndEndsInAnError) {
   ReportingRun run;
   engine::testing::LogCapture errors;
   run.bug_->Submit("abc");
-  ASSERT_TRUE(run.FramesUntil([&] { return !run.bugEvents_.events.empty(); }));
-  EXPECT_THAT(run.bugEvents_.events, ElementsAre("error 3"));
+  ASSERT_TRUE(run.FramesUntil([&] { return run.bugEvents_.events.size() == 2; }));
+  EXPECT_THAT(run.bugEvents_.events, ElementsAre("progress 50", "error 3"));
   EXPECT_THAT(errors.Lines(), Contains(HasSubstr("no screenshot")));
   EXPECT_THAT(run.RecordFiles("reports"), IsEmpty());
 }
