@@ -163,5 +163,36 @@ TEST_F(SupportRun, AReportTheDatabaseRefusesShowsTheErrorViewUntilTheWindowClose
   EXPECT_TRUE(Records("reports").empty());
 }
 
+TEST_F(SupportRun, ALowRatingLeadsToTheFeedbackFormWhoseMessageIsStoredBeforeTheThankYouWindow) {
+  // The rate-us window after the first level of the session.
+  WriteFile(overlay_ / "Configs/rate_us.json",
+            R"({"isEnabled": true, "maxShowNumber": 3,
+                "firstShowSettings": {"minPassedLevelsInSession": 1, "sessionsGap": 0},
+                "defaultShowSettings": {"minPassedLevelsInSession": 1, "sessionsGap": 0}})");
+  Run("0.5 tap 540 1217\n"
+      "1.0 wait-for 30 log Loading level 1 with id\n"
+      "2.0 tap 405 981\n"  // the single red cube onto the red bottle
+      "2.5 tap 135 981\n"
+      "3.5 tap 945 981\n"  // the orange pair onto the orange pair
+      "4.0 tap 675 981\n"
+      "5.0 wait-for 20 ui MordaneRateUsWindow/Panel/Stars/Star1\n"
+      "6.5 tap 220 940\n"  // one star
+      "7.0 wait-for 10 ui RateUsFeedbackWindow/Panel/Form/Message\n"
+      "7.6 tap 540 1035\n"
+      "7.8 type Too few levels\n"
+      "8.0 tap 335 1225\n"
+      "8.0 wait-for 10 ui ThankYouWindow\n"
+      "8.1 quit\n");
+  const auto records = Records("feedbacks");
+  ASSERT_EQ(records.size(), 1u);
+  const auto record = nlohmann::ordered_json::parse(engine::files::ReadAllText(records[0]));
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : record.items()) keys.push_back(key);
+  EXPECT_THAT(keys, ::testing::ElementsAre("Description", "DeviceId", "Device", "OS", "AppVersion", "Level"));
+  EXPECT_EQ(record["Description"], "Too few levels");
+  EXPECT_EQ(record["Level"], 2);  // the level provider has moved on to the next level by then
+  EXPECT_TRUE(Records("reports").empty());
+}
+
 }  // namespace
 }  // namespace Game
