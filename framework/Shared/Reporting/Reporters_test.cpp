@@ -73,12 +73,16 @@ class ReportingRun {
   }
   ~ReportingRun() { engine::ScreenCapture::SetCurrent(nullptr); }
 
-  // A frame, as the host runs it: the captures are served once it is drawn. Real time passes too, for the
-  // pool and the local server.
+  // A frame, as the host runs it on the fixed clock: the captures are served once it is drawn, and the frame
+  // waits for the work it handed to the pool (unless a test holds that work back on purpose).
   void Frame() {
     app_.Engine().Frame();
     capture_.ServeRequests();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (waitForThePool_) {
+      app_.Engine().Get().Async().Pool().WaitUntilIdle(std::chrono::seconds(10));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   void Seconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
@@ -109,6 +113,7 @@ class ReportingRun {
   std::shared_ptr<FeedbackReporter> feedback_;
   EventLog bugEvents_;
   EventLog feedbackEvents_;
+  bool waitForThePool_ = true;
 };
 
 TEST(ReportersTest, AShortDescriptionIsOnlyShownAsSent) {
@@ -316,6 +321,7 @@ TEST_F(ReportersOverHttpTest, ARefusedWriteEndsInAnError) {
 TEST_F(ReportersOverHttpTest, AStalledWriteTimesOutAfterFiveSecondsWithoutBeingCancelled) {
   stall_ = true;
   ReportingRun run(server_.Url("/db"));
+  run.waitForThePool_ = false;  // the stalled exchange holds a pool thread
   engine::testing::LogCapture errors;
   run.feedback_->Submit("hello");
   ASSERT_TRUE(run.FramesUntil([&] { return !Paths().empty(); }));
@@ -324,10 +330,11 @@ TEST_F(ReportersOverHttpTest, AStalledWriteTimesOutAfterFiveSecondsWithoutBeingC
   run.Seconds(0.2);
   EXPECT_THAT(run.feedbackEvents_.events, ElementsAre("progress 50", "error 5"));
   EXPECT_THAT(errors.Lines(), Contains(HasSubstr("Timeout")));
-  // The write goes on: the server lets it finish and it is stored.
+  // The write goes on: once the server answers, it ends stored, with no failure of its own and no second event.
   gate_.Release();
-  run.Seconds(0.2);
+  run.Seconds(0.5);
   EXPECT_THAT(run.feedbackEvents_.events, ElementsAre("progress 50", "error 5"));
+  EXPECT_THAT(errors.Lines(), ElementsAre("The report was not sent: Timeout"));
 }
 
 }  // namespace
