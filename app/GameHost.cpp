@@ -55,6 +55,8 @@ GameHost::GameHost(const Options& options)
       if (const engine::DrawList* frame = renderer_->ChangedFrame(engine_.GetWorld())) backend_->Present(*frame);
     });
   }
+  // In the window and headless alike, once the frame is drawn.
+  engine_.AddFrameHook(engine::FramePhase::Render, [this] { renderer_->ServeCaptures(engine_.GetWorld()); });
   RegisterScenes();
 }
 

@@ -62,7 +62,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "VelloricGames.Shop, GetType, GetType, "
                        "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, Corvath.Saves, Game.Flow, "
                        "VelloricGames.Input, "
-                       "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
+                       "Corvath.Ui, Corvath.Utils, Corvath.Wallet, VelloricGames.Reporting, Corvath.Sound, "
+                       "VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Sort, "
                        "Game.Mordane.Shapes, Game.Mordane.Challenges</color>"));
   EXPECT_EQ(started, 1);

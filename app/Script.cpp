@@ -68,6 +68,9 @@ class LineParser {
     } else if (verb == "wait-for") {
       step.verb = ScriptStep::Verb::WaitFor;
       WaitCondition(step);
+    } else if (verb == "type") {
+      step.verb = ScriptStep::Verb::Type;
+      step.text = Rest("the text to type");
     } else if (verb == "quit") {
       step.verb = ScriptStep::Verb::Quit;
     } else {
@@ -101,6 +104,13 @@ class LineParser {
     return value;
   }
 
+  // The remaining words, single-spaced.
+  std::string Rest(const std::string& what) {
+    std::string text = Word(what);
+    while (next_ < words_.size()) text += " " + words_[next_++];
+    return text;
+  }
+
   engine::Vector2 Point() {
     const double x = Number("an x coordinate");
     const double y = Number("a y coordinate");
@@ -122,8 +132,7 @@ class LineParser {
       step.path = Word("a UI path");
     } else if (kind == "log") {
       step.condition = ScriptStep::Condition::LogLine;
-      step.text = Word("the text of a log line");
-      while (next_ < words_.size()) step.text += " " + words_[next_++];
+      step.text = Rest("the text of a log line");
     } else {
       Fail("wait-for waits for ui or log, not '" + kind + "'");
     }

@@ -21,7 +21,7 @@ class ScriptError : public std::runtime_error {
 };
 
 struct ScriptStep {
-  enum class Verb { Tap, Drag, Hold, Key, Screenshot, DumpUi, WaitFor, Quit };
+  enum class Verb { Tap, Drag, Hold, Key, Screenshot, DumpUi, WaitFor, Quit, Type };
   // What a wait-for step waits for.
   enum class Condition { UiPath, LogLine };
 
@@ -37,7 +37,7 @@ struct ScriptStep {
   int jpegQuality = 90;  // screenshot
   Condition condition = Condition::UiPath;  // wait-for
   double limit = 0;                         // wait-for: seconds
-  std::string text;                         // wait-for log: the words looked for, single-spaced
+  std::string text;                         // wait-for log: the words looked for; type: the text; single-spaced
 };
 
 // The headless runner's script: one step a line, "TIME VERB ARGUMENTS", '#' starting a comment:
@@ -45,6 +45,7 @@ struct ScriptStep {
 //   TIME drag X1 Y1 X2 Y2 DURATION
 //   TIME hold X Y DURATION
 //   TIME key COMBO                 e.g. ctrl+alt+c: modifiers held, the last key pressed and released
+//   TIME type TEXT                 the words of TEXT, single-spaced, typed into the focused text field
 //   TIME screenshot PATH [QUALITY] PNG, or JPEG at QUALITY (1..100, default 90) when PATH ends in .jpg
 //   TIME dump-ui PATH
 //   TIME wait-for LIMIT ui PATH    until an active UI object's path is PATH or ends in "/PATH"

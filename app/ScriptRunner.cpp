@@ -150,6 +150,7 @@ void ScriptRunner::Start(const ScriptStep& step, double now) {
       input_.KeyUp(step.key);
       for (auto it = step.modifiers.rbegin(); it != step.modifiers.rend(); ++it) input_.KeyUp(*it);
       break;
+    case ScriptStep::Verb::Type: input_.TextInput(step.text); break;
     default: commands_.push_back(step); break;
   }
 }

@@ -23,7 +23,7 @@ class RecordingSink final : public engine::InputSink {
   void PointerUp(engine::Vector2 p) override { Add("up", p); }
   void KeyDown(std::string_view key) override { events.push_back(Prefix() + "keydown " + std::string(key)); }
   void KeyUp(std::string_view key) override { events.push_back(Prefix() + "keyup " + std::string(key)); }
-  void TextInput(std::string_view) override {}
+  void TextInput(std::string_view text) override { events.push_back(Prefix() + "text " + std::string(text)); }
 
   int frame = 0;
   std::vector<std::string> events;
@@ -80,6 +80,12 @@ TEST_F(ScriptRunnerTest, TapsHoldsAndKeysFeedTheirEventsInTheirFrames) {
   EXPECT_THAT(sink.events, ElementsAre("1 down 5,6", "1 up 5,6", "2 down 7,8", "3 keydown ctrl", "3 keydown shift",
                                        "3 keydown z", "3 keyup z", "3 keyup shift", "3 keyup ctrl", "5 move 7,8",
                                        "5 up 7,8"));
+}
+
+TEST_F(ScriptRunnerTest, TypeFeedsItsTextInItsFrame) {
+  auto runner = Start("0.1 tap 5 6\n0.2 type It froze\n");
+  Frames(*runner, 3);
+  EXPECT_THAT(sink.events, ElementsAre("1 down 5,6", "1 up 5,6", "2 text It froze"));
 }
 
 TEST_F(ScriptRunnerTest, CommandsRunInTheRenderPhaseOfTheirFrameAndQuitEndsTheRun) {

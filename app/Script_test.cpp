@@ -54,6 +54,15 @@ TEST(Script, ParsesEveryVerbWithCommentsAndBlankLines) {
   EXPECT_DOUBLE_EQ(steps[10].limit, 2.5);
 }
 
+TEST(Script, TypeTakesTheRestOfTheLineSingleSpaced) {
+  const Script script = Script::Parse("1 type It  froze after   level 1  # not typed\n2 type Привет\n");
+  ASSERT_EQ(script.Steps().size(), 2u);
+  EXPECT_EQ(script.Steps()[0].verb, Verb::Type);
+  EXPECT_EQ(script.Steps()[0].text, "It froze after level 1");
+  EXPECT_EQ(script.Steps()[1].text, "Привет");
+  EXPECT_THROW(Script::Parse("1 type   # nothing"), ScriptError);
+}
+
 TEST(Script, BadLinesAreNamedWithTheirLineNumber) {
   struct Case {
     const char* text;

@@ -15,11 +15,27 @@ ScreenRenderer::ScreenRenderer(const ResourceStore& resources, FontFiles fonts, 
       worldLabels_(text_),
       ui_(sprites_, text_),
       width_(width),
-      height_(height) {
+      height_(height),
+      capture_([this]() -> const FrameBuffer& {
+        Render(*capturing_);
+        return frame_;
+      },
+               [this](Sprite sprite) { sprites_.Add(std::move(sprite)); }) {
   TextMeasurer::Set(std::make_shared<FontTextMeasurer>(fonts_));
+  ScreenCapture::SetCurrent(&capture_);
 }
 
-ScreenRenderer::~ScreenRenderer() { TextMeasurer::Set(nullptr); }
+ScreenRenderer::~ScreenRenderer() {
+  if (ScreenCapture::Current() == &capture_) ScreenCapture::SetCurrent(nullptr);
+  TextMeasurer::Set(nullptr);
+}
+
+void ScreenRenderer::ServeCaptures(World& world) {
+  if (!capture_.HasRequests()) return;
+  capturing_ = &world;
+  capture_.ServeRequests();
+  capturing_ = nullptr;
+}
 
 const DrawList& ScreenRenderer::Build(World& world) {
   DrawList& list = lists_[1 - shown_];

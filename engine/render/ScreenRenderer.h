@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/UiRenderer.h"
@@ -18,7 +19,8 @@ class World;
 
 // The draw list of one screen: the world through the main camera with its labels, then the canvases. It is executed by the
 // window's renderer, or rasterised in software into a frame buffer (allocated when first asked for) for
-// screenshots. While it lives, UI text is measured with its fonts.
+// screenshots. While it lives, UI text is measured with its fonts and its end-of-frame capture is the current
+// one.
 class ScreenRenderer {
  public:
   // Throws FontError when the fonts cannot be opened.
@@ -42,6 +44,10 @@ class ScreenRenderer {
   // PNG otherwise. Throws FileError when the file cannot be written.
   void Screenshot(World& world, const std::filesystem::path& path, int jpegQuality = 90);
 
+  // Serves the end-of-frame captures asked for during this frame (after the frame has been presented).
+  void ServeCaptures(World& world);
+  ScreenCapture& Capture() { return capture_; }
+
   SpriteLibrary& Sprites() { return sprites_; }
   TextRenderer& Texts() { return text_; }
   const LabelLayouts& Labels() const { return ui_.Labels(); }
@@ -60,6 +66,8 @@ class ScreenRenderer {
   int shown_ = 0;
   bool anyShown_ = false;
   FrameBuffer frame_;
+  World* capturing_ = nullptr;
+  ScreenCapture capture_;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/RateUs/RateUsFeedbackWindow.h"
+#include "game/Shared/Support/MordaneSupportWindow.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
@@ -80,6 +82,9 @@ bool AdBreakBlockingWindows::AnyOpen(Corvath::Ui::UiBuilder& windows) {
   for (Corvath::Ui::Window* window : windows.CurrentWindows()) {
     if (IsBlockingTutorial(window)) ++tutorials;
     if (dynamic_cast<GiftBoxWindow*>(window) != nullptr || dynamic_cast<MordaneRateUsWindow*>(window) != nullptr) {
+      blocking = true;
+    }
+    if (dynamic_cast<MordaneSupportWindow*>(window) != nullptr || dynamic_cast<RateUsFeedbackWindow*>(window) != nullptr) {
       blocking = true;
     }
   }

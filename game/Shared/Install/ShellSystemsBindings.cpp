@@ -17,6 +17,8 @@
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/RateUs/RateUsTemplates.h"
 #include "game/Shared/Sounds/MordaneGameSounds.h"
+#include "game/Shared/RateUs/RateUsFeedbackWindow.h"
+#include "game/Shared/Support/MordaneSupportWindow.h"
 #include "game/Shared/Views/ShieldAndGiftViews.h"
 
 namespace Game {
@@ -71,6 +73,8 @@ void BindRateUsAndSessions(engine::DiContainer& container) {
                                Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle()
       .NonLazy();
+  container.Bind<MordaneSupportWindowOptionsProvider>().AsSingle();
+  container.Bind<IRateUsFeedbackOpener>().To<RateUsFeedbackOpener>().AsSingle();
   container.Bind<MrecWindowsCounter>().AsSingle();
 }
 

@@ -5,8 +5,10 @@
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/RateUs/RateUsFeedbackWindow.h"
 #include "game/Shared/RateUs/ThankYouWindow.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shared/Support/SupportFormTemplate.h"
 #include "game/Shared/Views/TemplateParts.h"
 
 namespace Game {
@@ -88,6 +90,11 @@ void ConfigureHearts(HeartsAnimation& hearts, const json& p, const TemplateConte
   for (engine::Transform* point : Parts::List<engine::Transform>(context, p, "spawnPoints")) hearts.AddSpawnPoint(point);
 }
 
+void ConfigureFeedback(RateUsFeedbackWindow& window, const json& p, const TemplateContext& context) {
+  SupportFormTemplate::Configure(window, p, context);
+  window.SetWindowOpeningAnimation(Parts::Optional<WindowOpeningAnimation>(context, p, "windowOpeningAnimation"));
+}
+
 }  // namespace
 
 void RegisterRateUsTemplates(engine::ComponentRegistry& registry) {
@@ -96,6 +103,7 @@ void RegisterRateUsTemplates(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<ThankYouWindow>(registry, "ThankYouWindow", ConfigureThankYou);
   registry.Register<ThankYouPopupAnimation>("ThankYouPopupAnimation", ConfigurePopup);
   UiTemplateTypes::RegisterInjected<HeartsAnimation>(registry, "HeartsAnimation", ConfigureHearts);
+  UiTemplateTypes::RegisterWindow<RateUsFeedbackWindow>(registry, "RateUsFeedbackWindow", ConfigureFeedback);
 }
 
 }  // namespace Game

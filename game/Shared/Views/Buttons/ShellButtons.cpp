@@ -38,6 +38,7 @@ void GameWindowButton::TryHide() { GetGameObject().SetActive(!levels_->IsTutoria
 // Leaving again is allowed once the pause has been asked for: the pause window refuses a second one.
 void PauseButton::Pause() {
   if (!StartLeaving()) return;
+  for (const auto& reporter : reporters_) reporter->MakeScreenshot();
   auto ask = [](engine::WeakRef<PauseButton> self, std::weak_ptr<engine::SignalBus> bus) -> engine::Task<void> {
     co_await FireAfter("PauseButton", 0.0f, bus, PauseGame{}, OpenPauseWindow{});
     if (PauseButton* button = self.Get()) button->EndLeaving();

@@ -8,6 +8,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "framework/Scripts/Context/Provider.h"
+#include "framework/Shared/Reporting/BugReporter.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Statistics/LevelTimeProvider.h"
 #include "game/Shared/Views/LeavingGuard.h"
@@ -86,7 +87,16 @@ class GameWindowButton : public LeavingButton {
 // shows the level without the window.
 class PauseButton final : public GameWindowButton {
  public:
+  // The bug reporter, when the support reports are installed, takes the screenshot.
+  void Inject(std::shared_ptr<ILevelProvider> levels, std::shared_ptr<engine::SignalBus> signalBus,
+              std::vector<std::shared_ptr<VelloricGames::Reporting::BugReporter>> reporters) {
+    GameWindowButton::Inject(std::move(levels), std::move(signalBus));
+    reporters_ = std::move(reporters);
+  }
   void Pause();
+
+ private:
+  std::vector<std::shared_ptr<VelloricGames::Reporting::BugReporter>> reporters_;
 };
 
 // Switched off (not just made non-interactable) while the buttons are disabled.

@@ -121,7 +121,7 @@ TEST_F(ShellButtonsTest, ContinueGoesBackToTheShapesModeOnlyFromIt) {
 
 TEST_F(ShellButtonsTest, PauseAsksOneFrameLaterOnceForADoubledTapAndWorksAgainAfterwards) {
   auto& pause = Make<PauseButton>("Pause");
-  pause.Inject(levels, SharedSignals());
+  pause.Inject(levels, SharedSignals(), {});
   pause.Pause();
   pause.Pause();
   EXPECT_THAT(fired, IsEmpty());
@@ -134,7 +134,7 @@ TEST_F(ShellButtonsTest, PauseAsksOneFrameLaterOnceForADoubledTapAndWorksAgainAf
 
 TEST_F(ShellButtonsTest, InLevelButtonsFollowTheButtonSignalsAndHideOnTutorialLevels) {
   auto& pause = Make<PauseButton>("Pause");
-  pause.Inject(levels, SharedSignals());
+  pause.Inject(levels, SharedSignals(), {});
   pause.SetButton(button);
   engine::Button* pauseButton = button;
   auto& disabled = Make<DisabledButton>("Disabled");

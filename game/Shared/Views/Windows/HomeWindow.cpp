@@ -155,7 +155,10 @@ void HomeWindow::SwitchToMordaneWithCleanUp() {
 }
 
 // One frame later, so that a screenshot taken for a support report shows the page without the window.
-void HomeWindow::SettingsButton() { FireAfter("HomeWindow", 0.0f, std::weak_ptr(signalBus_), OpenPauseWindow{}); }
+void HomeWindow::SettingsButton() {
+  for (const auto& reporter : reporters_) reporter->MakeScreenshot();
+  FireAfter("HomeWindow", 0.0f, std::weak_ptr(signalBus_), OpenPauseWindow{});
+}
 
 void HomeWindow::FadeIn() { signalBus_->Fire<Game::FadeIn>(); }
 

@@ -9,6 +9,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Shared/Reporting/BugReporter.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
@@ -36,10 +37,12 @@ class HomeWindow final : public Corvath::Ui::Window {
   static bool IsShown(Corvath::Ui::UiBuilder& windows);
 
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<MordaneConfigs> configs,
-              std::shared_ptr<RankSaver> rank) {
+              std::shared_ptr<RankSaver> rank,
+              std::vector<std::shared_ptr<VelloricGames::Reporting::BugReporter>> reporters) {
     signalBus_ = std::move(signalBus);
     configs_ = std::move(configs);
     rank_ = std::move(rank);
+    reporters_ = std::move(reporters);
   }
   void SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered, std::vector<float> lowered);
   void SetRankPanel(engine::GameObject* panel) { rankPanel_ = engine::MakeWeak(panel); }
@@ -76,6 +79,7 @@ class HomeWindow final : public Corvath::Ui::Window {
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<MordaneConfigs> configs_;
   std::shared_ptr<RankSaver> rank_;
+  std::vector<std::shared_ptr<VelloricGames::Reporting::BugReporter>> reporters_;
   std::vector<MainWindowButton> buttons_;
   std::vector<float> centeredPositions_;
   std::vector<float> loweredPositions_;

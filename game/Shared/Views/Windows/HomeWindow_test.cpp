@@ -27,7 +27,7 @@ class HomeWindowTest : public ::testing::Test, protected testing::HomeViewsFixtu
   HomeWindowTest() {
     engine::RectTransform& root = Scene().Add("Home", {0, 0, 1080, 1920});
     window = &root.GetGameObject().AddComponent<HomeWindow>();
-    window->Inject(SharedSignals(), configs, rank);
+    window->Inject(SharedSignals(), configs, rank, {});
     shapes = &Scene().Add("Shapes", {100, 500, 800, 300}, &root);
     sort = &Scene().Add("Sort", {100, 900, 800, 300}, &root);
     window->SetButtons({{MainWindowButtonType::Shapes, engine::MakeWeak(shapes)},

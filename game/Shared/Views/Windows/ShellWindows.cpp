@@ -5,6 +5,7 @@
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "engine/core/EnumNames.h"
+#include "game/Shared/Support/SupportTemplates.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/GiftBox/JigsawGalleryGiftBoxWindow.h"
 #include "game/Shared/Views/Progress/ProgressTemplates.h"
@@ -381,6 +382,7 @@ void RegisterServiceWindows(engine::ComponentRegistry& registry) {
 
 void RegisterShellWindows(engine::ComponentRegistry& registry) {
   RegisterProgressTemplates(registry);
+  RegisterSupportTemplates(registry);
   RegisterReminderTemplates(registry);
   // The medium-rectangle variants mark where the ad goes; the ad layer registers the marker when it is there.
   if (!registry.HasComponent("MrecPositionAdjuster")) {

@@ -40,12 +40,13 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
         "GiftBoxWindow", "GiftBoxWindowMrec", "PauseWindow", "SettingsWindow", "TryAnotherModeWindow",
         "CheckConnectionWindow", "PrivateDnsWarningWindow", "AdsErrorCodeWarningWindow",
         "AdsErrorMessageWarningWindow", "CopiedTextWindow", "NotEnoughCoinsWindow", "MordaneRateUsWindow", "GiftBoxesInfoWindow",
-        "ThankYouWindow", "JigsawGalleryGiftBoxWindow"}) {
+        "ThankYouWindow", "JigsawGalleryGiftBoxWindow", "MordaneSupportWindow", "RateUsFeedbackWindow"}) {
     registry.Register<Corvath::Ui::Window>(window);
   }
   for (const char* part : {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
                            "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
-                           "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton"}) {
+                           "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton",
+                           "OpenSupportButton"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }
@@ -61,7 +62,7 @@ TEST(WindowTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
         "UI/AdsErrorCodeWarningWindow", "UI/AdsErrorMessageWarningWindow", "UI/NotEnoughCoinsWindow",
         "UI/TryAnotherModeWindow", "UI/CopiedTextWindow", "UI/GiftBoxWindow", "UI/GiftBoxWindowMrec",
         "UI/StagedLevelIcon", "UI/MordaneRateUsWindow", "UI/ThankYouWindow", "UI/GiftBoxesInfoWindow",
-        "UI/JigsawGalleryGiftBoxWindow"}) {
+        "UI/JigsawGalleryGiftBoxWindow", "UI/MordaneSupportWindow", "UI/RateUsFeedbackWindow"}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " on " << screen.Describe();
