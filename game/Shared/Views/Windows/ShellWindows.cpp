@@ -12,6 +12,7 @@
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/AdditionalLevelRewardButton.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/Views/Windows/ReviveButtonTypes.h"
 
 namespace Game {
 namespace {
@@ -328,6 +329,7 @@ void RegisterLevelEndWindows(engine::ComponentRegistry& registry) {
                                                      ConfigureLevelFailed<LevelFailedWindow>);
   UiTemplateTypes::RegisterWindow<LevelFailedWindowMrec>(registry, "LevelFailedWindowMrec",
                                                          ConfigureLevelFailed<LevelFailedWindowMrec>);
+  RegisterReviveButtons(registry);
 }
 
 void RegisterGiftBoxWindows(engine::ComponentRegistry& registry) {

@@ -1,0 +1,29 @@
+#include "game/Challenges/Missions/ExtraMovesOffer.h"
+
+#include "game/SortGame/Rules/LevelContent.h"
+#include "game/SortGame/SortSignals.h"
+
+namespace Game {
+
+std::int32_t ExtraMovesOffer::MovesPerAd() const {
+  return parts_.challenges->Active() ? parts_.challengeConfigs->ChallengesFailConfig.additionalMovesCount
+                                     : parts_.sortConfigs->SortLimitedMovesConfig.movesPerAd;
+}
+
+void ExtraMovesOffer::CountTakenOffer() {
+  if (parts_.challenges->Active()) {
+    const auto& challenge = parts_.challenges->CurrentChallengeConfig();
+    if (challenge && parts_.saver->IsAdditionalAbilitiesByAdAllowed(challenge->Mission.Type, challenge->LevelNumber)) {
+      parts_.saver->IncreaseAdditionalAbilitiesRwProposalsCountForLevel(challenge->LevelNumber);
+    }
+    return;
+  }
+  // A negative maximum allows any number of packs, which are then not counted.
+  const std::int32_t max = parts_.sortConfigs->SortLimitedMovesConfig.maxMovesByAdUsages;
+  LevelContent* content = parts_.level->SortContent();
+  if (max <= 0 || content == nullptr || content->AdMovesUsageCounter >= max) return;
+  ++content->AdMovesUsageCounter;
+  parts_.signalBus->Fire<SortLevelViewUpdated>();
+}
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#include "game/Shared/Views/Windows/ReviveButtonTypes.h"
+
+#include "engine/ui/Button.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/Views/Windows/ReviveButtons.h"
+#include "game/Shared/Views/TemplateParts.h"
+
+namespace Game {
+namespace {
+
+using engine::TemplateContext;
+using nlohmann::json;
+
+// The offer's "button" (which runs it), "noConnection" (shown while no ad is ready), "text" (its text a
+// format with {0}) and "alphaFader".
+template <class T>
+void ConfigureReviveButton(T& offer, const json& p, const TemplateContext& context) {
+  auto* button = TemplateParts::Optional<engine::Button>(context, p, "button");
+  offer.SetButton(button);
+  if (p.contains("noConnection")) offer.SetNoConnection(TemplateParts::Object(context, p, "noConnection"));
+  offer.SetParts(TemplateParts::Optional<engine::Text>(context, p, "text"),
+                 TemplateParts::Optional<AlphaFader>(context, p, "alphaFader"));
+  if (button == nullptr) return;
+  button->OnClick().AddListener([self = engine::MakeWeak(&offer)] {
+    if (self) self->WatchAd();
+  });
+}
+
+}  // namespace
+
+void RegisterReviveButtons(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::UiTemplateTypes;
+  UiTemplateTypes::RegisterInjected<AdditionalMovesButton>(registry, "AdditionalMovesButton",
+                                                           ConfigureReviveButton<AdditionalMovesButton>);
+}
+
+}  // namespace Game
