@@ -18,6 +18,8 @@
 #include "game/Challenges/LoadedChallengeCoins.h"
 #include "game/Challenges/Missions/ExtraMovesOffer.h"
 #include "game/Challenges/Missions/LimitedMovesSystem.h"
+#include "game/Challenges/Missions/LimitedTimeSystem.h"
+#include "game/Challenges/Missions/MissionStars.h"
 #include "game/Challenges/Missions/MissionTemplateTypes.h"
 #include "game/Challenges/Missions/MissionViews.h"
 #include "game/Challenges/Missions/ModeMissionLevel.h"
@@ -116,6 +118,31 @@ void ChallengesInstaller::BindMissions() const {
       })
       .AsSingle()
       .NonLazy();
+  container.Bind<LimitedTimeSystem, ILevelClock, ILimitedTimeSystem, IChallengeClock, engine::IInitializable,
+                 engine::ITickable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LimitedTimeSystem>(LimitedTimeSystem::Parts{
+            c.Resolve<engine::SignalBus>(), c.Resolve<ChallengesLevelProvider>(), c.Resolve<IGameStatusProvider>(),
+            c.Resolve<IMissionLevel>(), OptionalAdvertiser(c.ResolveAll<Corvath::Ads::IAdvertiser>())});
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<LimitedMovesStarsSystem>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LimitedMovesStarsSystem>(c.Resolve<LimitedMovesSystem>(), c.Resolve<ChallengeConfigs>(),
+                                                         c.Resolve<ChallengeStarsStatus>());
+      })
+      .AsSingle();
+  container.Bind<LimitedTimeStarsSystem>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LimitedTimeStarsSystem>(c.Resolve<LimitedTimeSystem>(), c.Resolve<ChallengeConfigs>(),
+                                                        c.Resolve<ChallengeStarsStatus>());
+      })
+      .AsSingle();
+  container.Bind<ReviveCountSystem, IReviveCountSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) { return std::make_shared<ReviveCountSystem>(c.Resolve<engine::SignalBus>()); })
+      .AsSingle()
+      .NonLazy();
   container.Bind<IChallengeReviveAllowance>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<ChallengeReviveAllowance>(c.Resolve<ChallengesLevelProvider>(),
@@ -154,7 +181,7 @@ void ChallengesInstaller::BindRows() const {
       .To<CalculateChallengeLevelRewardCommand>()
       .To<CreateChallengeMissionView>();
   BindSignalToCommand<SwitchingToHome>().To<SwitchFromChallengesCommand>();
-  BindSignalToCommand<LevelCompleting>().To<IncreaseChallengeUnlockedWindowCounterCommand>();
+  BindSignalToCommand<LevelCompleting>().To<IncreaseChallengeUnlockedWindowCounterCommand>().To<CountStarsCommand>();
   BindSignalToCommand<ChallengeCompleting>()
       .To<ShowChallengeCompletedAdCommand>()
       .To<IncreaseChallengeUnlockedWindowCounterCommand>()

@@ -9,7 +9,9 @@
 #include "engine/async/testing/FrameDriver.h"
 #include "engine/di/DiContainer.h"
 #include "game/Challenges/Missions/LimitedMovesSystem.h"
+#include "game/Challenges/Missions/LimitedTimeSystem.h"
 #include "game/Challenges/Missions/MissionLevel.h"
+#include "game/Challenges/Missions/MissionStars.h"
 #include "game/Challenges/testing/ChallengesRig.h"
 #include "game/Shared/GameStatusProvider.h"
 #include "game/SortGame/Rules/LevelContent.h"
@@ -70,6 +72,8 @@ struct MissionsRig {
     challenges.scenes->sort = true;
     challenges.scenes->mordane = true;
     moves->Initialize();
+    clock->Initialize();
+    revives->Initialize();
   }
 
   template <class T>
@@ -107,8 +111,12 @@ struct MissionsRig {
     for (int i = 0; i < times; ++i) signals->Fire(RightBottleSelected{true});
   }
   void SetStatus(GameState state) { status->UpdateStatusTo(GameStatus{state}); }
+  // Frames of 0.05 s: the real-time waits and the clock's scaled time move together.
   void Wait(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += 0.05) frames.RunFrame(0.05);
+    for (double passed = 0; passed < seconds - 1e-9; passed += 0.05) {
+      frames.RunFrame(0.05);
+      clock->Advance(0.05f);
+    }
   }
 
   engine::testing::FrameDriver frames;
@@ -122,6 +130,10 @@ struct MissionsRig {
   std::shared_ptr<LimitedMovesSystem> moves = std::make_shared<LimitedMovesSystem>(LimitedMovesSystem::Parts{
       signals, challenges.provider, status, challenges.levels, level,
       OptionalAdvertiser({std::shared_ptr<Corvath::Ads::IAdvertiser>(advertiser)})});
+  std::shared_ptr<LimitedTimeSystem> clock = std::make_shared<LimitedTimeSystem>(LimitedTimeSystem::Parts{
+      signals, challenges.provider, status, level,
+      OptionalAdvertiser({std::shared_ptr<Corvath::Ads::IAdvertiser>(advertiser)})});
+  std::shared_ptr<ReviveCountSystem> revives = std::make_shared<ReviveCountSystem>(signals);
   std::map<std::type_index, int> fired;
   std::vector<engine::Subscription> subscriptions;
 };
