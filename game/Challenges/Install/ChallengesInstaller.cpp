@@ -16,7 +16,7 @@
 #include "game/Challenges/ChallengeWinInterstitial.h"
 #include "game/Challenges/ChallengesSaver.h"
 #include "game/Challenges/LoadedChallengeCoins.h"
-#include "game/Challenges/Missions/ExtraMovesOffer.h"
+#include "game/Challenges/Missions/ReviveOffers.h"
 #include "game/Challenges/Missions/LimitedMovesSystem.h"
 #include "game/Challenges/Missions/LimitedTimeSystem.h"
 #include "game/Challenges/Missions/MissionStars.h"
@@ -160,6 +160,12 @@ void ChallengesInstaller::BindMissions() const {
             c.Resolve<engine::SignalBus>(), c.Resolve<LimitedMovesSystem>(), c.Resolve<ChallengeConfigs>(),
             c.Resolve<SortModeConfigs>(), c.Resolve<ChallengesLevelProvider>(), c.Resolve<ChallengesSaver>(),
             c.Resolve<IMissionLevel>()});
+      })
+      .AsSingle();
+  container.Bind<IExtraTimeOffer>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<ExtraTimeOffer>(c.Resolve<LimitedTimeSystem>(), c.Resolve<ChallengeConfigs>(),
+                                                c.Resolve<ChallengesLevelProvider>(), c.Resolve<ChallengesSaver>());
       })
       .AsSingle();
   container.Bind<IChallengeMissionViews>()

@@ -32,6 +32,8 @@ void RegisterReviveButtons(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   UiTemplateTypes::RegisterInjected<AdditionalMovesButton>(registry, "AdditionalMovesButton",
                                                            ConfigureReviveButton<AdditionalMovesButton>);
+  UiTemplateTypes::RegisterInjected<AdditionalTimeButton>(registry, "AdditionalTimeButton",
+                                                          ConfigureReviveButton<AdditionalTimeButton>);
 }
 
 }  // namespace Game

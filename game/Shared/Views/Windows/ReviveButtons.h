@@ -5,20 +5,23 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/ui/Text.h"
-#include "game/Shared/Views/Windows/IReviveOffers.h"
 #include "game/Shared/Views/Buttons/AdButtons.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shared/Views/Windows/IReviveOffers.h"
+#include "game/Shared/Views/Windows/OfferText.h"
 
 namespace Game {
 
-// The level-failed window's rewarded extra moves ("+{0} Moves", the template's text as a format). A
-// watched ad grants them and counts the offer; either way the button fades out. Without the challenges
-// it offers nothing.
-class AdditionalMovesButton final : public RwAdButton {
+// A revive button of the level-failed window: its text (a format with {0}) shows the amount one ad grants;
+// a watched ad grants it and counts the offer, either way the button fades out. Interactable while a
+// rewarded ad is ready; without the challenges it offers nothing.
+// `Default` is the amount shown until the button starts.
+template <class TOffer, std::int32_t Default>
+class ReviveAdButton : public RwAdButton {
  public:
   void Inject(std::shared_ptr<engine::SignalBus> signalBus,
               std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertiser,
-              std::vector<std::shared_ptr<IExtraMovesOffer>> offer) {
+              std::vector<std::shared_ptr<TOffer>> offer) {
     RwAdButton::Inject(std::move(signalBus), std::move(advertiser));
     offer_ = offer.empty() ? nullptr : std::move(offer.front());
   }
@@ -27,25 +30,52 @@ class AdditionalMovesButton final : public RwAdButton {
     fader_ = engine::MakeWeak(fader);
   }
 
-  std::int32_t MovesToGrant() const { return movesToGrant_; }
+  std::int32_t AmountToGrant() const { return amount_; }
   // The button's action.
-  engine::Task<void> WatchAd() override;
+  engine::Task<void> WatchAd() override {
+    if (!offer_) co_return;
+    const engine::WeakRef<ReviveAdButton> self = engine::MakeWeak(this);
+    const std::shared_ptr<TOffer> offer = offer_;
+    const bool watched = co_await offer->WatchAdFor(amount_);
+    if (watched) offer->CountTakenOffer();
+    if (!self) co_return;
+    if (watched) {
+      WatchedAd().Invoke();
+    } else {
+      SkippedAd().Invoke();
+    }
+    Hide();
+  }
   void UpdateButtonInteractivity(bool ready) override {
     RwAdButton::UpdateButtonInteractivity(ready && offer_ != nullptr);
   }
-  void Show();
-  void Hide();
+  void Show() {
+    if (AlphaFader* fader = fader_.Get()) fader->FadeIn();
+  }
+  void Hide() {
+    if (AlphaFader* fader = fader_.Get()) fader->FadeOut();
+  }
 
  protected:
-  void Start() override;
+  void Start() override {
+    RwAdButton::Start();
+    if (!offer_) return;
+    amount_ = offer_->AmountPerAd();
+    if (engine::Text* text = text_.Get()) text->SetText(FillOfferAmount(text->GetText(), amount_));
+  }
   void OnAdWatched() override {}
   void OnAdSkipped() override {}
 
  private:
-  std::shared_ptr<IExtraMovesOffer> offer_;
+  std::shared_ptr<TOffer> offer_;
   engine::WeakRef<engine::Text> text_;
   engine::WeakRef<AlphaFader> fader_;
-  std::int32_t movesToGrant_ = 3;
+  std::int32_t amount_ = Default;
 };
+
+// "+{0} Moves".
+class AdditionalMovesButton final : public ReviveAdButton<IExtraMovesOffer, 3> {};
+// "+{0} s".
+class AdditionalTimeButton final : public ReviveAdButton<IExtraTimeOffer, 15> {};
 
 }  // namespace Game

@@ -1,11 +1,11 @@
-#include "game/Challenges/Missions/ExtraMovesOffer.h"
+#include "game/Challenges/Missions/ReviveOffers.h"
 
 #include "game/SortGame/Rules/LevelContent.h"
 #include "game/SortGame/SortSignals.h"
 
 namespace Game {
 
-std::int32_t ExtraMovesOffer::MovesPerAd() const {
+std::int32_t ExtraMovesOffer::AmountPerAd() const {
   return parts_.challenges->Active() ? parts_.challengeConfigs->ChallengesFailConfig.additionalMovesCount
                                      : parts_.sortConfigs->SortLimitedMovesConfig.movesPerAd;
 }
@@ -24,6 +24,20 @@ void ExtraMovesOffer::CountTakenOffer() {
   if (max <= 0 || content == nullptr || content->AdMovesUsageCounter >= max) return;
   ++content->AdMovesUsageCounter;
   parts_.signalBus->Fire<SortLevelViewUpdated>();
+}
+
+engine::Task<bool> ExtraTimeOffer::WatchAdFor(std::int32_t seconds) {
+  const bool watched = co_await clock_->WatchAdToGiveAdditionalTime(seconds);
+  if (watched) clock_->AddExtraTimeUse();
+  co_return watched;
+}
+
+void ExtraTimeOffer::CountTakenOffer() {
+  const auto& challenge = challenges_->CurrentChallengeConfig();
+  if (!challenges_->Active() || !challenge || challenge->IsTimeAttack) return;
+  if (saver_->IsAdditionalAbilitiesByAdAllowed(challenge->Mission.Type, challenge->LevelNumber)) {
+    saver_->IncreaseAdditionalAbilitiesRwProposalsCountForLevel(challenge->LevelNumber);
+  }
 }
 
 }  // namespace Game
