@@ -1,6 +1,7 @@
 #include "game/Challenges/Missions/MissionTemplateTypes.h"
 
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Challenges/Missions/LimitedMovesTutorialWindow.h"
 #include "game/Challenges/Missions/LimitedMovesView.h"
 #include "game/Shared/Challenges/LimitedTimeView.h"
 #include "game/Shared/Views/TemplateParts.h"
@@ -28,12 +29,34 @@ void ConfigureTimeView(LimitedTimeView& view, const json& p, const TemplateConte
   view.TimerPanelBump = engine::MakeWeak(TemplateParts::Optional<BumpAnimation>(context, p, "TimerPanelBump"));
 }
 
+// "LimitedMovesTutorialWindow": "tutorialText", "text", "movesText", "tutorialMovesAnimation", "alphaFader",
+// "button".
+void ConfigureMovesTutorial(LimitedMovesTutorialWindow& window, const json& p, const TemplateContext& context) {
+  window.tutorialText = p.value("tutorialText", window.tutorialText);
+  window.text = engine::MakeWeak(TemplateParts::Optional<engine::Text>(context, p, "text"));
+  window.movesText = engine::MakeWeak(TemplateParts::Optional<engine::Text>(context, p, "movesText"));
+  window.tutorialMovesAnimation =
+      engine::MakeWeak(TemplateParts::Optional<TutorialMovesAnimation>(context, p, "tutorialMovesAnimation"));
+  window.alphaFader = engine::MakeWeak(TemplateParts::Optional<AlphaFader>(context, p, "alphaFader"));
+  window.button = engine::MakeWeak(TemplateParts::Optional<engine::Button>(context, p, "button"));
+}
+
+// "TutorialMovesAnimation": "movesText" (the text that flies), "duration", "ease".
+void ConfigureMovesFlight(TutorialMovesAnimation& flight, const json& p, const TemplateContext& context) {
+  flight.movesText = engine::MakeWeak(TemplateParts::Optional<engine::Text>(context, p, "movesText"));
+  flight.duration = p.value("duration", flight.duration);
+  flight.ease = TemplateParts::Ease(p, "ease", flight.ease);
+}
+
 }  // namespace
 
 void RegisterMissionTemplates(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   UiTemplateTypes::RegisterWindow<LimitedMovesView>(registry, "LimitedMovesView", ConfigureMovesView);
   UiTemplateTypes::RegisterWindow<LimitedTimeView>(registry, "LimitedTimeView", ConfigureTimeView);
+  UiTemplateTypes::RegisterWindow<LimitedMovesTutorialWindow>(registry, "LimitedMovesTutorialWindow",
+                                                              ConfigureMovesTutorial);
+  UiTemplateTypes::RegisterInjected<TutorialMovesAnimation>(registry, "TutorialMovesAnimation", ConfigureMovesFlight);
 }
 
 }  // namespace Game
