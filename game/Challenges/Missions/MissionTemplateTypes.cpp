@@ -3,6 +3,7 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Challenges/Missions/LimitedMovesTutorialWindow.h"
 #include "game/Challenges/Missions/LimitedMovesView.h"
+#include "game/Shared/Challenges/ChallengesViewElements.h"
 #include "game/Shared/Challenges/LimitedTimeView.h"
 #include "game/Shared/Views/TemplateParts.h"
 
@@ -48,6 +49,12 @@ void ConfigureMovesFlight(TutorialMovesAnimation& flight, const json& p, const T
   flight.ease = TemplateParts::Ease(p, "ease", flight.ease);
 }
 
+// "ChallengesViewElementsHider" and "…Shower": "objects" (paths).
+template <class T>
+void ConfigureViewElements(T& elements, const json& p, const TemplateContext& context) {
+  elements.SetObjects(TemplateParts::Objects(context, p, "objects"));
+}
+
 }  // namespace
 
 void RegisterMissionTemplates(engine::ComponentRegistry& registry) {
@@ -57,6 +64,10 @@ void RegisterMissionTemplates(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<LimitedMovesTutorialWindow>(registry, "LimitedMovesTutorialWindow",
                                                               ConfigureMovesTutorial);
   UiTemplateTypes::RegisterInjected<TutorialMovesAnimation>(registry, "TutorialMovesAnimation", ConfigureMovesFlight);
+  UiTemplateTypes::RegisterInjected<ChallengesViewElementsHider>(registry, "ChallengesViewElementsHider",
+                                                                 ConfigureViewElements<ChallengesViewElementsHider>);
+  UiTemplateTypes::RegisterInjected<ChallengesViewElementsShower>(registry, "ChallengesViewElementsShower",
+                                                                  ConfigureViewElements<ChallengesViewElementsShower>);
 }
 
 }  // namespace Game
