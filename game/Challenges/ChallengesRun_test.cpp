@@ -36,7 +36,8 @@ struct Places {
   std::string Tab() const { return At(145, 1815); }
   std::string FirstCardButton() const { return At(275, 630); }
   std::string Bottle(int index) const { return At(108 + 216 * index, 1009); }
-  std::string Continue() const { return At(540, 1305); }
+  // Below the boost button that the stars of the win bring.
+  std::string Continue() const { return At(540, 1400); }
 };
 
 // The guided first pour from bottle 2 onto bottle 1, then a shortest solution of "Level_1700".
@@ -125,6 +126,7 @@ TEST_P(ChallengesRunTest, ChallengeOneIsBoughtPlayedUnderTheChallengeHudWonAndRe
   EXPECT_TRUE(first.Unlocked);
   EXPECT_TRUE(first.Completed);
   EXPECT_EQ(first.CompleteCount, 1);
+  EXPECT_EQ(first.Stars, 3) << "won with 11 of 21 moves left";
 
   // The next start shows the same cards.
   RunScript(folder.Path(), screen, PageScript(places, folder.Path() / "again.json", false));

@@ -4,6 +4,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Game/Flow/SignalWrapper.h"
 #include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Game/Flow/WaitFrameCommand.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
@@ -16,6 +17,15 @@
 #include "game/Challenges/ChallengeWinInterstitial.h"
 #include "game/Challenges/ChallengesSaver.h"
 #include "game/Challenges/LoadedChallengeCoins.h"
+#include "game/Challenges/Missions/ReviveOffers.h"
+#include "game/Challenges/Missions/LimitedMovesSystem.h"
+#include "game/Challenges/Missions/LimitedMovesTutorialWindow.h"
+#include "game/Challenges/Missions/LimitedTimeSystem.h"
+#include "game/Challenges/Missions/MissionStars.h"
+#include "game/Challenges/Missions/MissionTemplateTypes.h"
+#include "game/Challenges/Missions/MissionViews.h"
+#include "game/Challenges/Missions/ModeMissionLevel.h"
+#include "game/Challenges/Missions/ReviveAllowances.h"
 #include "game/Challenges/StarsCoinsReward.h"
 #include "game/Challenges/Views/ChallengeTemplates.h"
 #include "game/Challenges/Views/ChallengeWindows.h"
@@ -24,8 +34,13 @@
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/Currencies/ChallengeLevelReward.h"
 #include "game/Shared/EmptyModuleInitializer.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/ShapesGame/Input/FigureSelector.h"
+#include "game/ShapesGame/Level/MordaneLevel.h"
+#include "game/SortGame/Views/BottleSelection.h"
+#include "game/SortGame/Views/VantrelLevel.h"
 
 namespace Game {
 
@@ -35,9 +50,11 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ChallengesInstaller:
 
 void ChallengesInstaller::InstallBindings() {
   RegisterChallengeTemplates(*Container().Resolve<engine::ComponentRegistry>());
+  RegisterMissionTemplates(*Container().Resolve<engine::ComponentRegistry>());
   DeclareSignals();
   BindServices();
   BindRows();
+  BindMissions();
 }
 
 // Analytics, the shop and the windows still to come follow several of these; until then nobody needs to.
@@ -84,6 +101,84 @@ void ChallengesInstaller::BindServices() const {
   container.BindInterfacesAndSelfTo<ChallengeWinInterstitial, engine::IInitializable>().AsSingle().NonLazy();
 }
 
+// The limits a challenge or a sort level is played under, their views and what the failed window reads of
+// them. Each mode's level is read only where its module is installed.
+void ChallengesInstaller::BindMissions() const {
+  engine::DiContainer& container = Container();
+  container.Bind<IMissionLevel>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<ModeMissionLevel>(ModeMissionLevel::Parts{
+            c.TryResolve<ILevelViewProvider<VantrelLevel>>(), c.TryResolve<ILevelViewProvider<Shapes::MordaneLevel>>(),
+            c.TryResolve<BottleSelection>(), c.TryResolve<Shapes::FigureSelector>()});
+      })
+      .AsSingle();
+  container.Bind<LimitedMovesSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LimitedMovesSystem>(LimitedMovesSystem::Parts{
+            c.Resolve<engine::SignalBus>(), c.Resolve<ChallengesLevelProvider>(), c.Resolve<IGameStatusProvider>(),
+            c.Resolve<ILevelProvider>(), c.Resolve<IMissionLevel>(),
+            OptionalAdvertiser(c.ResolveAll<Corvath::Ads::IAdvertiser>())});
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<LimitedTimeSystem, ILevelClock, ILimitedTimeSystem, IChallengeClock, engine::IInitializable,
+                 engine::ITickable>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LimitedTimeSystem>(LimitedTimeSystem::Parts{
+            c.Resolve<engine::SignalBus>(), c.Resolve<ChallengesLevelProvider>(), c.Resolve<IGameStatusProvider>(),
+            c.Resolve<IMissionLevel>(), OptionalAdvertiser(c.ResolveAll<Corvath::Ads::IAdvertiser>())});
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<LimitedMovesStarsSystem>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LimitedMovesStarsSystem>(c.Resolve<LimitedMovesSystem>(), c.Resolve<ChallengeConfigs>(),
+                                                         c.Resolve<ChallengeStarsStatus>());
+      })
+      .AsSingle();
+  container.Bind<LimitedTimeStarsSystem>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LimitedTimeStarsSystem>(c.Resolve<LimitedTimeSystem>(), c.Resolve<ChallengeConfigs>(),
+                                                        c.Resolve<ChallengeStarsStatus>());
+      })
+      .AsSingle();
+  container.Bind<ReviveCountSystem, IReviveCountSystem, engine::IInitializable>()
+      .FromMethod([](engine::DiContainer& c) { return std::make_shared<ReviveCountSystem>(c.Resolve<engine::SignalBus>()); })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<IChallengeReviveAllowance>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<ChallengeReviveAllowance>(c.Resolve<ChallengesLevelProvider>(),
+                                                          c.Resolve<ChallengesSaver>());
+      })
+      .AsSingle();
+  container.Bind<ISortLevelMoves>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<SortLevelMoves>(c.Resolve<IMissionLevel>(), c.Resolve<SortModeConfigs>());
+      })
+      .AsSingle();
+  container.Bind<IExtraMovesOffer>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<ExtraMovesOffer>(ExtraMovesOffer::Parts{
+            c.Resolve<engine::SignalBus>(), c.Resolve<LimitedMovesSystem>(), c.Resolve<ChallengeConfigs>(),
+            c.Resolve<SortModeConfigs>(), c.Resolve<ChallengesLevelProvider>(), c.Resolve<ChallengesSaver>(),
+            c.Resolve<IMissionLevel>()});
+      })
+      .AsSingle();
+  container.Bind<IExtraTimeOffer>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<ExtraTimeOffer>(c.Resolve<LimitedTimeSystem>(), c.Resolve<ChallengeConfigs>(),
+                                                c.Resolve<ChallengesLevelProvider>(), c.Resolve<ChallengesSaver>());
+      })
+      .AsSingle();
+  container.Bind<IChallengeMissionViews>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<MissionViews>(c.Resolve<Corvath::Ui::UiBuilder>(), c.Resolve<ChallengesLevelProvider>(),
+                                              c.Resolve<ILevelProvider>(), c.Resolve<IMissionLevel>());
+      })
+      .AsSingle();
+}
+
 void ChallengesInstaller::BindRows() const {
   using Flow::Commands::SignalWrapper;
   BindSignalToCommand<Flow::InitializeHome>().To<SetLastChallengeUnlockedWindowSettingsCommand>();
@@ -92,9 +187,10 @@ void ChallengesInstaller::BindRows() const {
   BindSignalToCommand<Flow::BackToDailyChallenges>().To<SignalWrapper<SwitchFromChallenges>>();
   BindSignalToCommand<ChallengeStarted>()
       .To<UpdateCurrentChallengeRewardCommand>()
-      .To<CalculateChallengeLevelRewardCommand>();
+      .To<CalculateChallengeLevelRewardCommand>()
+      .To<CreateChallengeMissionView>();
   BindSignalToCommand<SwitchingToHome>().To<SwitchFromChallengesCommand>();
-  BindSignalToCommand<LevelCompleting>().To<IncreaseChallengeUnlockedWindowCounterCommand>();
+  BindSignalToCommand<LevelCompleting>().To<IncreaseChallengeUnlockedWindowCounterCommand>().To<CountStarsCommand>();
   BindSignalToCommand<ChallengeCompleting>()
       .To<ShowChallengeCompletedAdCommand>()
       .To<IncreaseChallengeUnlockedWindowCounterCommand>()
@@ -103,6 +199,7 @@ void ChallengesInstaller::BindRows() const {
   BindSignalToCommand<PrepareChallengeLevel>().To<PrepareChallengeLevelCommand>();
   BindSignalToCommand<ChallengeCompleted>().To<RecordCompletedChallengeCommand>();
   BindSignalToCommand<ShowChallengeUnlockedWindow>().To<TryShowChallengeUnlockedWindowCommand>();
+  BindSignalToCommand<LimitedMovesTutorialStarted>().To<Flow::Commands::WaitFrameCommand>().To<WindowCreationWrapper<LimitedMovesTutorialWindow>>();
 }
 
 }  // namespace Game

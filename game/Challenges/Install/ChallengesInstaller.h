@@ -20,6 +20,7 @@ class ChallengesInstaller final : public Corvath::Core::Modules::ModuleInstaller
   void DeclareSignals() const;
   void BindServices() const;
   void BindRows() const;
+  void BindMissions() const;
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "game/Ads/LevelFlowAdCommands.h"
 #include "game/Shared/ChangeStatusCommand.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/Challenges/CreateChallengeMissionView.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
@@ -92,6 +93,7 @@ void LevelFlowInstaller::BindPlayRows() const {
       .To<CreateGameWindow>()
       .To<Flow::Commands::FadeOutCommand>()
       .To<Ads::ShowLevelBannerCommand>()
+      .To<CreateChallengeMissionView>()
       .To<SignalWrapper<CheckConnection>>();
   // 22: a win rewards the level, considers the interstitial and moves to the next level
   BindSignalToCommand<LevelCompleting>()

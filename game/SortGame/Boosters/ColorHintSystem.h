@@ -9,6 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/di/IInitializable.h"
 #include "engine/signals/SignalBus.h"
+#include "game/Shared/Challenges/IChallengeClock.h"
 #include "game/Shared/IChallengesLevelProvider.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
@@ -16,14 +17,6 @@
 #include "game/SortGame/SortModeConfigs.h"
 
 namespace Game {
-
-// The challenge clock, paused while an ad or the hint window shows.
-class IChallengeClock {
- public:
-  virtual ~IChallengeClock() = default;
-  virtual void TryPauseTimer() = 0;
-  virtual void TryPlayTimer() = 0;
-};
 
 struct ColorHintSystemParts {
   std::shared_ptr<SortModeConfigs> configs;

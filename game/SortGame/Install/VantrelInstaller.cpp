@@ -313,7 +313,7 @@ void VantrelInstaller::BindHintBindings() const {
         return std::make_shared<ColorHintSystem>(ColorHintSystemParts{
             c.Resolve<SortModeConfigs>(), c.Resolve<ISortLevelField>(), c.Resolve<ILevelProvider>(),
             c.Resolve<IChallengesLevelProvider>(), c.Resolve<ITimeAttackLevelProvider>(),
-            c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>(), c.TryResolve<IChallengeModeLevel>(), nullptr});
+            c.Resolve<engine::SignalBus>(), c.TryResolve<Corvath::Ads::IAdvertiser>(), c.TryResolve<IChallengeModeLevel>(), c.TryResolve<IChallengeClock>()});
       })
       .AsSingle()
       .NonLazy();

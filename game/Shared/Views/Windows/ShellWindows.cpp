@@ -13,6 +13,7 @@
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/AdditionalLevelRewardButton.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shared/Views/Windows/ReviveButtonTypes.h"
 
 namespace Game {
 namespace {
@@ -329,6 +330,7 @@ void RegisterLevelEndWindows(engine::ComponentRegistry& registry) {
                                                      ConfigureLevelFailed<LevelFailedWindow>);
   UiTemplateTypes::RegisterWindow<LevelFailedWindowMrec>(registry, "LevelFailedWindowMrec",
                                                          ConfigureLevelFailed<LevelFailedWindowMrec>);
+  RegisterReviveButtons(registry);
 }
 
 void RegisterGiftBoxWindows(engine::ComponentRegistry& registry) {
