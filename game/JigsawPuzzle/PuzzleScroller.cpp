@@ -45,10 +45,12 @@ JigsawPuzzleParent* PuzzleScroller::FindClosestRight(const JigsawPuzzleParent& c
   return nullptr;
 }
 
-void PuzzleScroller::BeginScroll() {
+void PuzzleScroller::BeginScroll(bool blockInput) {
   scrolling_ = true;
-  signalBus_->Fire(BlockInput{});
-  signalBus_->Fire<DisableButtons>();
+  if (blockInput) {
+    signalBus_->Fire(BlockInput{});
+    signalBus_->Fire<DisableButtons>();
+  }
   ScrollStarted.Raise({});
 }
 
@@ -66,9 +68,11 @@ void PuzzleScroller::ScrollToCurrentPuzzle() {
   const JigsawGalleryParent* gallery = gallery_->Instance();
   const JigsawPuzzleParent* current = gallery ? gallery->GetCurrentPuzzle() : nullptr;
   if (current == nullptr) return;
-  BeginScroll();
+  // Before the first-launch tutorial is done the input is the tutorial's: the placement leaves it alone.
+  const bool pastFirstLaunch = firstLaunch_->IsPassed();
+  BeginScroll(pastFirstLaunch);
   const float distance = -static_cast<float>(current->Id) * setup_->DistanceBetweenPuzzles;
-  animation_->Scroll(Transforms(), distance, 0).OnComplete([this] { EndScroll(firstLaunch_->IsPassed()); });
+  animation_->Scroll(Transforms(), distance, 0).OnComplete([this, pastFirstLaunch] { EndScroll(pastFirstLaunch); });
 }
 
 engine::Sequence PuzzleScroller::TryScroll(ScrollDirection direction) {
@@ -76,7 +80,7 @@ engine::Sequence PuzzleScroller::TryScroll(ScrollDirection direction) {
   if (inView == nullptr || scrolling_) return {};
   const bool towardsRight = direction == ScrollDirection::Left;
   if ((towardsRight ? FindClosestRight(*inView) : FindClosestLeft(*inView)) == nullptr) return {};
-  BeginScroll();
+  BeginScroll(true);
   const float distance = setup_->DistanceBetweenPuzzles * static_cast<float>(static_cast<int>(direction));
   return animation_->Scroll(Transforms(), distance, animationSettings_->ScrollDuration).OnComplete([this] {
     EndScroll(true);

@@ -64,7 +64,7 @@ class PuzzleScroller {
  private:
   std::vector<JigsawPuzzleParent*> Puzzles() const;
   std::vector<engine::Transform*> Transforms() const;
-  void BeginScroll();
+  void BeginScroll(bool blockInput);
   void EndScroll(bool resumeInput);
 
   std::shared_ptr<engine::SignalBus> signalBus_;

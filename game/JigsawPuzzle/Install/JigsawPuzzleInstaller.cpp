@@ -1,6 +1,7 @@
 #include "game/JigsawPuzzle/Install/JigsawPuzzleInstaller.h"
 
 #include "ads/Advertiser/IAdvertiser.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Context/Provider.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
@@ -9,6 +10,8 @@
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawGalleryHighlight.h"
 #include "game/JigsawPuzzle/JigsawSignals.h"
+#include "game/JigsawPuzzle/Views/JigsawHomeSceneComponents.h"
+#include "game/JigsawPuzzle/Views/JigsawTemplateTypes.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/ShellSignals.h"
@@ -52,6 +55,7 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> JigsawPuzzleInstalle
 }
 
 void JigsawPuzzleInstaller::InstallBindings() {
+  RegisterJigsawTemplates(*Container().Resolve<engine::ComponentRegistry>());
   DeclareSignals();
   BindSettings();
   BindBuilding();
@@ -111,6 +115,7 @@ void JigsawPuzzleInstaller::BindGallery() const {
       .AsSingle()
       .NonLazy();
   container.BindInterfacesAndSelfTo<JigsawGalleryHighlight, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<Flow::IHomeSceneComponents>().To<JigsawHomeSceneComponents>().AsSingle();
 }
 
 void JigsawPuzzleInstaller::BindSettings() const {
