@@ -82,7 +82,8 @@ class Canvas:
 
 
 def sunrise_hills(c):
-    c.bands(["#FFD9A0", "#FFC78A", "#FFB47A", "#FF9F6E", "#F48A6A"], 0, 560)
+    c.bands(["#FFD9A0", "#FFC78A", "#FFB47A", "#FF9F6E", "#F48A6A"], 0, 640)
+    c.rect(0, 640, 1024, 1024, "#7FB77E")
     c.circle(512, 470, 150, "#FFF1C1")
     c.below(lambda x: 560 + 60 * math.sin(x / 150), "#7FB77E")
     c.below(lambda x: 680 + 50 * math.sin(x / 110 + 2), "#5E9C5F")
@@ -121,7 +122,8 @@ def balloons(c):
 
 
 def desert(c):
-    c.bands(["#FFE3B3", "#FFD699", "#FFC980"], 0, 600)
+    c.bands(["#FFE3B3", "#FFD699", "#FFC980"], 0, 680)
+    c.rect(0, 680, 1024, 1024, "#E8B46A")
     c.circle(760, 260, 120, "#FFF7E0")
     c.below(lambda x: 600 + 70 * math.sin(x / 200 + 1), "#E8B46A")
     c.below(lambda x: 760 + 60 * math.sin(x / 140 + 3), "#D89A4E")
@@ -136,6 +138,7 @@ def desert(c):
 
 def forest_lake(c):
     c.bands(["#CFEFFF", "#BDE6FA", "#ABDDF5"], 0, 520)
+    c.rect(0, 520, 1024, 1024, "#6FA86B")
     c.below(lambda x: 470 + 40 * math.sin(x / 170), "#6FA86B")
     c.ellipse(512, 760, 420, 150, "#3C8DBC")
     c.ellipse(512, 760, 360, 110, "#52A3D1")
@@ -148,6 +151,7 @@ def forest_lake(c):
 
 def mountains(c):
     c.bands(["#A7C7E7", "#B8D3EC", "#C9DFF1", "#DAEBF6"], 0, 700)
+    c.rect(0, 700, 1024, 1024, "#5F9E5A")
     for peak, left, right, colour in ((350, 0, 620, "#6B7A99"), (250, 300, 1024, "#55637F"), (420, -200, 400, "#7E8CA8")):
         top = (left + right) / 2
         c.polygon([(left, 800), (top, peak), (right, 800)], colour)
