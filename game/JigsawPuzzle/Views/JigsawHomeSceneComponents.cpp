@@ -1,5 +1,6 @@
 #include "game/JigsawPuzzle/Views/JigsawHomeSceneComponents.h"
 
+#include "engine/objects/World.h"
 #include "engine/world/Camera.h"
 #include "framework/Scripts/Context/SceneInjection.h"
 #include "game/JigsawPuzzle/JigsawGalleryParent.h"
@@ -8,6 +9,10 @@
 namespace Game {
 
 void JigsawHomeSceneComponents::AddTo(engine::GameObject& sceneRoot) {
+  // The camera paints the home screen's backdrop from here on, under the row the gallery page shows.
+  if (engine::GameObject* ui = engine::World::Current().Find(kUiRootName)) {
+    if (engine::Transform* backdrop = ui->GetTransform().Find(kBackdropName)) backdrop->GetGameObject().SetActive(false);
+  }
   engine::GameObject& camera = engine::GameObject::Create("JigsawCamera", &sceneRoot.GetTransform());
   camera.GetTransform().SetPosition({0, kCameraHeight, -kRowDepth});
   camera.GetTransform().SetLocalEulerAngles({90, 0, 0});

@@ -14,6 +14,8 @@ class JigsawHomeSceneComponents final : public Flow::IHomeSceneComponents {
   static constexpr float kCameraHeight = 20.0f;
   static constexpr float kCameraHalfHeight = 6.4f;
   static constexpr float kRowDepth = 0.6f;
+  static constexpr const char* kUiRootName = "LocalUiRoot";
+  static constexpr const char* kBackdropName = "Backdrop";
 
   void AddTo(engine::GameObject& sceneRoot) override;
 };
