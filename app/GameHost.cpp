@@ -95,7 +95,8 @@ GameHost::~GameHost() {
 
 void GameHost::RegisterScenes() {
   Game::Flow::RegisterGameScenes(engine_.Scenes(),
-                                 {engine_, resources_, preferences_, templates_, components_, dataFolder_, fileWriter_},
+                                 {engine_, resources_, preferences_, templates_, components_, dataFolder_, fileWriter_,
+                                  renderer_->Sprites()},
                                  Corvath::Core::Modules::ProgramModules());
 }
 

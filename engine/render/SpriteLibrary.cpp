@@ -92,6 +92,13 @@ void SpriteLibrary::Add(Sprite sprite) {
   made_.insert_or_assign(std::move(name), std::move(sprite));
 }
 
+bool SpriteLibrary::Remove(std::string_view name) {
+  const auto made = made_.find(name);
+  if (made == made_.end()) return false;
+  made_.erase(made);
+  return true;
+}
+
 std::vector<std::string> SpriteLibrary::Names() const {
   std::set<std::string> names;
   for (const auto& [name, definition] : definitions_) names.insert(name);

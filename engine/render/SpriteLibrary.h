@@ -33,6 +33,9 @@ class SpriteLibrary {
   static Sprite MakePlaceholder();
   // Adds or replaces a sprite made at run time.
   void Add(Sprite sprite);
+  // Lets go of a sprite and its pixels: one added at run time is gone (false when there was none); one of a
+  // sheet is made again on its next use.
+  bool Remove(std::string_view name);
   std::vector<std::string> Names() const;
 
  private:

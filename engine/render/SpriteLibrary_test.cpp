@@ -88,6 +88,26 @@ TEST_F(SpriteLibraryTest, MissingOrBrokenSpritesDrawThePlaceholderAndLogOnce) {
   EXPECT_THAT(errors[1], HasSubstr("unknown style 'sparkles'"));
 }
 
+TEST_F(SpriteLibraryTest, RemovingAnAddedSpriteFreesItsPixelsAndASheetSpriteIsMadeAgain) {
+  ResourceStore store(dir.Path());
+  SpriteLibrary sprites(store);
+  auto pixels = std::make_shared<const FrameBuffer>(2, 2, Rgba8{1, 2, 3, 255});
+  std::weak_ptr<const FrameBuffer> held = pixels;
+  sprites.Add({"cut/0_0", std::move(pixels), {0, 0, 2, 2}, {}, std::nullopt});
+  ASSERT_NE(sprites.Find("cut/0_0"), nullptr);
+
+  EXPECT_TRUE(sprites.Remove("cut/0_0"));
+  EXPECT_TRUE(held.expired());
+  EXPECT_EQ(sprites.Find("cut/0_0"), nullptr);
+  EXPECT_FALSE(sprites.Remove("cut/0_0"));
+
+  const Sprite* icon = sprites.Find("icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(sprites.Remove("icon"));
+  ASSERT_NE(sprites.Find("icon"), nullptr);
+  EXPECT_EQ(sprites.Find("icon")->region.Width(), 2);
+}
+
 TEST(SpriteLibrary, PackagedDefaultSheetHasTheBasicSprites) {
   ResourceStore store(ResourceStore::PackagedRoot());
   SpriteLibrary sprites(store);

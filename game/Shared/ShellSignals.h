@@ -247,4 +247,8 @@ struct ProposalsLadderWindowClosed {
   std::int32_t CollectedProposalsCount = 0;
 };
 
+// The jigsaw tutorial's first step on the level-end windows.
+struct TryStartLevelCompletedJigsawTutorial {};
+struct TryStartGreenGiftBoxJigsawTutorial {};
+
 }  // namespace Game

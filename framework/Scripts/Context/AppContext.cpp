@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AsyncFileWriter.h"
 #include "engine/io/DataFolder.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/resources/ResourceStore.h"
@@ -78,6 +79,7 @@ void AppContext::InstallEngineServices() {
   BindHostOwned(container, services_.Components);
   BindHostOwned(container, services_.DataFolder);
   BindHostOwned(container, services_.FileWriter);
+  BindHostOwned(container, services_.Sprites);
 }
 
 void AppContext::InstallSignalBus() {

@@ -8,6 +8,7 @@ class TemplateStore;
 class ComponentRegistry;
 class DataFolder;
 class AsyncFileWriter;
+class SpriteLibrary;
 }  // namespace engine
 
 namespace Corvath::Core {
@@ -22,6 +23,8 @@ struct EngineServices {
   engine::ComponentRegistry& Components;
   engine::DataFolder& DataFolder;
   engine::AsyncFileWriter& FileWriter;
+  // The sprites the screen is drawn with; the game adds the ones it makes at run time.
+  engine::SpriteLibrary& Sprites;
 };
 
 }  // namespace Corvath::Core

@@ -10,6 +10,7 @@
 #include "game/Shared/Currencies/GetMoreCoinsReward.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
+#include "game/JigsawPuzzle/JigsawSaver.h"
 #include "game/Shared/GiftBox/GiftSources.h"
 #include "game/Shared/NoAds/NoAdsOfferProvider.h"
 #include "game/Shared/NoAds/NoAdsOfferSaver.h"
@@ -42,8 +43,11 @@ void BindGameSounds(engine::DiContainer& container) {
 // Services that follow signals from their initialisation are made when the container starts.
 void BindRankAndGiftBoxes(engine::DiContainer& container) {
   using Corvath::Saves::ISaveable;
-  // Until the shop and the jigsaw gallery come: neither has a gift to give.
-  container.Bind<IShopBoxGiftProvider, IJigsawPuzzlesProgress>().To<NoShopOrJigsawGifts>().AsSingle();
+  // Until the shop gifts come: no skin to give. The jigsaw gallery's record tells its progress.
+  container.Bind<IShopBoxGiftProvider>().To<NoShopOrJigsawGifts>().AsSingle();
+  container.Bind<IJigsawPuzzlesProgress>()
+      .FromMethod([](engine::DiContainer& c) { return c.Resolve<JigsawSaver>(); })
+      .AsSingle();
   container.BindInterfacesAndSelfTo<RankSaver, ISaveable, engine::IInitializable>().AsSingle();
   container.BindInterfacesAndSelfTo<RankSystem, IRankSystem, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<RankUpdateStatus, engine::IInitializable>().AsSingle().NonLazy();

@@ -26,7 +26,8 @@ TestApp::TestApp(const ResourceFiles& resources)
       preferences_(dataFolder_.PathOf(engine::PreferencesStore::FileName), fileWriter_),
       preferencesScope_(preferences_),
       resources_(Written(folder_, resources)),
-      templates_(resources_, components_) {
+      templates_(resources_, components_),
+      sprites_(resources_) {
   Utils::AsyncTools::Initialize();
   Utils::NextFrameHelper::Initialize();
 }
@@ -34,7 +35,7 @@ TestApp::TestApp(const ResourceFiles& resources)
 TestApp::~TestApp() { engine_.GetWorld().Clear(); }
 
 EngineServices TestApp::Services() {
-  return {engine_.Get(), resources_, preferences_, templates_, components_, dataFolder_, fileWriter_};
+  return {engine_.Get(), resources_, preferences_, templates_, components_, dataFolder_, fileWriter_, sprites_};
 }
 
 AppContext& TestApp::Start(std::vector<Modules::AutoInstalledModuleAttribute> modules) {

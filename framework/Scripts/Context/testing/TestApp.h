@@ -10,6 +10,7 @@
 #include "engine/loop/testing/TestEngine.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateStore.h"
@@ -46,6 +47,7 @@ class TestApp {
   engine::ResourceStore resources_;
   engine::ComponentRegistry components_;
   engine::TemplateStore templates_;
+  engine::SpriteLibrary sprites_;
   AppContext* context_ = nullptr;
 };
 

@@ -82,6 +82,7 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   // The challenges page and its tab's mark are the challenges feature's; without it both stay empty.
   if (!registry.HasComponent("ChallengesScreen")) registry.Register<EmptyHomeWindowPage>("ChallengesScreen");
   if (!registry.HasComponent("ChallengesReminder")) registry.Register<NoReminder>("ChallengesReminder");
+  if (!registry.HasComponent("JigsawGalleryScreen")) registry.Register<EmptyHomeWindowPage>("JigsawGalleryScreen");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
