@@ -13,6 +13,7 @@
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shop/Views/ShopWindow.h"
 
 namespace Game::Ads {
 
@@ -82,6 +83,7 @@ bool AdBreakBlockingWindows::AnyOpen(Corvath::Ui::UiBuilder& windows) {
     if (dynamic_cast<GiftBoxWindow*>(window) != nullptr || dynamic_cast<MordaneRateUsWindow*>(window) != nullptr) {
       blocking = true;
     }
+    if (dynamic_cast<Shop::ShopWindow*>(window) != nullptr) blocking = true;
   }
   engine::Log::Info("[Idle ad] tutorial windows count: " + std::to_string(tutorials));
   return tutorials > 0 || blocking;

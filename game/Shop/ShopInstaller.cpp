@@ -6,6 +6,7 @@
 #include "framework/saves/ISaveable.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/EmptyModuleInitializer.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shop/Flow/PrepareShopCommand.h"
 #include "game/Shop/Flow/SetupShopCommands.h"
@@ -18,6 +19,8 @@
 #include "game/Shop/Settings/ShopIconSettings.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
 #include "game/Shop/Settings/ShopViewSettings.h"
+#include "game/Shop/Views/ShopTemplateTypes.h"
+#include "game/Shop/Views/ShopWindow.h"
 
 namespace Game::Shop {
 
@@ -26,6 +29,7 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ShopInstaller::Modul
 }
 
 void ShopInstaller::InstallBindings() {
+  RegisterShopTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
   DeclareSignals();
   BindServices();
   BindSkinSettings();
@@ -36,7 +40,8 @@ void ShopInstaller::InstallBindings() {
       .To<SetupBuyShopItemCommand>();
   BindSignalToCommand<OpenShopWindow>()
       .To<StrongCheckUpdateOpenedToBuyShopItemsCommand>()
-      .To<CheckUpdateBoughtShopItemsFromConfigsCommand>();
+      .To<CheckUpdateBoughtShopItemsFromConfigsCommand>()
+      .To<GlobalWindowCreationWrapper<ShopWindow>>();
   BindSignalToCommand<LevelReadyToStart>().To<UpdateLevelSkinsCommand>();
   BindSignalToCommand<LevelRestarted>().To<UpdateLevelSkinsCommand>();
   // The challenges and the time attack install later and declare their signals themselves.
@@ -87,6 +92,10 @@ void ShopInstaller::BindServices() const {
       })
       .AsSingle();
   container.BindInterfacesAndSelfTo<DefaultItemBuyer, IItemBuyer>().AsSingle();
+  container.Bind<GroupViewFactory>().AsSingle();
+  container.Bind<TabViewFactory>().AsSingle();
+  container.Bind<ItemViewFactory>().AsSingle();
+  container.Bind<ItemPreviewFactory>().AsSingle();
   container.Bind<ItemFactory>().AsSingle();
   container.BindInterfacesTo<ShopGroupProvider, IShopGroupProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<ShopSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();

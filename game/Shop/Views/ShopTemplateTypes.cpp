@@ -1,0 +1,121 @@
+#include "game/Shop/Views/ShopTemplateTypes.h"
+
+#include "engine/templates/JsonMath.h"
+#include "engine/ui/Button.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Shared/Views/TemplateParts.h"
+#include "game/Shop/Views/ShopGroupTab.h"
+#include "game/Shop/Views/ShopGroupView.h"
+#include "game/Shop/Views/ShopItemView.h"
+#include "game/Shop/Views/ShopWindow.h"
+
+namespace Game::Shop {
+
+namespace {
+
+using engine::TemplateContext;
+using nlohmann::json;
+namespace Parts = Game::TemplateParts;
+
+// Every button the property lists (paths) calls `action` on the component.
+template <class T, class F>
+void OnShopButtonsClick(const TemplateContext& context, const json& p, const char* key, T& target, F action) {
+  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&target), action] {
+      if (self) action(*self.Get());
+    });
+  }
+}
+
+// "ShopWindow": "tabParent", "groupParent", "notEnoughMoneyBg", "closeButtons".
+void ConfigureShopWindow(ShopWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.tabParent = Parts::Transform(context, p, "tabParent"),
+                   .groupParent = Parts::Transform(context, p, "groupParent"),
+                   .notEnoughMoneyBg = Parts::Object(context, p, "notEnoughMoneyBg")});
+  OnShopButtonsClick(context, p, "closeButtons", window, [](ShopWindow& self) { self.Close(); });
+}
+
+// "ShopGroupView": "pageScroll" (a ScrollRect whose content holds the pages), "pagination" (the indicator row),
+// "pageTemplate", "paginationItem" (template paths), "maxItemsOnPage".
+void ConfigureGroupView(ShopGroupView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.pageScroll = Parts::Optional<engine::ScrollRect>(context, p, "pageScroll"),
+                 .pagination = Parts::Object(context, p, "pagination"),
+                 .pageTemplate = p.value("pageTemplate", std::string()),
+                 .paginationItem = p.value("paginationItem", std::string()),
+                 .maxItemsOnPage = p.value("maxItemsOnPage", 6)});
+}
+
+// "ShopGroupTab": "groupNameTexts", "activeTabTextColor", "defaultTabTextColor", "selectedTabView",
+// "defaultTabView", "selectedBg" and its insets "selectedBgDefaultSize", "selectedBgFirstIndexSize",
+// "selectedBgLastIndexSize"; the tab's own button selects it.
+void ConfigureTab(ShopGroupTab& tab, const json& p, const TemplateContext& context) {
+  tab.SetParts({.groupNameTexts = Parts::List<engine::Text>(context, p, "groupNameTexts"),
+                .activeTabTextColor = p.value("activeTabTextColor", engine::Color{}),
+                .defaultTabTextColor = p.value("defaultTabTextColor", engine::Color{}),
+                .selectedTabView = Parts::Object(context, p, "selectedTabView"),
+                .defaultTabView = Parts::Object(context, p, "defaultTabView"),
+                .selectedBg = dynamic_cast<engine::RectTransform*>(Parts::Transform(context, p, "selectedBg")),
+                .selectedBgDefaultSize = p.value("selectedBgDefaultSize", engine::Vector2{}),
+                .selectedBgFirstIndexSize = p.value("selectedBgFirstIndexSize", engine::Vector2{}),
+                .selectedBgLastIndexSize = p.value("selectedBgLastIndexSize", engine::Vector2{})});
+  if (auto* button = tab.GetGameObject().GetComponent<engine::Button>()) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&tab)] {
+      if (self) self->Select();
+    });
+  }
+}
+
+// "ShopItemView": the parts of ShopItemViewParts by name; "buyButtons" buy the item, the cell's own button
+// selects it.
+void ConfigureItemView(ShopItemView& cell, const json& p, const TemplateContext& context) {
+  cell.SetParts({.preview = Parts::Optional<ShopItemPreview>(context, p, "shopItemPreview"),
+                 .selectionOutline = Parts::Object(context, p, "selectionOutline"),
+                 .lockedView = Parts::Object(context, p, "lockedView"),
+                 .unlockConditionText = Parts::Optional<engine::Text>(context, p, "unlockConditionText"),
+                 .closedContainer = Parts::Object(context, p, "closedContainer"),
+                 .readyToBuyContainer = Parts::Object(context, p, "readyToBuyContainer"),
+                 .priceText = Parts::Optional<engine::Text>(context, p, "priceText"),
+                 .moneyBuyButton = Parts::Object(context, p, "moneyBuyButton"),
+                 .adBuyButton = Parts::Object(context, p, "adBuyButton"),
+                 .noConnectionText = Parts::Object(context, p, "noConnectionText"),
+                 .unlockedView = Parts::Object(context, p, "unlockedView"),
+                 .appliedView = Parts::Object(context, p, "appliedView"),
+                 .defaultView = Parts::Object(context, p, "defaultView")});
+  if (auto* button = cell.GetGameObject().GetComponent<engine::Button>()) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&cell)] {
+      if (self) self->Select(true);
+    });
+  }
+  OnShopButtonsClick(context, p, "buyButtons", cell, [](ShopItemView& self) { self.TryBuy(); });
+}
+
+}  // namespace
+
+void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::UiTemplateTypes;
+  UiTemplateTypes::RegisterWindow<ShopWindow>(registry, "ShopWindow", ConfigureShopWindow);
+  UiTemplateTypes::RegisterInjected<ShopGroupView>(registry, "ShopGroupView", ConfigureGroupView);
+  registry.Register<ShopGroupPageView>("ShopGroupPageView",
+                                       [](ShopGroupPageView& page, const json& p, const TemplateContext& context) {
+                                         page.SetContainer(Parts::Transform(context, p, "container"));
+                                       });
+  registry.Register<ShopGroupTab>("ShopGroupTab", ConfigureTab);
+  registry.Register<ShopGroupTabDivider>(
+      "ShopGroupTabDivider", [](ShopGroupTabDivider& divider, const json& p, const TemplateContext& context) {
+        divider.SetParts(Parts::Object(context, p, "activeContainer"), Parts::Object(context, p, "disabledContainer"));
+      });
+  UiTemplateTypes::RegisterInjected<ShopItemView>(registry, "ShopItemView", ConfigureItemView);
+  UiTemplateTypes::RegisterInjected<ShopItemPreview>(
+      registry, "ShopItemPreview", [](ShopItemPreview& preview, const json& p, const TemplateContext& context) {
+        preview.SetIcons(Parts::List<engine::Image>(context, p, "icons"));
+      });
+  UiTemplateTypes::RegisterInjected<SortCubesShopItemPreview>(
+      registry, "SortCubesShopItemPreview",
+      [](SortCubesShopItemPreview& preview, const json& p, const TemplateContext& context) {
+        preview.SetIcons(Parts::List<engine::Image>(context, p, "icons"));
+        preview.SetImages(Parts::List<engine::Image>(context, p, "images"), p.value("skinsCount", 4));
+      });
+}
+
+}  // namespace Game::Shop

@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/objects/World.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/Components/UiComponents.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/testing/LayoutCheck.h"
+#include "framework/saves/testing/DetachedSaveServices.h"
+#include "framework/sound/SoundComponents.h"
+#include "game/Shared/Views/ShellViewTypes.h"
+#include "game/Shared/Views/testing/WindowTestApp.h"
+#include "game/Shop/Views/ShopTemplateTypes.h"
+#include "game/Shop/Views/ShopWindow.h"
+#include "game/Shop/testing/ShopTestConfigs.h"
+#include "game/Shop/testing/ShopTestRig.h"
+
+namespace Game::Shop {
+namespace {
+
+using ::testing::ElementsAre;
+
+class RememberedTab final : public IShopGroupProvider {
+ public:
+  ShopGroup SelectedGroup() const override { return group; }
+  void SelectGroup(ShopGroup selected) override { group = selected; }
+  ShopGroup group = ShopGroup::SortCubes;
+};
+
+template <class T>
+std::shared_ptr<T> PackagedShopSettings(const std::string& name) {
+  const engine::ResourceStore packaged(engine::ResourceStore::PackagedRoot());
+  return std::make_shared<T>(packaged.LoadSettings<T>("Settings/Shop/" + name));
+}
+
+// The shop window's templates and services over a shop prepared from the given configuration; the shop's
+// signals go over the application's bus.
+class ShopViewsFixture {
+ public:
+  ShopViewsFixture(const std::string& shop, const std::string& items)
+      : configs(testing::MakeConfigs(shop, items)), rig(configs, app.Container().Resolve<engine::SignalBus>()) {
+    saver = std::make_shared<ShopSaver>(Corvath::Saves::testing::DetachedServices(saveRequests), configs);
+    saver->PrepareInitial();
+    rig.Prepare(saver);
+    RegisterShopTemplateTypes(app.Components());
+    engine::DiContainer& container = app.Container();
+    container.Bind<IShop>().FromInstance(std::static_pointer_cast<IShop>(rig.shop));
+    container.Bind<IItemPurchaseDataProvider>().FromInstance(
+        std::static_pointer_cast<IItemPurchaseDataProvider>(rig.prices));
+    container.Bind<ShopConfigs>().FromInstance(configs);
+    container.Bind<IShopGroupProvider>().FromInstance(std::static_pointer_cast<IShopGroupProvider>(tab));
+    container.Bind<ShopTemplateSettings>().FromInstance(
+        PackagedShopSettings<ShopTemplateSettings>("ShopTemplateSettings"));
+    container.Bind<ShopGeneralSettings>().FromInstance(
+        PackagedShopSettings<ShopGeneralSettings>("ShopGeneralSettings"));
+    container.Bind<ShopIconSettings>().FromInstance(PackagedShopSettings<ShopIconSettings>("ShopIconSettings"));
+    container.Bind<ShopSortCubesSettings>().FromInstance(
+        PackagedShopSettings<ShopSortCubesSettings>("ShopSortCubesSettings"));
+    container.Bind<ItemViewFactory>().AsSingle();
+    container.Bind<GroupViewFactory>().AsSingle();
+    container.Bind<TabViewFactory>().AsSingle();
+    app.Declare<ShopOpened>();
+    app.Declare<ShopClosed>();
+    app.Declare<GroupTabSwitched>();
+    app.Declare<TryBuyShopItem>();
+    app.Declare<NotEnoughCoins>();
+    app.Subscribe<GroupTabSwitched>(
+        [this](const GroupTabSwitched& s) { app.trace.push_back("Tab " + std::string(engine::EnumToName(s.Group))); });
+    app.Trace<NotEnoughCoins>("NotEnoughCoins");
+    app.Trace<ShopOpened>("ShopOpened");
+    app.Trace<ShopClosed>("ShopClosed");
+  }
+
+  // A group page built with `perPage` cells a page.
+  ShopGroupView& GroupPage(std::size_t group, int perPage) {
+    auto& view = app.Container().Resolve<GroupViewFactory>()->Create(nullptr);
+    ShopGroupViewParts parts = view.Parts();
+    parts.maxItemsOnPage = perPage;
+    view.SetParts(parts);
+    view.Init(configs->GeneralConfig.ShopGroups.at(group));
+    return view;
+  }
+
+  Game::testing::WindowTestApp app{
+      "UI/ShopWindow",          "UI/Shop/ShopGroupPage",   "UI/Shop/ShopPage",     "UI/Shop/ShopPageIndicator",
+      "UI/Shop/ShopTab",        "UI/Shop/ShopTabsDivider", "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView",
+      "UI/Shop/ShopItemPreview"};
+  std::shared_ptr<ShopConfigs> configs;
+  testing::ShopTestRig rig;
+  std::shared_ptr<Corvath::Saves::testing::CountingScheduler> saveRequests =
+      std::make_shared<Corvath::Saves::testing::CountingScheduler>();
+  std::shared_ptr<ShopSaver> saver;
+  std::shared_ptr<RememberedTab> tab = std::make_shared<RememberedTab>();
+};
+
+std::string CubeItems(int count) {
+  std::string items = R"({"Items": [)" + testing::ItemJson("cube_0", true, "None", 0, "None", 0);
+  const int targets[] = {0, 5, 2, 5, 1, 9, 7};
+  for (int i = 1; i < count; ++i) {
+    items += "," + testing::ItemJson("cube_" + std::to_string(i), false, "Sort", targets[i % 7], "Coins", 50);
+  }
+  items += "," + testing::ItemJson("bottle_0", true, "None", 0, "None", 0);
+  return items + "]}";
+}
+
+std::string CubeShop(int count) {
+  std::string ids;
+  for (int i = 0; i < count; ++i) ids += std::string(i ? "," : "") + "\"cube_" + std::to_string(i) + "\"";
+  return R"({"ShopGroups": [{"ShopGroup": "SortCubes", "GroupName": "Cubes", "Items": [)" + ids +
+         R"(]}, {"ShopGroup": "SortBottles", "GroupName": "Bottles", "Items": ["bottle_0"]}]})";
+}
+
+std::vector<std::string> CellIds(ShopGroupPageView& page) {
+  std::vector<std::string> ids;
+  engine::Transform& container = page.Container();
+  for (int i = 0; i < container.ChildCount(); ++i) {
+    const auto* cell = container.GetChild(i)->GetGameObject().GetComponent<ShopItemView>();
+    ids.push_back(cell != nullptr && cell->ShopItem() ? cell->ShopItem()->Id() : "-");
+  }
+  return ids;
+}
+
+struct PagesCase {
+  const char* name;
+  int items;
+  int perPage;
+  std::size_t pages;
+  std::size_t placeholders;
+  bool paged;
+};
+
+class ShopGroupPagesTest : public ::testing::TestWithParam<PagesCase> {};
+
+TEST_P(ShopGroupPagesTest, FillsWholePagesAndPagesOnlyMoreThanOne) {
+  const PagesCase& c = GetParam();
+  ShopViewsFixture shop(CubeShop(c.items), CubeItems(c.items));
+  ShopGroupView& view = shop.GroupPage(0, c.perPage);
+  EXPECT_EQ(view.Pages().size(), c.pages);
+  EXPECT_EQ(view.ItemViews().size(), static_cast<std::size_t>(c.items));
+  EXPECT_EQ(view.DummyItemViews().size(), c.placeholders);
+  EXPECT_EQ(view.Parts().pagination->ActiveSelf(), c.paged);
+  EXPECT_EQ(view.Parts().pageScroll->Enabled(), c.paged);
+  EXPECT_EQ(view.Parts().pagination->GetTransform().ChildCount(), static_cast<int>(c.pages));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShopGroupPagesTest,
+                         ::testing::Values(PagesCase{"SevenAtThree", 7, 3, 3, 2, true},
+                                           PagesCase{"ThreeAtThree", 3, 3, 1, 0, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ShopGroupViewTest, OrdersEachPageByTargetKeepingConfigurationOrderForEqualTargets) {
+  ShopViewsFixture shop(CubeShop(7), CubeItems(7));
+  ShopGroupView& view = shop.GroupPage(0, 3);
+  // Targets 0, 5, 2 | 5, 1, 9 | 7: ranks beyond a page clamp to its end; placeholders go last.
+  EXPECT_THAT(CellIds(*view.Pages()[0]), ElementsAre("cube_0", "cube_2", "cube_1"));
+  EXPECT_THAT(CellIds(*view.Pages()[1]), ElementsAre("cube_4", "cube_3", "cube_5"));
+  EXPECT_THAT(CellIds(*view.Pages()[2]), ElementsAre("cube_6", "-", "-"));
+}
+
+TEST(ShopWindowTest, OpensOnTheRememberedTabAndASelectedTabIgnoresClicks) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  shop.tab->group = ShopGroup::SortBottles;
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  ASSERT_EQ(window.Tabs().size(), 2U);
+  EXPECT_THAT(shop.app.trace, ElementsAre("ShopOpened", "Tab SortBottles"));
+  EXPECT_TRUE(window.Tabs()[1]->IsSelected());
+  EXPECT_FALSE(window.Tabs()[0]->IsSelected());
+
+  shop.app.trace.clear();
+  window.Tabs()[1]->GetGameObject().GetComponent<engine::Button>()->Press();
+  EXPECT_THAT(shop.app.trace, ::testing::IsEmpty());
+  window.Tabs()[0]->GetGameObject().GetComponent<engine::Button>()->Press();
+  EXPECT_THAT(shop.app.trace, ElementsAre("Tab SortCubes"));
+  EXPECT_TRUE(window.Tabs()[0]->IsSelected());
+  EXPECT_FALSE(window.Tabs()[1]->IsSelected());
+}
+
+TEST(ShopWindowTest, ARememberedTabTheConfigurationLacksOpensTheFirst) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  shop.tab->group = ShopGroup::Backgrounds;
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  EXPECT_THAT(shop.app.trace, ElementsAre("ShopOpened", "Tab SortCubes"));
+  EXPECT_TRUE(window.Tabs()[0]->IsSelected());
+}
+
+TEST(ShopWindowTest, OnlyACoinPurchaseThatFailedLeadsToTheNotEnoughCoinsWindow) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  shop.app.trace.clear();
+  shop.rig.signals->Fire(ShopItemFailedToBuy{"cube_1", BuyingSource::Shop, PurchaseType::Rewarded});
+  shop.rig.signals->Fire(ShopItemFailedToBuy{"cube_1", BuyingSource::Shop, PurchaseType::Coins});
+  EXPECT_THAT(shop.app.trace, ElementsAre("NotEnoughCoins"));
+  window.Close();
+  shop.app.Engine().Seconds(1);
+  EXPECT_THAT(shop.app.trace, ElementsAre("NotEnoughCoins", "ShopClosed"));
+}
+
+struct CellCase {
+  const char* name;
+  const char* purchaseType;
+  int price;
+  bool opened;
+  std::int32_t payment;
+  bool applied;
+  // What shows: locked, ready to buy (else closed), coins button, ad button, applied (else default), outline.
+  std::array<bool, 6> shown;
+};
+
+class ShopItemCellTest : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(ShopItemCellTest, ShowsTheItemsStateAndItsWaysToBuy) {
+  const CellCase& c = GetParam();
+  ShopViewsFixture shop(R"({"ShopGroups": [{"ShopGroup": "SortCubes", "Items": ["cube_0", "cube_1"]}]})",
+                        R"({"Items": [)" + testing::ItemJson("cube_0", true, "None", 0, "None", 0) + "," +
+                            testing::ItemJson("cube_1", false, "Sort", 10, c.purchaseType, c.price) + "]}");
+  ItemSave& save = shop.saver->GetSaveForItem("cube_1");
+  save.IsOpenedToBuy = c.opened;
+  save.Payment = c.payment;
+  save.IsAppliedByPlayer = c.applied;
+  auto& cell = *shop.app.Container().Resolve<ItemViewFactory>()->Create(ShopGroup::SortCubes, "cube_1", nullptr);
+  const ShopItemViewParts& parts = cell.Parts();
+  const std::array<bool, 6> shown = {parts.lockedView->ActiveSelf(),     parts.readyToBuyContainer->ActiveSelf(),
+                                     parts.moneyBuyButton->ActiveSelf(), parts.adBuyButton->ActiveSelf(),
+                                     parts.appliedView->ActiveSelf(),    parts.selectionOutline->ActiveSelf()};
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(parts.closedContainer->ActiveSelf(), !c.shown[1]);
+  EXPECT_EQ(parts.unlockedView->ActiveSelf(), !c.shown[0]);
+  EXPECT_EQ(parts.priceText->GetText(), std::to_string(c.price));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShopItemCellTest,
+    ::testing::Values(
+        CellCase{"Closed", "Coins", 50, false, 0, false, {true, false, true, false, false, false}},
+        CellCase{"ReadyForCoins", "Coins", 50, true, 0, false, {true, true, true, false, false, false}},
+        CellCase{"ReadyForAnAd", "Rewarded", 0, true, 0, false, {true, true, false, true, false, false}},
+        CellCase{"ZeroPriceShowsNoCoins", "Coins", 0, true, 0, false, {true, true, false, false, false, false}},
+        CellCase{"BoughtNotApplied", "Coins", 50, true, 50, false, {false, true, true, false, false, false}},
+        CellCase{"BoughtAndApplied", "Coins", 50, true, 50, true, {false, true, true, false, true, true}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ShopItemCellTest, TheLockedTextTakesATargetAboveZero) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  const auto factory = shop.app.Container().Resolve<ItemViewFactory>();
+  EXPECT_EQ(factory->GetLockedText(OpenToBuyCondition::Sort, 10), "Sort level 10");
+  EXPECT_EQ(factory->GetLockedText(OpenToBuyCondition::Sort, 0), "Sort level {0}");
+  EXPECT_EQ(factory->GetLockedText(OpenToBuyCondition::None, 10), "");
+}
+
+TEST(ShopItemPreviewTest, CubesFillWholeGroupsOfTheirSkinsAndLeaveTheRest) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));  // the world the preview lives in
+  auto cubes = std::make_shared<ShopSortCubesSettings>();
+  cubes->Items.push_back({});
+  cubes->Items.back().Id = "cube_x";
+  cubes->Items.back().skin.Sprites = {"s0", "s1", "s2", "s3", "s4"};
+  engine::GameObject& root = engine::RectTransform::CreateObject("Preview");
+  std::vector<engine::Image*> images;
+  for (int i = 0; i < 10; ++i) {
+    engine::GameObject& child = engine::RectTransform::CreateObject("Cube");
+    child.GetTransform().SetParent(&root.GetTransform());
+    images.push_back(&child.AddComponent<engine::Image>());
+    images.back()->SetSprite("template");
+  }
+  auto& preview = root.AddComponent<SortCubesShopItemPreview>();
+  preview.Inject(std::make_shared<ShopIconSettings>(), cubes);
+  preview.SetImages(images, 4);
+  preview.UpdateView("Cube_X");
+  std::vector<std::string> sprites;
+  for (const engine::Image* image : images) sprites.push_back(image->Sprite());
+  EXPECT_THAT(sprites, ElementsAre("s0", "s1", "s2", "s3", "s0", "s1", "s2", "s3", "template", "template"));
+  engine::Destroy(root);
+}
+
+class ShopLayoutStandIn final : public engine::Component {};
+
+TEST(ShopTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
+  engine::ComponentRegistry registry;
+  engine::UiTemplateTypes::Register(registry);
+  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
+  Corvath::Ui::RegisterUiComponents(registry);
+  Corvath::Sound::RegisterSoundComponents(registry);
+  RegisterShellViews(registry);
+  RegisterShellWindows(registry);
+  registry.Register<Corvath::Ui::Window>("ShopWindow");
+  for (const char* part : {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabDivider", "ShopItemView",
+                           "ShopItemPreview"}) {
+    registry.Register<ShopLayoutStandIn>(part);
+  }
+  for (const char* path :
+       {"UI/ShopWindow", "UI/Shop/ShopGroupPage", "UI/Shop/ShopPage", "UI/Shop/ShopTab", "UI/Shop/ShopTabsDivider",
+        "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView", "UI/Shop/ShopItemPreview", "UI/Shop/ShopPageIndicator"}) {
+    for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
+      EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
+          << path << " on " << screen.Describe();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Game::Shop
