@@ -30,6 +30,7 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ShopInstaller::Modul
 
 void ShopInstaller::InstallBindings() {
   RegisterShopTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
+  RegisterShopButtonTypes(*Container().Resolve<engine::ComponentRegistry>());
   DeclareSignals();
   BindServices();
   BindSkinSettings();

@@ -1,10 +1,14 @@
 #include "game/Shop/Views/ShopTemplateTypes.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/templates/JsonMath.h"
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Wallet/WalletViewTypes.h"
+#include "game/Shared/Views/Reminders/Reminder.h"
 #include "game/Shared/Views/TemplateParts.h"
+#include "game/Shop/Views/OpenShopButton.h"
 #include "game/Shop/Views/ShopGroupTab.h"
 #include "game/Shop/Views/ShopGroupView.h"
 #include "game/Shop/Views/ShopItemView.h"
@@ -90,6 +94,26 @@ void ConfigureItemView(ShopItemView& cell, const json& p, const TemplateContext&
   OnShopButtonsClick(context, p, "buyButtons", cell, [](ShopItemView& self) { self.TryBuy(); });
 }
 
+// "OpenShopButton": "placement" (an OpenShopButtonPlacement name); the button on the object opens the shop.
+void ConfigureOpenShopButton(OpenShopButton& opener, const json& p, const TemplateContext& context) {
+  const std::string name = p.value("placement", std::string("SettingsShopButton"));
+  const auto placement = engine::EnumFromName<OpenShopButtonPlacement>(name);
+  if (!placement) throw engine::TemplateError(context.Describe("no open-shop placement named '" + name + "'"));
+  auto* button = opener.GetGameObject().GetComponent<engine::Button>();
+  opener.SetParts(button, *placement);
+  if (button == nullptr) return;
+  button->OnClick().AddListener([self = engine::MakeWeak(&opener)] {
+    if (self) self->OpenShop();
+  });
+}
+
+// "CoinsPanelOpenShopButton": as "OpenShopButton", with "plusImage" and "text" (paths).
+void ConfigureCoinsPanelButton(CoinsPanelOpenShopButton& opener, const json& p, const TemplateContext& context) {
+  ConfigureOpenShopButton(opener, p, context);
+  opener.SetLook(Parts::Optional<engine::Image>(context, p, "plusImage"),
+                 Parts::Optional<engine::Text>(context, p, "text"));
+}
+
 }  // namespace
 
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
@@ -106,6 +130,7 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
         divider.SetParts(Parts::Object(context, p, "activeContainer"), Parts::Object(context, p, "disabledContainer"));
       });
   UiTemplateTypes::RegisterInjected<ShopItemView>(registry, "ShopItemView", ConfigureItemView);
+
   UiTemplateTypes::RegisterInjected<ShopItemPreview>(
       registry, "ShopItemPreview", [](ShopItemPreview& preview, const json& p, const TemplateContext& context) {
         preview.SetIcons(Parts::List<engine::Image>(context, p, "icons"));
@@ -116,6 +141,15 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
         preview.SetIcons(Parts::List<engine::Image>(context, p, "icons"));
         preview.SetImages(Parts::List<engine::Image>(context, p, "images"), p.value("skinsCount", 4));
       });
+}
+
+void RegisterShopButtonTypes(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::UiTemplateTypes;
+  UiTemplateTypes::RegisterInjected<OpenShopButton>(registry, "OpenShopButton", ConfigureOpenShopButton);
+  UiTemplateTypes::RegisterInjected<CoinsPanelOpenShopButton>(registry, "CoinsPanelOpenShopButton",
+                                                              ConfigureCoinsPanelButton);
+  UiTemplateTypes::RegisterInjected<ShopReminder>(registry, "ShopReminder", ConfigureReminder);
+  Corvath::Wallet::WalletViewTypes::Register(registry);
 }
 
 }  // namespace Game::Shop

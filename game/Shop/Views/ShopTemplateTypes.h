@@ -8,4 +8,8 @@ namespace Game::Shop {
 // "ShopGroupTabDivider", "ShopItemView", "ShopItemPreview", "SortCubesShopItemPreview".
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry);
 
+// What the shell's windows hold of the shop: "OpenShopButton", "CoinsPanelOpenShopButton", "ShopReminder", and
+// the wallet's coin counter they sit in.
+void RegisterShopButtonTypes(engine::ComponentRegistry& registry);
+
 }  // namespace Game::Shop

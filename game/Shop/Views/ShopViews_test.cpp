@@ -15,6 +15,7 @@
 #include "framework/sound/SoundComponents.h"
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
+#include "game/Shop/Views/OpenShopButton.h"
 #include "game/Shop/Views/ShopTemplateTypes.h"
 #include "game/Shop/Views/ShopWindow.h"
 #include "game/Shop/testing/ShopTestConfigs.h"
@@ -111,7 +112,7 @@ std::string CubeItems(int count) {
 std::string CubeShop(int count) {
   std::string ids;
   for (int i = 0; i < count; ++i) ids += std::string(i ? "," : "") + "\"cube_" + std::to_string(i) + "\"";
-  return R"({"ShopGroups": [{"ShopGroup": "SortCubes", "GroupName": "Cubes", "Items": [)" + ids +
+  return R"({"IsShopEnabled": true, "ShopGroups": [{"ShopGroup": "SortCubes", "GroupName": "Cubes", "Items": [)" + ids +
          R"(]}, {"ShopGroup": "SortBottles", "GroupName": "Bottles", "Items": ["bottle_0"]}]})";
 }
 
@@ -274,6 +275,36 @@ TEST(ShopItemPreviewTest, CubesFillWholeGroupsOfTheirSkinsAndLeaveTheRest) {
   for (const engine::Image* image : images) sprites.push_back(image->Sprite());
   EXPECT_THAT(sprites, ElementsAre("s0", "s1", "s2", "s3", "s0", "s1", "s2", "s3", "template", "template"));
   engine::Destroy(root);
+}
+
+TEST(OpenShopButtonTest, IsUsableOnlyOnceAnItemBesidesTheDefaultsIsOpenOrOwned) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  engine::GameObject& object = engine::RectTransform::CreateObject("OpenShop");
+  auto& opener = object.AddComponent<OpenShopButton>();
+  opener.Inject({}, shop.rig.signals, {shop.configs}, {shop.saver}, {shop.rig.shop});
+  EXPECT_FALSE(opener.IsInteractable()) << "only the defaults are open and owned";
+  shop.rig.shop->GetItem("cube_2")->OpenToBuy();
+  EXPECT_TRUE(opener.IsInteractable());
+  engine::Destroy(object);
+}
+
+TEST(ShopReminderTest, RemindsOfEachNewlyOpenItemOnce) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  engine::GameObject& object = engine::RectTransform::CreateObject("Reminder");
+  auto& reminder = object.AddComponent<ShopReminder>();
+  reminder.Inject({shop.rig.shop}, {shop.configs}, {shop.saver});
+  shop.rig.shop->GetItem("cube_1")->OpenToBuy();
+  std::vector<bool> shown;
+  for (int i = 0; i < 2; ++i) {
+    reminder.UpdateState();
+    shown.push_back(reminder.Enabled());
+  }
+  shop.rig.shop->GetItem("cube_2")->OpenToBuy();
+  reminder.UpdateState();
+  shown.push_back(reminder.Enabled());
+  EXPECT_THAT(shown, ElementsAre(true, false, true));
+  EXPECT_THAT(shop.saver->NotifiedItems(), ElementsAre("cube_1", "cube_2"));
+  engine::Destroy(object);
 }
 
 class ShopLayoutStandIn final : public engine::Component {};
