@@ -15,6 +15,14 @@ const std::string& ViewOfGroup(const std::vector<ShopItemViewSettings>& views, S
 
 }  // namespace
 
+std::string FormatShopValue(std::string format, std::int32_t value) {
+  const std::string text = std::to_string(value);
+  for (std::size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + text.size())) {
+    format.replace(at, 3, text);
+  }
+  return format;
+}
+
 std::optional<std::string> ShopGeneralSettings::GetOpenToBuyConditionText(OpenToBuyCondition condition) const {
   const auto found = std::find_if(
       openToBuyConditionTexts.begin(), openToBuyConditionTexts.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "game/Shop/Configs/ShopEnums.h"
 
 namespace Game::Shop {
+
+// The format with every "{0}" replaced by the value.
+std::string FormatShopValue(std::string format, std::int32_t value);
 
 // The locked text of one unlock condition: a format whose "{0}" takes the item's target value.
 struct OpenToBuyConditionItemText {

@@ -12,6 +12,7 @@
 #include "game/Shop/Views/ShopGroupTab.h"
 #include "game/Shop/Views/ShopGroupView.h"
 #include "game/Shop/Views/ShopItemView.h"
+#include "game/Shop/Views/ShopMoreCoinsButton.h"
 #include "game/Shop/Views/ShopWindow.h"
 
 namespace Game::Shop {
@@ -114,6 +115,34 @@ void ConfigureCoinsPanelButton(CoinsPanelOpenShopButton& opener, const json& p, 
                  Parts::Optional<engine::Text>(context, p, "text"));
 }
 
+// "ButtonTimer": "button", "timerText" (paths), "showHours", "showMinutes", "showSeconds", "atHoursText",
+// "atMinutesText", "atSecondsText".
+void ConfigureButtonTimer(ButtonTimer& timer, const json& p, const TemplateContext& context) {
+  CountdownFormat format;
+  format.showHours = p.value("showHours", format.showHours);
+  format.showMinutes = p.value("showMinutes", format.showMinutes);
+  format.showSeconds = p.value("showSeconds", format.showSeconds);
+  format.atHoursText = p.value("atHoursText", format.atHoursText);
+  format.atMinutesText = p.value("atMinutesText", format.atMinutesText);
+  format.atSecondsText = p.value("atSecondsText", format.atSecondsText);
+  timer.SetParts(Parts::Optional<engine::Button>(context, p, "button"),
+                 Parts::Optional<engine::Text>(context, p, "timerText"), std::move(format));
+}
+
+// "ShopMoreCoinsButton": "button", "noConnection", "activeContainer", "coinsText" (its text holds "{0}"),
+// "buttonTimer" (paths); the button watches the ad.
+void ConfigureMoreCoinsButton(ShopMoreCoinsButton& more, const json& p, const TemplateContext& context) {
+  auto* button = Parts::Optional<engine::Button>(context, p, "button");
+  more.SetButton(button);
+  more.SetNoConnection(Parts::Object(context, p, "noConnection"));
+  more.SetParts(Parts::Object(context, p, "activeContainer"), Parts::Optional<engine::Text>(context, p, "coinsText"),
+                Parts::Optional<ButtonTimer>(context, p, "buttonTimer"));
+  if (button == nullptr) return;
+  button->OnClick().AddListener([self = engine::MakeWeak(&more)] {
+    if (self) self->WatchAd();
+  });
+}
+
 }  // namespace
 
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
@@ -130,6 +159,8 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
         divider.SetParts(Parts::Object(context, p, "activeContainer"), Parts::Object(context, p, "disabledContainer"));
       });
   UiTemplateTypes::RegisterInjected<ShopItemView>(registry, "ShopItemView", ConfigureItemView);
+  UiTemplateTypes::RegisterInjected<ButtonTimer>(registry, "ButtonTimer", ConfigureButtonTimer);
+  UiTemplateTypes::RegisterInjected<ShopMoreCoinsButton>(registry, "ShopMoreCoinsButton", ConfigureMoreCoinsButton);
 
   UiTemplateTypes::RegisterInjected<ShopItemPreview>(
       registry, "ShopItemPreview", [](ShopItemPreview& preview, const json& p, const TemplateContext& context) {

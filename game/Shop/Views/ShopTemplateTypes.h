@@ -5,7 +5,7 @@
 namespace Game::Shop {
 
 // The shop window and its parts: "ShopWindow", "ShopGroupView", "ShopGroupPageView", "ShopGroupTab",
-// "ShopGroupTabDivider", "ShopItemView", "ShopItemPreview", "SortCubesShopItemPreview".
+// "ShopGroupTabDivider", "ShopItemView", "ShopItemPreview", "SortCubesShopItemPreview", "ButtonTimer", "ShopMoreCoinsButton".
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry);
 
 // What the shell's windows hold of the shop: "OpenShopButton", "CoinsPanelOpenShopButton", "ShopReminder", and

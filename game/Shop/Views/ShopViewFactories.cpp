@@ -22,12 +22,7 @@ ShopItemView& ItemViewFactory::CreateDummy(ShopGroup group, engine::Transform* p
 
 std::string ItemViewFactory::GetLockedText(OpenToBuyCondition condition, std::int32_t targetValue) const {
   std::string text = texts_->GetOpenToBuyConditionText(condition).value_or(std::string());
-  if (targetValue <= 0) return text;
-  const std::string value = std::to_string(targetValue);
-  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size())) {
-    text.replace(at, 3, value);
-  }
-  return text;
+  return targetValue > 0 ? FormatShopValue(std::move(text), targetValue) : text;
 }
 
 ShopItemPreview& ItemPreviewFactory::Create(ShopGroup group, std::string_view id, engine::Transform* parent) const {

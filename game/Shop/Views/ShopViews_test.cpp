@@ -15,7 +15,9 @@
 #include "framework/sound/SoundComponents.h"
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
+#include "game/Shared/testing/ManualDeviceClock.h"
 #include "game/Shop/Views/OpenShopButton.h"
+#include "game/Shop/Views/ShopMoreCoinsButton.h"
 #include "game/Shop/Views/ShopTemplateTypes.h"
 #include "game/Shop/Views/ShopWindow.h"
 #include "game/Shop/testing/ShopTestConfigs.h"
@@ -25,6 +27,27 @@ namespace Game::Shop {
 namespace {
 
 using ::testing::ElementsAre;
+
+// The shop's ad coins: pays `coins` when the ad is watched.
+class TestShopAdCoins final : public IShopAdCoinsReward {
+ public:
+  std::int32_t Reward() const override { return coins; }
+  Game::CoinSource CoinSource() const override { return Game::CoinSource::ShopAdCoins; }
+  bool Applied() const override { return false; }
+  bool Calculated() const override { return true; }
+  const std::string& AdditionalSourceInfo() const override { return info_; }
+  void Apply() override {}
+  std::int32_t Calculate() override { return coins; }
+  void NotApply() override {}
+  void Increase(std::int32_t value) override { coins += value; }
+  engine::Task<bool> WatchAdToApply() override { co_return watched; }
+
+  std::int32_t coins = 50;
+  bool watched = true;
+
+ private:
+  std::string info_;
+};
 
 class RememberedTab final : public IShopGroupProvider {
  public:
@@ -62,6 +85,15 @@ class ShopViewsFixture {
     container.Bind<ShopIconSettings>().FromInstance(PackagedShopSettings<ShopIconSettings>("ShopIconSettings"));
     container.Bind<ShopSortCubesSettings>().FromInstance(
         PackagedShopSettings<ShopSortCubesSettings>("ShopSortCubesSettings"));
+    container.Bind<ShopSaver>().FromInstance(saver);
+    container.Bind<IShopAdCoinsReward>().FromInstance(std::static_pointer_cast<IShopAdCoinsReward>(adCoins));
+    container.Bind<platform::notifications::IDeviceClock>().FromInstance(
+        std::static_pointer_cast<platform::notifications::IDeviceClock>(clock));
+    container.Bind<Corvath::Wallet::IWallet>().FromInstance(
+        std::static_pointer_cast<Corvath::Wallet::IWallet>(rig.wallet));
+    container.Bind<Corvath::Currencies::MoneyFactory>().FromInstance(rig.money);
+    app.Declare<Corvath::Wallet::UpdateCoins>();
+    app.Declare<GetMoreShopCoins>();
     container.Bind<ItemViewFactory>().AsSingle();
     container.Bind<GroupViewFactory>().AsSingle();
     container.Bind<TabViewFactory>().AsSingle();
@@ -97,6 +129,9 @@ class ShopViewsFixture {
       std::make_shared<Corvath::Saves::testing::CountingScheduler>();
   std::shared_ptr<ShopSaver> saver;
   std::shared_ptr<RememberedTab> tab = std::make_shared<RememberedTab>();
+  std::shared_ptr<TestShopAdCoins> adCoins = std::make_shared<TestShopAdCoins>();
+  std::shared_ptr<Game::testing::ManualDeviceClock> clock = std::make_shared<Game::testing::ManualDeviceClock>(
+      platform::notifications::UtcTime(std::chrono::hours(24 * 365 * 50)));
 };
 
 std::string CubeItems(int count) {
@@ -307,6 +342,92 @@ TEST(ShopReminderTest, RemindsOfEachNewlyOpenItemOnce) {
   engine::Destroy(object);
 }
 
+struct CountdownCase {
+  const char* name;
+  double seconds;
+  bool showHours;
+  std::string expected;
+};
+
+class CountdownFormatTest : public ::testing::TestWithParam<CountdownCase> {};
+
+TEST_P(CountdownFormatTest, ShowsEachPartInTwoDigitsWithItsUnitText) {
+  const CountdownCase& c = GetParam();
+  CountdownFormat format;
+  format.showHours = c.showHours;
+  EXPECT_EQ(format.Format(c.seconds), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountdownFormatTest,
+                         ::testing::Values(CountdownCase{"HoursMinutesSeconds", 3725, true, "01:02:05"},
+                                           CountdownCase{"ADayOrMoreShowsItsTotalHours", 25 * 3600, true, "25:00:00"},
+                                           CountdownCase{"PartsOfASecondAreDropped", 59.9, true, "00:00:59"},
+                                           CountdownCase{"PastTheEndReadsZero", -3, true, "00:00:00"},
+                                           CountdownCase{"WithoutHours", 3725, false, "02:05"}),
+                         [](const auto& info) { return info.param.name; });
+
+// The shop window's more-coins button over a saved cooldown end; the shop pays 50 coins every 300 s.
+class MoreCoinsButtonTest : public ::testing::Test {
+ protected:
+  MoreCoinsButtonTest() { shop_.configs->GeneralConfig.AdButtonData = {true, 300}; }
+  ShopMoreCoinsButton& Open() {
+    auto& window = shop_.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+    window_ = &window;
+    return *window.GetGameObject().GetComponentInChildren<ShopMoreCoinsButton>(true);
+  }
+  ButtonTimer& Timer() const { return *window_->GetGameObject().GetComponentInChildren<ButtonTimer>(true); }
+  platform::notifications::UtcTime Now() const { return shop_.clock->UtcNow(); }
+  engine::GameObject& Face() const {
+    return window_->GetTransform().Find("Panel/MoreCoinsButton/Active")->GetGameObject();
+  }
+
+  ShopViewsFixture shop_{CubeShop(3), CubeItems(3)};
+  ShopWindow* window_ = nullptr;
+};
+
+TEST_F(MoreCoinsButtonTest, APaidAdStartsTheCooldownAndAReopeningResumesWhatIsLeft) {
+  std::vector<std::int32_t> paid;
+  shop_.app.Subscribe<GetMoreShopCoins>([&paid](const GetMoreShopCoins& s) { paid.push_back(s.Coins); });
+  ShopMoreCoinsButton& button = Open();
+  EXPECT_FALSE(Timer().IsRunning());
+  button.WatchAd();
+  EXPECT_THAT(paid, ElementsAre(50));
+  EXPECT_TRUE(Timer().IsRunning());
+  EXPECT_FALSE(Face().ActiveSelf());
+  EXPECT_EQ(shop_.saver->ShopMoreCoinsButtonTimerEndPrediction(), Now() + std::chrono::seconds(300));
+  window_->Close();
+  shop_.app.Engine().Seconds(1);
+
+  shop_.clock->Advance(std::chrono::seconds(100));
+  Open();
+  EXPECT_TRUE(Timer().IsRunning());
+  EXPECT_NEAR(Timer().MaxTime() - Timer().CurrTime(), 200, 1);
+}
+
+TEST_F(MoreCoinsButtonTest, AnEndAlreadyPastGivesTheFaceBackOnTheNextFrameAndClearsTheEnd) {
+  shop_.saver->SaveShopMoreCoinsButtonTimerEndPrediction(Now() - std::chrono::seconds(5));
+  Open();
+  shop_.app.Engine().Frame();
+  EXPECT_FALSE(Timer().IsRunning());
+  EXPECT_TRUE(Face().ActiveSelf());
+  EXPECT_EQ(shop_.saver->ShopMoreCoinsButtonTimerEndPrediction(), std::nullopt);
+}
+
+TEST_F(MoreCoinsButtonTest, AClockSetBackLiftsTheCooldownAndKeepsTheSavedEnd) {
+  const auto end = Now() + std::chrono::seconds(400);
+  shop_.saver->SaveShopMoreCoinsButtonTimerEndPrediction(end);
+  Open();
+  EXPECT_FALSE(Timer().IsRunning());
+  EXPECT_EQ(shop_.saver->ShopMoreCoinsButtonTimerEndPrediction(), end);
+}
+
+TEST_F(MoreCoinsButtonTest, DisabledItHidesEvenDuringACooldown) {
+  shop_.configs->GeneralConfig.AdButtonData.IsEnabled = false;
+  shop_.saver->SaveShopMoreCoinsButtonTimerEndPrediction(Now() + std::chrono::seconds(100));
+  ShopMoreCoinsButton& button = Open();
+  EXPECT_FALSE(button.GetGameObject().ActiveSelf());
+}
+
 class ShopLayoutStandIn final : public engine::Component {};
 
 TEST(ShopTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
@@ -319,7 +440,7 @@ TEST(ShopTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   RegisterShellWindows(registry);
   registry.Register<Corvath::Ui::Window>("ShopWindow");
   for (const char* part : {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabDivider", "ShopItemView",
-                           "ShopItemPreview"}) {
+                           "ShopItemPreview", "CurrencyIndicator", "ButtonTimer", "ShopMoreCoinsButton"}) {
     registry.Register<ShopLayoutStandIn>(part);
   }
   for (const char* path :

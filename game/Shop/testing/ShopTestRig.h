@@ -68,6 +68,7 @@ class ShopTestRig {
   }
 
   std::shared_ptr<engine::SignalBus> signals;
+  std::shared_ptr<Corvath::Currencies::MoneyFactory> money = walletParts_.money;
   std::shared_ptr<Corvath::Wallet::Wallet> wallet;
   std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> advertiser =
       std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
