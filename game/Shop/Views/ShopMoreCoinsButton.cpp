@@ -83,7 +83,9 @@ void ShopMoreCoinsButton::Start() {
     return;
   }
   reward_->Calculate();
-  if (coinsText_ != nullptr) coinsText_->SetText(FormatShopValue(coinsFormat_, reward_->Reward()));
+  if (coinsText_ == nullptr) return;
+  if (coinsFormat_.empty()) coinsFormat_ = coinsText_->GetText();
+  coinsText_->SetText(FormatShopValue(coinsFormat_, reward_->Reward()));
 }
 
 void ShopMoreCoinsButton::ResumeCooldown() {

@@ -101,7 +101,6 @@ class ShopMoreCoinsButton final : public RwAdButton {
     activeContainer_ = activeContainer;
     coinsText_ = coinsText;
     buttonTimer_ = timer;
-    if (coinsText_ != nullptr) coinsFormat_ = coinsText_->GetText();
   }
 
   engine::Task<void> WatchAd() override;
