@@ -38,6 +38,7 @@ void ShopInstaller::InstallBindings() {
       .To<PrepareShopCommand>()
       .To<OnStartStrongCheckUpdateOpenedToBuyShopItemsCommand>()
       .To<OnStartCheckUpdateBoughtShopItemsFromConfigsCommand>()
+      .To<SetupClaimBoughtItemCommand>()
       .To<SetupBuyShopItemCommand>();
   BindSignalToCommand<OpenShopWindow>()
       .To<StrongCheckUpdateOpenedToBuyShopItemsCommand>()

@@ -9,6 +9,7 @@
 #include "game/Shared/Views/Reminders/Reminder.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shop/Views/OpenShopButton.h"
+#include "game/Shop/Views/ReceivedShopItemPreviewWindow.h"
 #include "game/Shop/Views/ShopGroupTab.h"
 #include "game/Shop/Views/ShopGroupView.h"
 #include "game/Shop/Views/ShopItemView.h"
@@ -148,6 +149,12 @@ void ConfigureMoreCoinsButton(ShopMoreCoinsButton& more, const json& p, const Te
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   UiTemplateTypes::RegisterWindow<ShopWindow>(registry, "ShopWindow", ConfigureShopWindow);
+  UiTemplateTypes::RegisterWindow<ReceivedShopItemPreviewWindow>(
+      registry, "ReceivedShopItemPreviewWindow",
+      [](ReceivedShopItemPreviewWindow& window, const json& p, const TemplateContext& context) {
+        window.SetParts(Parts::Transform(context, p, "itemContainer"),
+                        p.value("showTime", ReceivedShopItemPreviewWindow::kDefaultShowTime));
+      });
   UiTemplateTypes::RegisterInjected<ShopGroupView>(registry, "ShopGroupView", ConfigureGroupView);
   registry.Register<ShopGroupPageView>("ShopGroupPageView",
                                        [](ShopGroupPageView& page, const json& p, const TemplateContext& context) {

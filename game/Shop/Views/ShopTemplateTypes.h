@@ -5,7 +5,8 @@
 namespace Game::Shop {
 
 // The shop window and its parts: "ShopWindow", "ShopGroupView", "ShopGroupPageView", "ShopGroupTab",
-// "ShopGroupTabDivider", "ShopItemView", "ShopItemPreview", "SortCubesShopItemPreview", "ButtonTimer", "ShopMoreCoinsButton".
+// "ShopGroupTabDivider", "ShopItemView", "ShopItemPreview", "SortCubesShopItemPreview", "ButtonTimer", "ShopMoreCoinsButton",
+// "ReceivedShopItemPreviewWindow".
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry);
 
 // What the shell's windows hold of the shop: "OpenShopButton", "CoinsPanelOpenShopButton", "ShopReminder", and

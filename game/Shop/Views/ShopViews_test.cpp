@@ -16,7 +16,9 @@
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/Shared/testing/ManualDeviceClock.h"
+#include "game/Shop/Flow/SetupShopCommands.h"
 #include "game/Shop/Views/OpenShopButton.h"
+#include "game/Shop/Views/ReceivedShopItemPreviewWindow.h"
 #include "game/Shop/Views/ShopMoreCoinsButton.h"
 #include "game/Shop/Views/ShopTemplateTypes.h"
 #include "game/Shop/Views/ShopWindow.h"
@@ -96,6 +98,8 @@ class ShopViewsFixture {
     app.Declare<GetMoreShopCoins>();
     container.Bind<ItemViewFactory>().AsSingle();
     container.Bind<GroupViewFactory>().AsSingle();
+    container.Bind<ItemPreviewFactory>().AsSingle();
+    container.Bind<ShopFlowSubscriptions>().AsSingle();
     container.Bind<TabViewFactory>().AsSingle();
     app.Declare<ShopOpened>();
     app.Declare<ShopClosed>();
@@ -120,9 +124,9 @@ class ShopViewsFixture {
   }
 
   Game::testing::WindowTestApp app{
-      "UI/ShopWindow",          "UI/Shop/ShopGroupPage",   "UI/Shop/ShopPage",     "UI/Shop/ShopPageIndicator",
-      "UI/Shop/ShopTab",        "UI/Shop/ShopTabsDivider", "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView",
-      "UI/Shop/ShopItemPreview"};
+      "UI/ShopWindow",           "UI/Shop/ShopGroupPage",           "UI/Shop/ShopPage",     "UI/Shop/ShopPageIndicator",
+      "UI/Shop/ShopTab",         "UI/Shop/ShopTabsDivider",         "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView",
+      "UI/Shop/ShopItemPreview", "UI/ReceivedShopItemPreviewWindow"};
   std::shared_ptr<ShopConfigs> configs;
   testing::ShopTestRig rig;
   std::shared_ptr<Corvath::Saves::testing::CountingScheduler> saveRequests =
@@ -428,6 +432,32 @@ TEST_F(MoreCoinsButtonTest, DisabledItHidesEvenDuringACooldown) {
   EXPECT_FALSE(button.GetGameObject().ActiveSelf());
 }
 
+TEST(ReceivedItemPreviewTest, AShopPurchaseShowsTheItemForItsShowTimeAndAGiftedPurchaseDoesNot) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  shop.app.Declare<OpenReceivedItemPreviewWindow>();
+  SetupClaimBoughtItemCommand setup;
+  shop.app.Container().Inject(setup);
+  auto done = setup.Execute();
+  ASSERT_TRUE(done.IsDone());
+  auto& windows = shop.app.Windows();
+  shop.rig.signals->Fire(ShopItemBought{"cube_1", ShopGroup::SortCubes, BuyingSource::Gift});
+  shop.app.Engine().Frame();
+  EXPECT_EQ(windows.FindWindow<ReceivedShopItemPreviewWindow>(), nullptr);
+
+  shop.rig.shop->GetItem("cube_1")->OpenToBuy();
+  EXPECT_TRUE(shop.rig.Buy("cube_1"));
+  shop.app.Engine().Frame();
+  auto* window = windows.FindWindow<ReceivedShopItemPreviewWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(window->GetGameObject().GetComponentInChildren<ShopItemPreview>(), nullptr);
+  shop.app.Engine().Seconds(window->ShowTime() + 1);
+  EXPECT_EQ(windows.FindWindow<ReceivedShopItemPreviewWindow>(), nullptr);
+
+  shop.rig.signals->Fire(OpenReceivedItemPreviewWindow{"cube_2", ShopGroup::SortCubes});
+  shop.app.Engine().Frame();
+  EXPECT_NE(windows.FindWindow<ReceivedShopItemPreviewWindow>(), nullptr);
+}
+
 class ShopLayoutStandIn final : public engine::Component {};
 
 TEST(ShopTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
@@ -439,13 +469,15 @@ TEST(ShopTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   RegisterShellViews(registry);
   RegisterShellWindows(registry);
   registry.Register<Corvath::Ui::Window>("ShopWindow");
+  registry.Register<Corvath::Ui::Window>("ReceivedShopItemPreviewWindow");
   for (const char* part : {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabDivider", "ShopItemView",
                            "ShopItemPreview", "CurrencyIndicator", "ButtonTimer", "ShopMoreCoinsButton"}) {
     registry.Register<ShopLayoutStandIn>(part);
   }
   for (const char* path :
        {"UI/ShopWindow", "UI/Shop/ShopGroupPage", "UI/Shop/ShopPage", "UI/Shop/ShopTab", "UI/Shop/ShopTabsDivider",
-        "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView", "UI/Shop/ShopItemPreview", "UI/Shop/ShopPageIndicator"}) {
+        "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView", "UI/Shop/ShopItemPreview", "UI/Shop/ShopPageIndicator",
+        "UI/ReceivedShopItemPreviewWindow"}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " on " << screen.Describe();
