@@ -88,4 +88,11 @@ void ShopItemView::ShowAdReadiness(bool ready) {
   SetShopPartActive(parts_.noConnectionText, !ready);
 }
 
+void ShopDebugMiniPanel::UnlockAllSkins() {
+  for (const auto& item : shop_->Items()) {
+    item->OpenToBuy();
+    item->Buy(1, false, true);
+  }
+}
+
 }  // namespace Game::Shop

@@ -12,6 +12,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Logic/IShopItem.h"
 #include "game/Shop/Settings/ShopIconSettings.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
@@ -102,6 +103,16 @@ class ShopItemView final : public engine::Component {
   ShopItemViewParts parts_;
   std::shared_ptr<IShopItem> item_;
   engine::Subscription availability_;
+};
+
+// A debug control: opens every shop item and owns it.
+class ShopDebugMiniPanel final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<IShop> shop) { shop_ = std::move(shop); }
+  void UnlockAllSkins();
+
+ private:
+  std::shared_ptr<IShop> shop_;
 };
 
 }  // namespace Game::Shop

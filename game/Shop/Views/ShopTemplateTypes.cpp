@@ -167,6 +167,10 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
       });
   UiTemplateTypes::RegisterInjected<ShopItemView>(registry, "ShopItemView", ConfigureItemView);
   UiTemplateTypes::RegisterInjected<ButtonTimer>(registry, "ButtonTimer", ConfigureButtonTimer);
+  UiTemplateTypes::RegisterInjected<ShopDebugMiniPanel>(
+      registry, "ShopDebugMiniPanel", [](ShopDebugMiniPanel& panel, const json& p, const TemplateContext& context) {
+        OnShopButtonsClick(context, p, "unlockButtons", panel, [](ShopDebugMiniPanel& self) { self.UnlockAllSkins(); });
+      });
   UiTemplateTypes::RegisterInjected<ShopMoreCoinsButton>(registry, "ShopMoreCoinsButton", ConfigureMoreCoinsButton);
 
   UiTemplateTypes::RegisterInjected<ShopItemPreview>(

@@ -5,6 +5,7 @@
 
 #include "engine/objects/World.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/templates/TemplateInstantiator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTemplateTypes.h"
@@ -456,6 +457,25 @@ TEST(ReceivedItemPreviewTest, AShopPurchaseShowsTheItemForItsShowTimeAndAGiftedP
   shop.rig.signals->Fire(OpenReceivedItemPreviewWindow{"cube_2", ShopGroup::SortCubes});
   shop.app.Engine().Frame();
   EXPECT_NE(windows.FindWindow<ReceivedShopItemPreviewWindow>(), nullptr);
+}
+
+TEST(ShopDebugMiniPanelTest, ItsButtonOpensAndOwnsEveryItemAndTheShopSavesEach) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  engine::ComponentRegistry registry;
+  engine::UiTemplateTypes::Register(registry);
+  RegisterShopTemplateTypes(registry);
+  engine::GameObject& panel = engine::TemplateInstantiator(registry).Instantiate(
+      nlohmann::json::parse(
+          R"({"name": "Debug", "transform": {"type": "RectTransform"}, "components": [
+          {"type": "ShopDebugMiniPanel", "unlockButtons": ["Unlock"]}],
+          "children": [{"name": "Unlock", "transform": {"type": "RectTransform"}, "components": [{"type": "Button"}]}]})"),
+      nullptr, "Debug");
+  panel.GetTransform().Find("Unlock")->GetGameObject().GetComponent<engine::Button>()->Press();
+  for (const auto& item : shop.rig.shop->Items()) {
+    EXPECT_TRUE(item->IsOpenedToBuy() && item->IsBought()) << item->Id();
+  }
+  EXPECT_EQ(shop.saver->GetSaveForItem("cube_1").Payment, 1);
+  engine::Destroy(panel);
 }
 
 class ShopLayoutStandIn final : public engine::Component {};
