@@ -15,6 +15,7 @@
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
+#include "game/Shop/Views/ShopWindow.h"
 
 namespace Game::Ads {
 
@@ -69,6 +70,15 @@ void AdBreakRewardProvider::ProvidePlayerReward(AdBreakType adBreakType, int rew
   }
 }
 
+namespace {
+
+template <class... Windows>
+bool IsOneOf(Corvath::Ui::Window* window) {
+  return ((dynamic_cast<Windows*>(window) != nullptr) || ...);
+}
+
+}  // namespace
+
 // The sort mode's extra-bottle tutorial and the shapes hint tutorial point at a button and wait for the
 // player; a break may come over them.
 bool AdBreakBlockingWindows::IsBlockingTutorial(Corvath::Ui::Window* window) {
@@ -81,10 +91,8 @@ bool AdBreakBlockingWindows::AnyOpen(Corvath::Ui::UiBuilder& windows) {
   bool blocking = false;
   for (Corvath::Ui::Window* window : windows.CurrentWindows()) {
     if (IsBlockingTutorial(window)) ++tutorials;
-    if (dynamic_cast<GiftBoxWindow*>(window) != nullptr || dynamic_cast<MordaneRateUsWindow*>(window) != nullptr) {
-      blocking = true;
-    }
-    if (dynamic_cast<MordaneSupportWindow*>(window) != nullptr || dynamic_cast<RateUsFeedbackWindow*>(window) != nullptr) {
+    if (IsOneOf<GiftBoxWindow, MordaneRateUsWindow, MordaneSupportWindow, RateUsFeedbackWindow, Shop::ShopWindow>(
+            window)) {
       blocking = true;
     }
   }

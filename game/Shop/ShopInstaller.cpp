@@ -4,9 +4,13 @@
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
+#include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/EmptyModuleInitializer.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shop/Flow/PrepareShopCommand.h"
+#include "game/Shop/Flow/SetupShopCommands.h"
+#include "game/Shop/Flow/ShopUnlockChecks.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
 #include "game/Shop/Logic/ItemPurchaseDataProvider.h"
 #include "game/Shop/Logic/Shop.h"
@@ -14,6 +18,9 @@
 #include "game/Shop/Logic/ShopSignals.h"
 #include "game/Shop/Settings/ShopIconSettings.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
+#include "game/Shop/Settings/ShopViewSettings.h"
+#include "game/Shop/Views/ShopTemplateTypes.h"
+#include "game/Shop/Views/ShopWindow.h"
 
 namespace Game::Shop {
 
@@ -22,12 +29,35 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ShopInstaller::Modul
 }
 
 void ShopInstaller::InstallBindings() {
+  RegisterShopTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
+  RegisterShopButtonTypes(*Container().Resolve<engine::ComponentRegistry>());
   DeclareSignals();
   BindServices();
   BindSkinSettings();
-  BindSignalToCommand<Flow::InitializeHome>().To<PrepareShopCommand>();
+  BindSignalToCommand<Flow::InitializeHome>()
+      .To<PrepareShopCommand>()
+      .To<OnStartStrongCheckUpdateOpenedToBuyShopItemsCommand>()
+      .To<OnStartCheckUpdateBoughtShopItemsFromConfigsCommand>()
+      .To<SetupClaimBoughtItemCommand>()
+      .To<SetupBuyShopItemCommand>();
+  BindSignalToCommand<OpenShopWindow>()
+      .To<StrongCheckUpdateOpenedToBuyShopItemsCommand>()
+      .To<CheckUpdateBoughtShopItemsFromConfigsCommand>()
+      .To<GlobalWindowCreationWrapper<ShopWindow>>();
   BindSignalToCommand<LevelReadyToStart>().To<UpdateLevelSkinsCommand>();
   BindSignalToCommand<LevelRestarted>().To<UpdateLevelSkinsCommand>();
+  // The challenges and the time attack install later and declare their signals themselves.
+  BindSignalToCommand<ChallengeCompleting>()
+      .WhenDeclared()
+      .To<SimpleCheckUpdateOpenedToBuyShopItemsCommand>()
+      .To<CheckUpdateBoughtShopItemsFromConfigsCommand>();
+  BindSignalToCommand<TimeAttackLevelCompleting>()
+      .WhenDeclared()
+      .To<SimpleCheckUpdateOpenedToBuyShopItemsCommand>()
+      .To<CheckUpdateBoughtShopItemsFromConfigsCommand>();
+  BindSignalToCommand<LevelCompleting>()
+      .To<SimpleCheckUpdateOpenedToBuyShopItemsCommand>()
+      .To<CheckUpdateBoughtShopItemsFromConfigsCommand>();
   BindSignalToCommand<ShopItemUpdated>().To<UpdateShopSavesCommand>();
 }
 
@@ -64,21 +94,28 @@ void ShopInstaller::BindServices() const {
       })
       .AsSingle();
   container.BindInterfacesAndSelfTo<DefaultItemBuyer, IItemBuyer>().AsSingle();
+  container.Bind<GroupViewFactory>().AsSingle();
+  container.Bind<TabViewFactory>().AsSingle();
+  container.Bind<ItemViewFactory>().AsSingle();
+  container.Bind<ItemPreviewFactory>().AsSingle();
   container.Bind<ItemFactory>().AsSingle();
   container.BindInterfacesTo<ShopGroupProvider, IShopGroupProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<ShopSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<ShopFlowSubscriptions>().AsSingle();
 }
 
-// The looks of the five skin groups, which the providers of the places that show them read, and the items'
-// icons.
+// The looks of the five skin groups, which the providers of the places that show them read, the items'
+// icons, and the shop window's templates and texts.
 void ShopInstaller::BindSkinSettings() const {
   using Corvath::Commands::BinderExtensions;
   BinderExtensions::FromResourceSettings<ShopIconSettings>(Container(), kSettingsFolder);
+  BinderExtensions::FromResourceSettings<ShopTemplateSettings>(Container(), kSettingsFolder);
   BinderExtensions::FromResourceSettings<ShopBackgroundsSettings>(Container(), kSettingsFolder);
   BinderExtensions::FromResourceSettings<ShopShapesBlocksSettings>(Container(), kSettingsFolder);
   BinderExtensions::FromResourceSettings<ShopSortBottlesSettings>(Container(), kSettingsFolder);
   BinderExtensions::FromResourceSettings<ShopSortBottleCapsSettings>(Container(), kSettingsFolder);
   BinderExtensions::FromResourceSettings<ShopSortCubesSettings>(Container(), kSettingsFolder);
+  BinderExtensions::FromResourceSettings<ShopGeneralSettings>(Container(), kSettingsFolder);
 }
 
 }  // namespace Game::Shop

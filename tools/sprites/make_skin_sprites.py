@@ -177,12 +177,25 @@ def write_skins():
 
 
 def write_icons():
-    """The icon settings: each bottle skin's large preview; other items and kinds have no pictures yet."""
+    """The icon settings: every item's small shop icon drawn from its own skin (a cube, a bottle, a cap, a block,
+    the backdrop) and each bottle skin's large preview; the coins offer shows the coin."""
+    icons = []
+    for skin in CUBE_SKINS:
+        icons.append((f"SortCubes_{skin}", [("ShopSmallEnabled", f"SortCube{skin}03")]))
+    for skin in BOTTLE_SKINS:
+        icons.append((f"SortBottles_{skin}", [("ShopSmallEnabled", f"BottlePreview{skin}"),
+                                              ("LargePreview", f"BottlePreview{skin}")]))
+    for skin in CAP_SKINS:
+        icons.append((f"BottleCaps_{skin}", [("ShopSmallEnabled", f"BottleCap{skin}")]))
+    for skin in BLOCK_SKINS:
+        icons.append((f"ShapesBlocks_{skin}", [("ShopSmallEnabled", f"ShapesBlock{skin}05")]))
+    for name in BACKDROPS:
+        icons.append((f"Backgrounds_{name}", [("ShopSmallEnabled", f"Backdrop{name}")]))
     with open(os.path.join(SETTINGS, "ShopIconSettings.json"), "w") as f:
         f.write("{\n  \"icons\": [\n")
-        f.write(",\n".join("    " + json.dumps({"id": f"SortBottles_{skin}", "icons": [
-            {"iconType": "LargePreview", "sprite": f"BottlePreview{skin}"}]}) for skin in BOTTLE_SKINS))
-        f.write("\n  ],\n  \"defaultIcons\": [],\n  \"noAdsIcon\": \"\",\n  \"coinsIcon\": \"\",\n"
+        f.write(",\n".join("    " + json.dumps({"id": item, "icons": [
+            {"iconType": kind, "sprite": sprite} for kind, sprite in sets]}) for item, sets in icons))
+        f.write("\n  ],\n  \"defaultIcons\": [],\n  \"noAdsIcon\": \"\",\n  \"coinsIcon\": \"Coin\",\n"
                 "  \"randomBottleSkinIcon\": \"\"\n}\n")
 
 

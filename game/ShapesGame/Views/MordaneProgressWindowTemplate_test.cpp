@@ -37,7 +37,8 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
   RegisterProgressTemplates(registry);
   registry.Register<Corvath::Ui::Window>("MordaneProgressWindow");
   for (const char* part : {"MordaneGameWindowButtonsProvider", "LevelProgressFollower", "PauseButton", "RestartButton",
-                           "HintView", "HintRemindedButton", "SkipLevelView", "OutOfMovesSpawner"}) {
+                           "HintView", "HintRemindedButton", "SkipLevelView", "OutOfMovesSpawner", "CurrencyIndicator",
+                           "CoinsPanelOpenShopButton", "ShopReminder"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }

@@ -1,6 +1,15 @@
 #include "game/Shop/Flow/PrepareShopCommand.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace Game::Shop {
+
+namespace {
+const engine::Logger kPrepareShopLog{"Shop"};
+}  // namespace
 
 std::shared_ptr<IItemBuyer> ShopBuyers::For(PurchaseType type) const {
   switch (type) {
@@ -13,14 +22,20 @@ std::shared_ptr<IItemBuyer> ShopBuyers::For(PurchaseType type) const {
 
 engine::Task<void> PrepareShopCommand::Execute() {
   for (const ShopGroupData& group : configs_->GeneralConfig.ShopGroups) {
-    for (const std::string& id : group.Items) {
-      const ItemData& config = configs_->ShopItemsConfig.GetItemData(id);
-      ItemSave& save = saver_->GetSaveForItem(id);
-      shop_->RegisterItem(factory_->Create(config, save, group.ShopGroup),
-                          buyers_.For(config.PurchaseData.PurchaseType));
-    }
+    for (const std::string& id : group.Items) TryRegister(id, group.ShopGroup);
   }
   co_return;
+}
+
+void PrepareShopCommand::TryRegister(const std::string& id, ShopGroup group) {
+  try {
+    const ItemData& config = configs_->ShopItemsConfig.GetItemData(id);
+    ItemSave& save = saver_->GetSaveForItem(id);
+    shop_->RegisterItem(factory_->Create(config, save, group), buyers_.For(config.PurchaseData.PurchaseType));
+  } catch (const std::logic_error& error) {
+    kPrepareShopLog.Error("Shop item " + id + " of group " + std::string(engine::EnumToName(group)) +
+                          " skipped: " + error.what());
+  }
 }
 
 }  // namespace Game::Shop

@@ -22,7 +22,8 @@ struct ShopBuyers {
 };
 
 // The home start's first shop step: registers every listed item over its saved entry, group by group.
-// An id without configuration or a group without an item kind fails the step; the items before it stay.
+// An id without configuration or an item of a group without an item kind is skipped with an error line; the
+// rest is registered.
 class PrepareShopCommand final : public Corvath::Commands::Command {
  public:
   void Inject(std::shared_ptr<ShopConfigs> configs, std::shared_ptr<ShopSaver> saver,
@@ -37,6 +38,8 @@ class PrepareShopCommand final : public Corvath::Commands::Command {
   engine::Task<void> Execute() override;
 
  private:
+  void TryRegister(const std::string& id, ShopGroup group);
+
   std::shared_ptr<ShopConfigs> configs_;
   std::shared_ptr<ShopSaver> saver_;
   std::shared_ptr<ItemFactory> factory_;

@@ -213,17 +213,5 @@ TEST(ShopTest, ThePreparationRegistersEveryListedItemOverItsSavedEntryWithItsBuy
   EXPECT_EQ(price, 0);
 }
 
-TEST(ShopTest, APreparationThatMeetsAGroupWithoutItemKindFailsAndKeepsTheItemsBefore) {
-  const auto configs = testing::MakeConfigs(R"({"ShopGroups": [{"ShopGroup": "SortCubes", "Items": ["cube_a"]},
-      {"ShopGroup": "Boosters", "Items": ["cube_free"]}]})",
-                                            Items());
-  auto scheduler = std::make_shared<Corvath::Saves::testing::CountingScheduler>();
-  auto saver = std::make_shared<ShopSaver>(Corvath::Saves::testing::DetachedServices(scheduler), configs);
-  saver->PrepareInitial();
-  testing::ShopTestRig rig(configs);
-  EXPECT_THROW(rig.Prepare(saver), std::invalid_argument);
-  EXPECT_EQ(rig.shop->Items().size(), 1U);
-}
-
 }  // namespace
 }  // namespace Game::Shop

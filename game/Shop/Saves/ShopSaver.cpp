@@ -117,7 +117,7 @@ void ShopSaver::SetFirstTabShown() {
   Save();
 }
 
-void ShopSaver::SaveShopMoreCoinsButtonTimerEndPrediction(Corvath::Saves::UtcTime value) {
+void ShopSaver::SaveShopMoreCoinsButtonTimerEndPrediction(std::optional<Corvath::Saves::UtcTime> value) {
   save_.ShopMoreCoinsButtonTimerEndPrediction = value;
   Save();
 }

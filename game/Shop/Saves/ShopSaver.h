@@ -39,7 +39,8 @@ class ShopSaver final : public Corvath::Saves::SaveableComponent<ShopSaveCompone
   void SetMainTutorialPassed();
   void SetAdditionalTutorialPassed();
   void SetFirstTabShown();
-  void SaveShopMoreCoinsButtonTimerEndPrediction(Corvath::Saves::UtcTime value);
+  // None clears it.
+  void SaveShopMoreCoinsButtonTimerEndPrediction(std::optional<Corvath::Saves::UtcTime> value);
   // Appends the id (exact match) when the list lacks it.
   void SaveNotifiedItem(const std::string& id);
 

@@ -15,12 +15,14 @@
 namespace Game::Shop::testing {
 
 // The shop over the real wallet (100 coins) and a given saver, prepared as the home start prepares it.
-// Every shop signal is recorded as a line, in order.
+// Every shop signal is recorded as a line, in order. The shop's signals go over the given bus (the wallet's
+// own when none is given), so that views built by an application's container see them.
 class ShopTestRig {
   Corvath::Wallet::testing::WalletParts walletParts_;
 
  public:
-  explicit ShopTestRig(std::shared_ptr<ShopConfigs> configs) : configs_(std::move(configs)) {
+  explicit ShopTestRig(std::shared_ptr<ShopConfigs> configs, std::shared_ptr<engine::SignalBus> bus = nullptr)
+      : signals(bus ? std::move(bus) : walletParts_.signals), configs_(std::move(configs)) {
     DeclareShopSignals(*signals);
     wallet = walletParts_.Make(Corvath::Saves::testing::DetachedServices(walletSaves_));
     wallet->PrepareInitial();
@@ -35,7 +37,8 @@ class ShopTestRig {
         [](const auto& s) { return "Selected " + s.Id + (s.CanBeApplied ? " can be applied" : ""); });
     Record<ShopItemFailedToBuy>(
         [](const auto& s) { return "Failed " + s.Id + " " + Name(s.BuyingSource) + " " + Name(s.PurchaseType); });
-    Record<Corvath::Wallet::TransactionCompleted>([](const auto& s) { return "Transaction " + s.Transaction.Info; });
+    subscriptions_.push_back(walletParts_.signals->Subscribe<Corvath::Wallet::TransactionCompleted>(
+        [this](const Corvath::Wallet::TransactionCompleted& s) { events.push_back("Transaction " + s.Transaction.Info); }));
   }
 
   static void DeclareShopSignals(engine::SignalBus& bus) {
@@ -64,7 +67,8 @@ class ShopTestRig {
     return static_cast<std::int64_t>(wallet->GetAmountOf(Corvath::Wallet::testing::TestCoin::Instance()).Value());
   }
 
-  std::shared_ptr<engine::SignalBus> signals = walletParts_.signals;
+  std::shared_ptr<engine::SignalBus> signals;
+  std::shared_ptr<Corvath::Currencies::MoneyFactory> money = walletParts_.money;
   std::shared_ptr<Corvath::Wallet::Wallet> wallet;
   std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> advertiser =
       std::make_shared<Corvath::Ads::testing::TestAdvertiser>();

@@ -93,7 +93,7 @@ class PackagedHud {
     registry_.Register<Corvath::Ui::Window>("SortProgressWindow");
     for (const char* part : {"SortGameWindowButtonsProvider", "LevelNumber", "PauseButton",
                              "BottleSelectionSettingsToggle", "UndoView", "AdditionalBottleView", "BumpAnimation",
-                             "RemindedButton"}) {
+                             "RemindedButton", "CurrencyIndicator", "CoinsPanelOpenShopButton", "ShopReminder"}) {
       registry_.Register<StandIn>(part);
     }
     registry_.Register<HintButtonStandIn>("ColorHintButton");

@@ -9,6 +9,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Scripts/Context/SceneInjection.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
+#include "framework/Shared/Wallet/testing/TestWallet.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
@@ -75,6 +76,13 @@ class PauseWindowTest : public ::testing::Test {
            Corvath::Core::IRegistry<LevelTimeProvider>>()
         .To<Corvath::Core::Provider<LevelTimeProvider>>()
         .AsSingle();
+    // The home window's coin counter.
+    auto wallet = wallet_.Make(
+        Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
+    wallet->PrepareInitial();
+    c.Bind<Corvath::Wallet::IWallet>().FromInstance(std::static_pointer_cast<Corvath::Wallet::IWallet>(wallet));
+    c.Bind<Corvath::Currencies::MoneyFactory>().FromInstance(wallet_.money);
+    app_.Declare<Corvath::Wallet::UpdateCoins>();
     app_.Declare<PauseGame>();
     app_.Declare<ResumeGame>();
     app_.Declare<SkipLevel>();
@@ -98,6 +106,7 @@ class PauseWindowTest : public ::testing::Test {
     return window.GetTransform().Find(path)->GetGameObject();
   }
 
+  Corvath::Wallet::testing::WalletParts wallet_;
   testing::WindowTestApp app_{{"UI/PauseWindow", "UI/HomeWindow"}};
   std::shared_ptr<TestSounds> sounds_ = std::make_shared<TestSounds>();
   std::shared_ptr<TestConsent> consent_ = std::make_shared<TestConsent>();

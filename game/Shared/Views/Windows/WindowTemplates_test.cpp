@@ -40,13 +40,14 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
         "GiftBoxWindow", "GiftBoxWindowMrec", "PauseWindow", "SettingsWindow", "TryAnotherModeWindow",
         "CheckConnectionWindow", "PrivateDnsWarningWindow", "AdsErrorCodeWarningWindow",
         "AdsErrorMessageWarningWindow", "CopiedTextWindow", "NotEnoughCoinsWindow", "MordaneRateUsWindow", "GiftBoxesInfoWindow",
-        "ThankYouWindow", "JigsawGalleryGiftBoxWindow", "MordaneSupportWindow", "RateUsFeedbackWindow"}) {
+        "ThankYouWindow", "JigsawGalleryGiftBoxWindow", "MordaneSupportWindow", "RateUsFeedbackWindow",
+        "SortPauseWindow"}) {
     registry.Register<Corvath::Ui::Window>(window);
   }
   for (const char* part : {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
                            "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
                            "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton",
-                           "OpenSupportButton"}) {
+                           "OpenSupportButton", "OpenShopButton", "ShopReminder"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }
@@ -58,7 +59,7 @@ TEST(WindowTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   RegisterLayoutTypes(registry);
   for (const char* path :
        {"UI/LevelCompletedWindow", "UI/LevelCompletedWindowMrec", "UI/LevelFailedWindow", "UI/LevelFailedWindowMrec",
-        "UI/PauseWindow", "UI/SettingsWindow", "UI/CheckConnectionWindow", "UI/PrivateDnsWarningWindow",
+        "UI/PauseWindow", "UI/SortPauseWindow", "UI/SettingsWindow", "UI/CheckConnectionWindow", "UI/PrivateDnsWarningWindow",
         "UI/AdsErrorCodeWarningWindow", "UI/AdsErrorMessageWarningWindow", "UI/NotEnoughCoinsWindow",
         "UI/TryAnotherModeWindow", "UI/CopiedTextWindow", "UI/GiftBoxWindow", "UI/GiftBoxWindowMrec",
         "UI/StagedLevelIcon", "UI/MordaneRateUsWindow", "UI/ThankYouWindow", "UI/GiftBoxesInfoWindow",

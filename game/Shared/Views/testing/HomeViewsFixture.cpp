@@ -50,11 +50,19 @@ void HomeViewsFixture::RunFor(double seconds) {
            seconds + 1);
 }
 
+namespace {
+// The home page's coin counter and its shop button: not the home views' concern.
+class HomeShopPartStandIn final : public engine::Component {};
+}  // namespace
+
 void HomeViewsFixture::RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   engine::UiTemplateTypes::Register(registry);
   Corvath::Ui::RegisterUiComponents(registry);
   RegisterShellWindows(registry);
   RegisterShellViews(registry);
+  for (const char* part : {"CurrencyIndicator", "CoinsPanelOpenShopButton", "ShopReminder"}) {
+    registry.Register<HomeShopPartStandIn>(part);
+  }
 }
 
 }  // namespace Game::testing

@@ -4,6 +4,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/sound/SoundComponents.h"
 #include "game/Shared/Views/ShellViewTypes.h"
+#include "game/Shop/Views/ShopTemplateTypes.h"
 
 namespace Game::testing {
 namespace {
@@ -21,6 +22,7 @@ WindowTestApp::WindowTestApp(std::initializer_list<const char*> templates) : app
   app_.Start({Corvath::Core::Modules::AutoInstalledModuleAttribute::Of<Corvath::Ui::UiInstaller>(1)});
   RegisterShellWindows(app_.Services().Components);
   RegisterShellViews(app_.Services().Components);
+  Shop::RegisterShopButtonTypes(app_.Services().Components);
   Corvath::Sound::RegisterSoundComponents(app_.Services().Components);
   app_.Services().Templates.Instantiate("UI/LocalUiRoot");
   app_.Services().Templates.Instantiate("UI/GlobalUiRoot");
