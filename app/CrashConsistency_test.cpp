@@ -32,7 +32,11 @@
 #include "app/testing/SavedProgress.h"
 #include "engine/core/Log.h"
 #include "engine/io/testing/TempDir.h"
+#include "ads/Advertiser/AdDisableSaveData.h"
+#include "engine/io/Files.h"
+#include "game/InAppPurchases/Saves/PurchasesSaveModel.h"
 #include "game/Shared/TutorialsSystem/MordaneTutorialsDataSave.h"
+#include "platform/store/SimulatedStoreAccount.h"
 
 namespace app {
 namespace {
@@ -309,6 +313,98 @@ class Lane {
   engine::testing::TempDir scripts_;
   std::string lastLog_;
 };
+
+// The record of type T in the data folder's save, read by the game's own reader; none without one.
+template <class Record>
+std::optional<Record> SavedRecord(const std::filesystem::path& data) {
+  std::lock_guard lock(ReadingSaves());
+  Corvath::Saves::testing::TestSaveSystem reader(data);
+  const Corvath::Saves::SaveParsingResult save = reader.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
+      *reader.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
+  const Record* record = save.model ? save.model->Get<Record>() : nullptr;
+  return record ? std::optional(*record) : std::nullopt;
+}
+
+// A purchase the simulated store has taken the money for and delivers at every start until the game
+// confirms it, in an account outside the data folder (it outlives a reinstall), with the store's settings
+// naming it.
+class PaidPurchase {
+ public:
+  static constexpr const char* Token = "simtoken.crash-test-remove-ads";
+
+  PaidPurchase() {
+    const std::filesystem::path account = folder_ / "account.json";
+    folder_.Write("account.json", std::string(R"({"owned": [], "pending": [], "nextTransaction": 2, "open": [)") +
+                                      R"({"productId": "com.mordane.noads", "transactionId": "sim-transaction-1",)" +
+                                      R"( "orderId": "SIM.crash-1", "token": ")" + Token + R"("}]})");
+    const std::filesystem::path settings = folder_.Write(
+        "store.json", R"({"initializationDelaySeconds": 0.2, "accountFile": ")" + account.string() + R"("})");
+    ::setenv("MORDANE_SIMULATED_STORE_SETTINGS", settings.c_str(), 1);
+  }
+  ~PaidPurchase() { ::unsetenv("MORDANE_SIMULATED_STORE_SETTINGS"); }
+  PaidPurchase(const PaidPurchase&) = delete;
+  PaidPurchase& operator=(const PaidPurchase&) = delete;
+
+  platform::store::SimulatedStoreAccount Account() const {
+    platform::store::SimulatedStoreAccount account(folder_ / "account.json");
+    account.Load();
+    return account;
+  }
+
+ private:
+  engine::testing::TempDir folder_;
+};
+
+// A headless run of the test-mode build on `data` that plays the script to its end.
+void RunToTheEnd(const std::filesystem::path& data, const engine::testing::TempDir& scripts, const std::string& script) {
+  const std::filesystem::path file = scripts.Write("run.script", script);
+  GameProcess game(MORDANE_TEST_MODE_BINARY,
+                   {"--headless", "--fixed-fps", "30", "--script", file.string(), "--data-dir", data.string()});
+  EXPECT_FALSE(game.WaitForLine({"[TestMode] Stopped"}, PhaseLineLimit)) << game.Log();  // ends with its output
+  EXPECT_NE(game.Log().find("quit at line 2"), std::string::npos) << game.Log();
+}
+
+// A kill (SIGKILL) after the store's delivery, after the grant, after the grant's save is committed and just
+// before the store is told: the next start on the same folders removes the ads, confirms the purchase and
+// keeps exactly one receipt of it; a reinstall (a new data folder, the same account) has the ads removed
+// once the store has started.
+TEST(PurchaseCrash, AKillAtEachStepOfAPurchaseGrantsItOnceAndConfirmsItAtTheNextStart) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  for (const std::string step : {"delivered", "granted", "committed", "confirming"}) {
+    SCOPED_TRACE(step);
+    PaidPurchase purchase;
+    engine::testing::TempDir data;
+    engine::testing::TempDir scripts;
+    ::setenv("MORDANE_STOP_AT_PURCHASE_STEP", step.c_str(), 1);
+    {
+      GameProcess game(MORDANE_TEST_MODE_BINARY, {"--headless", "--fixed-fps", "30", "--data-dir", data.Path().string()});
+      ASSERT_TRUE(game.WaitForLine({"[TestMode] Stopped at the purchase step " + step}, PhaseLineLimit)) << game.Log();
+      game.Kill();
+    }
+    ::unsetenv("MORDANE_STOP_AT_PURCHASE_STEP");
+    EXPECT_EQ(purchase.Account().Open().size(), 1u);
+
+    RunToTheEnd(data.Path(), scripts, "0 wait-for 60 log Purchase of com.mordane.noads confirmed\n0.5 quit\n");
+    const auto ads = SavedRecord<Corvath::Ads::AdDisableSaveData>(data.Path());
+    ASSERT_TRUE(ads);
+    EXPECT_TRUE(ads->ShouldDisable);
+    const auto purchases = SavedRecord<Game::InAppPurchases::PurchasesSaveModel>(data.Path());
+    ASSERT_TRUE(purchases);
+    ASSERT_EQ(purchases->Receipts.size(), 1u);
+    EXPECT_EQ(purchases->Receipts[0].TransactionId, PaidPurchase::Token);
+    EXPECT_TRUE(purchases->Receipts[0].RemovedAds);
+    EXPECT_TRUE(purchase.Account().Open().empty());
+    ASSERT_EQ(purchase.Account().Owned().size(), 1u);
+
+    if (step != "confirming") continue;
+    engine::testing::TempDir reinstalled;
+    RunToTheEnd(reinstalled.Path(), scripts,
+                "0 wait-for 60 log Removing ads. No Ads Product has receipt.\n0.5 quit\n");
+    const auto restored = SavedRecord<Corvath::Ads::AdDisableSaveData>(reinstalled.Path());
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(restored->ShouldDisable);
+  }
+}
 
 int EnvironmentNumber(const char* name, int fallback) {
   const char* value = std::getenv(name);

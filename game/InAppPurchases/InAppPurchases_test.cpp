@@ -16,6 +16,7 @@
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/Flow/StoreCommands.h"
 #include "game/InAppPurchases/Stores/AndroidInAppStore.h"
+#include "game/InAppPurchases/Stores/PurchaseCheckpoints.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game::InAppPurchases {
@@ -283,6 +284,44 @@ TEST(PurchaseProcessingTest, TheStoreHearsTheConfirmationOnlyOnceTheGrantIsSaved
   again.Saves().Commit(true);
   EXPECT_TRUE(again.Store().Account().Open().empty());
   EXPECT_EQ(again.Store().Account().Owned().size(), 1u);
+}
+
+// A process that dies at a step of a delivered purchase keeps only what its save file held: a counting
+// product is granted exactly once over the two runs, and the purchase is confirmed in the second.
+TEST(PurchaseProcessingTest, ADeathAtEachStepGrantsTheProductOnceOverTwoRuns) {
+  struct Died {};
+  for (const std::string step : {"delivered", "granted", "committed", "confirming"}) {
+    SCOPED_TRACE(step);
+    engine::testing::TempDir account;
+    std::vector<PurchaseReceipt> saved;  // what the save file holds when the process dies
+    int savedGrants = 0;
+    {
+      StoreRig rig({}, account / "account.json");
+      rig.StartStore();
+      SetPurchaseCheckpointHook([&](std::string_view reached) {
+        if (reached == step) throw Died{};
+      });
+      const bool diesBeforeTheSave = step == "delivered" || step == "granted";
+      if (diesBeforeTheSave) {
+        SetPurchaseCheckpointHook({});  // the grant in memory dies with the process, its save never made
+        rig.Buy("coins_pack");
+      } else {
+        rig.Buy("coins_pack");
+        saved = rig.Saver().SaveData().Receipts;
+        savedGrants = rig.counting->grants;
+        EXPECT_THROW(rig.Saves().Commit(true), Died);
+      }
+      SetPurchaseCheckpointHook({});
+      EXPECT_EQ(rig.Store().Account().Open().size(), 1u);
+    }
+    StoreRig next({}, account / "account.json");
+    next.Saver().SaveData().Receipts = saved;
+    next.StartStore();
+    next.Saves().Commit(true);
+    EXPECT_EQ(savedGrants + next.counting->grants, 1);
+    EXPECT_EQ(next.Saver().SaveData().Receipts.size(), 1u);
+    EXPECT_TRUE(next.Store().Account().Open().empty());
+  }
 }
 
 // A grant that ran is recorded and confirmed even when a handler of ProductPurchased throws; a grant that
