@@ -12,6 +12,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/IIapOfferWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 
 namespace Game::Ads {
@@ -79,7 +80,8 @@ bool AdBreakBlockingWindows::AnyOpen(Corvath::Ui::UiBuilder& windows) {
   bool blocking = false;
   for (Corvath::Ui::Window* window : windows.CurrentWindows()) {
     if (IsBlockingTutorial(window)) ++tutorials;
-    if (dynamic_cast<GiftBoxWindow*>(window) != nullptr || dynamic_cast<MordaneRateUsWindow*>(window) != nullptr) {
+    if (dynamic_cast<GiftBoxWindow*>(window) != nullptr || dynamic_cast<MordaneRateUsWindow*>(window) != nullptr ||
+        dynamic_cast<IIapOfferWindow*>(window) != nullptr) {
       blocking = true;
     }
   }

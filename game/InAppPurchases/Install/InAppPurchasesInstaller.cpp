@@ -1,6 +1,7 @@
 #include "game/InAppPurchases/Install/InAppPurchasesInstaller.h"
 
 #include "engine/io/DataFolder.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "engine/resources/ResourceStore.h"
 #include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
@@ -9,6 +10,11 @@
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/Flow/StoreCommands.h"
 #include "game/InAppPurchases/Stores/AndroidInAppStore.h"
+#include "game/InAppPurchases/Views/NoAdsTemplateTypes.h"
+#include "game/InAppPurchases/Views/NoAdsViews.h"
+#include "game/InAppPurchases/Views/TryShowNoAdsOfferWindowCommand.h"
+#include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game::InAppPurchases {
@@ -17,6 +23,7 @@ void InAppPurchasesInstaller::InstallBindings() {
   DeclareSignals();
   BindServices();
   BindRows();
+  if (auto registry = Container().TryResolve<engine::ComponentRegistry>()) RegisterNoAdsTemplates(*registry);
 }
 
 // The bundles and the ladder that fire and handle most of these come later; until then nobody needs to
@@ -41,6 +48,8 @@ void InAppPurchasesInstaller::DeclareSignals() const {
   DeclareSignal<ShowProposalLadderWindow>().OptionalSubscriber();
   DeclareSignal<ProposalsLadderWindowOpened>().OptionalSubscriber();
   DeclareSignal<ProposalsLadderWindowClosed>().OptionalSubscriber();
+  // The challenges module opens its window on it when it is there.
+  if (!Signals().IsDeclared<ShowChallengeUnlockedWindow>()) DeclareSignal<ShowChallengeUnlockedWindow>().OptionalSubscriber();
 }
 
 void InAppPurchasesInstaller::BindServices() const {
@@ -65,6 +74,8 @@ void InAppPurchasesInstaller::BindServices() const {
 }
 
 void InAppPurchasesInstaller::BindRows() const {
+  BindSignalToCommand<TryShowNoAdsOffer>().To<TryShowNoAdsOfferWindowCommand>();
+  BindSignalToCommand<ShowNoAdsOffer>().To<GlobalWindowCreationWrapper<NoAdsOfferWindow>>();
   BindSignalToCommand<Flow::InitializeIapStore>().To<InitializeInAppStoreCommand>();
   BindSignalToCommand<IapStoreInitComplete>().To<CheckAdDisablerCommand>();
 }

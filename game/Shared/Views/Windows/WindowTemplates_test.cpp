@@ -45,7 +45,8 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
   }
   for (const char* part : {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
                            "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
-                           "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton"}) {
+                           "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton",
+                           "NoAdsBanner", "RemoveAdsButton"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }
