@@ -35,6 +35,7 @@
 #include "ads/Advertiser/AdDisableSaveData.h"
 #include "engine/io/Files.h"
 #include "game/InAppPurchases/Saves/PurchasesSaveModel.h"
+#include "game/Shared/testing/GameRun.h"
 #include "game/Shared/TutorialsSystem/MordaneTutorialsDataSave.h"
 #include "platform/store/SimulatedStoreAccount.h"
 
@@ -405,6 +406,93 @@ TEST(PurchaseCrash, AKillAtEachStepOfAPurchaseGrantsItOnceAndConfirmsItAtTheNext
     EXPECT_TRUE(restored->ShouldDisable);
   }
 }
+
+// Where a script taps on one screen: the offer's Buy button and the store dialog's Buy and Cancel.
+struct StoreScreen {
+  const char* size;
+  int width;
+  int offerBuyY;
+  int dialogBuyY;
+  int dialogCancelY;
+};
+
+class StorePurchaseRun : public ::testing::TestWithParam<StoreScreen> {
+ protected:
+  // The remove-ads offer as the ad panel's no-ads button opens it (the test mode's key), from a home
+  // screen whose store has started; `taps` follow, then the run quits once `last` was logged.
+  std::string Run(const std::filesystem::path& data, const std::string& taps, const std::string& last) {
+    const StoreScreen& screen = GetParam();
+    const std::string script = "0 wait-for 60 log AppOpeningDone\n0 wait-for 30 log [IAP] Initialized.\n"
+                               "3 key ctrl+alt+b\n3.1 wait-for 10 log loading UI/NoAdsOfferWindow\n" +
+                               taps + "9 wait-for 30 log " + last + "\n10 dump-ui " + (data / "ui.json").string() +
+                               "\n10.5 quit\n";
+    GameProcess game(MORDANE_TEST_MODE_BINARY,
+                     {"--headless", "--fixed-fps", "30", "--screen", screen.size, "--script",
+                      scripts_.Write("store.script", script).string(), "--data-dir", data.string()});
+    EXPECT_FALSE(game.WaitForLine({"[TestMode] Stopped"}, PhaseLineLimit));
+    EXPECT_NE(game.Log().find("quit at line"), std::string::npos) << game.Log();
+    return game.Log();
+  }
+  std::string Tap(double at, int y) const {
+    return std::to_string(at) + " tap " + std::to_string(GetParam().width / 2) + " " + std::to_string(y) + "\n";
+  }
+  static int Count(const std::string& log, const std::string& text) {
+    int count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+
+  engine::testing::TempDir scripts_;
+};
+
+// Cancel fires one failure "UserCancelled"; Buy in the store's dialog removes the ads, closes the window
+// and leaves one receipt in "InAppPurchases".
+TEST_P(StorePurchaseRun, CancelFailsOnceAndBuyRemovesTheAdsAndClosesTheOffer) {
+  engine::testing::TempDir data;
+  const StoreScreen& screen = GetParam();
+  const std::string log =
+      Run(data.Path(),
+          Tap(5, screen.offerBuyY) + "5.1 wait-for 10 ui StoreDialog/Sheet/Cancel\n" + Tap(6, screen.dialogCancelY) +
+              Tap(7, screen.offerBuyY) + "7.1 wait-for 10 ui StoreDialog/Sheet/Buy\n" + Tap(8, screen.dialogBuyY),
+          "Purchase of com.mordane.noads confirmed");
+  EXPECT_EQ(Count(log, "Failure reason: UserCancelled."), 1);
+  EXPECT_EQ(Count(log, "[IAP Processor] Item = com.mordane.noads bought."), 1);
+  const std::string ui = Game::testing::ReadFile(data.Path() / "ui.json");
+  EXPECT_EQ(ui.find("NoAdsOfferWindow"), std::string::npos);
+  EXPECT_EQ(ui.find("StoreDialog"), std::string::npos);
+  const auto ads = SavedRecord<Corvath::Ads::AdDisableSaveData>(data.Path());
+  ASSERT_TRUE(ads);
+  EXPECT_TRUE(ads->ShouldDisable);
+  const auto purchases = Game::testing::StoredRecord<Game::InAppPurchases::PurchasesSaveModel>(data.Path());
+  ASSERT_TRUE(purchases);
+  EXPECT_EQ(purchases->Receipts.size(), 1u);
+}
+
+// A payment left pending is approved at the next start: granted once there, confirmed, one receipt.
+TEST_P(StorePurchaseRun, APendingPurchaseApprovedAtTheNextStartIsGrantedOnce) {
+  engine::testing::TempDir data;
+  engine::testing::TempDir account;
+  const std::filesystem::path settings = account.Write(
+      "store.json", R"({"purchaseOutcomes": [{"result": "Pending"}], "accountFile": ")" +
+                        (account / "account.json").string() + R"("})");
+  ::setenv("MORDANE_SIMULATED_STORE_SETTINGS", settings.c_str(), 1);
+  const std::string first = Run(data.Path(), Tap(5, GetParam().offerBuyY), "Payment of com.mordane.noads pending");
+  const std::string second = Run(data.Path(), "", "Purchase of com.mordane.noads confirmed");
+  ::unsetenv("MORDANE_SIMULATED_STORE_SETTINGS");
+  EXPECT_EQ(Count(first, "bought."), 0);
+  EXPECT_EQ(Count(second, "[IAP Processor] Item = com.mordane.noads bought."), 1);
+  const auto purchases = Game::testing::StoredRecord<Game::InAppPurchases::PurchasesSaveModel>(data.Path());
+  ASSERT_TRUE(purchases);
+  EXPECT_EQ(purchases->Receipts.size(), 1u);
+  const auto ads = SavedRecord<Corvath::Ads::AdDisableSaveData>(data.Path());
+  ASSERT_TRUE(ads);
+  EXPECT_TRUE(ads->ShouldDisable);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneScreens, StorePurchaseRun,
+                         ::testing::Values(StoreScreen{"1080x1920", 1080, 1390, 1450, 1610},
+                                           StoreScreen{"720x1280", 720, 927, 967, 1073}),
+                         [](const auto& info) { return std::string(info.param.size); });
 
 int EnvironmentNumber(const char* name, int fallback) {
   const char* value = std::getenv(name);

@@ -82,6 +82,8 @@ TestModeKeys TestModeKeyTable(const TestModeServices& services) {
       {"u", [builder] { builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local); }},
       {"n", [signals] { signals->Fire<Game::NotEnoughCoins>(); }},
       {"j", [signals] { FinishJigsawPicture(*signals); }},
+      // What the ad panel's no-ads button fires.
+      {"b", [signals] { signals->Fire<Game::ShowNoAdsOffer>(); }},
   };
 }
 
