@@ -35,6 +35,7 @@
 #include "ads/Advertiser/AdDisableSaveData.h"
 #include "engine/io/Files.h"
 #include "game/InAppPurchases/Saves/PurchasesSaveModel.h"
+#include "game/Shared/GameActionPointsController/GameParametersSaver.h"
 #include "game/Shared/testing/GameRun.h"
 #include "game/Shared/TutorialsSystem/MordaneTutorialsDataSave.h"
 #include "platform/store/SimulatedStoreAccount.h"
@@ -487,6 +488,23 @@ TEST_P(StorePurchaseRun, APendingPurchaseApprovedAtTheNextStartIsGrantedOnce) {
   const auto ads = SavedRecord<Corvath::Ads::AdDisableSaveData>(data.Path());
   ASSERT_TRUE(ads);
   EXPECT_TRUE(ads->ShouldDisable);
+}
+
+// From a save whose remove-ads offer count is 4 (b 3, d 2), the offer shows the discount: the discounted
+// local price, the regular one beside it and the percentage.
+TEST_P(StorePurchaseRun, FromASaveWithFourOpeningsTheOfferIsDiscounted) {
+  engine::testing::TempDir data;
+  {
+    std::lock_guard lock(ReadingSaves());
+    Corvath::Saves::testing::TestSaveSystem saves(data.Path());
+    const auto parameters = saves.Add<Game::GameParametersSaver>();
+    saves.StartUp();
+    parameters->Save().NoAdsOfferCount = 4;
+    saves.SaveNow();
+  }
+  Run(data.Path(), "", "loading UI/NoAdsOfferWindow");
+  const std::string ui = Game::testing::ReadFile(data.Path() / "ui.json");
+  for (const char* text : {"2,99 €", "4,99 €", "-40%"}) EXPECT_NE(ui.find(text), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneScreens, StorePurchaseRun,
