@@ -25,17 +25,21 @@ ProductMetadata MetadataOf(const CatalogProduct& product, const SimulatedStoreSe
 }
 
 PurchaseOutcome OutcomeOfChoice(StoreDialogChoice choice) {
+  PurchaseOutcome outcome;
   switch (choice) {
     case StoreDialogChoice::Buy:
-      return {};
+      break;
     case StoreDialogChoice::Cancel:
-      return {.kind = PurchaseOutcomeKind::UserCancelled};
+      outcome.kind = PurchaseOutcomeKind::UserCancelled;
+      break;
     case StoreDialogChoice::Pending:
-      return {.kind = PurchaseOutcomeKind::Pending};
+      outcome.kind = PurchaseOutcomeKind::Pending;
+      break;
     case StoreDialogChoice::Fail:
-      return {.kind = PurchaseOutcomeKind::PaymentDeclined};
+      outcome.kind = PurchaseOutcomeKind::PaymentDeclined;
+      break;
   }
-  return {};
+  return outcome;
 }
 
 }  // namespace
@@ -114,10 +118,11 @@ void SimulatedStore::AnswerInitialization() {
 void SimulatedStore::BuildProducts() {
   products_.clear();
   for (const CatalogProduct& entry : catalog_.products) {
-    StoreProduct product{.id = entry.id,
-                         .storeSpecificId = entry.storeSpecificId,
-                         .consumable = entry.consumable,
-                         .metadata = MetadataOf(entry, settings_)};
+    StoreProduct product;
+    product.id = entry.id;
+    product.storeSpecificId = entry.storeSpecificId;
+    product.consumable = entry.consumable;
+    product.metadata = MetadataOf(entry, settings_);
     for (const StoreTransaction& owned : account_.Owned()) {
       if (owned.productId != entry.id || entry.consumable) continue;
       product.hasReceipt = true;
@@ -231,7 +236,11 @@ void SimulatedStore::Conclude(const std::string& productId, const PurchaseOutcom
       return Fail(productId, PurchaseFailureReason::DuplicateTransaction);
     case PurchaseOutcomeKind::ConfirmationWithoutPurchase:
       ++confirmationCount_;
-      if (confirmations_) confirmations_(PurchaseConfirmation{.success = true});
+      if (confirmations_) {
+        PurchaseConfirmation lacking;
+        lacking.success = true;
+        confirmations_(lacking);
+      }
       return;
   }
 }
@@ -259,9 +268,11 @@ void SimulatedStore::Deliver(const StoreTransaction& transaction) {
   listener_->OnPurchaseCompleted(*product);
   ++confirmationCount_;
   if (confirmations_) {
-    confirmations_(PurchaseConfirmation{.success = true,
-                                        .purchase = ConfirmedPurchase{product->storeSpecificId, transaction.orderId},
-                                        .token = transaction.token});
+    PurchaseConfirmation confirmation;
+    confirmation.success = true;
+    confirmation.purchase = ConfirmedPurchase{product->storeSpecificId, transaction.orderId};
+    confirmation.token = transaction.token;
+    confirmations_(confirmation);
   }
 }
 
@@ -269,7 +280,9 @@ void SimulatedStore::Fail(const std::string& productId, PurchaseFailureReason re
   storeLog.Info("Purchase of " + productId + " failed: " + engine::EnumToName(reason));
   if (listener_ == nullptr) return;
   if (const StoreProduct* product = WithId(productId)) return listener_->OnPurchaseFailed(*product, reason);
-  listener_->OnPurchaseFailed(StoreProduct{.id = productId}, reason);
+  StoreProduct unknown;
+  unknown.id = productId;
+  listener_->OnPurchaseFailed(unknown, reason);
 }
 
 void SimulatedStore::ConfirmPendingPurchase(const StoreProduct& product) {
