@@ -36,6 +36,7 @@ void RegisterNoAdsTemplates(engine::ComponentRegistry& registry) {
                          .discountPercent = TemplateParts::Optional<engine::Text>(c, p, "discountPercent")});
       });
   UiTemplateTypes::RegisterInjected<RemoveAdsButton>(registry, "RemoveAdsButton");
+  UiTemplateTypes::RegisterInjected<RestorePurchasesButton>(registry, "RestorePurchasesButton");
 }
 
 }  // namespace Game::InAppPurchases

@@ -4,7 +4,7 @@
 
 namespace Game::InAppPurchases {
 
-// "NoAdsOfferWindow", "NoAdsBanner" and "RemoveAdsButton".
+// "NoAdsOfferWindow", "NoAdsBanner", "RemoveAdsButton" and "RestorePurchasesButton".
 void RegisterNoAdsTemplates(engine::ComponentRegistry& registry);
 
 }  // namespace Game::InAppPurchases

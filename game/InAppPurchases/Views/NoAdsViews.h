@@ -129,4 +129,17 @@ class RemoveAdsButton final : public engine::Component {
   std::unique_ptr<NoAdsPrices> prices_;
 };
 
+// Asks the store to restore purchases; hidden from the start, as neither store class restores anything.
+class RestorePurchasesButton final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<IIapStore> store) { store_ = std::move(store); }
+  void RestorePurchases() { store_->RestorePurchases(); }
+
+ protected:
+  void Start() override { GetGameObject().SetActive(false); }
+
+ private:
+  std::shared_ptr<IIapStore> store_;
+};
+
 }  // namespace Game::InAppPurchases
