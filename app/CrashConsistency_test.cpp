@@ -32,7 +32,13 @@
 #include "app/testing/SavedProgress.h"
 #include "engine/core/Log.h"
 #include "engine/io/testing/TempDir.h"
+#include "ads/Advertiser/AdDisableSaveData.h"
+#include "engine/io/Files.h"
+#include "game/InAppPurchases/Saves/PurchasesSaveModel.h"
+#include "game/Shared/GameActionPointsController/GameParametersSaver.h"
+#include "game/Shared/testing/GameRun.h"
 #include "game/Shared/TutorialsSystem/MordaneTutorialsDataSave.h"
+#include "platform/store/SimulatedStoreAccount.h"
 
 namespace app {
 namespace {
@@ -309,6 +315,202 @@ class Lane {
   engine::testing::TempDir scripts_;
   std::string lastLog_;
 };
+
+// The record of type T in the data folder's save, read by the game's own reader; none without one.
+template <class Record>
+std::optional<Record> SavedRecord(const std::filesystem::path& data) {
+  std::lock_guard lock(ReadingSaves());
+  Corvath::Saves::testing::TestSaveSystem reader(data);
+  const Corvath::Saves::SaveParsingResult save = reader.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
+      *reader.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
+  const Record* record = save.model ? save.model->Get<Record>() : nullptr;
+  return record ? std::optional(*record) : std::nullopt;
+}
+
+// A purchase the simulated store has taken the money for and delivers at every start until the game
+// confirms it, in an account outside the data folder (it outlives a reinstall), with the store's settings
+// naming it.
+class PaidPurchase {
+ public:
+  static constexpr const char* Token = "simtoken.crash-test-remove-ads";
+
+  PaidPurchase() {
+    const std::filesystem::path account = folder_ / "account.json";
+    folder_.Write("account.json", std::string(R"({"owned": [], "pending": [], "nextTransaction": 2, "open": [)") +
+                                      R"({"productId": "com.mordane.noads", "transactionId": "sim-transaction-1",)" +
+                                      R"( "orderId": "SIM.crash-1", "token": ")" + Token + R"("}]})");
+    const std::filesystem::path settings = folder_.Write(
+        "store.json", R"({"initializationDelaySeconds": 0.2, "accountFile": ")" + account.string() + R"("})");
+    ::setenv("MORDANE_SIMULATED_STORE_SETTINGS", settings.c_str(), 1);
+  }
+  ~PaidPurchase() { ::unsetenv("MORDANE_SIMULATED_STORE_SETTINGS"); }
+  PaidPurchase(const PaidPurchase&) = delete;
+  PaidPurchase& operator=(const PaidPurchase&) = delete;
+
+  platform::store::SimulatedStoreAccount Account() const {
+    platform::store::SimulatedStoreAccount account(folder_ / "account.json");
+    account.Load();
+    return account;
+  }
+
+ private:
+  engine::testing::TempDir folder_;
+};
+
+// A headless run of the test-mode build on `data` that plays the script to its end.
+void RunToTheEnd(const std::filesystem::path& data, const engine::testing::TempDir& scripts, const std::string& script) {
+  const std::filesystem::path file = scripts.Write("run.script", script);
+  GameProcess game(MORDANE_TEST_MODE_BINARY,
+                   {"--headless", "--fixed-fps", "30", "--script", file.string(), "--data-dir", data.string()});
+  EXPECT_FALSE(game.WaitForLine({"[TestMode] Stopped"}, PhaseLineLimit)) << game.Log();  // ends with its output
+  EXPECT_NE(game.Log().find("quit at line 2"), std::string::npos) << game.Log();
+}
+
+// A kill (SIGKILL) after the store's delivery, after the grant, after the grant's save is committed and just
+// before the store is told: the next start on the same folders removes the ads, confirms the purchase and
+// keeps exactly one receipt of it; a reinstall (a new data folder, the same account) has the ads removed
+// once the store has started.
+TEST(PurchaseCrash, AKillAtEachStepOfAPurchaseGrantsItOnceAndConfirmsItAtTheNextStart) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  for (const std::string step : {"delivered", "granted", "committed", "confirming"}) {
+    SCOPED_TRACE(step);
+    PaidPurchase purchase;
+    engine::testing::TempDir data;
+    engine::testing::TempDir scripts;
+    ::setenv("MORDANE_STOP_AT_PURCHASE_STEP", step.c_str(), 1);
+    {
+      GameProcess game(MORDANE_TEST_MODE_BINARY, {"--headless", "--fixed-fps", "30", "--data-dir", data.Path().string()});
+      ASSERT_TRUE(game.WaitForLine({"[TestMode] Stopped at the purchase step " + step}, PhaseLineLimit)) << game.Log();
+      game.Kill();
+    }
+    ::unsetenv("MORDANE_STOP_AT_PURCHASE_STEP");
+    EXPECT_EQ(purchase.Account().Open().size(), 1u);
+
+    RunToTheEnd(data.Path(), scripts, "0 wait-for 60 log Purchase of com.mordane.noads confirmed\n0.5 quit\n");
+    const auto ads = SavedRecord<Corvath::Ads::AdDisableSaveData>(data.Path());
+    ASSERT_TRUE(ads);
+    EXPECT_TRUE(ads->ShouldDisable);
+    const auto purchases = SavedRecord<Game::InAppPurchases::PurchasesSaveModel>(data.Path());
+    ASSERT_TRUE(purchases);
+    ASSERT_EQ(purchases->Receipts.size(), 1u);
+    EXPECT_EQ(purchases->Receipts[0].TransactionId, PaidPurchase::Token);
+    EXPECT_TRUE(purchases->Receipts[0].RemovedAds);
+    EXPECT_TRUE(purchase.Account().Open().empty());
+    ASSERT_EQ(purchase.Account().Owned().size(), 1u);
+
+    if (step != "confirming") continue;
+    engine::testing::TempDir reinstalled;
+    RunToTheEnd(reinstalled.Path(), scripts,
+                "0 wait-for 60 log Removing ads. No Ads Product has receipt.\n0.5 quit\n");
+    const auto restored = SavedRecord<Corvath::Ads::AdDisableSaveData>(reinstalled.Path());
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(restored->ShouldDisable);
+  }
+}
+
+// Where a script taps on one screen: the offer's Buy button and the store dialog's Buy and Cancel.
+struct StoreScreen {
+  const char* size;
+  int width;
+  int offerBuyY;
+  int dialogBuyY;
+  int dialogCancelY;
+};
+
+class StorePurchaseRun : public ::testing::TestWithParam<StoreScreen> {
+ protected:
+  // The remove-ads offer as the ad panel's no-ads button opens it (the test mode's key), from a home
+  // screen whose store has started; `taps` follow, then the run quits once `last` was logged.
+  std::string Run(const std::filesystem::path& data, const std::string& taps, const std::string& last) {
+    const StoreScreen& screen = GetParam();
+    const std::string script = "0 wait-for 60 log AppOpeningDone\n0 wait-for 30 log [IAP] Initialized.\n"
+                               "3 key ctrl+alt+b\n3.1 wait-for 10 log loading UI/NoAdsOfferWindow\n" +
+                               taps + "9 wait-for 30 log " + last + "\n10 dump-ui " + (data / "ui.json").string() +
+                               "\n10.5 quit\n";
+    GameProcess game(MORDANE_TEST_MODE_BINARY,
+                     {"--headless", "--fixed-fps", "30", "--screen", screen.size, "--script",
+                      scripts_.Write("store.script", script).string(), "--data-dir", data.string()});
+    EXPECT_FALSE(game.WaitForLine({"[TestMode] Stopped"}, PhaseLineLimit));
+    EXPECT_NE(game.Log().find("quit at line"), std::string::npos) << game.Log();
+    return game.Log();
+  }
+  std::string Tap(double at, int y) const {
+    return std::to_string(at) + " tap " + std::to_string(GetParam().width / 2) + " " + std::to_string(y) + "\n";
+  }
+  static int Count(const std::string& log, const std::string& text) {
+    int count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+
+  engine::testing::TempDir scripts_;
+};
+
+// Cancel fires one failure "UserCancelled"; Buy in the store's dialog removes the ads, closes the window
+// and leaves one receipt in "InAppPurchases".
+TEST_P(StorePurchaseRun, CancelFailsOnceAndBuyRemovesTheAdsAndClosesTheOffer) {
+  engine::testing::TempDir data;
+  const StoreScreen& screen = GetParam();
+  const std::string log =
+      Run(data.Path(),
+          Tap(5, screen.offerBuyY) + "5.1 wait-for 10 ui StoreDialog/Sheet/Cancel\n" + Tap(6, screen.dialogCancelY) +
+              Tap(7, screen.offerBuyY) + "7.1 wait-for 10 ui StoreDialog/Sheet/Buy\n" + Tap(8, screen.dialogBuyY),
+          "Purchase of com.mordane.noads confirmed");
+  EXPECT_EQ(Count(log, "Failure reason: UserCancelled."), 1);
+  EXPECT_EQ(Count(log, "[IAP Processor] Item = com.mordane.noads bought."), 1);
+  const std::string ui = Game::testing::ReadFile(data.Path() / "ui.json");
+  EXPECT_EQ(ui.find("NoAdsOfferWindow"), std::string::npos);
+  EXPECT_EQ(ui.find("StoreDialog"), std::string::npos);
+  const auto ads = SavedRecord<Corvath::Ads::AdDisableSaveData>(data.Path());
+  ASSERT_TRUE(ads);
+  EXPECT_TRUE(ads->ShouldDisable);
+  const auto purchases = Game::testing::StoredRecord<Game::InAppPurchases::PurchasesSaveModel>(data.Path());
+  ASSERT_TRUE(purchases);
+  EXPECT_EQ(purchases->Receipts.size(), 1u);
+}
+
+// A payment left pending is approved at the next start: granted once there, confirmed, one receipt.
+TEST_P(StorePurchaseRun, APendingPurchaseApprovedAtTheNextStartIsGrantedOnce) {
+  engine::testing::TempDir data;
+  engine::testing::TempDir account;
+  const std::filesystem::path settings = account.Write(
+      "store.json", R"({"purchaseOutcomes": [{"result": "Pending"}], "accountFile": ")" +
+                        (account / "account.json").string() + R"("})");
+  ::setenv("MORDANE_SIMULATED_STORE_SETTINGS", settings.c_str(), 1);
+  const std::string first = Run(data.Path(), Tap(5, GetParam().offerBuyY), "Payment of com.mordane.noads pending");
+  const std::string second = Run(data.Path(), "", "Purchase of com.mordane.noads confirmed");
+  ::unsetenv("MORDANE_SIMULATED_STORE_SETTINGS");
+  EXPECT_EQ(Count(first, "bought."), 0);
+  EXPECT_EQ(Count(second, "[IAP Processor] Item = com.mordane.noads bought."), 1);
+  const auto purchases = Game::testing::StoredRecord<Game::InAppPurchases::PurchasesSaveModel>(data.Path());
+  ASSERT_TRUE(purchases);
+  EXPECT_EQ(purchases->Receipts.size(), 1u);
+  const auto ads = SavedRecord<Corvath::Ads::AdDisableSaveData>(data.Path());
+  ASSERT_TRUE(ads);
+  EXPECT_TRUE(ads->ShouldDisable);
+}
+
+// From a save whose remove-ads offer count is 4 (b 3, d 2), the offer shows the discount: the discounted
+// local price, the regular one beside it and the percentage.
+TEST_P(StorePurchaseRun, FromASaveWithFourOpeningsTheOfferIsDiscounted) {
+  engine::testing::TempDir data;
+  {
+    std::lock_guard lock(ReadingSaves());
+    Corvath::Saves::testing::TestSaveSystem saves(data.Path());
+    const auto parameters = saves.Add<Game::GameParametersSaver>();
+    saves.StartUp();
+    parameters->Save().NoAdsOfferCount = 4;
+    saves.SaveNow();
+  }
+  Run(data.Path(), "", "loading UI/NoAdsOfferWindow");
+  const std::string ui = Game::testing::ReadFile(data.Path() / "ui.json");
+  for (const char* text : {"2,99 €", "4,99 €", "-40%"}) EXPECT_NE(ui.find(text), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneScreens, StorePurchaseRun,
+                         ::testing::Values(StoreScreen{"1080x1920", 1080, 1390, 1450, 1610},
+                                           StoreScreen{"720x1280", 720, 927, 967, 1073}),
+                         [](const auto& info) { return std::string(info.param.size); });
 
 int EnvironmentNumber(const char* name, int fallback) {
   const char* value = std::getenv(name);

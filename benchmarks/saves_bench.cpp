@@ -42,7 +42,7 @@ class NoScheduler final : public ISaveScheduler {
 
 class NoWorker final : public ISaveWorker {
  public:
-  void Write(const SaveData&) override {}
+  void Write(const SaveData&, SaveCommitNotice) override {}
   void KeepRecord(std::string, SaveModel) override {}
 };
 

@@ -18,6 +18,7 @@
 #include "game/Shared/Connection/ConnectionChecker.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
+#include "game/Shared/GameActionPointsController/GameActionPointsController.h"
 #include "game/Shared/GameStatusProvider.h"
 #include "game/Shared/InGamePlayerData.h"
 #include "game/Shared/Install/LevelFlowInstaller.h"
@@ -182,6 +183,10 @@ void MordaneInstaller::BindPlayerServices() const {
   BindRateUsAndSessions(container);
   BindNoAdsOffer(container);
   container.BindInterfacesAndSelfTo<Ads::AdsBackgroundAdjuster, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<GameActionPointsController, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<GameParametersSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   // Until the time attack comes: it stays at its first level. The challenges module binds the running challenge.
   container.Bind<ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
 }

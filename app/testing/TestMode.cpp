@@ -1,5 +1,8 @@
 #include "app/testing/TestMode.h"
 
+#include <signal.h>
+
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "framework/Scripts/Context/LoadedScenes.h"
 #include "framework/Shared/Ui/UiRoot.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/InAppPurchases/Stores/PurchaseCheckpoints.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Helpers/MrecConfigsDebugPanel.h"
@@ -78,6 +82,8 @@ TestModeKeys TestModeKeyTable(const TestModeServices& services) {
       {"u", [builder] { builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local); }},
       {"n", [signals] { signals->Fire<Game::NotEnoughCoins>(); }},
       {"j", [signals] { FinishJigsawPicture(*signals); }},
+      // What the ad panel's no-ads button fires.
+      {"b", [signals] { signals->Fire<Game::ShowNoAdsOffer>(); }},
   };
 }
 
@@ -103,7 +109,21 @@ std::string AreaWithTestLevel(const std::string& id) {
          id + R"("}, {"type": "TestLevel"}]})";
 }
 
+// MORDANE_STOP_AT_PURCHASE_STEP names a step of a delivered purchase ("delivered", "granted", "committed",
+// "confirming") at which the process logs and stops itself, for a test to kill it exactly there.
+void StopAtPurchaseStep() {
+  const char* wanted = std::getenv("MORDANE_STOP_AT_PURCHASE_STEP");
+  if (wanted == nullptr || *wanted == '\0') return;
+  Game::InAppPurchases::SetPurchaseCheckpointHook([wanted = std::string(wanted)](std::string_view step) {
+    if (step != wanted) return;
+    engine::Log::Info("[TestMode] Stopped at the purchase step " + wanted);
+    std::fflush(stderr);
+    ::raise(SIGSTOP);
+  });
+}
+
 void InstallTestMode(GameHost& host) {
+  StopAtPurchaseStep();
   Corvath::Ui::UiTemplateTypes::RegisterInjected<TestLevel>(host.Components(), "TestLevel");
   auto keys = std::make_shared<std::optional<TestModeKeys>>();
   // The keys are read at the start of each frame, before the scripts see its input.

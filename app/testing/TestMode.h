@@ -64,7 +64,8 @@ std::string AreaWithTestLevel(const std::string& id);
 // the shapes mode's and the keys Ctrl+Alt+P (play the shapes mode), W (win), O (out of moves) and
 // G (a rank-up box and a stage box pending, as after a level that earned both), S (the settings
 // button: the pause window), M (the medium-rectangle debug panel), U (the rate-us window), N (a purchase
-// short of coins) and J (a finished jigsaw picture's gift box and its window).
+// short of coins), J (a finished jigsaw picture's gift box and its window) and B (the remove-ads offer, as the
+// ad panel's no-ads button opens it).
 void InstallTestMode(GameHost& host);
 
 }  // namespace app::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -10,6 +11,17 @@ class ISaveScheduler {
   virtual ~ISaveScheduler() = default;
   // Asks for a save after this frame's updates; any number of requests in one frame make one save.
   virtual void ScheduleSave() = 0;
+};
+
+// For a change that something outside the game may act on only once it is stored (a store purchase is
+// confirmed to the store only once its grant is in the file).
+class ISaveCommits {
+ public:
+  virtual ~ISaveCommits() = default;
+  // Asks for a save as ScheduleSave does, and tells `committed` on the main thread whether the save file
+  // then holds every change made before the call: true once that save is committed, false when it could
+  // not be made (saving blocked) or written.
+  virtual void ScheduleSaveThen(std::function<void(bool committed)> committed) = 0;
 };
 
 // While any hold lives no save is made; the requests meanwhile are kept and make one save after the updates

@@ -25,6 +25,11 @@ SaveHold SaveScheduler::HoldSaves() {
   return SaveHold(std::move(token));
 }
 
+void SaveScheduler::ScheduleSaveThen(std::function<void(bool committed)> committed) {
+  frameSaveRequested_ = true;
+  commitNotices_.push_back(std::move(committed));
+}
+
 void SaveScheduler::EndOfFrame() {
   if (!frameSaveRequested_ || !holdToken_.expired()) return;
   frameSaveRequested_ = false;
@@ -32,6 +37,11 @@ void SaveScheduler::EndOfFrame() {
 }
 
 void SaveScheduler::Perform() {
+  auto notices = std::move(commitNotices_);
+  commitNotices_.clear();
+  const auto notifyAll = [&notices](bool committed) {
+    for (const auto& notice : notices) notice(committed);
+  };
   if (context_->IsBlocked()) {
     std::string names;
     for (const auto blocker : context_->SaveBlockers()) {
@@ -39,12 +49,20 @@ void SaveScheduler::Perform() {
       names += engine::EnumToName(blocker);
     }
     engine::Log::Warning("Save was not performed - " + names);
+    notifyAll(false);
     return;
   }
+  SaveCommitNotice notice;
+  if (!notices.empty()) {
+    notice = [notices](bool committed) {
+      for (const auto& each : notices) each(committed);
+    };
+  }
   try {
-    worker_->Write(saver_->CreateSave());
+    worker_->Write(saver_->CreateSave(), std::move(notice));
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
+    notifyAll(false);
   }
 }
 

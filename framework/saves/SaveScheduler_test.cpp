@@ -13,9 +13,13 @@ using ::testing::ElementsAre;
 
 class CountingWorker final : public ISaveWorker {
  public:
-  void Write(const SaveData&) override { ++writes; }
+  void Write(const SaveData&, SaveCommitNotice notice) override {
+    ++writes;
+    if (notice) notices.push_back(std::move(notice));
+  }
   void KeepRecord(std::string, SaveModel) override {}
   int writes = 0;
+  std::vector<SaveCommitNotice> notices;
 };
 
 class EmptySaver final : public ISaver {
@@ -79,6 +83,30 @@ TEST_F(SaveSchedulerTest, HeldRequestsWaitForTheLastHoldAndThenMakeOneSave) {
   }
   engine_.Frame();
   EXPECT_EQ(worker_->writes, 2);
+}
+
+// The commit notices of a frame ride on its one save; a save that saving blocks is told false at once, and
+// a later save is not told what the earlier request asked.
+TEST_F(SaveSchedulerTest, CommitNoticesRideOnTheFramesSaveAndABlockedOneIsToldFalse) {
+  context_->ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Initial);
+  std::vector<std::string> told;
+  scheduler_.ScheduleSaveThen([&told](bool committed) { told.push_back(committed ? "a+" : "a-"); });
+  scheduler_.ScheduleSaveThen([&told](bool committed) { told.push_back(committed ? "b+" : "b-"); });
+  engine_.Frame();
+  ASSERT_EQ(worker_->writes, 1);
+  ASSERT_EQ(worker_->notices.size(), 1u);
+  EXPECT_TRUE(told.empty());  // told by the worker, once the file holds the save
+  worker_->notices.front()(true);
+  EXPECT_THAT(told, ElementsAre("a+", "b+"));
+
+  scheduler_.ScheduleSave();
+  engine_.Frame();
+  EXPECT_EQ(worker_->notices.size(), 1u);
+
+  context_->ApplyBehaviour(SaveBehaviour::SaveDisabled, SaveBlockingContext::Debug);
+  scheduler_.ScheduleSaveThen([&told](bool committed) { told.push_back(committed ? "c+" : "c-"); });
+  engine_.Frame();
+  EXPECT_THAT(told, ElementsAre("a+", "b+", "c-"));
 }
 
 TEST(SaveContextTest, EachDisableNeedsItsOwnEnableAndEnablingANonBlockerOnlyLogs) {

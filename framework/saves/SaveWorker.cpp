@@ -33,6 +33,37 @@ struct SaveWorker::State {
   int inFlight = 0;
   std::map<std::uint64_t, std::optional<engine::Bytes>> ready;  // none: packing failed (already logged)
   std::vector<std::pair<std::string, SaveModel>> toKeep;        // records to keep aside, by save name
+  std::multimap<std::uint64_t, SaveCommitNotice> notices;       // by the sequence of their save
+
+  // Tells, on the main thread, the notices of every save up to `sequence`.
+  void Notify(std::uint64_t sequence, bool committed) {
+    std::vector<SaveCommitNotice> due;
+    {
+      std::lock_guard lock(mutex);
+      const auto end = notices.upper_bound(sequence);
+      for (auto it = notices.begin(); it != end; ++it) due.push_back(std::move(it->second));
+      notices.erase(notices.begin(), end);
+    }
+    if (due.empty()) return;
+    runtime.Dispatcher().Post([due = std::move(due), committed] {
+      for (const auto& notice : due) notice(committed);
+    });
+  }
+
+  // The notices of that one save only: it could not be packed.
+  void NotifyFailed(std::uint64_t sequence) {
+    std::vector<SaveCommitNotice> due;
+    {
+      std::lock_guard lock(mutex);
+      const auto [first, last] = notices.equal_range(sequence);
+      for (auto it = first; it != last; ++it) due.push_back(std::move(it->second));
+      notices.erase(first, last);
+    }
+    if (due.empty()) return;
+    runtime.Dispatcher().Post([due = std::move(due)] {
+      for (const auto& notice : due) notice(false);
+    });
+  }
 
   void Pack(std::uint64_t sequence, const SaveModel& model) {
     std::optional<engine::Bytes> bytes;
@@ -58,13 +89,18 @@ struct SaveWorker::State {
       std::lock_guard lock(mutex);
       taken.swap(ready);
     }
+    for (const auto& [sequence, bytes] : taken) {
+      if (!bytes) NotifyFailed(sequence);
+    }
     for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
-      if (it->first <= lastCommitted) return;
+      if (it->first <= lastCommitted) break;
       if (!it->second) continue;
       lastCommitted = it->first;
-      Commit(*it->second);
+      Notify(it->first, Commit(*it->second));
       return;
     }
+    // What was taken is older than the last commit, which holds it.
+    if (!taken.empty()) Notify(lastCommitted, true);
   }
 
   // Under the commit lock, so that no commit replaces a record before it is kept.
@@ -85,12 +121,15 @@ struct SaveWorker::State {
     }
   }
 
-  void Commit(const engine::Bytes& bytes) {
+  // Whether the local file holds the save.
+  bool Commit(const engine::Bytes& bytes) {
+    bool written = false;
     {
       std::lock_guard lock(LockingObject());
-      localWorker->Write(bytes, {});
+      written = localWorker->Write(bytes, {});
     }
     remoteWorker->Write(bytes, {});
+    return written;
   }
 };
 
@@ -107,12 +146,16 @@ std::mutex& SaveWorker::LockingObject() {
   return lock;
 }
 
-void SaveWorker::Write(const SaveData& saveData) {
-  if (!saveData.Result()) return;
+void SaveWorker::Write(const SaveData& saveData, SaveCommitNotice notice) {
+  if (!saveData.Result()) {
+    if (notice) notice(false);
+    return;
+  }
   const std::uint64_t sequence = ++state_->nextSequence;
   {
     std::lock_guard lock(state_->mutex);
     ++state_->inFlight;
+    if (notice) state_->notices.emplace(sequence, std::move(notice));
   }
   // The model holds copies of the records taken on the main thread; the pool reads nothing else.
   state_->runtime.Pool().Submit([state = state_, sequence, model = *saveData.Result()] {

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,11 +20,15 @@
 
 namespace Corvath::Saves {
 
+// Told on the main thread whether a save reached the local file: true once it (or a newer save, which holds
+// everything it held) is committed there, false when it cannot be (it could not be packed or written).
+using SaveCommitNotice = std::function<void(bool committed)>;
+
 class ISaveWorker {
  public:
   virtual ~ISaveWorker() = default;
-  // Returns at once; the save reaches the file later.
-  virtual void Write(const SaveData& saveData) = 0;
+  // Returns at once; the save reaches the file later, and then the notice, when there is one, is told.
+  virtual void Write(const SaveData& saveData, SaveCommitNotice notice) = 0;
   // Returns at once; the save of one record that could not be applied reaches its own file before any
   // save written later is committed.
   virtual void KeepRecord(std::string recordName, SaveModel record) = 0;
@@ -43,7 +48,7 @@ class SaveWorker final : public ISaveWorker {
   SaveWorker(const SaveWorker&) = delete;
   SaveWorker& operator=(const SaveWorker&) = delete;
 
-  void Write(const SaveData& saveData) override;
+  void Write(const SaveData& saveData, SaveCommitNotice notice) override;
   void KeepRecord(std::string recordName, SaveModel record) override;
   // Waits for the saves being packed and commits the newest; for the end of the process. Main thread.
   void Flush();

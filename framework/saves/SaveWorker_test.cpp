@@ -37,11 +37,12 @@ class RecordingIo final : public ISaveIoWorker {
     // The local commit holds the process-wide lock; another thread cannot take it meanwhile.
     lockedDuringWrite.push_back(!std::async(std::launch::async, [] { return SaveWorker::LockingObject().try_lock() && (SaveWorker::LockingObject().unlock(), true); }).get());
     written.push_back(data.at(0));
-    return true;
+    return !failing;
   }
   std::string Name() const override { return "recording"; }
   std::vector<int> written;
   std::vector<bool> lockedDuringWrite;
+  bool failing = false;
 };
 
 SaveData SaveOfVersion(int version) {
@@ -59,8 +60,8 @@ TEST(SaveWorkerTest, CommitsFollowTheOrderOfTheSavesAndNeverGoBack) {
   auto remote = std::make_shared<RecordingIo>();
   SaveWorker worker(engine.Get().Async(), local, remote, packer, std::make_shared<VersionParser>());
 
-  worker.Write(SaveOfVersion(1));  // held on the pool
-  worker.Write(SaveOfVersion(2));
+  worker.Write(SaveOfVersion(1), {});  // held on the pool
+  worker.Write(SaveOfVersion(2), {});
   for (int i = 0; i < 2000 && local->written.empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
     engine.Frame();
@@ -73,9 +74,41 @@ TEST(SaveWorkerTest, CommitsFollowTheOrderOfTheSavesAndNeverGoBack) {
   EXPECT_THAT(local->lockedDuringWrite, ElementsAre(true));
   EXPECT_THAT(remote->lockedDuringWrite, ElementsAre(false));
 
-  worker.Write(SaveOfVersion(3));
+  worker.Write(SaveOfVersion(3), {});
   worker.Flush();
   EXPECT_THAT(local->written, ElementsAre(2, 3));
+}
+
+// A save's notice is told on the main thread once the local file holds it, also when a newer save that
+// holds it was the one committed; a save the local file refused is told false.
+TEST(SaveWorkerTest, TellsEachSaveWhetherTheLocalFileHoldsIt) {
+  engine::testing::TestEngine engine;
+  std::promise<void> release;
+  auto packer = std::make_shared<GatedPacker>();
+  packer->release = release.get_future().share();
+  auto local = std::make_shared<RecordingIo>();
+  SaveWorker worker(engine.Get().Async(), local, std::make_shared<RecordingIo>(), packer,
+                    std::make_shared<VersionParser>());
+  std::vector<std::pair<int, bool>> told;
+  const auto noticeOf = [&told](int version) {
+    return [&told, version](bool committed) { told.emplace_back(version, committed); };
+  };
+
+  worker.Write(SaveOfVersion(1), noticeOf(1));  // held on the pool
+  worker.Write(SaveOfVersion(2), noticeOf(2));
+  for (int i = 0; i < 2000 && told.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    engine.Frame();  // told on the main thread
+  }
+  EXPECT_THAT(told, ElementsAre(std::pair{1, true}, std::pair{2, true}));
+  release.set_value();
+  worker.Flush();
+
+  local->failing = true;
+  worker.Write(SaveOfVersion(3), noticeOf(3));
+  worker.Flush();
+  engine.Frame();
+  EXPECT_THAT(told, ElementsAre(std::pair{1, true}, std::pair{2, true}, std::pair{3, false}));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void BindRecords(DiContainer& container, const SavesEnvironment& environment) {
                                    c.Resolve<Serialization>(), c.Resolve<IUtcClock>(), c.Resolve<ISaveWorker>());
   }).AsSingle();
   auto* engine = &environment.engine;
-  container.Bind<SaveScheduler, ISaveScheduler, ISaveHolding>().FromMethod([engine](DiContainer& c) {
+  container.Bind<SaveScheduler, ISaveScheduler, ISaveHolding, ISaveCommits>().FromMethod([engine](DiContainer& c) {
     return std::make_shared<SaveScheduler>(*engine, c.Resolve<ISaveContext>(), c.Resolve<ISaveWorker>(),
                                            c.Resolve<ISaver>());
   }).AsSingle();

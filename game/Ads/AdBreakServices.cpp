@@ -14,6 +14,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/IIapOfferWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shop/Views/ShopWindow.h"
 
@@ -91,8 +92,8 @@ bool AdBreakBlockingWindows::AnyOpen(Corvath::Ui::UiBuilder& windows) {
   bool blocking = false;
   for (Corvath::Ui::Window* window : windows.CurrentWindows()) {
     if (IsBlockingTutorial(window)) ++tutorials;
-    if (IsOneOf<GiftBoxWindow, MordaneRateUsWindow, MordaneSupportWindow, RateUsFeedbackWindow, Shop::ShopWindow>(
-            window)) {
+    if (IsOneOf<GiftBoxWindow, MordaneRateUsWindow, MordaneSupportWindow, RateUsFeedbackWindow, Shop::ShopWindow,
+                IIapOfferWindow>(window)) {
       blocking = true;
     }
   }

@@ -212,6 +212,9 @@ struct ProductPurchaseFailed {
   std::string PurchaseFailureReason;
   double PriceUsd = 0;
 };
+struct IapStoreInitComplete {
+  bool IsSuccessful = false;
+};
 struct ShowBundleOffer {
   std::string IapBundleProduct;
 };

@@ -59,9 +59,13 @@ class TestConsent final : public Gdpr::IUserConsentProvider {
   bool inRegion = false;
 };
 
+// The store's views in the window stand aside here; the purchases' own tests drive them.
+class StoreViewStandIn final : public engine::Component {};
+
 class PauseWindowTest : public ::testing::Test {
  protected:
   PauseWindowTest() {
+    for (const char* part : {"NoAdsBanner", "RemoveAdsButton"}) app_.Components().Register<StoreViewStandIn>(part);
     engine::DiContainer& c = app_.Container();
     c.Bind<Corvath::Sound::ISounds>().FromInstance(sounds_);
     c.Bind<Corvath::Sound::IVibrations>().FromInstance(std::make_shared<TestVibrations>());

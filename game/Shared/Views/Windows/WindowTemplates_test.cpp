@@ -47,7 +47,8 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
   for (const char* part : {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
                            "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
                            "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton",
-                           "OpenSupportButton", "OpenShopButton", "ShopReminder"}) {
+                           "OpenSupportButton", "OpenShopButton", "ShopReminder", "NoAdsBanner",
+                           "RemoveAdsButton"}) {
     registry.Register<LayoutStandIn>(part);
   }
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/di/DiContainer.h"
+#include "engine/di/Injection.h"
+#include "game/InAppPurchases/InAppItems/NoAdsInAppProduct.h"
+
+namespace Game::InAppPurchases {
+
+class IIapItemsFactory {
+ public:
+  virtual ~IIapItemsFactory() = default;
+  virtual std::shared_ptr<NoAdsInAppProduct> CreateNoAdsProduct() = 0;
+};
+
+// Makes the products with their dependencies injected by the container.
+class IapItemsFactory final : public IIapItemsFactory {
+ public:
+  using Inject = engine::Constructor<std::shared_ptr<engine::DiContainer>>;
+  explicit IapItemsFactory(std::shared_ptr<engine::DiContainer> container) : container_(std::move(container)) {}
+
+  std::shared_ptr<NoAdsInAppProduct> CreateNoAdsProduct() override { return Create<NoAdsInAppProduct>(); }
+  template <class T>
+  std::shared_ptr<T> Create() {
+    return container_->Instantiate<T>();
+  }
+
+ private:
+  std::shared_ptr<engine::DiContainer> container_;
+};
+
+}  // namespace Game::InAppPurchases

@@ -1,0 +1,85 @@
+#include "game/InAppPurchases/Install/InAppPurchasesInstaller.h"
+
+#include "engine/io/DataFolder.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/resources/ResourceStore.h"
+#include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/saves/ISaveable.h"
+#include "game/InAppPurchases/IapSignals.h"
+#include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
+#include "game/InAppPurchases/Flow/StoreCommands.h"
+#include "game/InAppPurchases/Stores/AndroidInAppStore.h"
+#include "game/InAppPurchases/Views/NoAdsTemplateTypes.h"
+#include "game/InAppPurchases/Views/NoAdsViews.h"
+#include "game/InAppPurchases/Views/TryShowNoAdsOfferWindowCommand.h"
+#include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
+#include "game/Shared/ShellSignals.h"
+
+namespace Game::InAppPurchases {
+
+void InAppPurchasesInstaller::InstallBindings() {
+  DeclareSignals();
+  BindServices();
+  BindRows();
+  if (auto registry = Container().TryResolve<engine::ComponentRegistry>()) RegisterNoAdsTemplates(*registry);
+}
+
+// The bundles and the ladder that fire and handle most of these come later; until then nobody needs to
+// listen.
+void InAppPurchasesInstaller::DeclareSignals() const {
+  DeclareSignal<IapSaverInitialized>().OptionalSubscriber();
+  DeclareSignal<InAppTransactionSuccessful>().OptionalSubscriber();
+  DeclareSignal<InAppTransactionFailed>().OptionalSubscriber();
+  DeclareSignal<IapStoreInitComplete>();
+  DeclareSignal<TryToBuyInAppItem>().OptionalSubscriber();
+  DeclareSignal<TryToBuyInAppItemSilently>().OptionalSubscriber();
+  DeclareSignal<IapBundlesInitialized>().OptionalSubscriber();
+  DeclareSignal<ShowBundleOffer>().OptionalSubscriber();
+  DeclareSignal<BundleOfferStarted>().OptionalSubscriber();
+  DeclareSignal<BundleOfferEnded>().OptionalSubscriber();
+  DeclareSignal<BundleWindowClosed>().OptionalSubscriber();
+  DeclareSignal<BundleWindowOpened>().OptionalSubscriber();
+  DeclareSignal<ProposalsLadderRewardCollected>().OptionalSubscriber();
+  DeclareSignal<ProposalsLadderActivated>().OptionalSubscriber();
+  DeclareSignal<ProposalsLadderCompleted>().OptionalSubscriber();
+  DeclareSignal<ProposalsLadderDeactivated>().OptionalSubscriber();
+  DeclareSignal<ShowProposalLadderWindow>().OptionalSubscriber();
+  DeclareSignal<ProposalsLadderWindowOpened>().OptionalSubscriber();
+  DeclareSignal<ProposalsLadderWindowClosed>().OptionalSubscriber();
+  // The challenges module opens its window on it when it is there.
+  if (!Signals().IsDeclared<ShowChallengeUnlockedWindow>()) DeclareSignal<ShowChallengeUnlockedWindow>().OptionalSubscriber();
+}
+
+void InAppPurchasesInstaller::BindServices() const {
+  engine::DiContainer& container = Container();
+  // The desktop stand-in for the purchase service; its account lies in the data folder unless its settings
+  // name another file.
+  container.Bind<platform::store::SimulatedStore>()
+      .FromMethod([](engine::DiContainer& c) {
+        const auto& resources = *c.Resolve<engine::ResourceStore>();
+        return std::make_shared<platform::store::SimulatedStore>(
+            platform::store::ProductCatalog::Load(resources), platform::store::SimulatedStoreSettings::Load(resources),
+            c.Resolve<engine::DataFolder>()->PathOf(platform::store::SimulatedStoreSettings::DefaultAccountFileName));
+      })
+      .AsSingle();
+  container.BindInterfacesAndSelfTo<AndroidInAppStore, IIapStore>().AsSingle();
+  container.BindInterfacesAndSelfTo<InAppPurchasesSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<IapItemsProvider, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesTo<InAppPurchasesProcessor, IPurchaseProcessor, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesTo<IapItemsFactory, IIapItemsFactory>().AsSingle();
+}
+
+void InAppPurchasesInstaller::BindRows() const {
+  BindSignalToCommand<TryShowNoAdsOffer>().To<TryShowNoAdsOfferWindowCommand>();
+  BindSignalToCommand<ShowNoAdsOffer>().To<GlobalWindowCreationWrapper<NoAdsOfferWindow>>();
+  BindSignalToCommand<Flow::InitializeIapStore>().To<InitializeInAppStoreCommand>();
+  BindSignalToCommand<IapStoreInitComplete>().To<CheckAdDisablerCommand>();
+}
+
+}  // namespace Game::InAppPurchases
+
+MORDANE_AUTO_INSTALLED_MODULE(Game::InAppPurchases::InAppPurchasesInstaller, 240)
