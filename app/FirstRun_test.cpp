@@ -168,11 +168,11 @@ TEST_F(FirstRun, TheStartTutorialLeadsANewPlayerIntoTheSortModeOnceAndNeverShows
 
   // The second run plays sort level 1, makes the move its tutorial guides (the second bottle at (405, 1005)
   // onto the first at (135, 1005); the HUD's buttons stay off until then), goes home through the sort pause
-  // window (its pause button at (110, 100), the window's Home button at (540, 1360)) and taps Shapes
+  // window (its pause button at (110, 100), the window's Home button at (540, 1290)) and taps Shapes
   // (540, 917): the home buttons the start-up gate switched off must work again after the return.
   const std::string second = Run("again",
                                  "0.5 tap 540 1217\n3.5 tap 405 1005\n4.0 tap 135 1005\n6.0 tap 110 100\n"
-                                 "7.5 tap 540 1360\n10.0 dump-ui " +
+                                 "7.5 tap 540 1290\n10.0 dump-ui " +
                                      (folder_ / "again.json").string() + "\n10.5 tap 540 917\n13.0 quit\n");
   EXPECT_THAT(second, Not(HasSubstr("[GameStartTutorial]")));
   EXPECT_THAT(engine::files::ReadAllText(folder_ / "again.json"), Not(HasSubstr("GameStartTutorialView")));

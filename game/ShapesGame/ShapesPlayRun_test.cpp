@@ -103,7 +103,7 @@ TEST_F(ShapesPlayRunTest, ALevelLeftThroughThePauseWindowComesBackWithItsPlacedP
   Run(std::string(kLevelOne) + R"(12.6 tap 540 1415
 17.5 drag 337 1473 540 812 0.6
 19.0 tap 965 95
-20.2 tap 540 1360
+20.2 tap 540 1290
 23.5 quit
 )");
   const std::string log = Run("0.5 tap 540 917\n3.5 quit\n");

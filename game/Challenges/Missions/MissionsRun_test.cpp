@@ -175,7 +175,7 @@ class TimeLimitRunTest : public MovesLimitRunTest {};
 TEST_P(TimeLimitRunTest, TheClockWaitsForTheFirstBottleStopsUnderThePauseWindowAndRunsOnAfterExtraTime) {
   const Places places = PlacesOfScreen();
   const std::string script = "0 wait-for 60 log AppOpeningDone\n1 tap " + places.At(145, 1815) + "\n3 tap " +
-                             places.At(229, 566) + "\n5 tap " + places.At(229, 566) +
+                             places.At(275, 630) + "\n5 tap " + places.At(275, 630) +
                              "\n8 wait-for 30 ui LimitedTimeView\n10 dump-ui " + dumps_.Of("armed").string() +
                              "\n10.5 tap " + places.At(108, 1009) + "\n13.5 dump-ui " + dumps_.Of("running").string() +
                              "\n13.6 tap " + places.At(110, 100) + "\n17.5 dump-ui " + dumps_.Of("paused").string() +

@@ -47,7 +47,7 @@ constexpr const char* kToTheSupportWindow =
     "1.0 wait-for 30 log Loading level 1 with id\n"
     "3.0 tap 110 100\n"
     "3.5 wait-for 10 ui SortPauseWindow/Panel/SupportButton\n"
-    "4.0 tap 540 1585\n"
+    "4.0 tap 540 1725\n"
     "4.5 wait-for 10 ui MordaneSupportWindow/Panel/Form/Message\n";
 
 class SupportRun : public ::testing::Test {
