@@ -1,5 +1,7 @@
 #include "platform/database/RealtimeDatabaseSettings.h"
 
+#include "platform/http/ServiceAddressSettings.h"
+
 namespace platform {
 
 void from_json(const nlohmann::json& json, RealtimeDatabaseSettings& settings) {
@@ -9,10 +11,7 @@ void from_json(const nlohmann::json& json, RealtimeDatabaseSettings& settings) {
 
 RealtimeDatabaseSettings RealtimeDatabaseSettings::Load(const engine::ResourceStore& resources,
                                                         engine::GetEnvFunction getEnv) {
-  RealtimeDatabaseSettings settings;
-  if (resources.Exists(Path)) settings = resources.LoadSettings<RealtimeDatabaseSettings>(Path);
-  if (const char* url = getEnv(UrlVariable); url != nullptr && *url != '\0') settings.url = url;
-  return settings;
+  return LoadServiceAddressSettings<RealtimeDatabaseSettings>(resources, getEnv);
 }
 
 }  // namespace platform

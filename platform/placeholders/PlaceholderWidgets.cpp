@@ -39,8 +39,8 @@ engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engi
   return label;
 }
 
-engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Rect rect,
-                          engine::Color color, std::function<void()> onClick) {
+engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Rect rect, engine::Color color,
+                          std::function<void()> onClick) {
   engine::GameObject& object = AddChild(parent, name, rect).GetGameObject();
   auto& image = object.AddComponent<engine::Image>();
   image.SetSprite("rounded");

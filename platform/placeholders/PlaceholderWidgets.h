@@ -24,7 +24,7 @@ engine::RectTransform& AddChild(engine::GameObject& parent, const std::string& n
 engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Rect rect, std::string text,
                        int size, engine::Color color = engine::Color::White());
 // A rounded, tinted button.
-engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Rect rect,
-                          engine::Color color, std::function<void()> onClick);
+engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Rect rect, engine::Color color,
+                          std::function<void()> onClick);
 
 }  // namespace platform::placeholders

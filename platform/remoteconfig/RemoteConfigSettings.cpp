@@ -1,5 +1,7 @@
 #include "platform/remoteconfig/RemoteConfigSettings.h"
 
+#include "platform/http/ServiceAddressSettings.h"
+
 namespace platform {
 
 void from_json(const nlohmann::json& json, RemoteConfigSettings& settings) {
@@ -8,12 +10,8 @@ void from_json(const nlohmann::json& json, RemoteConfigSettings& settings) {
   settings.maxAnswerBytes = json.value("maxAnswerBytes", settings.maxAnswerBytes);
 }
 
-RemoteConfigSettings RemoteConfigSettings::Load(const engine::ResourceStore& resources,
-                                                engine::GetEnvFunction getEnv) {
-  RemoteConfigSettings settings;
-  if (resources.Exists(Path)) settings = resources.LoadSettings<RemoteConfigSettings>(Path);
-  if (const char* url = getEnv(UrlVariable); url != nullptr && *url != '\0') settings.url = url;
-  return settings;
+RemoteConfigSettings RemoteConfigSettings::Load(const engine::ResourceStore& resources, engine::GetEnvFunction getEnv) {
+  return LoadServiceAddressSettings<RemoteConfigSettings>(resources, getEnv);
 }
 
 }  // namespace platform
