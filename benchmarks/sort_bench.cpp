@@ -4,19 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
-#include "app/GameHost.h"
-#include "engine/io/testing/TempDir.h"
+#include "benchmarks/HeadlessGame.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/world/Camera.h"
-#include "framework/Scripts/Context/AppContext.h"
-#include "framework/Shared/Ui/UiBuilder.h"
-#include "game/Shared/Views/Windows/HomeWindow.h"
-#include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/SortGame/Views/Bottle.h"
 #include "game/SortGame/Views/BottleSelection.h"
@@ -29,15 +22,9 @@ using Game::Bottle;
 using Game::VantrelLevel;
 
 // The game on the sort scene with SortLevel_0451 in place of the first level.
-class SortGameRun {
+class SortGameRun : public bench::HeadlessGame {
  public:
   SortGameRun() {
-    app::Options options;
-    options.headless = true;
-    options.dataDir = data_.Path().string();
-    host_ = std::make_unique<app::GameHost>(options);
-    host_->Engine().Scenes().LoadScene("Splash");
-    StepUntil([this] { return HomeShown(); });
     Signals().Fire<Game::Flow::SwitchToSort>();
     StepUntil([this] { return Level() != nullptr && !Level()->Bottles().empty(); });
     Rebuild();
@@ -46,42 +33,19 @@ class SortGameRun {
   void Rebuild() {
     engine::Tweens::KillAll(true);
     Level()->Reset();
-    host_->Engine().Step();
+    Step();
     Level()->Initialization()->InitializeLevel("SortLevel_0451", 451);
-    for (int i = 0; i < 3; ++i) host_->Engine().Step();
+    for (int i = 0; i < 3; ++i) Step();
   }
 
-  engine::DiContainer& Container() { return Corvath::Core::AppContext::Current()->Container(); }
-  engine::SignalBus& Signals() { return *Container().Resolve<engine::SignalBus>(); }
   Game::BottleSelection& Selection() { return *Container().Resolve<Game::BottleSelection>(); }
-  VantrelLevel* Level() {
-    if (Corvath::Core::AppContext::Current() == nullptr) return nullptr;
-    return Container().Resolve<Game::ILevelViewProvider<VantrelLevel>>()->Level();
-  }
+  VantrelLevel* Level() { return ModeLevel<VantrelLevel>(); }
   // The screen point of a bottle's centre.
   engine::Vector2 ScreenPointOf(const Bottle& bottle) {
     const engine::Vector3 point = engine::Camera::Main()->WorldToScreenPoint(bottle.GetTransform().Position());
     return {point.x, point.y};
   }
   void Tap(const Bottle& bottle) { Selection().TryPickBottle(ScreenPointOf(bottle), *engine::Camera::Main()); }
-  void Step() { host_->Engine().Step(); }
-
- private:
-  bool HomeShown() {
-    if (Corvath::Core::AppContext::Current() == nullptr) return false;
-    const auto* home = Container().Resolve<Corvath::Ui::UiBuilder>()->FindWindow<Game::HomeWindow>();
-    return home != nullptr && home->GetGameObject().ActiveSelf();
-  }
-  template <class Done>
-  void StepUntil(Done done) {
-    for (int frame = 0; frame < 100000 && !done(); ++frame) {
-      host_->Engine().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
-  engine::testing::TempDir data_;
-  std::unique_ptr<app::GameHost> host_;
 };
 
 SortGameRun& Run() {
