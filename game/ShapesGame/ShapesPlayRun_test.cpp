@@ -2,10 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/io/testing/TempDir.h"
 #include "game/Shared/testing/GameRun.h"
@@ -23,23 +22,15 @@ class ShapesPlayRunTest : public ::testing::Test {
  protected:
   ShapesPlayRunTest() {
     // The game-start tutorial would cover the home page.
-    WriteFile(overlay / "Configs/tutorials_config.json",
-              R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false}})");
+    WriteFile(
+        overlay / "Configs/tutorials_config.json",
+        R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false}})");
   }
 
   std::string Run(const std::string& script) {
     const auto path = folder.Path() / "script.txt";
     WriteFile(path, "0 wait-for 60 log AppOpeningDone\n" + script);
-    const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY '") +
-                                MORDANE_EXECUTABLE + "' --headless --fixed-fps 60 --seed 7 --script '" + path.string() +
-                                "' --data-dir '" + data.string() + "' --resources-overlay '" + overlay.string() +
-                                "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, count);
-    EXPECT_EQ(::pclose(pipe), 0) << output;
-    return output;
+    return testing::RunGameWith(data, overlay, "--fixed-fps 60 --seed 7 --script '" + path.string() + "'");
   }
 
   void EnableShapesTutorials() {
@@ -75,7 +66,8 @@ constexpr const char* kLevelOne = R"(0.5 tap 540 917
 )";
 
 TEST_F(ShapesPlayRunTest, LevelsOneAndTwoAreWonByDraggingTheListedPieces) {
-  WriteFile(overlay / "Configs/staged_progress.json", R"({"MordaneStagedProgressStep": 10, "SortStagedProgressStep": 5})");
+  WriteFile(overlay / "Configs/staged_progress.json",
+            R"({"MordaneStagedProgressStep": 10, "SortStagedProgressStep": 5})");
   const std::string dump = (folder.Path() / "won.json").string();
   const std::string log = Run(std::string(kLevelOne) + "12.5 dump-ui " + dump + R"(
 12.6 tap 540 1415

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/async/testing/LogCapture.h"
@@ -9,6 +10,7 @@
 #include "framework/Scripts/Utils/UtilsInstaller.h"
 #include "framework/Shared/Reporting/BugReporter.h"
 #include "framework/Shared/Reporting/ReportingInstaller.h"
+#include "framework/Shared/Reporting/testing/Base64Decode.h"
 #include "framework/device/DeviceIdentificationInstaller.h"
 #include "platform/http/testing/LocalHttpServer.h"
 
@@ -18,6 +20,7 @@ namespace {
 using Corvath::Core::Modules::AutoInstalledModuleAttribute;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using testing::FromBase64;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -34,24 +37,6 @@ struct EventLog {
   }
   void Add(std::string event) { events.push_back(std::move(event)); }
 };
-
-// The text a Base64 field holds.
-std::string FromBase64(const std::string& text) {
-  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string bytes;
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (const char c : text) {
-    if (c == '=') break;
-    bits = (bits << 6) | static_cast<std::uint32_t>(alphabet.find(c));
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      bytes.push_back(static_cast<char>((bits >> count) & 0xff));
-    }
-  }
-  return bytes;
-}
 
 std::string SettingsWith(const std::string& url) { return R"({"url": ")" + url + R"(", "timeoutSeconds": 30})"; }
 
@@ -96,9 +81,7 @@ class ReportingRun {
     Frame();
     Frame();
   }
-  std::filesystem::path Records(std::string_view child) {
-    return app_.Folder() / "data" / "realtime-database" / child;
-  }
+  std::filesystem::path Records(std::string_view child) { return app_.Folder() / "data" / "realtime-database" / child; }
   std::vector<std::filesystem::path> RecordFiles(std::string_view child) {
     std::vector<std::filesystem::path> files;
     if (!std::filesystem::exists(Records(child))) return files;
@@ -260,7 +243,8 @@ TEST(ReportersTest, TheDescriptionIsCutAtTheFieldsLimit) {
   EXPECT_EQ(run.feedbackEvents_.events.back(), "submitted 1000");
   const auto files = run.RecordFiles("feedbacks");
   ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(nlohmann::json::parse(engine::files::ReadAllText(files[0]))["Description"].get<std::string>().size(), 1000u);
+  EXPECT_EQ(nlohmann::json::parse(engine::files::ReadAllText(files[0]))["Description"].get<std::string>().size(),
+            1000u);
 }
 
 TEST(Utf16Test, LengthsAndCuts) {
@@ -289,6 +273,12 @@ class ReportersOverHttpTest : public ::testing::Test {
   std::vector<std::string> Paths() {
     std::lock_guard lock(mutex_);
     return paths_;
+  }
+  // Whether the server has been asked, given up to 50 ms of real time: the request travels on the pool, and
+  // the frames that wait for it must not run the report's game-time clock on by however slow this machine is.
+  bool ServerAsked() {
+    for (int i = 0; i < 50 && Paths().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !Paths().empty();
   }
 
   std::mutex mutex_;
@@ -324,7 +314,7 @@ TEST_F(ReportersOverHttpTest, AStalledWriteTimesOutAfterFiveSecondsWithoutBeingC
   run.waitForThePool_ = false;  // the stalled exchange holds a pool thread
   engine::testing::LogCapture errors;
   run.feedback_->Submit("hello");
-  ASSERT_TRUE(run.FramesUntil([&] { return !Paths().empty(); }));
+  ASSERT_TRUE(run.FramesUntil([&] { return ServerAsked(); }));
   run.Seconds(4.9);
   EXPECT_THAT(run.feedbackEvents_.events, ElementsAre("progress 50"));
   run.Seconds(0.2);

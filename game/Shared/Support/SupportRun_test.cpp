@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/io/Files.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/resources/ResourceStore.h"
+#include "framework/Shared/Reporting/testing/Base64Decode.h"
+#include "game/Shared/testing/GameRun.h"
 #include "platform/http/testing/LocalHttpServer.h"
 
 namespace Game {
@@ -23,23 +24,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-std::string DecodeBase64(const std::string& text) {
-  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string bytes;
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (const char c : text) {
-    if (c == '=') break;
-    bits = (bits << 6) | static_cast<std::uint32_t>(alphabet.find(c));
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      bytes.push_back(static_cast<char>((bits >> count) & 0xff));
-    }
-  }
-  return bytes;
-}
+using testing::WriteFile;
 
 // From the home page into sort level 1, the pause button, then the Support button of the pause window.
 constexpr const char* kToTheSupportWindow =
@@ -53,29 +38,22 @@ constexpr const char* kToTheSupportWindow =
 class SupportRun : public ::testing::Test {
  protected:
   SupportRun() {
-    WriteFile(overlay_ / "Configs/tutorials_config.json",
-              R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false}})");
+    WriteFile(
+        overlay_ / "Configs/tutorials_config.json",
+        R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false}})");
   }
 
   std::string Run(const std::string& script, const std::string& environment = "") {
     const auto path = folder_.Path() / "script.txt";
     WriteFile(path, "0 wait-for 60 log AppOpeningDone\n" + script);
-    const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY ") + environment +
-                                " '" + MORDANE_EXECUTABLE + "' --headless --fixed-fps 30 --script '" + path.string() +
-                                "' --data-dir '" + data_.string() + "' --resources-overlay '" + overlay_.string() +
-                                "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, count);
-    EXPECT_EQ(::pclose(pipe), 0) << output;
-    return output;
+    return testing::RunGameWith(data_, overlay_, "--fixed-fps 30 --script '" + path.string() + "'", environment);
   }
   std::string Dump(const std::string& name) const { return (folder_.Path() / name).string(); }
   // The text of the dumped element whose path ends in `path`; empty when it is not shown.
   std::optional<std::string> TextIn(const std::string& dump, const std::string& path) const {
     for (const auto& element : nlohmann::json::parse(engine::files::ReadAllText(Dump(dump)))) {
-      if (element.value("path", "").ends_with(path)) return element["text"].is_string() ? element["text"].get<std::string>() : "";
+      if (element.value("path", "").ends_with(path))
+        return element["text"].is_string() ? element["text"].get<std::string>() : "";
     }
     return std::nullopt;
   }
@@ -86,10 +64,6 @@ class SupportRun : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
     return files;
   }
-  static void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    engine::files::WriteAllBytes(path, text);
-  }
 
   engine::testing::TempDir folder_;
   std::filesystem::path data_ = folder_.Path() / "data";
@@ -97,14 +71,18 @@ class SupportRun : public ::testing::Test {
 };
 
 TEST_F(SupportRun, ABugReportFromThePauseWindowIsStoredWithTheLevelTheSaveTheLogsAndTheScreen) {
-  const std::string log = Run(std::string(kToTheSupportWindow) +
-                              "5.0 dump-ui " + Dump("form.json") + "\n"
+  const std::string log = Run(std::string(kToTheSupportWindow) + "5.0 dump-ui " + Dump("form.json") +
+                              "\n"
                               "5.2 tap 540 1295\n"
                               "5.4 type It froze after the first pour\n"
                               "5.8 tap 335 1485\n"
                               "5.8 wait-for 5 ui MordaneSupportWindow/Panel/Submitting/Progress\n"
-                              "5.8 dump-ui " + Dump("sending.json") + "\n"
-                              "8.0 dump-ui " + Dump("after.json") + "\n"
+                              "5.8 dump-ui " +
+                              Dump("sending.json") +
+                              "\n"
+                              "8.0 dump-ui " +
+                              Dump("after.json") +
+                              "\n"
                               "8.1 quit\n");
   EXPECT_THAT(log, HasSubstr("Recording frame"));
   EXPECT_EQ(TextIn("sending.json", "Submitting/Progress"), "50%");
@@ -121,17 +99,18 @@ TEST_F(SupportRun, ABugReportFromThePauseWindowIsStoredWithTheLevelTheSaveTheLog
                                            "Logs", "Screenshot"));
   EXPECT_EQ(record["Description"], "It froze after the first pour");
   EXPECT_EQ(record["Level"], 1);
-  EXPECT_EQ(DecodeBase64(record["Save"]), engine::files::ReadAllText(data_ / "save.dat"));
-  const std::string logs = DecodeBase64(record["Logs"]);
+  EXPECT_EQ(VelloricGames::Reporting::testing::FromBase64(record["Save"]),
+            engine::files::ReadAllText(data_ / "save.dat"));
+  const std::string logs = VelloricGames::Reporting::testing::FromBase64(record["Logs"]);
   EXPECT_THAT(logs, HasSubstr("Loading level 1 with id"));
   EXPECT_TRUE(std::all_of(logs.begin(), logs.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }));
-  const std::string jpeg = DecodeBase64(record["Screenshot"]);
+  const std::string jpeg = VelloricGames::Reporting::testing::FromBase64(record["Screenshot"]);
   const engine::FrameBuffer screen = engine::ImageCodec::Decode(engine::Bytes(jpeg.begin(), jpeg.end()), "screenshot");
   EXPECT_EQ(screen.Width(), 1080);
   EXPECT_EQ(screen.Height(), 1920);
   // Nothing of the save's key settings reaches the record, in its text or its logs.
-  const auto keySettings = nlohmann::json::parse(engine::files::ReadAllText(
-      engine::ResourceStore::PackagedRoot() / "Settings/SaveEncryptionSettings.json"));
+  const auto keySettings = nlohmann::json::parse(
+      engine::files::ReadAllText(engine::ResourceStore::PackagedRoot() / "Settings/SaveEncryptionSettings.json"));
   for (const auto& [name, value] : keySettings.items()) {
     EXPECT_THAT(text, Not(HasSubstr(value.get<std::string>()))) << name;
     EXPECT_THAT(logs, Not(HasSubstr(value.get<std::string>()))) << name;
@@ -150,9 +129,15 @@ TEST_F(SupportRun, AReportTheDatabaseRefusesShowsTheErrorViewUntilTheWindowClose
           "5.4 type Nothing works\n"
           "5.8 tap 335 1485\n"
           "5.8 wait-for 5 ui MordaneSupportWindow/Panel/Error\n"
-          "5.8 dump-ui " + Dump("error.json") + "\n"
-          "10.3 dump-ui " + Dump("still.json") + "\n"
-          "11.5 dump-ui " + Dump("closed.json") + "\n"
+          "5.8 dump-ui " +
+          Dump("error.json") +
+          "\n"
+          "10.3 dump-ui " +
+          Dump("still.json") +
+          "\n"
+          "11.5 dump-ui " +
+          Dump("closed.json") +
+          "\n"
           "11.6 quit\n",
       "MORDANE_REALTIME_DATABASE_URL='" + server.Url("/db") + "'");
   EXPECT_EQ(puts.load(), 1);

@@ -40,10 +40,11 @@ std::optional<Record> StoredRecord(const std::filesystem::path& data) {
   return record ? std::optional(*record) : std::nullopt;
 }
 
-// Every line a headless run of the game with these arguments wrote; the run must exit cleanly.
+// Every line a headless run of the game with these arguments wrote; the run must exit cleanly. `environment`
+// ("NAME=value ...") is set for the run only.
 inline std::string RunGameWith(const std::filesystem::path& dataDir, const std::filesystem::path& overlay,
-                               const std::string& arguments) {
-  const std::string command = std::string("env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY '") +
+                               const std::string& arguments, const std::string& environment = "") {
+  const std::string command = "env -u MORDANE_DATA_DIR -u MORDANE_RESOURCES_OVERLAY " + environment + " '" +
                               MORDANE_EXECUTABLE + "' --headless " + arguments + " --data-dir '" + dataDir.string() +
                               "' --resources-overlay '" + overlay.string() + "' 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
