@@ -135,6 +135,26 @@ TEST_P(ChallengesRunTest, ChallengeOneIsBoughtPlayedUnderTheChallengeHudWonAndRe
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChallengesRunTest, ::testing::Values("1080x1920", "720x1280"));
 
+// Challenge 1 against a 40-second clock, won by the same pours: about 22 seconds are left, which the
+// time stars table gives two stars for.
+TEST(ChallengesTimedRunTest, AWinAgainstTheClockEarnsTheStarsOfTheSecondsLeft) {
+  engine::testing::TempDir folder;
+  WriteOverlay(folder.Path() / "overlay", 100);
+  testing::WriteFile(folder.Path() / "overlay" / "Configs" / "challenges_levels.json",
+                     R"({"levels": [{"ChallengeLevelId": "Challenge_01", "Mode": "Sort", "ModeLevelId": "SortLevel_0004",
+                                     "OpenRule": {"Mode": "Sort", "TargetLevel": 0},
+                                     "Mission": {"Type": "LimitedTime", "Limit": 40}}]})");
+  RunScript(folder.Path(), "1080x1920", PlayScript(Places{}, folder.Path()));
+
+  EXPECT_THAT(testing::ReadFile(folder.Path() / "level.json"), ::testing::HasSubstr("LimitedTimeView"));
+  EXPECT_EQ(PageIn(folder.Path() / "page.json").states.front(), "Completed");
+  const auto record = testing::StoredRecord<ChallengesSave>(folder.Path() / "data");
+  ASSERT_TRUE(record.has_value());
+  ASSERT_FALSE(record->Challenges.empty());
+  EXPECT_TRUE(record->Challenges.front().Completed);
+  EXPECT_EQ(record->Challenges.front().Stars, 2);
+}
+
 TEST(ChallengesCoinsRunTest, WithTenCoinsBuyingOpensTheNotEnoughCoinsWindow) {
   engine::testing::TempDir folder;
   WriteOverlay(folder.Path() / "overlay", 10);
