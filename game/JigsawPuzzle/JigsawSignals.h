@@ -24,7 +24,7 @@ struct ChipOpened {};
 struct ChipCountUpdated {};
 struct ShowJigsawConfetti {};
 struct ChipHighlighted {
-  Chip* Chip = nullptr;
+  Game::Chip* Chip = nullptr;
 };
 // Chips were received (analytics).
 struct GetJigsawPuzzle {
