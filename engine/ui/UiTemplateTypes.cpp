@@ -22,6 +22,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/Toggle.h"
@@ -53,6 +54,7 @@ constexpr std::array<std::string_view, 4> CornerNames{"UpperLeft", "UpperRight",
 constexpr std::array<std::string_view, 2> AxisNames{"Horizontal", "Vertical"};
 constexpr std::array<std::string_view, 3> ConstraintNames{"Flexible", "FixedColumnCount", "FixedRowCount"};
 constexpr std::array<std::string_view, 3> FitModeNames{"Unconstrained", "MinSize", "PreferredSize"};
+constexpr std::array<std::string_view, 3> MovementTypeNames{"Unrestricted", "Elastic", "Clamped"};
 
 template <class T, class F>
 void IfPresent(const json& properties, const char* key, F&& apply) {
@@ -188,6 +190,23 @@ void ConfigureInputField(InputField& field, const json& p, const TemplateContext
   field.SetTextWithoutNotify(p.value("text", std::string()));
 }
 
+// "content" and "viewport" are paths from the template's root to rectangles; the viewport defaults to the
+// scroll rect's own rectangle.
+void ConfigureScrollRect(ScrollRect& scroll, const json& p, const TemplateContext& context) {
+  if (p.contains("content")) scroll.SetContent(&context.RequireComponent<RectTransform>(p["content"].get<std::string>()));
+  if (p.contains("viewport")) {
+    scroll.SetViewport(&context.RequireComponent<RectTransform>(p["viewport"].get<std::string>()));
+  }
+  IfPresent<bool>(p, "horizontal", [&](bool b) { scroll.SetHorizontal(b); });
+  IfPresent<bool>(p, "vertical", [&](bool b) { scroll.SetVertical(b); });
+  if (p.contains("movementType")) {
+    scroll.SetMovementType(NamedValue<ScrollRect::MovementType>(p["movementType"], MovementTypeNames));
+  }
+  IfPresent<float>(p, "elasticity", [&](float v) { scroll.SetElasticity(v); });
+  IfPresent<bool>(p, "inertia", [&](bool b) { scroll.SetInertia(b); });
+  IfPresent<float>(p, "decelerationRate", [&](float v) { scroll.SetDecelerationRate(v); });
+}
+
 }  // namespace
 
 void UiTemplateTypes::Register(ComponentRegistry& registry) {
@@ -220,6 +239,7 @@ void UiTemplateTypes::Register(ComponentRegistry& registry) {
   registry.Register<Toggle>("Toggle", ConfigureToggle);
   registry.Register<Dropdown>("Dropdown", ConfigureDropdown);
   registry.Register<InputField>("InputField", ConfigureInputField);
+  registry.Register<ScrollRect>("ScrollRect", ConfigureScrollRect);
   registry.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& group, const json& p, const TemplateContext&) {
     group.SetAlpha(p.value("alpha", 1.0f));
     group.SetInteractable(p.value("interactable", true));

@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -177,6 +178,32 @@ TEST_F(UiTemplateTypesTest, AWholeNumberOutsideIntIsATemplateError) {
     const json tree = json::parse(std::string(R"({"name": "R", "components": [)") + component + "]}");
     EXPECT_THROW(instantiator.Instantiate(tree, nullptr, "UI/T"), TemplateError) << component;
   }
+}
+
+TEST_F(UiTemplateTypesTest, AScrollRectFindsItsContentAndViewportByPath) {
+  const json tree = json::parse(R"({
+    "name": "Scroll", "transform": {"type": "RectTransform"},
+    "components": [{"type": "ScrollRect", "content": "View/Cards", "viewport": "View", "horizontal": false,
+                    "movementType": "Clamped", "inertia": false, "decelerationRate": 0.5}],
+    "children": [{"name": "View", "transform": {"type": "RectTransform"},
+                  "children": [{"name": "Cards", "transform": {"type": "RectTransform"}}]}]})");
+  GameObject& root = instantiator.Instantiate(tree, nullptr, "UI/Scroll");
+  const ScrollRect* scroll = root.GetComponent<ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->Content(), root.GetTransform().Find("View/Cards"));
+  EXPECT_EQ(&scroll->Viewport(), root.GetTransform().Find("View"));
+  EXPECT_FALSE(scroll->Horizontal());
+  EXPECT_TRUE(scroll->Vertical());
+  EXPECT_EQ(scroll->GetMovementType(), ScrollRect::MovementType::Clamped);
+  EXPECT_FALSE(scroll->Inertia());
+  EXPECT_FLOAT_EQ(scroll->DecelerationRate(), 0.5f);
+
+  const json badType = json::parse(R"({"name": "S", "transform": {"type": "RectTransform"},
+    "components": [{"type": "ScrollRect", "movementType": "Sideways"}]})");
+  EXPECT_THROW(instantiator.Instantiate(badType, nullptr, "UI/Bad"), TemplateError);
+  const json noContent = json::parse(R"({"name": "S", "transform": {"type": "RectTransform"},
+    "components": [{"type": "ScrollRect", "content": "Missing"}]})");
+  EXPECT_THROW(instantiator.Instantiate(noContent, nullptr, "UI/Bad"), TemplateError);
 }
 
 }  // namespace

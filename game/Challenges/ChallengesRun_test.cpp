@@ -34,7 +34,7 @@ struct Places {
     return std::to_string(static_cast<int>(x * scale)) + " " + std::to_string(static_cast<int>(y * scale));
   }
   std::string Tab() const { return At(145, 1815); }
-  std::string FirstCardButton() const { return At(229, 566); }
+  std::string FirstCardButton() const { return At(275, 630); }
   std::string Bottle(int index) const { return At(108 + 216 * index, 1009); }
   // Below the boost button that the stars of the win bring.
   std::string Continue() const { return At(540, 1400); }
@@ -82,7 +82,7 @@ struct Page {
 Page PageIn(const std::filesystem::path& dump) {
   Page page;
   const auto entries = nlohmann::json::parse(testing::ReadFile(dump));
-  const std::string card = "Challenges/Cards/ChallengeView/";
+  const std::string card = "Challenges/Scroll/Viewport/Cards/ChallengeView/";
   for (const auto& entry : entries) {
     const std::string path = entry["path"].get<std::string>();
     const auto at = path.find(card);

@@ -1,20 +1,22 @@
 #include "game/Challenges/Views/ChallengeTemplates.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Button.h"
+#include "framework/Shared/Ui/Components/OneClickButton.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Challenges/Views/ChallengeCompletedWindow.h"
 #include "game/Challenges/Views/ChallengePauseWindow.h"
 #include "game/Challenges/Views/ChallengeUnlockedWindow.h"
+#include "game/Challenges/Views/ChallengeStateViews.h"
 #include "game/Challenges/Views/ChallengeView.h"
 #include "game/Challenges/Views/ChallengesReminder.h"
 #include "game/Challenges/Views/ChallengesScreen.h"
 #include "game/Challenges/Views/ChallengesProgressWindow.h"
 #include "game/Challenges/Views/StarsPanel.h"
+#include "game/Challenges/Views/UnlockChallengesDebug.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
@@ -71,21 +73,50 @@ void ConfigureModeButtons(ChallengeModeButtons& buttons, const json& p, const Te
   buttons.SetParts(*mode, TemplateParts::Objects(context, p, "objects"));
 }
 
-// "ChallengeView": "states" (five paths: not available, locked, unlocked, completed, complete previous),
-// "numberTexts", "reachText", "priceText", "rewardTexts", "buyButton", "playButtons", "starsPanels".
+template <class T>
+T& StateView(const TemplateContext& context, const json& p, const char* key) {
+  if (!p.contains(key)) {
+    throw engine::TemplateError(context.Describe(std::string("a card needs its '") + key + "' view"));
+  }
+  return context.RequireComponent<T>(p.at(key).get<std::string>());
+}
+
+// "ChallengeView": the paths of its five state views, "notAvailable", "locked", "unlocked", "completed" and
+// "completePrevious".
 void ConfigureCard(ChallengeView& card, const json& p, const TemplateContext& context) {
-  const std::vector<engine::GameObject*> states = TemplateParts::Objects(context, p, "states");
-  if (states.size() != 5) throw engine::TemplateError(context.Describe("a card needs five state views"));
-  ChallengeViewParts parts;
-  std::copy(states.begin(), states.end(), parts.states.begin());
-  parts.numberTexts = TemplateParts::List<engine::Text>(context, p, "numberTexts");
-  parts.reachText = TemplateParts::Optional<engine::Text>(context, p, "reachText");
-  parts.priceText = TemplateParts::Optional<engine::Text>(context, p, "priceText");
-  parts.rewardTexts = TemplateParts::List<engine::Text>(context, p, "rewardTexts");
-  parts.buyButton = TemplateParts::Optional<engine::Button>(context, p, "buyButton");
-  parts.playButtons = TemplateParts::List<engine::Button>(context, p, "playButtons");
-  parts.starsPanels = TemplateParts::List<StarsPanel>(context, p, "starsPanels");
-  card.SetParts(std::move(parts));
+  card.SetParts({.notAvailable = &StateView<ChallengeViewNotAvailable>(context, p, "notAvailable"),
+                 .locked = &StateView<ChallengeViewLocked>(context, p, "locked"),
+                 .unlocked = &StateView<ChallengeViewUnlocked>(context, p, "unlocked"),
+                 .completed = &StateView<ChallengeViewCompleted>(context, p, "completed"),
+                 .completePrevious = &StateView<ChallengeViewCompletePrevious>(context, p, "completePrevious")});
+}
+
+// The state views: "numberText"; the not-available one "reachText"; the locked one "unlockButton", "priceText",
+// "rewardText" and "fader" (an AlphaFader); the unlocked and completed ones "playButton" (a OneClickButton) and
+// "starsPanel", the unlocked one "rewardText".
+void ConfigureNotAvailable(ChallengeViewNotAvailable& view, const json& p, const TemplateContext& context) {
+  view.SetParts(TemplateParts::Optional<engine::Text>(context, p, "numberText"),
+                TemplateParts::Optional<engine::Text>(context, p, "reachText"));
+}
+
+void ConfigureCompletePrevious(ChallengeViewCompletePrevious& view, const json& p, const TemplateContext& context) {
+  view.SetParts(TemplateParts::Optional<engine::Text>(context, p, "numberText"));
+}
+
+void ConfigureLocked(ChallengeViewLocked& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.unlockButton = TemplateParts::Optional<engine::Button>(context, p, "unlockButton"),
+                 .number = TemplateParts::Optional<engine::Text>(context, p, "numberText"),
+                 .price = TemplateParts::Optional<engine::Text>(context, p, "priceText"),
+                 .reward = TemplateParts::Optional<engine::Text>(context, p, "rewardText"),
+                 .fader = TemplateParts::Optional<AlphaFader>(context, p, "fader")});
+}
+
+template <class T>
+void ConfigurePlayView(T& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.playButton = TemplateParts::Optional<Corvath::Ui::OneClickButton>(context, p, "playButton"),
+                 .number = TemplateParts::Optional<engine::Text>(context, p, "numberText"),
+                 .stars = TemplateParts::Optional<StarsPanel>(context, p, "starsPanel"),
+                 .reward = TemplateParts::Optional<engine::Text>(context, p, "rewardText")});
 }
 
 // "ChallengesScreen": "cardsParent", "scroll" (a ScrollRect), "page" (the CarouselWindow whose activation
@@ -102,6 +133,11 @@ void ConfigureScreen(ChallengesScreen& screen, const json& p, const TemplateCont
   }
 }
 
+// "UnlockChallengesDebug": "unlockButtons" (paths) that unlock every card.
+void ConfigureDebugUnlock(UnlockChallengesDebug& control, const json& p, const TemplateContext& context) {
+  OnButtonsClick(context, p, "unlockButtons", control, [](UnlockChallengesDebug& self) { self.Unlock(); });
+}
+
 }  // namespace
 
 void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
@@ -116,12 +152,18 @@ void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<ChallengesProgressWindow>(
       registry, "ChallengesProgressWindow",
       [](ChallengesProgressWindow& window, const json& p, const TemplateContext& context) {
-        window.SetLevelNumber(&context.RequireComponent<LevelNumber>(p.at("levelNumber").get<std::string>()));
+        window.SetLevelNumber(&StateView<LevelNumber>(context, p, "levelNumber"));
       });
   UiTemplateTypes::RegisterInjected<ChallengeModeButtons>(registry, "ChallengeModeButtons", ConfigureModeButtons);
   UiTemplateTypes::RegisterInjected<ChallengeView>(registry, "ChallengeView", ConfigureCard);
+  registry.Register<ChallengeViewNotAvailable>("ChallengeViewNotAvailable", ConfigureNotAvailable);
+  registry.Register<ChallengeViewCompletePrevious>("ChallengeViewCompletePrevious", ConfigureCompletePrevious);
+  UiTemplateTypes::RegisterInjected<ChallengeViewLocked>(registry, "ChallengeViewLocked", ConfigureLocked);
+  registry.Register<ChallengeViewUnlocked>("ChallengeViewUnlocked", ConfigurePlayView<ChallengeViewUnlocked>);
+  registry.Register<ChallengeViewCompleted>("ChallengeViewCompleted", ConfigurePlayView<ChallengeViewCompleted>);
   UiTemplateTypes::RegisterInjected<ChallengesScreen>(registry, "ChallengesScreen", ConfigureScreen);
   UiTemplateTypes::RegisterInjected<ChallengesReminder>(registry, "ChallengesReminder", ConfigureReminder);
+  UiTemplateTypes::RegisterInjected<UnlockChallengesDebug>(registry, "UnlockChallengesDebug", ConfigureDebugUnlock);
 }
 
 }  // namespace Game

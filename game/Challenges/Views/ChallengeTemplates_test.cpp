@@ -31,6 +31,8 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
   }
   for (const char* part : {"StarsPanel", "ShellSettingsToggle", "ConsentFlowSettingsButton", "SoundSettingsToggle",
                            "MusicSettingsToggle", "VibroSettingsToggle", "ChallengeView", "BuyChallengeButton",
+                           "ChallengeViewNotAvailable", "ChallengeViewLocked", "ChallengeViewUnlocked",
+                           "ChallengeViewCompleted", "ChallengeViewCompletePrevious",
                            "PlayChallengeButton"}) {
     registry.Register<LayoutStandIn>(part);
   }

@@ -1,43 +1,41 @@
 #include "game/Challenges/Views/ChallengeView.h"
 
 #include "game/Shared/Challenges/ChallengeSignals.h"
-#include "game/Shared/ShellSignals.h"
 
 namespace Game {
+namespace {
+
+void SetViewActive(engine::Component* view, bool active) {
+  if (view != nullptr) view->GetGameObject().SetActive(active);
+}
+
+}  // namespace
 
 void ChallengeView::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ChallengesSaver> saver,
-                           std::shared_ptr<ChallengeAvailabilityChecker> availability,
-                           std::shared_ptr<Corvath::Wallet::IWallet> wallet,
-                           std::shared_ptr<Corvath::Currencies::MoneyFactory> money,
-                           std::shared_ptr<ChallengesLevelProvider> provider) {
+                           std::shared_ptr<ChallengeAvailabilityChecker> availability) {
   signalBus_ = std::move(signalBus);
   saver_ = std::move(saver);
   availability_ = std::move(availability);
-  wallet_ = std::move(wallet);
-  money_ = std::move(money);
-  provider_ = std::move(provider);
 }
 
 std::int32_t ChallengeView::Number() const { return data_.Config ? data_.Config->LevelNumber : 0; }
+
+std::int32_t ChallengeView::GetStars() const { return saver_->StarsOf(Number()); }
+
+std::int32_t ChallengeView::RewardCoins() const { return data_.Reward ? data_.Reward->Coins : 0; }
 
 void ChallengeView::Initialize(const ChallengeData& data, std::int32_t price, std::function<void()> playAction) {
   data_ = data;
   price_ = price;
   playAction_ = std::move(playAction);
-  SetTexts(parts_.numberTexts, std::to_string(Number()));
-  if (parts_.priceText != nullptr) parts_.priceText->SetText(std::to_string(price_));
-  if (parts_.buyButton != nullptr) {
-    parts_.buyButton->OnClick().RemoveAllListeners();
-    parts_.buyButton->OnClick().AddListener([self = engine::MakeWeak(this)] {
-      if (self) self->TryUnlock();
-    });
-  }
-  for (engine::Button* play : parts_.playButtons) {
-    play->OnClick().RemoveAllListeners();
-    play->OnClick().AddListener([self = engine::MakeWeak(this)] {
-      if (self && self->playAction_) self->playAction_();
-    });
-  }
+  const std::int32_t stars = GetStars();
+  parts_.completed->Initialize(Number(), stars, playAction_);
+  parts_.unlocked->Initialize(Number(), stars, RewardCoins(), playAction_);
+  parts_.locked->Initialize(Number(), price_, RewardCoins(), [self = engine::MakeWeak(this)] {
+    if (!self) return;
+    self->saver_->Unlock(*self->data_.Config);
+    self->Unlock();
+  });
   debugUnlock_ = signalBus_->Subscribe<DebugUnlockEveryChallenge>([this] { Unlock(); }, Token());
   UpdateView();
 }
@@ -48,42 +46,42 @@ void ChallengeView::UpdateView() {
                                  .completed = saver_->IsCompleted(config.LevelNumber),
                                  .previousCompleted = availability_->PreviousChallengeCompleted(config),
                                  .bought = saver_->IsUnlocked(config.LevelNumber)};
-  const ChallengeCardState state = ChallengeCards::StateOf(facts);
-  if (parts_.reachText != nullptr) parts_.reachText->SetText(ChallengeCards::ReachText(config.OpenRule));
-  SetTexts(parts_.rewardTexts, std::to_string(data_.Reward ? data_.Reward->Coins : 0));
-  for (StarsPanel* stars : parts_.starsPanels) stars->SetupStars(saver_->StarsOf(config.LevelNumber));
-  if (state == ChallengeCardState::Unlocked) {
-    Unlock();
-  } else {
-    Show(state);
+  switch (ChallengeCards::StateOf(facts)) {
+    case ChallengeCardState::NotAvailable:
+      parts_.notAvailable->Initialize(Number(), ChallengeCards::ReachText(config.OpenRule));
+      return Show(ChallengeCardState::NotAvailable);
+    case ChallengeCardState::Completed:
+      parts_.completed->Initialize(Number(), GetStars(), playAction_);
+      return Show(ChallengeCardState::Completed);
+    case ChallengeCardState::Unlocked:
+      return Unlock();
+    case ChallengeCardState::Locked:
+      return Show(ChallengeCardState::Locked);
+    case ChallengeCardState::CompletePrevious:
+      parts_.completePrevious->Initialize(Number());
+      return Show(ChallengeCardState::CompletePrevious);
   }
 }
 
-void ChallengeView::TryUnlock() {
-  provider_->SetLastLevelNumber(Number());
-  if (!wallet_->TrySpend(money_->Create(kCoin, price_), "Challenge_" + std::to_string(Number()))) {
-    signalBus_->Fire<NotEnoughCoins>();
-    return;
-  }
-  saver_->Unlock(*data_.Config);
-  Unlock();
-}
-
-// A bought card shows its play button and tells the page tutorial, on every refresh.
+// A bought card shows its play button and tells the page tutorial, on every refresh. The sale view, when it
+// was showing, fades out on its own.
 void ChallengeView::Unlock() {
-  Show(ChallengeCardState::Unlocked);
+  state_ = ChallengeCardState::Unlocked;
+  SetViewActive(parts_.unlocked, true);
+  SetViewActive(parts_.notAvailable, false);
+  SetViewActive(parts_.completed, false);
+  SetViewActive(parts_.completePrevious, false);
+  parts_.unlocked->Initialize(Number(), GetStars(), RewardCoins(), playAction_);
   signalBus_->Fire(ChallengeBought{data_.Config->Info()});
 }
 
 void ChallengeView::Show(ChallengeCardState state) {
   state_ = state;
-  for (std::size_t i = 0; i < parts_.states.size(); ++i) {
-    if (parts_.states[i] != nullptr) parts_.states[i]->SetActive(i == static_cast<std::size_t>(state));
-  }
-}
-
-void ChallengeView::SetTexts(const std::vector<engine::Text*>& texts, const std::string& text) {
-  for (engine::Text* label : texts) label->SetText(text);
+  SetViewActive(parts_.notAvailable, state == ChallengeCardState::NotAvailable);
+  SetViewActive(parts_.locked, state == ChallengeCardState::Locked);
+  SetViewActive(parts_.unlocked, state == ChallengeCardState::Unlocked);
+  SetViewActive(parts_.completed, state == ChallengeCardState::Completed);
+  SetViewActive(parts_.completePrevious, state == ChallengeCardState::CompletePrevious);
 }
 
 }  // namespace Game

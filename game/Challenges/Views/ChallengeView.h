@@ -1,59 +1,45 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "framework/Currencies/MoneyFactory.h"
-#include "framework/Shared/Wallet/IWallet.h"
 #include "game/Challenges/ChallengeAvailabilityChecker.h"
 #include "game/Challenges/ChallengeLevelsLoader.h"
-#include "game/Challenges/ChallengesLevelProvider.h"
 #include "game/Challenges/ChallengesSaver.h"
 #include "game/Challenges/Views/ChallengeCards.h"
-#include "game/Challenges/Views/StarsPanel.h"
+#include "game/Challenges/Views/ChallengeStateViews.h"
 
 namespace Game {
 
-// The template parts of a card: one object per state (in ChallengeCardState order) and what they show.
+// The card's five state views, each on an object of its own below the card.
 struct ChallengeViewParts {
-  std::array<engine::GameObject*, 5> states{};
-  std::vector<engine::Text*> numberTexts;
-  engine::Text* reachText = nullptr;
-  engine::Text* priceText = nullptr;
-  std::vector<engine::Text*> rewardTexts;
-  engine::Button* buyButton = nullptr;
-  std::vector<engine::Button*> playButtons;
-  std::vector<StarsPanel*> starsPanels;
+  ChallengeViewNotAvailable* notAvailable = nullptr;
+  ChallengeViewLocked* locked = nullptr;
+  ChallengeViewUnlocked* unlocked = nullptr;
+  ChallengeViewCompleted* completed = nullptr;
+  ChallengeViewCompletePrevious* completePrevious = nullptr;
 };
 
 // One challenge's card on the challenges page: it shows the state the challenge is in, sells it for coins
 // and starts it.
 class ChallengeView final : public engine::Component {
  public:
-  static constexpr const char* kCoin = "Coin";
-
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ChallengesSaver> saver,
-              std::shared_ptr<ChallengeAvailabilityChecker> availability, std::shared_ptr<Corvath::Wallet::IWallet> wallet,
-              std::shared_ptr<Corvath::Currencies::MoneyFactory> money,
-              std::shared_ptr<ChallengesLevelProvider> provider);
-  void SetParts(ChallengeViewParts parts) { parts_ = std::move(parts); }
+              std::shared_ptr<ChallengeAvailabilityChecker> availability);
+  void SetParts(ChallengeViewParts parts) { parts_ = parts; }
 
   void Initialize(const ChallengeData& data, std::int32_t price, std::function<void()> playAction);
   void UpdateView();
-  // Spends the price; without the coins the shell's get-more-coins window opens.
-  void TryUnlock();
+  std::int32_t GetStars() const;
 
   ChallengeCardState State() const { return state_; }
   std::int32_t Price() const { return price_; }
   std::int32_t Number() const;
+  const ChallengeViewParts& Parts() const { return parts_; }
 
  protected:
   void OnDestroy() override { debugUnlock_.Reset(); }
@@ -61,14 +47,11 @@ class ChallengeView final : public engine::Component {
  private:
   void Show(ChallengeCardState state);
   void Unlock();
-  void SetTexts(const std::vector<engine::Text*>& texts, const std::string& text);
+  std::int32_t RewardCoins() const;
 
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<ChallengesSaver> saver_;
   std::shared_ptr<ChallengeAvailabilityChecker> availability_;
-  std::shared_ptr<Corvath::Wallet::IWallet> wallet_;
-  std::shared_ptr<Corvath::Currencies::MoneyFactory> money_;
-  std::shared_ptr<ChallengesLevelProvider> provider_;
   ChallengeViewParts parts_;
   ChallengeData data_;
   std::int32_t price_ = 0;
