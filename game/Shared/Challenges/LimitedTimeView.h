@@ -32,6 +32,7 @@ class LimitedTimeView : public Corvath::Ui::Window {
     clock_ = clock.empty() ? nullptr : std::move(clock.front());
   }
   bool IsWarning() const { return warning_; }
+  engine::Text* TimeTextElement() const { return timeText_.Get(); }
 
   engine::WeakRef<engine::Transform> TimerIcon;
   engine::WeakRef<BumpAnimation> TimerPanelBump;

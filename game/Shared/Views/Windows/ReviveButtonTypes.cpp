@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "framework/Shared/Ui/Window.h"
 #include "game/Shared/Views/Windows/ReviveButtons.h"
 #include "game/Shared/Views/TemplateParts.h"
 
@@ -12,7 +13,8 @@ using engine::TemplateContext;
 using nlohmann::json;
 
 // The offer's "button" (which runs it), "noConnection" (shown while no ad is ready), "text" (its text a
-// format with {0}) and "alphaFader".
+// format with {0}), "alphaFader", and "closesWindowWhenWatched": the window it stands in closes once the
+// amount is granted, so that play goes on.
 template <class T>
 void ConfigureReviveButton(T& offer, const json& p, const TemplateContext& context) {
   auto* button = TemplateParts::Optional<engine::Button>(context, p, "button");
@@ -20,6 +22,12 @@ void ConfigureReviveButton(T& offer, const json& p, const TemplateContext& conte
   if (p.contains("noConnection")) offer.SetNoConnection(TemplateParts::Object(context, p, "noConnection"));
   offer.SetParts(TemplateParts::Optional<engine::Text>(context, p, "text"),
                  TemplateParts::Optional<AlphaFader>(context, p, "alphaFader"));
+  if (p.value("closesWindowWhenWatched", false)) {
+    offer.WatchedAd().AddListener([self = engine::MakeWeak(&offer)] {
+      if (!self) return;
+      if (auto* window = self->GetGameObject().template GetComponentInParent<Corvath::Ui::Window>()) window->Close();
+    });
+  }
   if (button == nullptr) return;
   button->OnClick().AddListener([self = engine::MakeWeak(&offer)] {
     if (self) self->WatchAd();

@@ -47,12 +47,16 @@ class ReviveAdButton : public RwAdButton {
     Hide();
   }
   void UpdateButtonInteractivity(bool ready) override {
-    RwAdButton::UpdateButtonInteractivity(ready && offer_ != nullptr);
+    RwAdButton::UpdateButtonInteractivity(ready && offer_ != nullptr && !hidden_);
   }
   void Show() {
+    hidden_ = false;
     if (AlphaFader* fader = fader_.Get()) fader->FadeIn();
   }
+  // Faded out, it takes no more taps: an offer used up cannot be bought again unseen.
   void Hide() {
+    hidden_ = true;
+    UpdateButtonInteractivity(false);
     if (AlphaFader* fader = fader_.Get()) fader->FadeOut();
   }
 
@@ -71,6 +75,7 @@ class ReviveAdButton : public RwAdButton {
   engine::WeakRef<engine::Text> text_;
   engine::WeakRef<AlphaFader> fader_;
   std::int32_t amount_ = Default;
+  bool hidden_ = false;
 };
 
 // "+{0} Moves".
