@@ -1,5 +1,6 @@
 #include "game/TimeAttack/Install/TimeAttackInstaller.h"
 
+#include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/SignalWrapper.h"
 #include "framework/Game/Flow/WaitFrameCommand.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
@@ -17,6 +18,8 @@
 #include "game/TimeAttack/TimeAttackLevelLoadingService.h"
 #include "game/TimeAttack/TimeAttackLevelProvider.h"
 #include "game/TimeAttack/TimeAttackSaver.h"
+#include "game/TimeAttack/Views/TimeAttackTemplateTypes.h"
+#include "game/TimeAttack/Views/TimeAttackWindows.h"
 
 namespace Game {
 namespace {
@@ -40,6 +43,7 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> TimeAttackInstaller:
 }
 
 void TimeAttackInstaller::InstallBindings() {
+  RegisterTimeAttackTemplates(*Container().Resolve<engine::ComponentRegistry>());
   DeclareSignals();
   BindServices();
   BindRows();
@@ -70,6 +74,7 @@ void TimeAttackInstaller::BindServices() const {
       .NonLazy();
   container.BindInterfacesAndSelfTo<TimeAttackExtraBottleService, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<TimeAttackLevelLoadingService>().AsSingle();
+  container.Bind<ITimeAttackWindows>().To<TimeAttackWindows>().AsSingle();
   container.Bind<TimeAttackWonLevelRecord>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<TimeAttackWonLevelRecord>(*c.Resolve<engine::SignalBus>(),
