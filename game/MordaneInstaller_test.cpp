@@ -82,7 +82,7 @@ TEST(CompositionRootRows, EachSignalKeepsItsRowsInOrder) {
        "SignalWrapper<SaveNotifications> > SendNotificationsAnalyticsEvents > SignalWrapper<HomeInitialized>"},
       {21, "LevelStarted",
        "UpdateAdMediatorProviderCommand > LevelStartedStatus > CreateGameWindow > FadeOutCommand > "
-       "ShowLevelBannerCommand > SignalWrapper<CheckConnection>"},
+       "ShowLevelBannerCommand > CreateChallengeMissionView > SignalWrapper<CheckConnection>"},
       {22, "LevelCompleting",
        "CheckIfLevelCompletionEndedCommand > UpdateAdMediatorProviderCommand > WaitAfterLevelCompletingCommand > "
        "LevelCompletingStatus > CalculateStandardLevelRewardCommand > ShowLevelCompletedAdCommand > WaitFrameCommand > "

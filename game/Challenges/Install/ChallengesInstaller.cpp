@@ -4,6 +4,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Game/Flow/SignalWrapper.h"
 #include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Game/Flow/WaitFrameCommand.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
@@ -18,6 +19,7 @@
 #include "game/Challenges/LoadedChallengeCoins.h"
 #include "game/Challenges/Missions/ReviveOffers.h"
 #include "game/Challenges/Missions/LimitedMovesSystem.h"
+#include "game/Challenges/Missions/LimitedMovesTutorialWindow.h"
 #include "game/Challenges/Missions/LimitedTimeSystem.h"
 #include "game/Challenges/Missions/MissionStars.h"
 #include "game/Challenges/Missions/MissionTemplateTypes.h"
@@ -32,6 +34,7 @@
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/Currencies/ChallengeLevelReward.h"
 #include "game/Shared/EmptyModuleInitializer.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/ShapesGame/Input/FigureSelector.h"
@@ -197,6 +200,7 @@ void ChallengesInstaller::BindRows() const {
   BindSignalToCommand<PrepareChallengeLevel>().To<PrepareChallengeLevelCommand>();
   BindSignalToCommand<ChallengeCompleted>().To<RecordCompletedChallengeCommand>();
   BindSignalToCommand<ShowChallengeUnlockedWindow>().To<TryShowChallengeUnlockedWindowCommand>();
+  BindSignalToCommand<LimitedMovesTutorialStarted>().To<Flow::Commands::WaitFrameCommand>().To<WindowCreationWrapper<LimitedMovesTutorialWindow>>();
 }
 
 }  // namespace Game

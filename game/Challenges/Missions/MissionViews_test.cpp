@@ -9,6 +9,7 @@
 #include "framework/Shared/Ui/Components/UiComponents.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/testing/LayoutCheck.h"
+#include "game/Challenges/Missions/LimitedMovesTutorialWindow.h"
 #include "game/Challenges/Missions/LimitedMovesView.h"
 #include "game/Challenges/Missions/MissionTemplateTypes.h"
 #include "game/Challenges/Missions/testing/MissionsRig.h"
@@ -57,7 +58,8 @@ class MissionViewsTest : public ::testing::Test {
                                &testing::WindowTestApp::Declare<PrepareChallengeLevel>,
                                &testing::WindowTestApp::Declare<GameStatusChanged>,
                                &testing::WindowTestApp::Declare<RightBottleSelected>,
-                               &testing::WindowTestApp::Declare<LevelNotCompleted>}) {
+                               &testing::WindowTestApp::Declare<LevelNotCompleted>,
+                               &testing::WindowTestApp::Declare<ChallengesTutorialWindowClosed>}) {
       (app_.*declare)();
     }
     challenges_->Initialize();
@@ -68,7 +70,7 @@ class MissionViewsTest : public ::testing::Test {
     c.Bind<ILevelClock>().FromInstance(clock_);
   }
 
-  testing::WindowTestApp app_{"UI/LimitedMovesView", "UI/LimitedTimeView"};
+  testing::WindowTestApp app_{"UI/LimitedMovesView", "UI/LimitedTimeView", "UI/LimitedMovesTutorialWindow"};
   std::shared_ptr<engine::SignalBus> signals_ = app_.Container().Resolve<engine::SignalBus>();
   std::shared_ptr<testing::TestScenes> scenes_ = std::make_shared<testing::TestScenes>();
   std::shared_ptr<ChallengesLevelProvider> challenges_ = std::make_shared<ChallengesLevelProvider>(signals_, scenes_);
@@ -116,6 +118,53 @@ TEST_F(MissionViewsTest, TheCountDownShowsWholeSecondsAndWarnsUnderTenSecondsUnt
   EXPECT_FALSE(view.IsWarning());
 }
 
+class MovesTutorialTest : public MissionViewsTest {
+ protected:
+  MovesTutorialTest() {
+    app_.Trace<BlockInput>("BlockInput");
+    app_.Trace<ResumeInput>("ResumeInput");
+    app_.Trace<ChallengesTutorialWindowClosed>("ChallengesTutorialWindowClosed");
+    scenes_->sort = true;
+    auto config = std::make_shared<ChallengeConfig>(testing::ChallengesRig::Record("c1"));
+    config->Mission = {ChallengeType::LimitedMoves, 10};
+    signals_->Fire<SwitchToChallenges>();
+    signals_->Fire(ChallengeStarting{config});
+  }
+  void TapAndWait(LimitedMovesTutorialWindow& window) {
+    app_.Press(window, "Content/Panel/Button");
+    for (int frame = 0; frame < 120 && app_.Windows().FindWindow<LimitedMovesTutorialWindow>() != nullptr; ++frame) {
+      app_.Engine().Frame();
+    }
+  }
+};
+
+TEST_F(MovesTutorialTest, ATapFliesTheMovesIntoTheHiddenMovesViewWhichBumpsAndInputReturns) {
+  auto& view = app_.Open<LimitedMovesView>();
+  auto& window = app_.Open<LimitedMovesTutorialWindow>();
+  EXPECT_FALSE(view.GetGameObject().ActiveSelf());
+  EXPECT_EQ(window.movesText->GetText(), "10 Moves");
+  app_.Press(window, "Content/Panel/Button");
+  bool bumped = false;
+  for (int frame = 0; frame < 120 && !bumped; ++frame) {
+    app_.Engine().Frame();
+    bumped = view.GetGameObject().ActiveSelf() && view.MovesTextBump()->IsPlaying();
+  }
+  EXPECT_TRUE(bumped);
+  for (int frame = 0; frame < 60 && app_.Windows().FindWindow<LimitedMovesTutorialWindow>() != nullptr; ++frame) {
+    app_.Engine().Frame();
+  }
+  EXPECT_EQ(app_.Windows().FindWindow<LimitedMovesTutorialWindow>(), nullptr);
+  EXPECT_TRUE(view.GetGameObject().ActiveSelf());
+  EXPECT_EQ(app_.trace, (std::vector<std::string>{"BlockInput", "ResumeInput", "ChallengesTutorialWindowClosed"}));
+}
+
+TEST_F(MovesTutorialTest, WithoutAMovesViewTheTapFadesTheWindowAndClosesIt) {
+  auto& window = app_.Open<LimitedMovesTutorialWindow>();
+  TapAndWait(window);
+  EXPECT_EQ(app_.Windows().FindWindow<LimitedMovesTutorialWindow>(), nullptr);
+  EXPECT_EQ(app_.trace, (std::vector<std::string>{"BlockInput", "ResumeInput", "ChallengesTutorialWindowClosed"}));
+}
+
 TEST(MissionTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   engine::ComponentRegistry registry;
   engine::UiTemplateTypes::Register(registry);
@@ -124,7 +173,7 @@ TEST(MissionTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   RegisterShellViews(registry);
   RegisterReminderTemplates(registry);
   RegisterMissionTemplates(registry);
-  for (const char* path : {"UI/LimitedMovesView", "UI/LimitedTimeView"}) {
+  for (const char* path : {"UI/LimitedMovesView", "UI/LimitedTimeView", "UI/LimitedMovesTutorialWindow"}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " on " << screen.Describe();

@@ -1,7 +1,8 @@
 // A move-limited sort level played in the real game, run headless on the fixed clock at two screen sizes:
 // the moves view counts pours and not selections, the last move stops play and the failed window offers
 // extra moves for the rewarded placeholder; a watched ad gives the moves back and play goes on, a closed one
-// gives nothing.
+// gives nothing. A limited-time challenge waits for the first bottle, stops under the pause window and runs
+// on after extra time.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,7 +43,8 @@ struct Places {
   // The first bottle of the top row, and the lower row's first three (the last two start empty).
   std::string TopBottle() const { return At(135, 553); }
   std::string LowBottle(int index) const { return At(270 + 270 * index, 1103); }
-  std::string MovesButton() const { return At(540, 780); }
+  // The failed window's extra moves or extra time, at the same place.
+  std::string ReviveButton() const { return At(540, 780); }
   std::string AdClose() const { return At(960, 120); }
 };
 
@@ -110,7 +112,7 @@ TEST_P(MovesLimitRunTest, TheLastPourStopsPlayAndAWatchedAdGivesTheMovesBack) {
   const Places places = PlacesOfScreen();
   double time = 0;
   std::string script = OutOfMovesScript(places, dumps_, time);
-  script += std::to_string(time + 0.5) + " tap " + places.MovesButton() + "\n";
+  script += std::to_string(time + 0.5) + " tap " + places.ReviveButton() + "\n";
   script += std::to_string(time + 10) + " dump-ui " + dumps_.Of("watched").string() + "\n";
   script += std::to_string(time + 10.5) + " tap " + places.LowBottle(1) + "\n";
   script += std::to_string(time + 11.1) + " tap " + places.LowBottle(2) + "\n";
@@ -135,7 +137,7 @@ TEST_P(MovesLimitRunTest, AClosedAdGivesNothingAndTheOfferFades) {
   const Places places = PlacesOfScreen();
   double time = 0;
   std::string script = OutOfMovesScript(places, dumps_, time);
-  script += std::to_string(time + 0.5) + " tap " + places.MovesButton() + "\n";
+  script += std::to_string(time + 0.5) + " tap " + places.ReviveButton() + "\n";
   script += std::to_string(time + 2) + " tap " + places.AdClose() + "\n";
   script += std::to_string(time + 4) + " dump-ui " + dumps_.Of("closed").string() + "\n";
   script += std::to_string(time + 4.1) + " quit\n";
@@ -152,6 +154,53 @@ TEST_P(MovesLimitRunTest, AClosedAdGivesNothingAndTheOfferFades) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MovesLimitRunTest, ::testing::Values("1080x1920", "720x1280"));
+
+// Challenge 1 played against a 20-second clock: bought and started from the challenges page.
+void WriteTimedOverlay(const std::filesystem::path& overlay) {
+  testing::WriteFile(overlay / "Configs" / "tutorials_config.json",
+                     R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false},
+                         "limitedTimeSystemTutorialConfig": {"isEnabled": false, "showCount": 2}})");
+  testing::WriteFile(overlay / "Configs" / "challenges_unlockstep.json",
+                     R"({"UnlockRules": [{"LevelNumber": {"From": 1, "To": 2}, "Step": 0},
+                                         {"LevelNumber": {"From": 3, "To": 20}, "Step": 1}]})");
+  testing::WriteFile(overlay / "Configs" / "wallet_defaults.json", R"({"currencies": {"Coin": 100}})");
+  testing::WriteFile(overlay / "Configs" / "challenges_levels.json",
+                     R"({"levels": [{"ChallengeLevelId": "Challenge_01", "Mode": "Sort", "ModeLevelId": "SortLevel_0004",
+                                     "OpenRule": {"Mode": "Sort", "TargetLevel": 0},
+                                     "Mission": {"Type": "LimitedTime", "Limit": 20}}]})");
+}
+
+class TimeLimitRunTest : public MovesLimitRunTest {};
+
+TEST_P(TimeLimitRunTest, TheClockWaitsForTheFirstBottleStopsUnderThePauseWindowAndRunsOnAfterExtraTime) {
+  const Places places = PlacesOfScreen();
+  const std::string script = "0 wait-for 60 log AppOpeningDone\n1 tap " + places.At(145, 1815) + "\n3 tap " +
+                             places.At(229, 566) + "\n5 tap " + places.At(229, 566) +
+                             "\n8 wait-for 30 ui LimitedTimeView\n10 dump-ui " + dumps_.Of("armed").string() +
+                             "\n10.5 tap " + places.At(108, 1009) + "\n13.5 dump-ui " + dumps_.Of("running").string() +
+                             "\n13.6 tap " + places.At(110, 100) + "\n17.5 dump-ui " + dumps_.Of("paused").string() +
+                             "\n17.6 tap " + places.At(540, 1175) + "\n28 wait-for 20 ui LevelFailedWindow\n30 dump-ui " +
+                             dumps_.Of("failed").string() + "\n30.5 tap " + places.ReviveButton() + "\n40 dump-ui " +
+                             dumps_.Of("extra").string() + "\n43 dump-ui " + dumps_.Of("later").string() + "\n43.1 quit\n";
+  WriteTimedOverlay(folder_.Path() / "overlay");
+  testing::WriteFile(folder_.Path() / "script.txt", script);
+  testing::RunGameWith(folder_.Path() / "data", folder_.Path() / "overlay",
+                       std::string("--fixed-fps 30 --screen ") + GetParam() + " --script '" +
+                           (folder_.Path() / "script.txt").string() + "'");
+
+  EXPECT_THAT(TextsIn(dumps_.Of("armed")), ::testing::Contains("Panel/Time=00:20"));
+  EXPECT_THAT(TextsIn(dumps_.Of("running")), ::testing::Contains("Panel/Time=00:16"));
+  EXPECT_THAT(TextsIn(dumps_.Of("paused")), ::testing::Contains("Panel/Time=00:16"));
+  const auto failed = TextsIn(dumps_.Of("failed"));
+  EXPECT_THAT(failed, ::testing::Contains("Panel/Time=00:00"));
+  EXPECT_THAT(failed, ::testing::Contains("Panel/Phrase=Out of time!"));
+  EXPECT_THAT(failed, ::testing::Contains("TimeButton/Label=AD   +15 s"));
+  EXPECT_FALSE(Shows(dumps_.Of("extra"), "LevelFailedWindow"));
+  EXPECT_THAT(TextsIn(dumps_.Of("extra")), ::testing::Contains("Panel/Time=00:13"));
+  EXPECT_THAT(TextsIn(dumps_.Of("later")), ::testing::Contains("Panel/Time=00:10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TimeLimitRunTest, ::testing::Values("1080x1920", "720x1280"));
 
 }  // namespace
 }  // namespace Game

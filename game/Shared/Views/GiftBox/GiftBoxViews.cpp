@@ -197,6 +197,11 @@ engine::Task<void> GetRewardForAd::TryGetRewardedGiftBox() {
   }
 }
 
+void HiddenButton::ShowButton() {
+  pending_.Kill();
+  if (button_) button_->SetActive(true);
+}
+
 void HiddenButton::ShowButtonAfterDelay() {
   if (!button_) return;
   button_->SetActive(false);

@@ -150,6 +150,8 @@ class HiddenButton : public engine::Component {
  protected:
   void OnEnable() override { ShowButtonAfterDelay(); }
   virtual void ShowButtonAfterDelay();
+  // At once, dropping a delayed show still waiting.
+  void ShowButton();
 
  private:
   engine::WeakRef<engine::GameObject> button_;

@@ -46,6 +46,12 @@ FailedLevelFacts LevelFailedWindow::Facts() const {
   return facts;
 }
 
+bool LevelFailedWindow::OffersRevive() const {
+  if (!challenges_) return false;
+  const FailedWindowView view = ChooseFailedWindowView(Facts());
+  return view.chooseOffer && (view.extraMoves || view.extraTime);
+}
+
 void LevelFailedWindow::Start() {
   signalBus_->Fire<DisableButtons>();
   Show(ChooseFailedWindowView(Facts()));

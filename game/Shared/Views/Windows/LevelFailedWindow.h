@@ -62,6 +62,8 @@ class LevelFailedWindow : public Corvath::Ui::Window {
   // Gives the level up: the failing sequence starts, once however often it is asked.
   void Lose();
   FailedLevelFacts Facts() const;
+  // Whether it offers extra moves or time.
+  bool OffersRevive() const;
 
  protected:
   void Start() override;

@@ -34,6 +34,11 @@ void ConfigureReviveButton(T& offer, const json& p, const TemplateContext& conte
   });
 }
 
+// "LevelFailedHiddenButton": "button" (the give-up control), "delay" (seconds).
+void ConfigureFailedHiddenButton(LevelFailedHiddenButton& hidden, const json& p, const TemplateContext& context) {
+  hidden.Configure(TemplateParts::Object(context, p, "button"), p.value("delay", 1.0f));
+}
+
 }  // namespace
 
 void RegisterReviveButtons(engine::ComponentRegistry& registry) {
@@ -42,6 +47,8 @@ void RegisterReviveButtons(engine::ComponentRegistry& registry) {
                                                            ConfigureReviveButton<AdditionalMovesButton>);
   UiTemplateTypes::RegisterInjected<AdditionalTimeButton>(registry, "AdditionalTimeButton",
                                                           ConfigureReviveButton<AdditionalTimeButton>);
+  UiTemplateTypes::RegisterInjected<LevelFailedHiddenButton>(registry, "LevelFailedHiddenButton",
+                                                             ConfigureFailedHiddenButton);
 }
 
 }  // namespace Game

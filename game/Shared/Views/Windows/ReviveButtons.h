@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/Shared/Views/Buttons/AdButtons.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shared/Views/GiftBox/GiftBoxViews.h"
+#include "game/Shared/Views/Windows/LevelFailedWindow.h"
 #include "game/Shared/Views/Windows/IReviveOffers.h"
 #include "game/Shared/Views/Windows/OfferText.h"
 
@@ -82,5 +84,19 @@ class ReviveAdButton : public RwAdButton {
 class AdditionalMovesButton final : public ReviveAdButton<IExtraMovesOffer, 3> {};
 // "+{0} s".
 class AdditionalTimeButton final : public ReviveAdButton<IExtraTimeOffer, 15> {};
+
+// The failed window's give-up control: shown after the base delay while the window offers a revive, and at
+// once when it offers none (a challenge's offers used up, a sort level's move packs all bought).
+class LevelFailedHiddenButton final : public HiddenButton {
+ protected:
+  void ShowButtonAfterDelay() override {
+    const auto* window = GetGameObject().GetComponentInParent<LevelFailedWindow>();
+    if (window != nullptr && !window->OffersRevive()) {
+      ShowButton();
+      return;
+    }
+    HiddenButton::ShowButtonAfterDelay();
+  }
+};
 
 }  // namespace Game
