@@ -63,7 +63,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, Corvath.Saves, Game.Flow, "
                        "VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, Corvath.Sound, VelloricGames.PlatformSpecific, "
-                       "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.Sort, "
+                       "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.TimeAttack, Game.Mordane.Sort, "
                        "Game.Mordane.Shapes, Game.Mordane.Challenges</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);

@@ -1,6 +1,6 @@
 #include "game/TimeAttack/TimeAttackExtraBottleService.h"
 
-#include "game/Shared/Challenges/TimeAttackSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/TimeAttack/TimeAttackLevelProvider.h"
 

@@ -8,7 +8,7 @@
 #include "ads/testing/TestAdDoubles.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
-#include "game/Shared/Challenges/TimeAttackSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
 #include "game/SortGame/Rules/SortLevelChoice.h"

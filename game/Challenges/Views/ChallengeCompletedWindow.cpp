@@ -5,7 +5,7 @@
 #include "engine/tweens/AwaitCompletion.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
-#include "game/Shared/Challenges/TimeAttackSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {

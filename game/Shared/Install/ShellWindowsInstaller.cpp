@@ -9,7 +9,7 @@
 #include "framework/notifications/Notification.h"
 #include "game/Ads/LevelFlowAdCommands.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
-#include "game/Shared/Challenges/TimeAttackSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/Connection/CheckConnectionLockableCommand.h"
 #include "game/Shared/GiftBox/UpdateGiftBoxesStatsCommand.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/Shared/Challenges/TimeAttackSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/SortGame/Rules/AdditionalBottleParts.h"
 #include "game/SortGame/SortSignals.h"
 

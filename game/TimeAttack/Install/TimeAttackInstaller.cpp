@@ -6,7 +6,7 @@
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
-#include "game/Shared/Challenges/TimeAttackSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 #include "game/Shared/InGamePlayerData.h"

@@ -16,7 +16,7 @@
 #include "game/Challenges/Views/ChallengeTemplates.h"
 #include "game/Challenges/testing/ChallengesRig.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
-#include "game/Shared/Challenges/TimeAttackSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
 #include "game/Shared/testing/TestWallet.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"

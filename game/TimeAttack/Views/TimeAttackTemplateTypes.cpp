@@ -5,7 +5,6 @@
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/AdditionalLevelRewardButton.h"
 #include "game/TimeAttack/Views/TimeAttackCompletedWindow.h"
-#include "game/TimeAttack/Views/TimeAttackLevelLabel.h"
 
 namespace Game {
 namespace {
@@ -42,11 +41,6 @@ void RegisterTimeAttackTemplates(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   UiTemplateTypes::RegisterWindow<TimeAttackCompletedWindow>(registry, "TimeAttackCompletedWindow",
                                                              ConfigureTimeAttackCompleted<TimeAttackCompletedWindow>);
-  // "TimeAttackLevelLabel": "text".
-  UiTemplateTypes::RegisterInjected<TimeAttackLevelLabel>(
-      registry, "TimeAttackLevelLabel", [](TimeAttackLevelLabel& label, const json& p, const TemplateContext& context) {
-        label.SetText(TemplateParts::Optional<engine::Text>(context, p, "text"));
-      });
   UiTemplateTypes::RegisterWindow<TimeAttackCompletedWindowMrec>(
       registry, "TimeAttackCompletedWindowMrec", ConfigureTimeAttackCompleted<TimeAttackCompletedWindowMrec>);
 }

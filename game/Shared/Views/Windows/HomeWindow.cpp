@@ -9,7 +9,7 @@
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/Shared/Challenges/TimeAttackSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/Views/DelayedSignals.h"
 #include "game/Shared/Views/Windows/HomeWindowPage.h"
 

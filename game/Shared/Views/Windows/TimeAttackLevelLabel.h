@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/objects/Component.h"
 #include "engine/ui/Text.h"
@@ -11,7 +13,10 @@ namespace Game {
 // The home page's time-attack button shows the saved level, "Level {0}", each time the page shows.
 class TimeAttackLevelLabel final : public engine::Component {
  public:
-  void Inject(std::shared_ptr<ITimeAttackLevelProvider> levels) { levels_ = std::move(levels); }
+  // Without the time attack the label keeps its template text.
+  void Inject(std::vector<std::shared_ptr<ITimeAttackLevelProvider>> levels) {
+    levels_ = levels.empty() ? nullptr : std::move(levels.front());
+  }
   void SetText(engine::Text* text) { text_ = engine::MakeWeak(text); }
 
  protected:
