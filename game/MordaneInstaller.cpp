@@ -187,8 +187,6 @@ void MordaneInstaller::BindPlayerServices() const {
   container.BindInterfacesAndSelfTo<GameParametersSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle()
       .NonLazy();
-  // Until the time attack comes: it stays at its first level. The challenges module binds the running challenge.
-  container.Bind<ITimeAttackLevelProvider>().To<NoChallengesLevelProvider>().AsSingle();
 }
 
 // Last, the level loop's own parts.

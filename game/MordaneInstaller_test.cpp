@@ -98,7 +98,7 @@ TEST(CompositionRootRows, EachSignalKeepsItsRowsInOrder) {
        "HideMRecCommand > ShowRestartAdCommand > SignalWrapper<LevelEnded> > WaitFrameCommand > "
        "RestartCurrentLevelCommand"},
       {29, "MoveToLevel",
-       "SignalWrapper<SwitchOffSaves> > WaitFrameCommand > SignalWrapper<ResetSortLevelModel> > "
+       "SignalWrapper<SwitchOffSaves> > WaitFrameCommand > SignalWrapper<ResetSortLevelModel> > IfNotTimeAttack > "
        "SignalWrapper<LevelStarting>"},
       {30, "SkipLevel",
        "SignalWrapper<LevelCompleting> > SignalWrapper<DisableButtons> > SignalWrapper<BlockInput> > "
@@ -116,6 +116,7 @@ TEST(CompositionRootRows, EachSignalKeepsItsRowsInOrder) {
       {38, "PrepareHomeWindow", "PrepareHomeWindowCommand"},
       {39, "SwitchToMordane", "HideHomeWindow"},
       {40, "SwitchToSort", "HideHomeWindow"},
+      {41, "SwitchToTimeAttack", "HideHomeWindow"},
       {42, "SwitchToChallenges", "UpdateAdMediatorProviderCommand > HideHomeWindow"},
       {43, "SwitchingToHome", "HideMRecCommand"},
       {44, "LevelStarting", "HideMRecCommand"},

@@ -257,6 +257,49 @@ void WriteShell(const std::vector<GatheredFigureConfig>& figures, const ContentO
       RecordText(ToJson(LevelAreas{{kMordaneTutorialArea, kMordaneMainArea}, {kSortTutorialArea, kSortMainArea}}));
 }
 
+// The time attack plays shipped sort levels against a clock: two easy ones to learn it, then sixty spread over
+// the sort order. A level's limit is 30 s plus 3 s a pour of its shortest solution, rounded up to 5 s.
+constexpr int kTimeAttackTutorialSortLevels[] = {3, 5};
+constexpr int kTimeAttackMainLevels = 60;
+constexpr int kTimeAttackFirstMainSortLevel = 11;
+constexpr int kTimeAttackMainSortLevelStep = 10;
+
+int TimeAttackLimit(int solutionLength) {
+  const int seconds = 30 + 3 * solutionLength;
+  return (seconds + 4) / 5 * 5;
+}
+
+ordered_json TimeAttackRecord(const std::string& id, int sortLevelNumber, const GeneratedContent& content) {
+  const SortLevelFacts& facts = content.sortLevels.at(static_cast<std::size_t>(sortLevelNumber - 1));
+  return {{"ChallengeLevelId", id},
+          {"Mode", "Sort"},
+          {"ModeLevelId", Numbered("SortLevel_", facts.number)},
+          {"Mission", {{"Type", "LimitedTime"}, {"Limit", TimeAttackLimit(facts.solutionLength)}}}};
+}
+
+void WriteTimeAttack(GeneratedContent& content) {
+  std::vector<std::string> tutorial;
+  std::vector<std::string> main;
+  std::vector<ordered_json> records;
+  for (const int level : kTimeAttackTutorialSortLevels) {
+    tutorial.push_back(Numbered("TimeAttack_Tutorial_", static_cast<int>(tutorial.size()) + 1, 1));
+    records.push_back(TimeAttackRecord(tutorial.back(), level, content));
+  }
+  for (int i = 0; i < kTimeAttackMainLevels; ++i) {
+    const int level = kTimeAttackFirstMainSortLevel + i * kTimeAttackMainSortLevelStep;
+    if (level > static_cast<int>(content.sortLevels.size())) break;
+    main.push_back(Numbered("TimeAttack_", i + 1, 3));
+    records.push_back(TimeAttackRecord(main.back(), level, content));
+  }
+  content.configTexts[ContentKeys::kTimeAttackLevels] = RecordText(
+      {{"CyclingEnabled", false},
+       {"CyclingStartNumber", 1},
+       {"RandomEnabled", false},
+       {"RandomStartNumber", 1},
+       {"TimeAttack", {{"TutorialLevelsOrder", tutorial}, {"MainLevelsOrder", main}}}});
+  content.configTexts[ContentKeys::kTimeAttackLevelsContent] = ArrayText(records, "{\"levels\": [", "]}");
+}
+
 }  // namespace
 
 GeneratedContent BuildContent(const ContentOptions& options) {
@@ -289,6 +332,7 @@ GeneratedContent BuildContent(const ContentOptions& options) {
   content.configTexts[ContentKeys::kMordaneLevelsOrder] = RecordText(ToJson(shapesOrder));
 
   WriteShell(figures, options, content);
+  WriteTimeAttack(content);
   return content;
 }
 

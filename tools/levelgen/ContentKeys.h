@@ -13,6 +13,8 @@ inline constexpr const char* kMordaneLevelsOrder = "mordane_levels_order";
 inline constexpr const char* kLevelsOrder = "levels_order";
 inline constexpr const char* kLevelsSettings = "levels_settings";
 inline constexpr const char* kLevelConfigPrefix = "level_";
+inline constexpr const char* kTimeAttackLevels = "time_attack_levels";
+inline constexpr const char* kTimeAttackLevelsContent = "time_attack_levels_content";
 
 // Where the list of level area templates lives, relative to the resource store.
 inline constexpr const char* kLevelAreasPath = "Levels/LevelAreas.json";

@@ -149,7 +149,7 @@ void ChallengesInstaller::BindMissions() const {
   container.Bind<IChallengeReviveAllowance>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<ChallengeReviveAllowance>(c.Resolve<ChallengesLevelProvider>(),
-                                                          c.Resolve<ChallengesSaver>());
+                                                          c.Resolve<ChallengesSaver>(), c.TryResolve<TimeAttackSaver>());
       })
       .AsSingle();
   container.Bind<ISortLevelMoves>()
@@ -168,7 +168,8 @@ void ChallengesInstaller::BindMissions() const {
   container.Bind<IExtraTimeOffer>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<ExtraTimeOffer>(c.Resolve<LimitedTimeSystem>(), c.Resolve<ChallengeConfigs>(),
-                                                c.Resolve<ChallengesLevelProvider>(), c.Resolve<ChallengesSaver>());
+                                                c.Resolve<ChallengesLevelProvider>(), c.Resolve<ChallengesSaver>(),
+                                                c.TryResolve<TimeAttackSaver>());
       })
       .AsSingle();
   container.Bind<IChallengeMissionViews>()

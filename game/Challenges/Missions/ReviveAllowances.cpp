@@ -12,7 +12,10 @@ MissionType ChallengeReviveAllowance::CurrentMissionType() const {
 
 bool ChallengeReviveAllowance::CanOfferExtra(MissionType mission, std::int32_t challengeLevel) const {
   const auto& challenge = challenges_->CurrentChallengeConfig();
-  if (!challenge || challenge->IsTimeAttack || mission == MissionType::Other) return false;
+  if (!challenge || mission == MissionType::Other) return false;
+  if (challenge->IsTimeAttack) {
+    return mission == MissionType::LimitedTime && timeAttack_ && timeAttack_->IsAdditionalTimeByAdAllowed();
+  }
   const ChallengeType type = mission == MissionType::LimitedMoves ? ChallengeType::LimitedMoves : ChallengeType::LimitedTime;
   return saver_->IsAdditionalAbilitiesByAdAllowed(type, challengeLevel);
 }

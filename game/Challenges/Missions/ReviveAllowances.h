@@ -7,15 +7,17 @@
 #include "game/Challenges/Missions/MissionLevel.h"
 #include "game/Shared/Views/Windows/LevelFailedWindow.h"
 #include "game/SortGame/SortModeConfigs.h"
+#include "game/TimeAttack/TimeAttackSaver.h"
 
 namespace Game {
 
-// The running challenge's limit and its revive offers left, as "ChallengesSave" counts them. The time
-// attack keeps its own count, which comes with it: until then a time-attack level offers nothing more.
+// The running challenge's limit and its revive offers left, as "ChallengesSave" counts them; a time-attack
+// level's extra time as "TimeAttackSave" counts it (without the time attack, nothing more).
 class ChallengeReviveAllowance final : public IChallengeReviveAllowance {
  public:
-  ChallengeReviveAllowance(std::shared_ptr<ChallengesLevelProvider> challenges, std::shared_ptr<ChallengesSaver> saver)
-      : challenges_(std::move(challenges)), saver_(std::move(saver)) {}
+  ChallengeReviveAllowance(std::shared_ptr<ChallengesLevelProvider> challenges, std::shared_ptr<ChallengesSaver> saver,
+                           std::shared_ptr<TimeAttackSaver> timeAttack = nullptr)
+      : challenges_(std::move(challenges)), saver_(std::move(saver)), timeAttack_(std::move(timeAttack)) {}
 
   MissionType CurrentMissionType() const override;
   bool CanOfferExtra(MissionType mission, std::int32_t challengeLevel) const override;
@@ -23,6 +25,7 @@ class ChallengeReviveAllowance final : public IChallengeReviveAllowance {
  private:
   std::shared_ptr<ChallengesLevelProvider> challenges_;
   std::shared_ptr<ChallengesSaver> saver_;
+  std::shared_ptr<TimeAttackSaver> timeAttack_;
 };
 
 // The plain sort level's move packs bought with ads against "sort_limited_moves_config".

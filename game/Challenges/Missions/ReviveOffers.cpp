@@ -32,9 +32,23 @@ engine::Task<bool> ExtraTimeOffer::WatchAdFor(std::int32_t seconds) {
   co_return watched;
 }
 
+bool ExtraTimeOffer::InTimeAttack() const {
+  const auto& challenge = challenges_->CurrentChallengeConfig();
+  return timeAttack_ && challenge && challenge->IsTimeAttack;
+}
+
+std::int32_t ExtraTimeOffer::AmountPerAd() const {
+  if (InTimeAttack()) return timeAttack_->Configs().TimeAttackLevelConfig.AdditionalTimeCount;
+  return configs_->ChallengesFailConfig.additionalTimeCount;
+}
+
 void ExtraTimeOffer::CountTakenOffer() {
   const auto& challenge = challenges_->CurrentChallengeConfig();
-  if (!challenges_->Active() || !challenge || challenge->IsTimeAttack) return;
+  if (!challenges_->Active() || !challenge) return;
+  if (challenge->IsTimeAttack) {
+    if (timeAttack_) timeAttack_->CountAdditionalTimeByAd();
+    return;
+  }
   if (saver_->IsAdditionalAbilitiesByAdAllowed(challenge->Mission.Type, challenge->LevelNumber)) {
     saver_->IncreaseAdditionalAbilitiesRwProposalsCountForLevel(challenge->LevelNumber);
   }

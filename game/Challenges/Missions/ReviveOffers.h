@@ -10,6 +10,7 @@
 #include "game/Challenges/Missions/LimitedTimeSystem.h"
 #include "game/Shared/Views/Windows/IReviveOffers.h"
 #include "game/SortGame/SortModeConfigs.h"
+#include "game/TimeAttack/TimeAttackSaver.h"
 
 namespace Game {
 
@@ -38,16 +39,17 @@ class ExtraMovesOffer final : public IExtraMovesOffer {
   Parts parts_;
 };
 
-// Extra seconds for an ad on a limited-time challenge, counted against the challenge's offers. The time
-// attack's amount and count come with it.
+// Extra seconds for an ad on a limited-time challenge, counted against the challenge's offers; on a
+// time-attack level the time attack's amount, counted (and saved at once) in "TimeAttackSave".
 class ExtraTimeOffer final : public IExtraTimeOffer {
  public:
   ExtraTimeOffer(std::shared_ptr<LimitedTimeSystem> clock, std::shared_ptr<ChallengeConfigs> configs,
-                 std::shared_ptr<ChallengesLevelProvider> challenges, std::shared_ptr<ChallengesSaver> saver)
+                 std::shared_ptr<ChallengesLevelProvider> challenges, std::shared_ptr<ChallengesSaver> saver,
+                 std::shared_ptr<TimeAttackSaver> timeAttack = nullptr)
       : clock_(std::move(clock)), configs_(std::move(configs)), challenges_(std::move(challenges)),
-        saver_(std::move(saver)) {}
+        saver_(std::move(saver)), timeAttack_(std::move(timeAttack)) {}
 
-  std::int32_t AmountPerAd() const override { return configs_->ChallengesFailConfig.additionalTimeCount; }
+  std::int32_t AmountPerAd() const override;
   engine::Task<bool> WatchAdFor(std::int32_t seconds) override;
   void CountTakenOffer() override;
 
@@ -56,6 +58,9 @@ class ExtraTimeOffer final : public IExtraTimeOffer {
   std::shared_ptr<ChallengeConfigs> configs_;
   std::shared_ptr<ChallengesLevelProvider> challenges_;
   std::shared_ptr<ChallengesSaver> saver_;
+  std::shared_ptr<TimeAttackSaver> timeAttack_;
+
+  bool InTimeAttack() const;
 };
 
 }  // namespace Game

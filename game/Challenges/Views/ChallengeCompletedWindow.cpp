@@ -5,6 +5,7 @@
 #include "engine/tweens/AwaitCompletion.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
@@ -19,9 +20,14 @@ void SetActive(engine::GameObject* object, bool active) {
 
 void ChallengeCompletedWindow::Start() {
   if (parts_.starsPanel != nullptr) parts_.starsPanel->GetGameObject().SetActive(false);
-  signalBus_->Fire<ChallengeCompleting>();
-  if (parts_.continueText != nullptr) parts_.continueText->SetText("Continue");
-  if (parts_.starsPanel != nullptr) parts_.starsPanel->SetupStars(stars_->CurrentChallengeStars());
+  if (IsTimeAttackLevel()) {
+    signalBus_->Fire<TimeAttackLevelCompleting>();
+    if (parts_.continueText != nullptr) parts_.continueText->SetText("Next");
+  } else {
+    signalBus_->Fire<ChallengeCompleting>();
+    if (parts_.continueText != nullptr) parts_.continueText->SetText("Continue");
+    if (parts_.starsPanel != nullptr) parts_.starsPanel->SetupStars(stars_->CurrentChallengeStars());
+  }
   signalBus_->Fire<BlockInput>();
   TurnOnButtons();
   if (sounds_) sounds_->LevelCompleting();
@@ -30,7 +36,18 @@ void ChallengeCompletedWindow::Start() {
 }
 
 void ChallengeCompletedWindow::OnDestroy() {
-  if (reward_ && reward_->Calculated() && !reward_->Applied()) reward_->Apply();
+  ILevelReward* reward = LevelReward();
+  if (reward && reward->Calculated() && !reward->Applied()) reward->Apply();
+}
+
+bool ChallengeCompletedWindow::IsTimeAttackLevel() const {
+  const auto challenge = challenges_->CurrentChallenge();
+  return challenge && challenge->IsTimeAttack;
+}
+
+ILevelReward* ChallengeCompletedWindow::LevelReward() const {
+  if (IsTimeAttackLevel()) return standardReward_.get();
+  return reward_.get();
 }
 
 void ChallengeCompletedWindow::TurnOnButtons() {
@@ -41,18 +58,19 @@ void ChallengeCompletedWindow::TurnOnButtons() {
 engine::Task<void> ChallengeCompletedWindow::CountUpThenReveal() {
   co_await engine::OwnedBy(Token());
   co_await engine::Delay(CountUpDelay);
-  if (reward_->Reward() > 0 && parts_.coinsPanel != nullptr) {
+  ILevelReward* reward = LevelReward();
+  if (reward && reward->Reward() > 0 && parts_.coinsPanel != nullptr) {
     engine::Tween coins = parts_.coinsPanel->UpdateCoins();
     co_await engine::AwaitCompletion(coins);
     co_await engine::Delay(AfterCoinsPause);
-  } else if (reward_->Calculated() && !reward_->Applied()) {
-    reward_->Apply();
+  } else if (reward && reward->Calculated() && !reward->Applied()) {
+    reward->Apply();
   }
   Reveal();
 }
 
 void ChallengeCompletedWindow::Reveal() {
-  if (parts_.starsPanel != nullptr) {
+  if (parts_.starsPanel != nullptr && !IsTimeAttackLevel()) {
     parts_.starsPanel->GetGameObject().SetActive(true);
     parts_.starsPanel->FadeIn();
   }
@@ -83,6 +101,7 @@ void ChallengeCompletedWindow::RevealBoost() {
 }
 
 bool ChallengeCompletedWindow::IsBonusCoinsReceived(std::int32_t levelNumber) const {
+  if (IsTimeAttackLevel()) return false;
   const ChallengeSaveData* entry = saver_->Find(levelNumber);
   return entry && entry->IsBonusCoinsReceived;
 }
@@ -94,7 +113,16 @@ bool ChallengeCompletedWindow::ClaimLeaving() {
 }
 
 void ChallengeCompletedWindow::Continue() {
-  if (ClaimLeaving()) Leave(true);
+  if (!ClaimLeaving()) return;
+  if (IsTimeAttackLevel()) return NextTimeAttackLevel();
+  Leave(true);
+}
+
+void ChallengeCompletedWindow::NextTimeAttackLevel() {
+  signalBus_->Fire<TimeAttackBeforeLevelCompleted>();
+  signalBus_->Fire<TimeAttackLevelCompleted>();
+  signalBus_->Fire<ResumeInput>();
+  Close();
 }
 
 void ChallengeCompletedWindow::GoToHome() {

@@ -22,7 +22,9 @@
 namespace Game {
 
 // The end of a won challenge: records the win (ChallengeCompleting), counts up the challenge's coins, then
-// shows the stars and the boost, and leads back to the challenges page or home. Each leaving path runs once.
+// shows the stars and the boost, and leads back to the challenges page or home. Over a won time-attack level
+// it announces TimeAttackLevelCompleting, counts up the level's standard reward and its Next starts the next
+// level. Each leaving path runs once.
 class ChallengeCompletedWindow : public Corvath::Ui::Window {
  public:
   static constexpr float CountUpDelay = 0.2F;
@@ -43,7 +45,8 @@ class ChallengeCompletedWindow : public Corvath::Ui::Window {
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ChallengesLevelProvider> challenges,
               std::shared_ptr<ChallengeStarsStatus> stars, std::shared_ptr<IChallengeLevelReward> reward,
               std::shared_ptr<ChallengesSaver> saver, std::shared_ptr<ChallengeConfigs> configs,
-              std::vector<std::shared_ptr<MordaneGameSounds>> sounds) {
+              std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
+              std::vector<std::shared_ptr<IStandardLevelReward>> standardReward) {
     signalBus_ = std::move(signalBus);
     challenges_ = std::move(challenges);
     stars_ = std::move(stars);
@@ -51,14 +54,20 @@ class ChallengeCompletedWindow : public Corvath::Ui::Window {
     saver_ = std::move(saver);
     configs_ = std::move(configs);
     sounds_ = sounds.empty() ? nullptr : std::move(sounds.front());
+    standardReward_ = standardReward.empty() ? nullptr : std::move(standardReward.front());
   }
 
   void Continue();
   void GoToHome();
   void TurnOnButtons();
+  // A time-attack level never reads the challenges' record: false.
   bool IsBonusCoinsReceived(std::int32_t levelNumber) const;
 
  protected:
+  bool IsTimeAttackLevel() const;
+  // The coins this window pays: the standard reward of a time-attack level, else the challenge's.
+  ILevelReward* LevelReward() const;
+
   void Start() override;
   // Coins counted but not yet paid when the window goes are paid now.
   void OnDestroy() override;
@@ -66,6 +75,7 @@ class ChallengeCompletedWindow : public Corvath::Ui::Window {
  private:
   engine::Task<void> CountUpThenReveal();
   engine::Task<void> Leave(bool toChallenges);
+  void NextTimeAttackLevel();
   void Reveal();
   void RevealBoost();
   bool ClaimLeaving();
@@ -78,6 +88,7 @@ class ChallengeCompletedWindow : public Corvath::Ui::Window {
   std::shared_ptr<ChallengesSaver> saver_;
   std::shared_ptr<ChallengeConfigs> configs_;
   std::shared_ptr<MordaneGameSounds> sounds_;
+  std::shared_ptr<IStandardLevelReward> standardReward_;
   bool buttonClicked_ = false;
 };
 

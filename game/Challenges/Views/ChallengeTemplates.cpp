@@ -140,6 +140,11 @@ void ConfigureDebugUnlock(UnlockChallengesDebug& control, const json& p, const T
 
 }  // namespace
 
+void ConfigureChallengeCompletedWindow(ChallengeCompletedWindow& window, const json& properties,
+                                       const TemplateContext& context) {
+  ConfigureCompleted(window, properties, context);
+}
+
 void RegisterChallengeTemplates(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   UiTemplateTypes::RegisterWindow<ChallengeUnlockedWindow>(registry, "ChallengeUnlockedWindow", ConfigureUnlocked);

@@ -8,6 +8,8 @@ namespace Game {
 
 Corvath::Ui::Window& ChallengeWindows::OpenCompletedWindow(bool withMrec) {
   using Corvath::Ui::UiRootType;
+  const auto challenge = challenges_->CurrentChallenge();
+  if (timeAttack_ && challenge && challenge->IsTimeAttack) return timeAttack_->OpenCompletedWindow(withMrec);
   if (withMrec) return builder_->CreateWindow<ChallengeCompletedWindowMrec>(UiRootType::Local);
   return builder_->CreateWindow<ChallengeCompletedWindow>(UiRootType::Local);
 }

@@ -17,4 +17,11 @@ class IChallengeWindows {
   virtual void OpenPauseWindow() = 0;
 };
 
+// The completed window of a won time-attack level; the time-attack feature answers.
+class ITimeAttackWindows {
+ public:
+  virtual ~ITimeAttackWindows() = default;
+  virtual Corvath::Ui::Window& OpenCompletedWindow(bool withMrec) = 0;
+};
+
 }  // namespace Game

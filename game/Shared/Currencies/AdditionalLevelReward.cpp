@@ -21,9 +21,11 @@ bool TryOffer(const std::optional<Offer>& offer, std::int32_t level, CoinsAdditi
 
 }  // namespace
 
-AdditionalLevelReward::AdditionalLevelReward(std::shared_ptr<CoinRewardConfig> config,
+AdditionalLevelReward::AdditionalLevelReward(std::shared_ptr<CoinRewardConfig> config, TimeAttackBonus timeAttack,
                                              std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertisers)
-    : config_(std::move(config)), advertiser_(advertisers.empty() ? nullptr : std::move(advertisers.front())) {}
+    : config_(std::move(config)),
+      timeAttack_(std::move(timeAttack)),
+      advertiser_(advertisers.empty() ? nullptr : std::move(advertisers.front())) {}
 
 bool AdditionalLevelReward::Admits(const CoinsAdditionalRewardConfig& offer, std::int32_t level) {
   const auto& excluded = offer.ExcludedLevels;
@@ -47,6 +49,7 @@ AdditionalReward AdditionalLevelReward::Choose(const std::optional<CoinsAddition
 AdditionalReward AdditionalLevelReward::TryGetAdditionalReward(const std::string& mode, std::int32_t level) {
   if (mode == "Sort") return Choose(config_->SortCoinsAdditionalRewardConfigs, level);
   if (mode == "Mordane") return Choose(config_->MordaneCoinsAdditionalRewardConfigs, level);
+  if (mode == "TimeAttack" && timeAttack_) return Choose(*timeAttack_, level);
   return {CoinsAdditionalRewardType::None, nullptr};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,13 @@
 
 namespace Game {
 
-// The level-end bonus of each mode from "sort_additional_coins_reward" and "mordane_additional_coins_reward".
-// The time attack's record comes with the challenges; until then "TimeAttack" has no bonus.
+// The level-end bonus of each mode from "sort_additional_coins_reward" and "mordane_additional_coins_reward",
+// and of the time attack from "time_attack_additional_coins_reward".
 class AdditionalLevelReward final : public IAdditionalLevelReward {
  public:
-  // Without an advertiser no ad is ever watched.
-  AdditionalLevelReward(std::shared_ptr<CoinRewardConfig> config,
+  using TimeAttackBonus = std::shared_ptr<const std::optional<CoinsAdditionalRewardConfigs>>;
+  // Without an advertiser no ad is ever watched; without the time attack's record it has no bonus.
+  AdditionalLevelReward(std::shared_ptr<CoinRewardConfig> config, TimeAttackBonus timeAttack,
                         std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertisers);
 
   AdditionalReward TryGetAdditionalReward(const std::string& mode, std::int32_t level) override;
@@ -29,6 +31,7 @@ class AdditionalLevelReward final : public IAdditionalLevelReward {
 
  private:
   std::shared_ptr<CoinRewardConfig> config_;
+  TimeAttackBonus timeAttack_;
   std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser_;
 };
 

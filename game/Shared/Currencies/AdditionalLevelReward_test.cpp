@@ -70,7 +70,7 @@ TEST(AdditionalLevelRewardTest, NoBonusForAnUnknownModeAnAbsentOrSwitchedOffReco
   auto config = std::make_shared<CoinRewardConfig>();
   const char* everyLevel = R"({"IsEnabled": true, "FixedAmountConfig": {"LevelsToShowFromTo": [{"From": 0, "To": -1}], "AdditionalCoins": 5}})";
   config->MordaneCoinsAdditionalRewardConfigs = Read(everyLevel);
-  AdditionalLevelReward bonus(config, {});
+  AdditionalLevelReward bonus(config, nullptr, {});
   EXPECT_EQ(bonus.TryGetAdditionalReward("Mordane", 7).first, CoinsAdditionalRewardType::FixedAdditionalReward);
   for (const char* mode : {"Sort", "TimeAttack", "Challenges", "mordane"}) {
     EXPECT_EQ(bonus.TryGetAdditionalReward(mode, 7).first, CoinsAdditionalRewardType::None) << mode;
@@ -79,10 +79,22 @@ TEST(AdditionalLevelRewardTest, NoBonusForAnUnknownModeAnAbsentOrSwitchedOffReco
   EXPECT_EQ(bonus.TryGetAdditionalReward("Mordane", 7).first, CoinsAdditionalRewardType::None);
 }
 
+// The time attack's record serves "TimeAttack" alone; without it the time attack has no bonus.
+TEST(AdditionalLevelRewardTest, TheTimeAttackHasItsOwnRecord) {
+  const char* everyLevel = R"({"IsEnabled": true, "FixedAmountConfig": {"LevelsToShowFromTo": [{"From": 0, "To": -1}], "AdditionalCoins": 5}})";
+  auto timeAttack = std::make_shared<const std::optional<CoinsAdditionalRewardConfigs>>(Read(everyLevel));
+  AdditionalLevelReward bonus(std::make_shared<CoinRewardConfig>(), timeAttack, {});
+  EXPECT_EQ(bonus.TryGetAdditionalReward("TimeAttack", 5).first, CoinsAdditionalRewardType::FixedAdditionalReward);
+  EXPECT_EQ(bonus.TryGetAdditionalReward("Sort", 5).first, CoinsAdditionalRewardType::None);
+  EXPECT_EQ(bonus.TryGetAdditionalReward("timeattack", 5).first, CoinsAdditionalRewardType::None);
+  AdditionalLevelReward without(std::make_shared<CoinRewardConfig>(), nullptr, {});
+  EXPECT_EQ(without.TryGetAdditionalReward("TimeAttack", 5).first, CoinsAdditionalRewardType::None);
+}
+
 TEST(AdditionalLevelRewardTest, OnlyAWatchedAdAnswersTrue) {
   engine::testing::TestEngine engine;
   auto advertiser = std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
-  AdditionalLevelReward bonus(std::make_shared<CoinRewardConfig>(), {advertiser});
+  AdditionalLevelReward bonus(std::make_shared<CoinRewardConfig>(), nullptr, {advertiser});
   struct Case {
     bool ready;
     AdResult result;
@@ -99,7 +111,7 @@ TEST(AdditionalLevelRewardTest, OnlyAWatchedAdAnswersTrue) {
   }
   EXPECT_THAT(advertiser->shownRewarded, ElementsAre("BonusRouletteCoinsLevelReward", "BonusRouletteCoinsLevelReward"));
 
-  AdditionalLevelReward unbound(std::make_shared<CoinRewardConfig>(), {});
+  AdditionalLevelReward unbound(std::make_shared<CoinRewardConfig>(), nullptr, {});
   auto watching = unbound.WatchAdForReward("BonusRouletteCoinsLevelReward");
   engine.Frame();
   EXPECT_FALSE(watching.Result());

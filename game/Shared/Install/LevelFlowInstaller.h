@@ -4,6 +4,7 @@
 #include "framework/Game/Flow/WaitFrameCommand.h"
 #include "game/Shared/FeatureInstaller.h"
 #include "game/Shared/LevelFlow/LevelLoopSignals.h"
+#include "game/TimeAttack/TimeAttackCommands.h"
 
 namespace Game {
 
@@ -44,7 +45,8 @@ class LevelFlowInstaller final : public FeatureInstaller {
   void BindFailRows() const;
   void BindLevelFoundRows() const;
 
-  // 29: the debug jump switches the in-progress save off, clears the sort history and starts the level.
+  // 29: the debug jump switches the in-progress save off, clears the sort history and starts the level;
+  // during the time attack its own row starts the level instead.
   template <class TSortHistoryReset>
   void BindMoveToLevelRow() const {
     using Flow::Commands::SignalWrapper;
@@ -52,6 +54,7 @@ class LevelFlowInstaller final : public FeatureInstaller {
         .template To<SignalWrapper<Flow::SwitchOffSaves>>()
         .template To<Flow::Commands::WaitFrameCommand>()
         .template To<SignalWrapper<TSortHistoryReset>>()
+        .template To<IfNotTimeAttack>()
         .template To<SignalWrapper<LevelStarting>>();
   }
 

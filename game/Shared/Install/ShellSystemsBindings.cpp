@@ -7,6 +7,7 @@
 #include "framework/sound/SoundSettings.h"
 #include "game/Shared/AFKReminderSettings.h"
 #include "game/Shared/Currencies/AdditionalLevelReward.h"
+#include "game/TimeAttack/TimeAttackConfigs.h"
 #include "game/Shared/Currencies/GetMoreCoinsReward.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
@@ -64,7 +65,11 @@ void BindCoinRewards(engine::DiContainer& container) {
   container.Bind<IBoostCoinsReward>().To<BoostCoinsReward>().AsSingle();
   container.Bind<IAdditionalLevelReward>()
       .FromMethod([](engine::DiContainer& c) {
-        return std::make_shared<AdditionalLevelReward>(c.Resolve<CoinRewardConfig>(),
+        // The time attack's record, where its feature is installed.
+        const auto timeAttack = c.TryResolve<TimeAttackConfigs>();
+        AdditionalLevelReward::TimeAttackBonus timeAttackBonus;
+        if (timeAttack) timeAttackBonus = {timeAttack, &timeAttack->CoinsAdditionalRewardConfigs};
+        return std::make_shared<AdditionalLevelReward>(c.Resolve<CoinRewardConfig>(), std::move(timeAttackBonus),
                                                        c.ResolveAll<Corvath::Ads::IAdvertiser>());
       })
       .AsSingle();

@@ -9,6 +9,7 @@
 #include "framework/notifications/Notification.h"
 #include "game/Ads/LevelFlowAdCommands.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/Connection/CheckConnectionLockableCommand.h"
 #include "game/Shared/GiftBox/UpdateGiftBoxesStatsCommand.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
@@ -97,6 +98,8 @@ void ShellWindowsInstaller::BindWindowRows() const {
   // 39, 40: after the level loop's own rows of these signals
   BindSignalToCommand<Flow::SwitchToMordane>().To<HideHomeWindow>();
   BindSignalToCommand<Flow::SwitchToSort>().To<HideHomeWindow>();
+  // 41: the time attack begins away from the home window
+  BindSignalToCommand<SwitchToTimeAttack>().To<HideHomeWindow>();
   // 42: challenge play begins away from the home window
   BindSignalToCommand<SwitchToChallenges>().To<Ads::UpdateAdMediatorProviderCommand>().To<HideHomeWindow>();
 }

@@ -26,6 +26,8 @@
 #include "game/Shared/Views/LevelScreen/LevelNumber.h"
 #include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 #include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
+#include "game/Shared/Views/TemplateParts.h"
+#include "game/Shared/Views/Windows/TimeAttackLevelLabel.h"
 
 namespace Game {
 namespace {
@@ -319,6 +321,11 @@ void RegisterShellViews(engine::ComponentRegistry& registry) {
                                                           [](LevelCompletingFader& f, const json& p, const engine::TemplateContext& c) {
                                                             ConfigureFader(f, p, c);
                                                           });
+  // "TimeAttackLevelLabel": "text".
+  UiTemplateTypes::RegisterInjected<TimeAttackLevelLabel>(
+      registry, "TimeAttackLevelLabel", [](TimeAttackLevelLabel& label, const json& p, const engine::TemplateContext& c) {
+        label.SetText(TemplateParts::Optional<engine::Text>(c, p, "text"));
+      });
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/SortGame/Rules/AdditionalBottleParts.h"
 #include "game/SortGame/SortSignals.h"
 
@@ -19,6 +20,10 @@ void AdditionalBottleSystem::Initialize() {
   subscriptions_.push_back(bus.Subscribe<LevelCreated>([this] { Reset(); }));
   subscriptions_.push_back(bus.Subscribe<ResetSortLevelModel>([this] { Reset(); }));
   subscriptions_.push_back(bus.Subscribe<ClaimGift>([this](const ClaimGift& gift) { OnGift(gift); }));
+  // The time attack's offer exists only where its feature is installed.
+  if (bus.IsDeclared<UsedTimeAttackExtraBottleOffer>()) {
+    subscriptions_.push_back(bus.Subscribe<UsedTimeAttackExtraBottleOffer>([this] { OnTimeAttackExtraBottleOffer(); }));
+  }
 }
 
 void AdditionalBottleSystem::SetAdditionalBottlesCount(int count) {

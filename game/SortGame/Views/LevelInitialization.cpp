@@ -20,13 +20,14 @@ void LevelInitialization::SetParts(VantrelLevel* level, BottleSetup* setup) {
   setup_ = engine::MakeWeak(setup);
 }
 
-// The time attack's extra bottle comes with the challenges; until then no build adds it.
+// An extra bottle the time attack's offer gave for the whole level is added to every build of it.
 void LevelInitialization::InitializeLevel(const std::string& levelId, int levelNum) {
   lastSaves_ = saver_ ? saver_->GetLastSave() : nullptr;
   const int emptyBottleCapacity =
       capability_ ? capability_->GetMaxBottleCapacity() : SortLevelPreparation::kMaxBottleCapacity;
   currentSortLevelContent_ = SortLevelPreparation::Prepare(loading_->LoadLevelContent(levelId), levelId,
-                                                           TimeAttackExtraBottle{}, emptyBottleCapacity);
+                                                           timeAttack_ ? timeAttack_->ExtraBottle() : TimeAttackExtraBottle{},
+                                                           emptyBottleCapacity);
   if (lastSaves_ && lastSaves_->IsLimitedByMoves()) {
     lastSaves_->Parameters.Moves.MovesLeft = lastSaves_->Parameters.Moves.Quantity;
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/objects/Component.h"
@@ -11,6 +12,7 @@
 #include "game/SortGame/Boosters/SortSaver.h"
 #include "game/SortGame/ISortLevelLoadingService.h"
 #include "game/SortGame/Rules/LevelContent.h"
+#include "game/TimeAttack/TimeAttackExtraBottleService.h"
 
 namespace Game {
 
@@ -23,11 +25,13 @@ class VantrelLevel;
 class LevelInitialization final : public engine::Component {
  public:
   void Inject(std::shared_ptr<ISortLevelLoadingService> loading, std::shared_ptr<engine::SignalBus> signalBus,
-              std::shared_ptr<SortSaver> saver, std::shared_ptr<IAdditionalBottleCapability> capability) {
+              std::shared_ptr<SortSaver> saver, std::shared_ptr<IAdditionalBottleCapability> capability,
+              std::vector<std::shared_ptr<TimeAttackExtraBottleService>> timeAttack) {
     loading_ = std::move(loading);
     signalBus_ = std::move(signalBus);
     saver_ = std::move(saver);
     capability_ = std::move(capability);
+    timeAttack_ = timeAttack.empty() ? nullptr : std::move(timeAttack.front());
   }
   void SetParts(VantrelLevel* level, BottleSetup* setup);
 
@@ -47,6 +51,7 @@ class LevelInitialization final : public engine::Component {
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<SortSaver> saver_;
   std::shared_ptr<IAdditionalBottleCapability> capability_;
+  std::shared_ptr<TimeAttackExtraBottleService> timeAttack_;
   engine::WeakRef<VantrelLevel> level_;
   engine::WeakRef<BottleSetup> setup_;
   std::shared_ptr<LevelContent> currentSortLevelContent_;

@@ -39,12 +39,13 @@ void SortLevelParent::OnLevelInstantiated(const std::shared_ptr<Level>& level, L
   }
 }
 
-// A challenge names its own level; time-attack levels are chosen from the time attack's lists, which come
-// with it.
+// A challenge names its own level; a time-attack level names a record of the time attack's content, whose
+// board is played.
 std::string SortLevelParent::ChooseLevelId(int levelNumber) const {
   if (challenges_->Active()) {
     const auto challenge = challenges_->CurrentChallenge();
-    if (challenge && !challenge->IsTimeAttack && challengeLevel_ && challengeLevel_->Mode() == GameMode::Sort) {
+    if (!challenge || challenge->IsTimeAttack) return ChooseTimeAttackLevelId(levelNumber);
+    if (challengeLevel_ && challengeLevel_->Mode() == GameMode::Sort) {
       return challengeLevel_->ModeLevelId();
     }
     throw std::invalid_argument("No challenge level list serves level " + std::to_string(levelNumber));
@@ -54,6 +55,16 @@ std::string SortLevelParent::ChooseLevelId(int levelNumber) const {
       SortLevelChoice::ForSort({order.TutorialLevelsOrder, order.MainLevelsOrder}, levelNumber);
   engine::Log::Info(choice.LogLine());
   return choice.levelId;
+}
+
+std::string SortLevelParent::ChooseTimeAttackLevelId(int levelNumber) const {
+  if (!timeAttack_) throw std::invalid_argument("No time attack serves level " + std::to_string(levelNumber));
+  const ModeLevelsOrder& order = timeAttack_->TimeAttackLevels.TimeAttack;
+  const std::string id =
+      SortLevelChoice::ForTimeAttack({order.TutorialLevelsOrder, order.MainLevelsOrder}, levelNumber);
+  const ChallengeConfig* content = timeAttack_->TimeAttackLevelsContentConfig.GetLevelById(id);
+  if (content == nullptr) throw std::invalid_argument("No time-attack level content for " + id);
+  return content->ModeLevelId;
 }
 
 }  // namespace Game

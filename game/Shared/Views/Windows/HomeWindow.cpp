@@ -9,13 +9,14 @@
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shared/Views/DelayedSignals.h"
 #include "game/Shared/Views/Windows/HomeWindowPage.h"
 
 namespace Game {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, HomeWindow::Operation>, 7> kOperations{{
+constexpr std::array<std::pair<std::string_view, HomeWindow::Operation>, 8> kOperations{{
     {"SwitchToMordane", &HomeWindow::SwitchToMordane},
     {"SwitchToVantrel", &HomeWindow::SwitchToVantrel},
     {"SwitchToDailyChallenges", &HomeWindow::SwitchToDailyChallenges},
@@ -23,6 +24,7 @@ constexpr std::array<std::pair<std::string_view, HomeWindow::Operation>, 7> kOpe
     {"SwitchToMordaneWithCleanUp", &HomeWindow::SwitchToMordaneWithCleanUp},
     {"SettingsButton", &HomeWindow::SettingsButton},
     {"FadeIn", &HomeWindow::FadeIn},
+    {"SwitchToTimeAttack", &HomeWindow::SwitchToTimeAttack},
 }};
 
 constexpr std::array<std::string_view, 4> kButtonTypeNames{"Sort", "Shapes", "TimeAttack", "OpenRoulette"};
@@ -142,6 +144,11 @@ void HomeWindow::SwitchToVantrel() {
 void HomeWindow::SwitchToDailyChallenges() {
   if (!leaving_.Start()) return;
   FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Flow::SwitchToDailyChallenges{});
+}
+
+void HomeWindow::SwitchToTimeAttack() {
+  if (!leaving_.Start()) return;
+  FireAfter("HomeWindow", kSwitchDelaySeconds, std::weak_ptr(signalBus_), Game::SwitchToTimeAttack{});
 }
 
 void HomeWindow::SwitchToJigsawGallery() {

@@ -58,6 +58,7 @@ class HomeWindow final : public Corvath::Ui::Window {
   void SwitchToMordane();
   void SwitchToVantrel();
   void SwitchToDailyChallenges();
+  void SwitchToTimeAttack();
   void SwitchToJigsawGallery();
   void SwitchToMordaneWithCleanUp();
   void SettingsButton();

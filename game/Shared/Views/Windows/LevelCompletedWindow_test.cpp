@@ -24,7 +24,7 @@ using Corvath::Ads::AdResult;
 class TestBonus final : public IAdditionalLevelReward {
  public:
   explicit TestBonus(std::shared_ptr<Corvath::Ads::IAdvertiser> advertiser)
-      : real_(std::make_shared<CoinRewardConfig>(), {std::move(advertiser)}) {}
+      : real_(std::make_shared<CoinRewardConfig>(), nullptr, {std::move(advertiser)}) {}
   AdditionalReward TryGetAdditionalReward(const std::string& mode, std::int32_t level) override {
     asked = mode + " " + std::to_string(level);
     return answer;

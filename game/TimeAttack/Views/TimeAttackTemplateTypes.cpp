@@ -1,0 +1,48 @@
+#include "game/TimeAttack/Views/TimeAttackTemplateTypes.h"
+
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/Challenges/Views/ChallengeTemplates.h"
+#include "game/Shared/Views/TemplateParts.h"
+#include "game/Shared/Views/Windows/AdditionalLevelRewardButton.h"
+#include "game/TimeAttack/Views/TimeAttackCompletedWindow.h"
+
+namespace Game {
+namespace {
+
+using engine::TemplateContext;
+using nlohmann::json;
+
+// The completed window's parts, and "simpleContinueElements", the two bonus containers,
+// "rouletteAdditionalLevelRewardView", "additionalCoinsRewardText", "levelScoreMovementAnimation" and the
+// "bonusButtons" whose granted ad raises the reward.
+template <class T>
+void ConfigureTimeAttackCompleted(T& window, const json& p, const TemplateContext& context) {
+  ConfigureChallengeCompletedWindow(window, p, context);
+  window.SetBonusParts(
+      {.simpleContinueElements = TemplateParts::Objects(context, p, "simpleContinueElements"),
+       .fixedAmountAdditionalCoinsRewardContainer =
+           TemplateParts::Object(context, p, "fixedAmountAdditionalCoinsRewardContainer"),
+       .rouletteAdditionalCoinsRewardContainer = TemplateParts::Object(context, p, "rouletteAdditionalCoinsRewardContainer"),
+       .rouletteAdditionalLevelRewardView =
+           TemplateParts::Optional<RouletteAdditionalLevelRewardView>(context, p, "rouletteAdditionalLevelRewardView"),
+       .additionalCoinsRewardText = TemplateParts::Optional<engine::Text>(context, p, "additionalCoinsRewardText"),
+       .levelScoreMovementAnimation =
+           TemplateParts::Optional<LevelScoreMovementAnimation>(context, p, "levelScoreMovementAnimation")});
+  for (auto* bonus : TemplateParts::List<AdditionalLevelRewardButton>(context, p, "bonusButtons")) {
+    bonus->AdditionalRewardGranted().AddListener([self = engine::MakeWeak(&window)] {
+      if (self) self->IncreaseOverallLevelReward();
+    });
+  }
+}
+
+}  // namespace
+
+void RegisterTimeAttackTemplates(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::UiTemplateTypes;
+  UiTemplateTypes::RegisterWindow<TimeAttackCompletedWindow>(registry, "TimeAttackCompletedWindow",
+                                                             ConfigureTimeAttackCompleted<TimeAttackCompletedWindow>);
+  UiTemplateTypes::RegisterWindow<TimeAttackCompletedWindowMrec>(
+      registry, "TimeAttackCompletedWindowMrec", ConfigureTimeAttackCompleted<TimeAttackCompletedWindowMrec>);
+}
+
+}  // namespace Game
