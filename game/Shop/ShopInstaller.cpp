@@ -8,6 +8,7 @@
 #include "game/Shared/EmptyModuleInitializer.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/TimeAttackSignals.h"
 #include "game/Shop/Flow/PrepareShopCommand.h"
 #include "game/Shop/Flow/SetupShopCommands.h"
 #include "game/Shop/Flow/ShopUnlockChecks.h"

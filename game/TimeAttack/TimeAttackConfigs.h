@@ -50,7 +50,7 @@ struct TimeAttackLevelsContentConfig {
 struct TimeAttackConfigs {
   TimeAttackLevelsOrder TimeAttackLevels;
   Game::TimeAttackLevelConfig TimeAttackLevelConfig;
-  TimeAttackLevelsContentConfig TimeAttackLevelsContentConfig;
+  Game::TimeAttackLevelsContentConfig TimeAttackLevelsContentConfig;
   std::optional<Game::CoinsAdditionalRewardConfigs> CoinsAdditionalRewardConfigs;
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<TimeAttackConfigs>& config) {

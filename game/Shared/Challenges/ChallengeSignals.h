@@ -48,7 +48,5 @@ struct SwitchToChallenges {};
 struct SwitchFromChallenges {};
 // The debug control opens every card.
 struct DebugUnlockEveryChallenge {};
-// A won time-attack level is being recorded; the time attack declares it.
-struct TimeAttackLevelCompleting {};
 
 }  // namespace Game
