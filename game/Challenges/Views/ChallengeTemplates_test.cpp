@@ -10,32 +10,22 @@
 #include "framework/sound/SoundComponents.h"
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/Shared/Views/testing/LayoutTypes.h"
 
 namespace Game {
 namespace {
 
-class LayoutStandIn final : public engine::Component {};
-
 // The engine's and the shell's types, with the challenge windows and their parts as inert stand-ins: the
 // layout is the templates' own.
 void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
-  engine::UiTemplateTypes::Register(registry);
-  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
-  Corvath::Ui::RegisterUiComponents(registry);
-  Corvath::Sound::RegisterSoundComponents(registry);
-  RegisterShellViews(registry);
-  RegisterShellWindows(registry);
-  for (const char* window : {"ChallengeUnlockedWindow", "ChallengeCompletedWindow", "ChallengeCompletedWindowMrec",
-                             "ChallengePauseWindow"}) {
-    registry.Register<Corvath::Ui::Window>(window);
-  }
-  for (const char* part : {"StarsPanel", "ShellSettingsToggle", "ConsentFlowSettingsButton", "SoundSettingsToggle",
-                           "MusicSettingsToggle", "VibroSettingsToggle", "ChallengeView", "BuyChallengeButton",
-                           "ChallengeViewNotAvailable", "ChallengeViewLocked", "ChallengeViewUnlocked",
-                           "ChallengeViewCompleted", "ChallengeViewCompletePrevious",
-                           "PlayChallengeButton"}) {
-    registry.Register<LayoutStandIn>(part);
-  }
+  testing::RegisterShellLayoutTypes(registry);
+  testing::RegisterWindowStandIns(registry, {"ChallengeUnlockedWindow", "ChallengeCompletedWindow",
+                                             "ChallengeCompletedWindowMrec", "ChallengePauseWindow"});
+  testing::RegisterPartStandIns(
+      registry,
+      {"StarsPanel", "ShellSettingsToggle", "ConsentFlowSettingsButton", "SoundSettingsToggle", "MusicSettingsToggle",
+       "VibroSettingsToggle", "ChallengeView", "BuyChallengeButton", "ChallengeViewNotAvailable", "ChallengeViewLocked",
+       "ChallengeViewUnlocked", "ChallengeViewCompleted", "ChallengeViewCompletePrevious", "PlayChallengeButton"});
 }
 
 // The heads-up window's buttons start against the level's services, so every part of it stands in.
@@ -43,32 +33,21 @@ void RegisterHudLayoutTypes(engine::ComponentRegistry& registry) {
   engine::UiTemplateTypes::Register(registry);
   Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
   Corvath::Ui::RegisterUiComponents(registry);
-  registry.Register<Corvath::Ui::Window>("ChallengesProgressWindow");
-  for (const char* part : {"AlphaWindowFader", "LevelNumber", "PauseButton", "ChallengeModeButtons",
-                           "SortGameWindowButtonsProvider", "UndoView", "AdditionalBottleView", "ColorHintButton",
-                           "BumpAnimation", "RemindedButton"}) {
-    registry.Register<LayoutStandIn>(part);
-  }
+  testing::RegisterWindowStandIns(registry, {"ChallengesProgressWindow"});
+  testing::RegisterPartStandIns(registry, {"AlphaWindowFader", "LevelNumber", "PauseButton", "ChallengeModeButtons",
+                                           "SortGameWindowButtonsProvider", "UndoView", "AdditionalBottleView",
+                                           "ColorHintButton", "BumpAnimation", "RemindedButton"});
 }
 
 TEST(ChallengeTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   engine::ComponentRegistry registry;
   RegisterLayoutTypes(registry);
-  for (const char* path :
-       {"UI/ChallengeUnlockedWindow", "UI/ChallengeCompletedWindow", "UI/ChallengeCompletedWindowMrec",
-        "UI/ChallengePauseWindow", "UI/ChallengeView"}) {
-    for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
-      EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
-          << path << " on " << screen.Describe();
-    }
-  }
+  testing::ExpectCleanLayouts(
+      registry, {"UI/ChallengeUnlockedWindow", "UI/ChallengeCompletedWindow", "UI/ChallengeCompletedWindowMrec",
+                 "UI/ChallengePauseWindow", "UI/ChallengeView"});
   engine::ComponentRegistry hud;
   RegisterHudLayoutTypes(hud);
-  for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
-    EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout("UI/ChallengesProgressWindow", hud, screen),
-                ::testing::IsEmpty())
-        << screen.Describe();
-  }
+  testing::ExpectCleanLayouts(hud, {"UI/ChallengesProgressWindow"});
 }
 
 }  // namespace

@@ -3,21 +3,22 @@
 
 #include "ads/Advertiser/AdSignals.h"
 #include "ads/testing/TestAdDoubles.h"
-#include "framework/Game/Flow/StartupSignals.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Shared/Ui/Components/UiComponents.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
-#include "game/Shared/Views/ShellViewTypes.h"
 #include "framework/Shared/Ui/testing/LayoutCheck.h"
+#include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Ads/AdsBackground.h"
 #include "game/InAppPurchases/Views/NoAdsTemplateTypes.h"
 #include "game/InAppPurchases/Views/NoAdsViews.h"
 #include "game/InAppPurchases/Views/TryShowNoAdsOfferWindowCommand.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/Shared/Views/testing/LayoutTypes.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
-#include "framework/saves/testing/DetachedSaveServices.h"
 
 namespace Game::InAppPurchases {
 namespace {
@@ -86,16 +87,14 @@ class AlwaysOffered final : public INoAdsOfferProvider {
   int saved = 0;
 };
 
-class LayoutStandIn final : public engine::Component {};
-
 class NoAdsOfferWindowTest : public ::testing::Test {
  protected:
   NoAdsOfferWindowTest() {
     RegisterNoAdsTemplates(app.Components());
-    for (auto declare : {&NoAdsOfferWindowTest::Traced<BlockInput>, &NoAdsOfferWindowTest::Traced<ResumeInput>,
-                         &NoAdsOfferWindowTest::Traced<NoAdsOfferOpened>,
-                         &NoAdsOfferWindowTest::Traced<ShowChallengeUnlockedWindow>,
-                         &NoAdsOfferWindowTest::Traced<RemoveAdsButtonPressed>}) {
+    for (auto declare :
+         {&NoAdsOfferWindowTest::Traced<BlockInput>, &NoAdsOfferWindowTest::Traced<ResumeInput>,
+          &NoAdsOfferWindowTest::Traced<NoAdsOfferOpened>, &NoAdsOfferWindowTest::Traced<ShowChallengeUnlockedWindow>,
+          &NoAdsOfferWindowTest::Traced<RemoveAdsButtonPressed>}) {
       (this->*declare)();
     }
     app.Declare<NoAdsOfferClosed>();
@@ -111,8 +110,8 @@ class NoAdsOfferWindowTest : public ::testing::Test {
     app.Subscribe<NoAdsOfferClosed>([this](const NoAdsOfferClosed& closed) {
       app.trace.push_back(closed.IsOfferUsed ? "closed used" : "closed unused");
     });
-    configs->NoAdsOfferConfigs = {.IsOfferEnabled = true, .NoAdsShowCountBeforeDiscount = 3,
-                                  .ActiveNoAdsDiscountId = "remove_ads_discount"};
+    configs->NoAdsOfferConfigs = {
+        .IsOfferEnabled = true, .NoAdsShowCountBeforeDiscount = 3, .ActiveNoAdsDiscountId = "remove_ads_discount"};
     parameters->PrepareInitial();
     engine::DiContainer& c = app.Container();
     c.Bind<MordaneConfigs>().FromInstance(configs);
@@ -129,7 +128,8 @@ class NoAdsOfferWindowTest : public ::testing::Test {
   template <class T>
   void Traced() {
     app.Declare<T>();
-    app.Trace<T>(std::string(engine::DemangledName(typeid(T))).substr(std::string(engine::DemangledName(typeid(T))).rfind(':') + 1));
+    app.Trace<T>(std::string(engine::DemangledName(typeid(T)))
+                     .substr(std::string(engine::DemangledName(typeid(T))).rfind(':') + 1));
   }
   // The level-start rule's command, run to the point where it holds its sequence.
   void TryShowAtLevelStart() {
@@ -201,18 +201,11 @@ TEST_F(NoAdsOfferWindowTest, ADiscountedOpeningShowsBothPricesAndBuysTheDiscount
 
 TEST(NoAdsTemplatesTest, TheOfferWindowLaysOutCleanlyOnEveryStandardScreen) {
   engine::ComponentRegistry registry;
-  engine::UiTemplateTypes::Register(registry);
-  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
-  Corvath::Ui::RegisterUiComponents(registry);
-  RegisterShellViews(registry);
-  RegisterShellWindows(registry);
-  registry.Register<Corvath::Ui::Window>("NoAdsOfferWindow");
-  for (const char* part : {"NoAdsBanner", "RemoveAdsButton"}) registry.Register<LayoutStandIn>(part);
+  Game::testing::RegisterShellLayoutTypes(registry);
+  Game::testing::RegisterWindowStandIns(registry, {"NoAdsOfferWindow"});
+  Game::testing::RegisterPartStandIns(registry, {"NoAdsBanner", "RemoveAdsButton"});
   // The pause window with its banner is checked with the shell's windows.
-  for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
-    EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout("UI/NoAdsOfferWindow", registry, screen), ::testing::IsEmpty())
-        << screen.Describe();
-  }
+  Game::testing::ExpectCleanLayouts(registry, {"UI/NoAdsOfferWindow"});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "framework/sound/SoundComponents.h"
 #include "game/Shared/Views/ShellViewTypes.h"
+#include "game/Shared/Views/testing/LayoutTypes.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/Shared/testing/ManualDeviceClock.h"
 #include "game/Shop/Flow/SetupShopCommands.h"
@@ -478,31 +479,17 @@ TEST(ShopDebugMiniPanelTest, ItsButtonOpensAndOwnsEveryItemAndTheShopSavesEach) 
   engine::Destroy(panel);
 }
 
-class ShopLayoutStandIn final : public engine::Component {};
-
 TEST(ShopTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   engine::ComponentRegistry registry;
-  engine::UiTemplateTypes::Register(registry);
-  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
-  Corvath::Ui::RegisterUiComponents(registry);
-  Corvath::Sound::RegisterSoundComponents(registry);
-  RegisterShellViews(registry);
-  RegisterShellWindows(registry);
-  registry.Register<Corvath::Ui::Window>("ShopWindow");
-  registry.Register<Corvath::Ui::Window>("ReceivedShopItemPreviewWindow");
-  for (const char* part : {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabDivider", "ShopItemView",
-                           "ShopItemPreview", "CurrencyIndicator", "ButtonTimer", "ShopMoreCoinsButton"}) {
-    registry.Register<ShopLayoutStandIn>(part);
-  }
-  for (const char* path :
-       {"UI/ShopWindow", "UI/Shop/ShopGroupPage", "UI/Shop/ShopPage", "UI/Shop/ShopTab", "UI/Shop/ShopTabsDivider",
-        "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView", "UI/Shop/ShopItemPreview", "UI/Shop/ShopPageIndicator",
-        "UI/ReceivedShopItemPreviewWindow"}) {
-    for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
-      EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
-          << path << " on " << screen.Describe();
-    }
-  }
+  Game::testing::RegisterShellLayoutTypes(registry);
+  Game::testing::RegisterWindowStandIns(registry, {"ShopWindow", "ReceivedShopItemPreviewWindow"});
+  Game::testing::RegisterPartStandIns(
+      registry, {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabDivider", "ShopItemView",
+                 "ShopItemPreview", "CurrencyIndicator", "ButtonTimer", "ShopMoreCoinsButton"});
+  Game::testing::ExpectCleanLayouts(
+      registry, {"UI/ShopWindow", "UI/Shop/ShopGroupPage", "UI/Shop/ShopPage", "UI/Shop/ShopTab",
+                 "UI/Shop/ShopTabsDivider", "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView",
+                 "UI/Shop/ShopItemPreview", "UI/Shop/ShopPageIndicator", "UI/ReceivedShopItemPreviewWindow"});
 }
 
 }  // namespace

@@ -3,23 +3,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "framework/Currencies/MoneyFactory.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/Currencies/MoneyFactory.h"
 #include "framework/Shared/Ui/Components/UiComponents.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/testing/LayoutCheck.h"
 #include "framework/sound/SoundComponents.h"
-#include "game/Shared/Views/ShellViewTypes.h"
-#include "game/Shared/Views/Windows/ShellWindows.h"
 #include "game/Challenges/LoadedChallengeCoins.h"
 #include "game/Challenges/Views/ChallengeTemplates.h"
 #include "game/Challenges/testing/ChallengesRig.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/TimeAttackSignals.h"
+#include "game/Shared/Views/ShellViewTypes.h"
+#include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/Shared/Views/testing/LayoutTypes.h"
+#include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/Shared/testing/TestLevelParts.h"
 #include "game/Shared/testing/TestWallet.h"
-#include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/TimeAttack/Views/TimeAttackTemplateTypes.h"
 
 namespace Game {
@@ -165,21 +166,9 @@ TEST_F(TimeAttackCompletedWindowTest, AWindowClosedEarlyPaysTheRewardOnce) {
 // The engine's and the shell's types, with the windows as inert stand-ins: the layout is the templates' own.
 TEST(TimeAttackTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   engine::ComponentRegistry registry;
-  engine::UiTemplateTypes::Register(registry);
-  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
-  Corvath::Ui::RegisterUiComponents(registry);
-  Corvath::Sound::RegisterSoundComponents(registry);
-  RegisterShellViews(registry);
-  RegisterShellWindows(registry);
-  for (const char* window : {"TimeAttackCompletedWindow", "TimeAttackCompletedWindowMrec"}) {
-    registry.Register<Corvath::Ui::Window>(window);
-  }
-  for (const char* path : {"UI/TimeAttackCompletedWindow", "UI/TimeAttackCompletedWindowMrec"}) {
-    for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
-      EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
-          << path << " on " << screen.Describe();
-    }
-  }
+  testing::RegisterShellLayoutTypes(registry);
+  testing::RegisterWindowStandIns(registry, {"TimeAttackCompletedWindow", "TimeAttackCompletedWindowMrec"});
+  testing::ExpectCleanLayouts(registry, {"UI/TimeAttackCompletedWindow", "UI/TimeAttackCompletedWindowMrec"});
 }
 
 }  // namespace

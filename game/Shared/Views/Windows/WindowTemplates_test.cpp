@@ -19,38 +19,43 @@
 #include "game/Shared/RateUs/RateUsTemplates.h"
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/Shared/Views/testing/LayoutTypes.h"
 
 namespace Game {
 namespace {
 
-// Stands in, for the layout, for a component that needs the game's services.
-class LayoutStandIn final : public engine::Component {};
-
 // The shell's types, with the windows and the service-bound parts replaced by inert stand-ins: the layout
 // is the templates' own, not the result of their flows.
 void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
-  engine::UiTemplateTypes::Register(registry);
-  Corvath::Ui::UiTemplateTypes::RegisterFrameworkTypes(registry);
-  Corvath::Sound::RegisterSoundComponents(registry);
-  RegisterShellViews(registry);
-  RegisterShellWindows(registry);
+  testing::RegisterShellLayoutTypes(registry);
   RegisterRateUsTemplates(registry);
-  for (const char* window :
-       {"LevelCompletedWindow", "LevelCompletedWindowMrec", "LevelFailedWindow", "LevelFailedWindowMrec",
-        "GiftBoxWindow", "GiftBoxWindowMrec", "PauseWindow", "SettingsWindow", "TryAnotherModeWindow",
-        "CheckConnectionWindow", "PrivateDnsWarningWindow", "AdsErrorCodeWarningWindow",
-        "AdsErrorMessageWarningWindow", "CopiedTextWindow", "NotEnoughCoinsWindow", "MordaneRateUsWindow", "GiftBoxesInfoWindow",
-        "ThankYouWindow", "JigsawGalleryGiftBoxWindow", "MordaneSupportWindow", "RateUsFeedbackWindow",
-        "SortPauseWindow"}) {
-    registry.Register<Corvath::Ui::Window>(window);
-  }
-  for (const char* part : {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
-                           "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
-                           "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton",
-                           "OpenSupportButton", "OpenShopButton", "ShopReminder", "NoAdsBanner",
-                           "RemoveAdsButton"}) {
-    registry.Register<LayoutStandIn>(part);
-  }
+  testing::RegisterWindowStandIns(registry, {"LevelCompletedWindow",
+                                             "LevelCompletedWindowMrec",
+                                             "LevelFailedWindow",
+                                             "LevelFailedWindowMrec",
+                                             "GiftBoxWindow",
+                                             "GiftBoxWindowMrec",
+                                             "PauseWindow",
+                                             "SettingsWindow",
+                                             "TryAnotherModeWindow",
+                                             "CheckConnectionWindow",
+                                             "PrivateDnsWarningWindow",
+                                             "AdsErrorCodeWarningWindow",
+                                             "AdsErrorMessageWarningWindow",
+                                             "CopiedTextWindow",
+                                             "NotEnoughCoinsWindow",
+                                             "MordaneRateUsWindow",
+                                             "GiftBoxesInfoWindow",
+                                             "ThankYouWindow",
+                                             "JigsawGalleryGiftBoxWindow",
+                                             "MordaneSupportWindow",
+                                             "RateUsFeedbackWindow",
+                                             "SortPauseWindow"});
+  testing::RegisterPartStandIns(
+      registry, {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
+                 "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
+                 "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton",
+                 "OpenSupportButton", "OpenShopButton", "ShopReminder", "NoAdsBanner", "RemoveAdsButton"});
 }
 
 // Every level-end, pause, service, gift box and rate-us template on the standard screens: nothing
@@ -58,18 +63,29 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
 TEST(WindowTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   engine::ComponentRegistry registry;
   RegisterLayoutTypes(registry);
-  for (const char* path :
-       {"UI/LevelCompletedWindow", "UI/LevelCompletedWindowMrec", "UI/LevelFailedWindow", "UI/LevelFailedWindowMrec",
-        "UI/PauseWindow", "UI/SortPauseWindow", "UI/SettingsWindow", "UI/CheckConnectionWindow", "UI/PrivateDnsWarningWindow",
-        "UI/AdsErrorCodeWarningWindow", "UI/AdsErrorMessageWarningWindow", "UI/NotEnoughCoinsWindow",
-        "UI/TryAnotherModeWindow", "UI/CopiedTextWindow", "UI/GiftBoxWindow", "UI/GiftBoxWindowMrec",
-        "UI/StagedLevelIcon", "UI/MordaneRateUsWindow", "UI/ThankYouWindow", "UI/GiftBoxesInfoWindow",
-        "UI/JigsawGalleryGiftBoxWindow", "UI/MordaneSupportWindow", "UI/RateUsFeedbackWindow"}) {
-    for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
-      EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
-          << path << " on " << screen.Describe();
-    }
-  }
+  testing::ExpectCleanLayouts(registry, {"UI/LevelCompletedWindow",
+                                         "UI/LevelCompletedWindowMrec",
+                                         "UI/LevelFailedWindow",
+                                         "UI/LevelFailedWindowMrec",
+                                         "UI/PauseWindow",
+                                         "UI/SortPauseWindow",
+                                         "UI/SettingsWindow",
+                                         "UI/CheckConnectionWindow",
+                                         "UI/PrivateDnsWarningWindow",
+                                         "UI/AdsErrorCodeWarningWindow",
+                                         "UI/AdsErrorMessageWarningWindow",
+                                         "UI/NotEnoughCoinsWindow",
+                                         "UI/TryAnotherModeWindow",
+                                         "UI/CopiedTextWindow",
+                                         "UI/GiftBoxWindow",
+                                         "UI/GiftBoxWindowMrec",
+                                         "UI/StagedLevelIcon",
+                                         "UI/MordaneRateUsWindow",
+                                         "UI/ThankYouWindow",
+                                         "UI/GiftBoxesInfoWindow",
+                                         "UI/JigsawGalleryGiftBoxWindow",
+                                         "UI/MordaneSupportWindow",
+                                         "UI/RateUsFeedbackWindow"});
 }
 
 // Each medium-rectangle variant, opened on a bare phone screen: the rectangle its marker places and the
@@ -84,8 +100,8 @@ TEST(WindowTemplatesTest, TheMediumRectangleAndItsPanelFillOnlyTheEmptyArea) {
   };
   for (const char* path : {"UI/LevelCompletedWindowMrec", "UI/LevelFailedWindowMrec", "UI/GiftBoxWindowMrec"}) {
     for (const Screen screen : {Screen{1080, 1920}, Screen{720, 1280}, Screen{1440, 2560}, Screen{1080, 2160}}) {
-      const std::string where = std::string(path) + " on " + std::to_string(screen.width) + "x" +
-                                std::to_string(screen.height);
+      const std::string where =
+          std::string(path) + " on " + std::to_string(screen.width) + "x" + std::to_string(screen.height);
       engine::testing::TestEngine engine{0.02};
       engine::Screen::SetSize(screen.width, screen.height);
       engine::GameObject& canvasObject = engine::RectTransform::CreateObject("Canvas");
