@@ -10,6 +10,9 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/templates/TemplateStore.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "framework/Shared/Ui/Components/PageSnapper.h"
 #include "game/Shop/Configs/ShopConfigs.h"
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Logic/ShopSignals.h"
@@ -30,8 +33,10 @@ class ShopGroupPageView final : public engine::Component {
 
 struct ShopGroupViewParts {
   engine::ScrollRect* pageScroll = nullptr;
-  // The row of page indicators, shown only for more than one page.
-  engine::GameObject* pagination = nullptr;
+  // Rests the page scroll on whole pages.
+  Corvath::Ui::PageSnapper* snapper = nullptr;
+  // The row of page indicators (a toggle each, the current page's on), shown only for more than one page.
+  engine::ToggleGroup* toggleGroup = nullptr;
   std::string pageTemplate;
   std::string paginationItem;
   int maxItemsOnPage = 6;
@@ -61,12 +66,16 @@ class ShopGroupView final : public engine::Component {
   const std::vector<ShopItemView*>& ItemViews() const { return itemViews_; }
   const std::vector<ShopItemView*>& DummyItemViews() const { return dummyItemViews_; }
   const std::vector<ShopGroupPageView*>& Pages() const { return pages_; }
+  const std::vector<engine::Toggle*>& PageIndicators() const { return indicators_; }
 
  protected:
   void OnDestroy() override;
 
  private:
   void FillPage(const std::vector<std::string>& items, std::size_t first);
+  void AddPageIndicator();
+  void SetupPaging();
+  void ShowPageIndicator(int page);
   void OrderCells();
   void OnSelected(const ShopItemSelected& selected);
   void UpdateCells();
@@ -79,6 +88,7 @@ class ShopGroupView final : public engine::Component {
   Game::Shop::ShopGroup group_ = Game::Shop::ShopGroup::SortCubes;
   std::string groupName_;
   std::vector<ShopGroupPageView*> pages_;
+  std::vector<engine::Toggle*> indicators_;
   std::vector<ShopItemView*> itemViews_;
   std::vector<ShopItemView*> dummyItemViews_;
   engine::Subscription selected_;

@@ -42,11 +42,13 @@ void ConfigureShopWindow(ShopWindow& window, const json& p, const TemplateContex
   OnShopButtonsClick(context, p, "closeButtons", window, [](ShopWindow& self) { self.Close(); });
 }
 
-// "ShopGroupView": "pageScroll" (a ScrollRect whose content holds the pages), "pagination" (the indicator row),
-// "pageTemplate", "paginationItem" (template paths), "maxItemsOnPage".
+// "ShopGroupView": "pageScroll" (a ScrollRect whose content holds the pages), "snapper" (its PageSnapper),
+// "toggleGroup" (the ToggleGroup of the indicator row), "pageTemplate", "paginationItem" (a Toggle's template;
+// template paths), "maxItemsOnPage".
 void ConfigureGroupView(ShopGroupView& view, const json& p, const TemplateContext& context) {
   view.SetParts({.pageScroll = Parts::Optional<engine::ScrollRect>(context, p, "pageScroll"),
-                 .pagination = Parts::Object(context, p, "pagination"),
+                 .snapper = Parts::Optional<Corvath::Ui::PageSnapper>(context, p, "snapper"),
+                 .toggleGroup = Parts::Optional<engine::ToggleGroup>(context, p, "toggleGroup"),
                  .pageTemplate = p.value("pageTemplate", std::string()),
                  .paginationItem = p.value("paginationItem", std::string()),
                  .maxItemsOnPage = p.value("maxItemsOnPage", 6)});

@@ -185,9 +185,12 @@ TEST_P(ShopGroupPagesTest, FillsWholePagesAndPagesOnlyMoreThanOne) {
   EXPECT_EQ(view.Pages().size(), c.pages);
   EXPECT_EQ(view.ItemViews().size(), static_cast<std::size_t>(c.items));
   EXPECT_EQ(view.DummyItemViews().size(), c.placeholders);
-  EXPECT_EQ(view.Parts().pagination->ActiveSelf(), c.paged);
+  EXPECT_EQ(view.Parts().toggleGroup->GetGameObject().ActiveSelf(), c.paged);
   EXPECT_EQ(view.Parts().pageScroll->Enabled(), c.paged);
-  EXPECT_EQ(view.Parts().pagination->GetTransform().ChildCount(), static_cast<int>(c.pages));
+  EXPECT_EQ(view.Parts().snapper->Enabled(), c.paged);
+  EXPECT_EQ(view.Parts().snapper->PageCount(), static_cast<int>(c.pages));
+  ASSERT_EQ(view.PageIndicators().size(), c.pages);
+  EXPECT_TRUE(view.PageIndicators().front()->IsOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShopGroupPagesTest,
@@ -202,6 +205,26 @@ TEST(ShopGroupViewTest, OrdersEachPageByTargetKeepingConfigurationOrderForEqualT
   EXPECT_THAT(CellIds(*view.Pages()[0]), ElementsAre("cube_0", "cube_2", "cube_1"));
   EXPECT_THAT(CellIds(*view.Pages()[1]), ElementsAre("cube_4", "cube_3", "cube_5"));
   EXPECT_THAT(CellIds(*view.Pages()[2]), ElementsAre("cube_6", "-", "-"));
+}
+
+TEST(ShopGroupViewTest, ItsIndicatorsFollowThePageTheScrollRestsOn) {
+  ShopViewsFixture shop(CubeShop(7), CubeItems(7));
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  ShopGroupView& cubes = *window.GroupViews().front();
+  ASSERT_EQ(cubes.Pages().size(), 2U);
+  auto onStates = [&cubes] {
+    std::vector<bool> on;
+    for (const engine::Toggle* indicator : cubes.PageIndicators()) on.push_back(indicator->IsOn());
+    return on;
+  };
+  EXPECT_THAT(onStates(), ElementsAre(true, false));
+  cubes.Parts().snapper->GoToPage(1);
+  shop.app.Engine().Seconds(1);
+  EXPECT_NEAR(cubes.Parts().pageScroll->HorizontalNormalizedPosition(), 1, 1e-3f);
+  EXPECT_THAT(onStates(), ElementsAre(false, true));
+  cubes.Parts().snapper->GoToPage(0);
+  shop.app.Engine().Seconds(1);
+  EXPECT_THAT(onStates(), ElementsAre(true, false));
 }
 
 TEST(ShopWindowTest, OpensOnTheRememberedTabAndASelectedTabIgnoresClicks) {
