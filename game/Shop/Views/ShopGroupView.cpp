@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/tweens/TransformTweens.h"
 #include "game/Shop/Logic/ShopSignals.h"
 
 namespace Game::Shop {
@@ -81,6 +82,30 @@ void ShopGroupView::Activate() {
   if (const auto applied = shop_->GetAppliedItem(group_)) {
     if (ShopItemView* cell = GetItemView(applied->Id())) cell->Select(false);
   }
+  ScaleCellsIn();
+}
+
+void ShopGroupView::Deactivate() {
+  KillCellTweens();
+  GetGameObject().SetActive(false);
+}
+
+void ShopGroupView::ScaleCellsIn() {
+  KillCellTweens();
+  std::vector<ShopItemView*> cells = itemViews_;
+  cells.insert(cells.end(), dummyItemViews_.begin(), dummyItemViews_.end());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    engine::Transform& container = cells[i]->Container();
+    container.SetLocalScale(engine::Vector3{});
+    tweens_.push_back(engine::TransformTweens::Scale(container, 1.0f, parts_.itemScaleInDuration)
+                          .SetDelay(static_cast<float>(i) * parts_.scaleInDelay)
+                          .SetEase(parts_.itemScaleInEase));
+  }
+}
+
+void ShopGroupView::KillCellTweens() {
+  for (const engine::Tween& tween : tweens_) tween.Kill();
+  tweens_.clear();
 }
 
 ShopItemView* ShopGroupView::GetItemView(std::string_view id) const {
@@ -110,6 +135,7 @@ void ShopGroupView::UpdateCells() {
 }
 
 void ShopGroupView::OnDestroy() {
+  KillCellTweens();
   selected_ = {};
   bought_ = {};
 }

@@ -9,6 +9,8 @@
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/templates/TemplateStore.h"
+#include "engine/tweens/Ease.h"
+#include "engine/tweens/Tween.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -40,6 +42,10 @@ struct ShopGroupViewParts {
   std::string pageTemplate;
   std::string paginationItem;
   int maxItemsOnPage = 6;
+  // On showing, cell i (items first, then placeholders) scales in after i x `scaleInDelay` seconds.
+  float scaleInDelay = 0.03f;
+  float itemScaleInDuration = 0.2f;
+  engine::Ease itemScaleInEase = engine::Ease::OutBack;
 };
 
 // A group's items in pages of `maxItemsOnPage` cells (the last page filled with placeholders), ordered inside
@@ -58,7 +64,7 @@ class ShopGroupView final : public engine::Component {
 
   void Init(const ShopGroupData& data);
   void Activate();
-  void Deactivate() { GetGameObject().SetActive(false); }
+  void Deactivate();
   ShopItemView* GetItemView(std::string_view id) const;
 
   Game::Shop::ShopGroup ShopGroup() const { return group_; }
@@ -79,6 +85,8 @@ class ShopGroupView final : public engine::Component {
   void OrderCells();
   void OnSelected(const ShopItemSelected& selected);
   void UpdateCells();
+  void ScaleCellsIn();
+  void KillCellTweens();
 
   std::shared_ptr<ItemViewFactory> cells_;
   std::shared_ptr<IShop> shop_;
@@ -91,6 +99,7 @@ class ShopGroupView final : public engine::Component {
   std::vector<engine::Toggle*> indicators_;
   std::vector<ShopItemView*> itemViews_;
   std::vector<ShopItemView*> dummyItemViews_;
+  std::vector<engine::Tween> tweens_;
   engine::Subscription selected_;
   engine::Subscription bought_;
 };

@@ -55,6 +55,8 @@ class SortCubesShopItemPreview final : public ShopItemPreview {
 // face (applied or not).
 struct ShopItemViewParts {
   ShopItemPreview* preview = nullptr;
+  // The part that scales in when the page shows; the cell itself when the template names none.
+  engine::Transform* container = nullptr;
   engine::GameObject* selectionOutline = nullptr;
   engine::GameObject* lockedView = nullptr;
   engine::Text* unlockConditionText = nullptr;
@@ -90,6 +92,7 @@ class ShopItemView final : public engine::Component {
   // The cell's buy controls.
   void TryBuy();
   const std::shared_ptr<IShopItem>& ShopItem() const { return item_; }
+  engine::Transform& Container() { return parts_.container != nullptr ? *parts_.container : GetTransform(); }
 
  protected:
   void OnDestroy() override { availability_ = {}; }

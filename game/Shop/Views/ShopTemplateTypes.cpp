@@ -3,6 +3,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/templates/JsonMath.h"
 #include "engine/ui/Button.h"
+#include "framework/Scripts/Utils/TemplateProperties.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Wallet/WalletViewTypes.h"
@@ -51,7 +52,11 @@ void ConfigureGroupView(ShopGroupView& view, const json& p, const TemplateContex
                  .toggleGroup = Parts::Optional<engine::ToggleGroup>(context, p, "toggleGroup"),
                  .pageTemplate = p.value("pageTemplate", std::string()),
                  .paginationItem = p.value("paginationItem", std::string()),
-                 .maxItemsOnPage = p.value("maxItemsOnPage", 6)});
+                 .maxItemsOnPage = p.value("maxItemsOnPage", 6),
+                 .scaleInDelay = p.value("scaleInDelay", ShopGroupViewParts{}.scaleInDelay),
+                 .itemScaleInDuration = p.value("itemScaleInDuration", ShopGroupViewParts{}.itemScaleInDuration),
+                 .itemScaleInEase = Corvath::Utils::TemplateProperties::Ease(p, "itemScaleInEase",
+                                                                             ShopGroupViewParts{}.itemScaleInEase)});
 }
 
 // "ShopGroupTab": "groupNameTexts", "activeTabTextColor", "defaultTabTextColor", "selectedTabView",
@@ -66,7 +71,8 @@ void ConfigureTab(ShopGroupTab& tab, const json& p, const TemplateContext& conte
                 .selectedBg = dynamic_cast<engine::RectTransform*>(Parts::Transform(context, p, "selectedBg")),
                 .selectedBgDefaultSize = p.value("selectedBgDefaultSize", engine::Vector2{}),
                 .selectedBgFirstIndexSize = p.value("selectedBgFirstIndexSize", engine::Vector2{}),
-                .selectedBgLastIndexSize = p.value("selectedBgLastIndexSize", engine::Vector2{})});
+                .selectedBgLastIndexSize = p.value("selectedBgLastIndexSize", engine::Vector2{}),
+                .animator = Parts::Optional<ShopGroupTabAnimator>(context, p, "animator")});
   if (auto* button = tab.GetGameObject().GetComponent<engine::Button>()) {
     button->OnClick().AddListener([self = engine::MakeWeak(&tab)] {
       if (self) self->Select();
@@ -78,6 +84,7 @@ void ConfigureTab(ShopGroupTab& tab, const json& p, const TemplateContext& conte
 // selects it.
 void ConfigureItemView(ShopItemView& cell, const json& p, const TemplateContext& context) {
   cell.SetParts({.preview = Parts::Optional<ShopItemPreview>(context, p, "shopItemPreview"),
+                 .container = Parts::Transform(context, p, "container"),
                  .selectionOutline = Parts::Object(context, p, "selectionOutline"),
                  .lockedView = Parts::Object(context, p, "lockedView"),
                  .unlockConditionText = Parts::Optional<engine::Text>(context, p, "unlockConditionText"),
@@ -96,6 +103,21 @@ void ConfigureItemView(ShopItemView& cell, const json& p, const TemplateContext&
     });
   }
   OnShopButtonsClick(context, p, "buyButtons", cell, [](ShopItemView& self) { self.TryBuy(); });
+}
+
+// "ShopGroupTabAnimator": "active", "inactive" (transforms), "activeFrame", "inactiveFrame", "selectedGradient"
+// (graphics), "duration", "yDistance", "ease".
+void ConfigureTabAnimator(ShopGroupTabAnimator& animator, const json& p, const TemplateContext& context) {
+  ShopGroupTabAnimatorParts parts;
+  parts.active = Parts::Transform(context, p, "active");
+  parts.inactive = Parts::Transform(context, p, "inactive");
+  parts.activeFrame = Parts::Optional<engine::Graphic>(context, p, "activeFrame");
+  parts.inactiveFrame = Parts::Optional<engine::Graphic>(context, p, "inactiveFrame");
+  parts.selectedGradient = Parts::Optional<engine::Graphic>(context, p, "selectedGradient");
+  parts.duration = p.value("duration", parts.duration);
+  parts.yDistance = p.value("yDistance", parts.yDistance);
+  parts.ease = Corvath::Utils::TemplateProperties::Ease(p, "ease", parts.ease);
+  animator.SetParts(parts);
 }
 
 // "OpenShopButton": "placement" (an OpenShopButtonPlacement name); the button on the object opens the shop.
@@ -163,6 +185,7 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
                                          page.SetContainer(Parts::Transform(context, p, "container"));
                                        });
   registry.Register<ShopGroupTab>("ShopGroupTab", ConfigureTab);
+  registry.Register<ShopGroupTabAnimator>("ShopGroupTabAnimator", ConfigureTabAnimator);
   registry.Register<ShopGroupTabDivider>(
       "ShopGroupTabDivider", [](ShopGroupTabDivider& divider, const json& p, const TemplateContext& context) {
         divider.SetParts(Parts::Object(context, p, "activeContainer"), Parts::Object(context, p, "disabledContainer"));

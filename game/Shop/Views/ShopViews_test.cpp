@@ -245,6 +245,38 @@ TEST(ShopWindowTest, OpensOnTheRememberedTabAndASelectedTabIgnoresClicks) {
   EXPECT_FALSE(window.Tabs()[1]->IsSelected());
 }
 
+TEST(ShopWindowTest, TheSelectedTabRisesAndLightsItsGradientAndTheCellsScaleInOneAfterAnother) {
+  ShopViewsFixture shop(CubeShop(7), CubeItems(7));
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  auto gradient = [&window](std::size_t tab) {
+    return window.Tabs()[tab]->GetTransform().Find("Selected/Gradient")->GetGameObject().GetComponent<engine::Image>();
+  };
+  auto nameY = [&window](std::size_t tab) {
+    return window.Tabs()[tab]->GetTransform().Find("Selected/Name")->LocalPosition().y;
+  };
+  ShopGroupView& cubes = *window.GroupViews()[0];
+  ASSERT_EQ(cubes.ItemViews().size() + cubes.DummyItemViews().size(), 12U);
+  shop.app.Engine().Seconds(0.1);
+  const float firstCell = cubes.ItemViews().front()->Container().LocalScale().x;
+  const float lastCell = cubes.DummyItemViews().back()->Container().LocalScale().x;
+  EXPECT_GT(firstCell, 0);
+  EXPECT_FLOAT_EQ(lastCell, 0) << "the last cell starts later";
+  shop.app.Engine().Seconds(2);
+  for (ShopItemView* cell : cubes.ItemViews()) EXPECT_FLOAT_EQ(cell->Container().LocalScale().x, 1);
+  for (ShopItemView* cell : cubes.DummyItemViews()) EXPECT_FLOAT_EQ(cell->Container().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(gradient(0)->GetColor().a, 1);
+  EXPECT_FLOAT_EQ(gradient(1)->GetColor().a, 0);
+  const float raised = nameY(0);
+  EXPECT_FLOAT_EQ(nameY(1), raised - 4) << "an unselected tab's text sits lower by the rise";
+
+  window.Tabs()[1]->GetGameObject().GetComponent<engine::Button>()->Press();
+  shop.app.Engine().Seconds(2);
+  EXPECT_FLOAT_EQ(gradient(0)->GetColor().a, 0);
+  EXPECT_FLOAT_EQ(gradient(1)->GetColor().a, 1);
+  EXPECT_FLOAT_EQ(nameY(0), raised - 4);
+  EXPECT_FLOAT_EQ(nameY(1), raised);
+}
+
 TEST(ShopWindowTest, ARememberedTabTheConfigurationLacksOpensTheFirst) {
   ShopViewsFixture shop(CubeShop(3), CubeItems(3));
   shop.tab->group = ShopGroup::Backgrounds;
@@ -507,7 +539,7 @@ TEST(ShopTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   Game::testing::RegisterShellLayoutTypes(registry);
   Game::testing::RegisterWindowStandIns(registry, {"ShopWindow", "ReceivedShopItemPreviewWindow"});
   Game::testing::RegisterPartStandIns(
-      registry, {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabDivider", "ShopItemView",
+      registry, {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabAnimator", "ShopGroupTabDivider", "ShopItemView",
                  "ShopItemPreview", "CurrencyIndicator", "ButtonTimer", "ShopMoreCoinsButton"});
   Game::testing::ExpectCleanLayouts(
       registry, {"UI/ShopWindow", "UI/Shop/ShopGroupPage", "UI/Shop/ShopPage", "UI/Shop/ShopTab",
