@@ -11,6 +11,7 @@
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shop/Views/OpenShopButton.h"
 #include "game/Shop/Views/ReceivedShopItemPreviewWindow.h"
+#include "game/Shop/Views/ShopBuyButtons.h"
 #include "game/Shop/Views/ShopGroupTab.h"
 #include "game/Shop/Views/ShopGroupView.h"
 #include "game/Shop/Views/ShopItemView.h"
@@ -105,6 +106,39 @@ void ConfigureItemView(ShopItemView& cell, const json& p, const TemplateContext&
   OnShopButtonsClick(context, p, "buyButtons", cell, [](ShopItemView& self) { self.TryBuy(); });
 }
 
+BuyingSource ShopBuyingSource(const json& p, const TemplateContext& context) {
+  const std::string name = p.value("buyingSource", std::string("Shop"));
+  const auto source = engine::EnumFromName<BuyingSource>(name);
+  if (!source) throw engine::TemplateError(context.Describe("no buying source named '" + name + "'"));
+  return *source;
+}
+
+// "MoneyShopBuyButton": "priceText" (path), "buyingSource"; "buyButtons" buy the selected item.
+void ConfigureMoneyBuyButton(MoneyShopBuyButton& button, const json& p, const TemplateContext& context) {
+  button.SetParts(Parts::Optional<engine::Text>(context, p, "priceText"), ShopBuyingSource(p, context));
+  OnShopButtonsClick(context, p, "buyButtons", button, [](MoneyShopBuyButton& self) { self.TryBuy(); });
+}
+
+// "AdShopBuyButton": "button", "noConnection" (paths), "buyingSource"; "buyButtons" buy the selected item.
+void ConfigureAdBuyButton(AdShopBuyButton& button, const json& p, const TemplateContext& context) {
+  button.SetParts(Parts::Optional<engine::Button>(context, p, "button"), Parts::Object(context, p, "noConnection"),
+                  ShopBuyingSource(p, context));
+  OnShopButtonsClick(context, p, "buyButtons", button, [](AdShopBuyButton& self) { self.TryBuy(); });
+}
+
+// "ReceivedShopItemPreviewWindow": "itemContainer", "showTime", "windowOpeningAnimation", "iconAnimation" (a
+// TweenAnimation), "heartsAnimations" (paths), "rotationDuration".
+void ConfigureReceivedItemWindow(ReceivedShopItemPreviewWindow& window, const json& p, const TemplateContext& context) {
+  ReceivedShopItemPreviewParts parts;
+  parts.itemContainer = Parts::Transform(context, p, "itemContainer");
+  parts.showTime = p.value("showTime", ReceivedShopItemPreviewWindow::kDefaultShowTime);
+  parts.openingAnimation = Parts::Optional<WindowOpeningAnimation>(context, p, "windowOpeningAnimation");
+  parts.iconAnimation = Parts::Optional<engine::TweenAnimation>(context, p, "iconAnimation");
+  parts.heartsAnimations = Parts::List<HeartsAnimation>(context, p, "heartsAnimations");
+  parts.rotationDuration = p.value("rotationDuration", parts.rotationDuration);
+  window.SetParts(std::move(parts));
+}
+
 // "ShopGroupTabAnimator": "active", "inactive" (transforms), "activeFrame", "inactiveFrame", "selectedGradient"
 // (graphics), "duration", "yDistance", "ease".
 void ConfigureTabAnimator(ShopGroupTabAnimator& animator, const json& p, const TemplateContext& context) {
@@ -172,13 +206,11 @@ void ConfigureMoreCoinsButton(ShopMoreCoinsButton& more, const json& p, const Te
 
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
+  UiTemplateTypes::RegisterTweenAnimation(registry);
   UiTemplateTypes::RegisterWindow<ShopWindow>(registry, "ShopWindow", ConfigureShopWindow);
   UiTemplateTypes::RegisterWindow<ReceivedShopItemPreviewWindow>(
       registry, "ReceivedShopItemPreviewWindow",
-      [](ReceivedShopItemPreviewWindow& window, const json& p, const TemplateContext& context) {
-        window.SetParts(Parts::Transform(context, p, "itemContainer"),
-                        p.value("showTime", ReceivedShopItemPreviewWindow::kDefaultShowTime));
-      });
+      ConfigureReceivedItemWindow);
   UiTemplateTypes::RegisterInjected<ShopGroupView>(registry, "ShopGroupView", ConfigureGroupView);
   registry.Register<ShopGroupPageView>("ShopGroupPageView",
                                        [](ShopGroupPageView& page, const json& p, const TemplateContext& context) {
@@ -201,6 +233,19 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<ShopItemPreview>(
       registry, "ShopItemPreview", [](ShopItemPreview& preview, const json& p, const TemplateContext& context) {
         preview.SetIcons(Parts::List<engine::Image>(context, p, "icons"));
+      });
+  UiTemplateTypes::RegisterInjected<MoneyShopBuyButton>(registry, "MoneyShopBuyButton", ConfigureMoneyBuyButton);
+  UiTemplateTypes::RegisterInjected<AdShopBuyButton>(registry, "AdShopBuyButton", ConfigureAdBuyButton);
+  UiTemplateTypes::RegisterInjected<ShapesBlocksShopItemPreview>(
+      registry, "ShapesBlocksShopItemPreview",
+      [](ShapesBlocksShopItemPreview& preview, const json& p, const TemplateContext& context) {
+        preview.SetIcons(Parts::List<engine::Image>(context, p, "icons"));
+        ShapesBlocksShopItemPreview::Figures figures;
+        figures.firstFigureImages = Parts::List<engine::Image>(context, p, "firstFigureImages");
+        figures.secondFigureImages = Parts::List<engine::Image>(context, p, "secondFigureImages");
+        figures.firstFigureSpriteIndex = p.value("firstFigureSpriteIndex", figures.firstFigureSpriteIndex);
+        figures.secondFigureSpriteIndex = p.value("secondFigureSpriteIndex", figures.secondFigureSpriteIndex);
+        preview.SetFigures(std::move(figures));
       });
   UiTemplateTypes::RegisterInjected<SortCubesShopItemPreview>(
       registry, "SortCubesShopItemPreview",
