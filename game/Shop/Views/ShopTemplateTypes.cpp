@@ -7,6 +7,7 @@
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "framework/Shared/Wallet/WalletViewTypes.h"
+#include "game/FX/TargetCoint/TargetCoinFx.h"
 #include "game/Shared/Views/Reminders/Reminder.h"
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shop/Views/OpenShopButton.h"
@@ -224,6 +225,7 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
       });
   UiTemplateTypes::RegisterInjected<ShopItemView>(registry, "ShopItemView", ConfigureItemView);
   UiTemplateTypes::RegisterInjected<ButtonTimer>(registry, "ButtonTimer", ConfigureButtonTimer);
+  Game::Fx::RegisterTargetCoinTypes(registry);
   UiTemplateTypes::RegisterInjected<ShopDebugMiniPanel>(
       registry, "ShopDebugMiniPanel", [](ShopDebugMiniPanel& panel, const json& p, const TemplateContext& context) {
         OnShopButtonsClick(context, p, "unlockButtons", panel, [](ShopDebugMiniPanel& self) { self.UnlockAllSkins(); });
