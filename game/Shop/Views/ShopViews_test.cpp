@@ -476,7 +476,10 @@ TEST(ShopItemPreviewTest, BlocksShowTheirTwoConfiguredSpritesAndASkinWithoutOneK
   }
   auto& preview = root.AddComponent<ShapesBlocksShopItemPreview>();
   preview.Inject(std::make_shared<ShopIconSettings>(), blocks);
-  preview.SetFigures({.firstFigureImages = {images[0], images[1]}, .secondFigureImages = {images[2], images[3]}});
+  preview.SetFigures({.firstFigureImages = {images[0], images[1]},
+                      .secondFigureImages = {images[2], images[3]},
+                      .firstFigureSpriteIndex = 5,
+                      .secondFigureSpriteIndex = 4});
   auto sprites = [&images] {
     std::vector<std::string> shown;
     for (const engine::Image* image : images) shown.push_back(image->Sprite());
