@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app/GameHost.h"
@@ -15,13 +17,14 @@
 
 namespace bench {
 
-// Started up to the home window.
+// Started up to the home window; files in `resourcesOverlay` replace packaged ones.
 class HeadlessGame {
  public:
-  HeadlessGame() {
+  explicit HeadlessGame(std::optional<std::string> resourcesOverlay = std::nullopt) {
     app::Options options;
     options.headless = true;
     options.dataDir = data_.Path().string();
+    options.resourcesOverlay = std::move(resourcesOverlay);
     host_ = std::make_unique<app::GameHost>(options);
     host_->Engine().Scenes().LoadScene("Splash");
     StepUntil([this] { return HomeShown(); });

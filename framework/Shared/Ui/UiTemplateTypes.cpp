@@ -1,6 +1,8 @@
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 
+#include "engine/templates/JsonMath.h"
 #include "engine/templates/TemplateNumber.h"
+#include "engine/tweens/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "framework/Shared/Ui/BumpCrossFader.h"
 #include "framework/Shared/Ui/CloudsFader.h"
@@ -14,6 +16,27 @@ namespace Corvath::Ui {
 namespace {
 
 using nlohmann::json;
+
+std::vector<engine::TweenAnimationStep> TweenStepsAt(const json& p) {
+  using Step = engine::TweenAnimationStep;
+  std::vector<Step> steps;
+  for (const json& entry : p.value("steps", json::array())) {
+    Step step;
+    if (entry.contains("scale")) {
+      step.kind = Step::Kind::Scale;
+      step.scale = entry.at("scale").get<engine::Vector3>();
+      step.duration = entry.value("duration", 0.0f);
+      step.ease = Utils::TemplateProperties::Ease(entry, "ease", engine::Ease::Linear);
+    } else if (entry.contains("event")) {
+      step.kind = Step::Kind::Event;
+      step.event = entry.at("event").get<std::string>();
+    } else {
+      step.duration = entry.value("interval", 0.0f);
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
 
 engine::Transform& RequireTransform(const engine::TemplateContext& context, const std::string& path) {
   engine::GameObject* object = context.FindObject(path);
@@ -62,6 +85,14 @@ void UiTemplateTypes::RegisterFrameworkTypes(engine::ComponentRegistry& registry
     popUp.SetLabel(context.FindComponent<engine::Text>(p.value("text", "")));
     popUp.SetLifetime(p.value("lifetime", 3.0f));
   });
+}
+
+void UiTemplateTypes::RegisterTweenAnimation(engine::ComponentRegistry& registry) {
+  if (registry.HasComponent("TweenAnimation")) return;
+  registry.Register<engine::TweenAnimation>(
+      "TweenAnimation", [](engine::TweenAnimation& animation, const json& p, const engine::TemplateContext&) {
+        animation.Configure(p.value("id", std::string()), TweenStepsAt(p));
+      });
 }
 
 }  // namespace Corvath::Ui

@@ -15,6 +15,9 @@ class UiTemplateTypes {
  public:
   // The window framework's roots, background, faders and the info pop-up.
   static void RegisterFrameworkTypes(engine::ComponentRegistry& registry);
+  // "TweenAnimation": "id" and its "steps", each {"scale": [x, y, z], "duration", "ease"}, {"interval":
+  // seconds} or {"event": name}. Registered once, by whichever module asks first.
+  static void RegisterTweenAnimation(engine::ComponentRegistry& registry);
 
   // A component that the application container injects as the template is built (before it wakes).
   template <class T>

@@ -1,5 +1,8 @@
 #include "game/Shop/Views/ShopGroupTab.h"
 
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/tweens/UiTweens.h"
 #include "game/Shop/Views/ShopGroupView.h"
 #include "game/Shop/Views/ShopWindow.h"
 
@@ -8,6 +11,49 @@ namespace Game::Shop {
 void ShopGroupTabDivider::Toggle(bool isActive) {
   if (active_ != nullptr) active_->SetActive(isActive);
   if (disabled_ != nullptr) disabled_->SetActive(!isActive);
+}
+
+namespace {
+
+void SetShopTabAlpha(engine::Graphic* graphic, float alpha) {
+  if (graphic == nullptr) return;
+  engine::Color color = graphic->GetColor();
+  color.a = alpha;
+  graphic->SetColor(color);
+}
+
+void MoveShopTabPartBy(engine::Transform* part, float dy) {
+  if (part == nullptr) return;
+  engine::Vector3 at = part->LocalPosition();
+  at.y += dy;
+  part->SetLocalPosition(at);
+}
+
+}  // namespace
+
+void ShopGroupTabAnimator::Toggle(bool isActive) {
+  tween_.Kill();
+  const float dy = isActive ? parts_.yDistance : -parts_.yDistance;
+  MoveShopTabPartBy(parts_.active, dy);
+  MoveShopTabPartBy(parts_.inactive, dy);
+  SetShopTabAlpha(parts_.selectedGradient, isActive ? 1.0f : 0.0f);
+  SetShopTabAlpha(parts_.activeFrame, isActive ? 1.0f : 0.0f);
+  SetShopTabAlpha(parts_.inactiveFrame, isActive ? 0.0f : 1.0f);
+}
+
+void ShopGroupTabAnimator::Animate(bool isActive) {
+  tween_.Complete();
+  const float on = isActive ? 1.0f : 0.0f;
+  const float dy = isActive ? parts_.yDistance : -parts_.yDistance;
+  const float duration = parts_.duration;
+  tween_ = engine::Tweens::NewSequence();
+  if (parts_.selectedGradient != nullptr) tween_.Join(engine::UiTweens::Fade(*parts_.selectedGradient, on, duration));
+  for (engine::Transform* part : {parts_.active, parts_.inactive}) {
+    if (part != nullptr) tween_.Join(engine::TransformTweens::LocalMoveY(*part, part->LocalPosition().y + dy, duration));
+  }
+  if (parts_.activeFrame != nullptr) tween_.Join(engine::UiTweens::Fade(*parts_.activeFrame, on, duration));
+  if (parts_.inactiveFrame != nullptr) tween_.Join(engine::UiTweens::Fade(*parts_.inactiveFrame, 1 - on, duration));
+  tween_.SetEase(parts_.ease).SetTarget(*this);
 }
 
 void ShopGroupTab::Setup(ShopWindow& window, ShopGroupView& group, ShopGroupTabDivider* divider, int index, int count) {
@@ -43,11 +89,28 @@ void ShopGroupTab::Toggle(bool isActive) {
   for (engine::Text* text : parts_.groupNameTexts) {
     text->SetColor(isActive ? parts_.activeTabTextColor : parts_.defaultTabTextColor);
   }
+  ToggleAnimator(isActive);
   if (group_ == nullptr) return;
   if (isActive) {
     group_->Activate();
   } else {
     group_->Deactivate();
+  }
+}
+
+}  // namespace Game::Shop
+
+namespace Game::Shop {
+
+void ShopGroupTab::ToggleAnimator(bool isActive) {
+  if (parts_.animator == nullptr) return;
+  if (!animatorSet_) {
+    parts_.animator->Toggle(isActive);
+    animatorSet_ = true;
+  } else if (isActive) {
+    parts_.animator->Select();
+  } else {
+    parts_.animator->Unselect();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/tweens/TransformTweens.h"
 #include "game/Shop/Logic/ShopSignals.h"
 
 namespace Game::Shop {
@@ -11,9 +12,7 @@ void ShopGroupView::Init(const ShopGroupData& data) {
   groupName_ = data.GroupName;
   const std::size_t perPage = static_cast<std::size_t>(std::max(parts_.maxItemsOnPage, 1));
   for (std::size_t first = 0; first < data.Items.size(); first += perPage) FillPage(data.Items, first);
-  const bool paged = pages_.size() > 1;
-  if (parts_.pageScroll != nullptr) parts_.pageScroll->SetEnabled(paged);
-  if (parts_.pagination != nullptr) parts_.pagination->SetActive(paged);
+  SetupPaging();
   OrderCells();
   selected_ = signals_->Subscribe<ShopItemSelected>([this](const ShopItemSelected& selected) { OnSelected(selected); });
   bought_ = signals_->Subscribe<ShopItemBought>([this](const ShopItemBought& bought) {
@@ -33,8 +32,38 @@ void ShopGroupView::FillPage(const std::vector<std::string>& items, std::size_t 
   }
   for (std::size_t i = end; i < first + perPage; ++i)
     dummyItemViews_.push_back(&cells_->CreateDummy(group_, &page.Container()));
-  if (parts_.pagination != nullptr && !parts_.paginationItem.empty()) {
-    templates_->Instantiate(parts_.paginationItem, &parts_.pagination->GetTransform());
+  AddPageIndicator();
+}
+
+void ShopGroupView::AddPageIndicator() {
+  if (parts_.toggleGroup == nullptr || parts_.paginationItem.empty()) return;
+  engine::GameObject& item = templates_->Instantiate(parts_.paginationItem, &parts_.toggleGroup->GetTransform());
+  engine::Toggle* toggle = item.GetComponent<engine::Toggle>();
+  if (toggle == nullptr) return;
+  toggle->SetGroup(parts_.toggleGroup);
+  toggle->SetIsOnWithoutNotify(indicators_.empty());
+  indicators_.push_back(toggle);
+}
+
+// The scroll, its snapper and the indicators work only for more than one page.
+void ShopGroupView::SetupPaging() {
+  const bool paged = pages_.size() > 1;
+  if (parts_.pageScroll != nullptr) parts_.pageScroll->SetEnabled(paged);
+  if (parts_.toggleGroup != nullptr) parts_.toggleGroup->GetGameObject().SetActive(paged);
+  if (parts_.snapper == nullptr) return;
+  parts_.snapper->SetEnabled(paged);
+  parts_.snapper->Setup(static_cast<int>(pages_.size()));
+  parts_.snapper->OnPageChanged().AddListener([self = engine::MakeWeak(this)](int page) {
+    if (self) self->ShowPageIndicator(page);
+  });
+}
+
+void ShopGroupView::ShowPageIndicator(int page) {
+  if (page < 0 || static_cast<std::size_t>(page) >= indicators_.size()) return;
+  // On first: an active group then switches the others off itself, and refuses to switch off its last one.
+  indicators_[static_cast<std::size_t>(page)]->SetIsOn(true);
+  for (std::size_t i = 0; i < indicators_.size(); ++i) {
+    if (static_cast<int>(i) != page) indicators_[i]->SetIsOn(false);
   }
 }
 
@@ -53,6 +82,30 @@ void ShopGroupView::Activate() {
   if (const auto applied = shop_->GetAppliedItem(group_)) {
     if (ShopItemView* cell = GetItemView(applied->Id())) cell->Select(false);
   }
+  ScaleCellsIn();
+}
+
+void ShopGroupView::Deactivate() {
+  KillCellTweens();
+  GetGameObject().SetActive(false);
+}
+
+void ShopGroupView::ScaleCellsIn() {
+  KillCellTweens();
+  std::vector<ShopItemView*> cells = itemViews_;
+  cells.insert(cells.end(), dummyItemViews_.begin(), dummyItemViews_.end());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    engine::Transform& container = cells[i]->Container();
+    container.SetLocalScale(engine::Vector3{});
+    tweens_.push_back(engine::TransformTweens::Scale(container, 1.0f, parts_.itemScaleInDuration)
+                          .SetDelay(static_cast<float>(i) * parts_.scaleInDelay)
+                          .SetEase(parts_.itemScaleInEase));
+  }
+}
+
+void ShopGroupView::KillCellTweens() {
+  for (const engine::Tween& tween : tweens_) tween.Kill();
+  tweens_.clear();
 }
 
 ShopItemView* ShopGroupView::GetItemView(std::string_view id) const {
@@ -82,6 +135,7 @@ void ShopGroupView::UpdateCells() {
 }
 
 void ShopGroupView::OnDestroy() {
+  KillCellTweens();
   selected_ = {};
   bought_ = {};
 }

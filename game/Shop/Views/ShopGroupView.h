@@ -9,7 +9,12 @@
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/templates/TemplateStore.h"
+#include "engine/tweens/Ease.h"
+#include "engine/tweens/Tween.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "framework/Shared/Ui/Components/PageSnapper.h"
 #include "game/Shop/Configs/ShopConfigs.h"
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Logic/ShopSignals.h"
@@ -30,11 +35,17 @@ class ShopGroupPageView final : public engine::Component {
 
 struct ShopGroupViewParts {
   engine::ScrollRect* pageScroll = nullptr;
-  // The row of page indicators, shown only for more than one page.
-  engine::GameObject* pagination = nullptr;
+  // Rests the page scroll on whole pages.
+  Corvath::Ui::PageSnapper* snapper = nullptr;
+  // The row of page indicators (a toggle each, the current page's on), shown only for more than one page.
+  engine::ToggleGroup* toggleGroup = nullptr;
   std::string pageTemplate;
   std::string paginationItem;
   int maxItemsOnPage = 6;
+  // On showing, cell i (items first, then placeholders) scales in after i x `scaleInDelay` seconds.
+  float scaleInDelay = 0.03f;
+  float itemScaleInDuration = 0.2f;
+  engine::Ease itemScaleInEase = engine::Ease::OutBack;
 };
 
 // A group's items in pages of `maxItemsOnPage` cells (the last page filled with placeholders), ordered inside
@@ -53,7 +64,7 @@ class ShopGroupView final : public engine::Component {
 
   void Init(const ShopGroupData& data);
   void Activate();
-  void Deactivate() { GetGameObject().SetActive(false); }
+  void Deactivate();
   ShopItemView* GetItemView(std::string_view id) const;
 
   Game::Shop::ShopGroup ShopGroup() const { return group_; }
@@ -61,15 +72,21 @@ class ShopGroupView final : public engine::Component {
   const std::vector<ShopItemView*>& ItemViews() const { return itemViews_; }
   const std::vector<ShopItemView*>& DummyItemViews() const { return dummyItemViews_; }
   const std::vector<ShopGroupPageView*>& Pages() const { return pages_; }
+  const std::vector<engine::Toggle*>& PageIndicators() const { return indicators_; }
 
  protected:
   void OnDestroy() override;
 
  private:
   void FillPage(const std::vector<std::string>& items, std::size_t first);
+  void AddPageIndicator();
+  void SetupPaging();
+  void ShowPageIndicator(int page);
   void OrderCells();
   void OnSelected(const ShopItemSelected& selected);
   void UpdateCells();
+  void ScaleCellsIn();
+  void KillCellTweens();
 
   std::shared_ptr<ItemViewFactory> cells_;
   std::shared_ptr<IShop> shop_;
@@ -79,8 +96,10 @@ class ShopGroupView final : public engine::Component {
   Game::Shop::ShopGroup group_ = Game::Shop::ShopGroup::SortCubes;
   std::string groupName_;
   std::vector<ShopGroupPageView*> pages_;
+  std::vector<engine::Toggle*> indicators_;
   std::vector<ShopItemView*> itemViews_;
   std::vector<ShopItemView*> dummyItemViews_;
+  std::vector<engine::Tween> tweens_;
   engine::Subscription selected_;
   engine::Subscription bought_;
 };

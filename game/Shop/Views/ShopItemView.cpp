@@ -33,6 +33,25 @@ void SortCubesShopItemPreview::UpdateView(std::string_view itemId) {
   for (std::size_t i = 0; i < filled; ++i) images_[i]->SetSprite(sprites[i % count]);
 }
 
+namespace {
+
+void ShowShapesFigureSprite(const std::vector<std::string>& sprites, int index,
+                            const std::vector<engine::Image*>& images) {
+  if (index < 0 || static_cast<std::size_t>(index) >= sprites.size()) return;
+  for (engine::Image* image : images) image->SetSprite(sprites[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace
+
+void ShapesBlocksShopItemPreview::UpdateView(std::string_view itemId) {
+  ShopItemPreview::UpdateView(itemId);
+  const ShapesBlocksShopItemSettings* entry = blocks_ ? blocks_->GetItem(itemId) : nullptr;
+  if (entry == nullptr) return;
+  const std::vector<std::string>& sprites = entry->GetSkinData().Sprites;
+  ShowShapesFigureSprite(sprites, figures_.firstFigureSpriteIndex, figures_.firstFigureImages);
+  ShowShapesFigureSprite(sprites, figures_.secondFigureSpriteIndex, figures_.secondFigureImages);
+}
+
 void ShopItemView::Init(std::shared_ptr<IShopItem> item, const std::string& lockedText, std::int32_t price,
                         PurchaseType type) {
   item_ = std::move(item);

@@ -51,10 +51,34 @@ class SortCubesShopItemPreview final : public ShopItemPreview {
   int skinsCount_ = 4;
 };
 
+// Shows two sprites of a block skin: the one at `firstFigureSpriteIndex` on the first figure's images, the one
+// at `secondFigureSpriteIndex` on the second's. A skin without the sprite leaves that figure's pictures.
+class ShapesBlocksShopItemPreview final : public ShopItemPreview {
+ public:
+  struct Figures {
+    std::vector<engine::Image*> firstFigureImages;
+    std::vector<engine::Image*> secondFigureImages;
+    int firstFigureSpriteIndex = 5;
+    int secondFigureSpriteIndex = 4;
+  };
+  void Inject(std::shared_ptr<ShopIconSettings> icons, std::shared_ptr<ShopShapesBlocksSettings> blocks) {
+    ShopItemPreview::Inject(std::move(icons));
+    blocks_ = std::move(blocks);
+  }
+  void SetFigures(Figures figures) { figures_ = std::move(figures); }
+  void UpdateView(std::string_view itemId) override;
+
+ private:
+  std::shared_ptr<ShopShapesBlocksSettings> blocks_;
+  Figures figures_;
+};
+
 // The parts of a cell: the locked face (the unlock condition, or the price and the ways to buy) and the owned
 // face (applied or not).
 struct ShopItemViewParts {
   ShopItemPreview* preview = nullptr;
+  // The part that scales in when the page shows; the cell itself when the template names none.
+  engine::Transform* container = nullptr;
   engine::GameObject* selectionOutline = nullptr;
   engine::GameObject* lockedView = nullptr;
   engine::Text* unlockConditionText = nullptr;
@@ -90,6 +114,7 @@ class ShopItemView final : public engine::Component {
   // The cell's buy controls.
   void TryBuy();
   const std::shared_ptr<IShopItem>& ShopItem() const { return item_; }
+  engine::Transform& Container() { return parts_.container != nullptr ? *parts_.container : GetTransform(); }
 
  protected:
   void OnDestroy() override { availability_ = {}; }

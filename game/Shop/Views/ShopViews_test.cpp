@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "ads/Advertiser/AdSignals.h"
 #include "engine/objects/World.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/templates/TemplateInstantiator.h"
@@ -14,6 +15,7 @@
 #include "framework/Shared/Ui/testing/LayoutCheck.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "framework/sound/SoundComponents.h"
+#include "game/Shared/RateUs/RateUsTemplates.h"
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/testing/LayoutTypes.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
@@ -21,6 +23,7 @@
 #include "game/Shop/Flow/SetupShopCommands.h"
 #include "game/Shop/Views/OpenShopButton.h"
 #include "game/Shop/Views/ReceivedShopItemPreviewWindow.h"
+#include "game/Shop/Views/ShopBuyButtons.h"
 #include "game/Shop/Views/ShopMoreCoinsButton.h"
 #include "game/Shop/Views/ShopTemplateTypes.h"
 #include "game/Shop/Views/ShopWindow.h"
@@ -76,6 +79,7 @@ class ShopViewsFixture {
     saver->PrepareInitial();
     rig.Prepare(saver);
     RegisterShopTemplateTypes(app.Components());
+    RegisterRateUsTemplates(app.Components());
     engine::DiContainer& container = app.Container();
     container.Bind<IShop>().FromInstance(std::static_pointer_cast<IShop>(rig.shop));
     container.Bind<IItemPurchaseDataProvider>().FromInstance(
@@ -90,6 +94,11 @@ class ShopViewsFixture {
     container.Bind<ShopSortCubesSettings>().FromInstance(
         PackagedShopSettings<ShopSortCubesSettings>("ShopSortCubesSettings"));
     container.Bind<ShopSaver>().FromInstance(saver);
+    container.Bind<Corvath::Ads::IAdvertiser>().FromInstance(
+        std::static_pointer_cast<Corvath::Ads::IAdvertiser>(rig.advertiser));
+    container.Bind<ShopShapesBlocksSettings>().FromInstance(
+        PackagedShopSettings<ShopShapesBlocksSettings>("ShopShapesBlocksSettings"));
+    app.Declare<Corvath::Ads::RewardedAdAvailabilityChanged>();
     container.Bind<IShopAdCoinsReward>().FromInstance(std::static_pointer_cast<IShopAdCoinsReward>(adCoins));
     container.Bind<platform::notifications::IDeviceClock>().FromInstance(
         std::static_pointer_cast<platform::notifications::IDeviceClock>(clock));
@@ -128,7 +137,8 @@ class ShopViewsFixture {
   Game::testing::WindowTestApp app{
       "UI/ShopWindow",           "UI/Shop/ShopGroupPage",           "UI/Shop/ShopPage",     "UI/Shop/ShopPageIndicator",
       "UI/Shop/ShopTab",         "UI/Shop/ShopTabsDivider",         "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView",
-      "UI/Shop/ShopItemPreview", "UI/ReceivedShopItemPreviewWindow"};
+      "UI/Shop/ShopItemPreview", "UI/ReceivedShopItemPreviewWindow", "UI/Shop/SortCubesShopItemPreview",
+      "UI/Shop/ShapesBlocksShopItemPreview", "UI/ThankYouHeart"};
   std::shared_ptr<ShopConfigs> configs;
   testing::ShopTestRig rig;
   std::shared_ptr<Corvath::Saves::testing::CountingScheduler> saveRequests =
@@ -185,9 +195,12 @@ TEST_P(ShopGroupPagesTest, FillsWholePagesAndPagesOnlyMoreThanOne) {
   EXPECT_EQ(view.Pages().size(), c.pages);
   EXPECT_EQ(view.ItemViews().size(), static_cast<std::size_t>(c.items));
   EXPECT_EQ(view.DummyItemViews().size(), c.placeholders);
-  EXPECT_EQ(view.Parts().pagination->ActiveSelf(), c.paged);
+  EXPECT_EQ(view.Parts().toggleGroup->GetGameObject().ActiveSelf(), c.paged);
   EXPECT_EQ(view.Parts().pageScroll->Enabled(), c.paged);
-  EXPECT_EQ(view.Parts().pagination->GetTransform().ChildCount(), static_cast<int>(c.pages));
+  EXPECT_EQ(view.Parts().snapper->Enabled(), c.paged);
+  EXPECT_EQ(view.Parts().snapper->PageCount(), static_cast<int>(c.pages));
+  ASSERT_EQ(view.PageIndicators().size(), c.pages);
+  EXPECT_TRUE(view.PageIndicators().front()->IsOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShopGroupPagesTest,
@@ -202,6 +215,26 @@ TEST(ShopGroupViewTest, OrdersEachPageByTargetKeepingConfigurationOrderForEqualT
   EXPECT_THAT(CellIds(*view.Pages()[0]), ElementsAre("cube_0", "cube_2", "cube_1"));
   EXPECT_THAT(CellIds(*view.Pages()[1]), ElementsAre("cube_4", "cube_3", "cube_5"));
   EXPECT_THAT(CellIds(*view.Pages()[2]), ElementsAre("cube_6", "-", "-"));
+}
+
+TEST(ShopGroupViewTest, ItsIndicatorsFollowThePageTheScrollRestsOn) {
+  ShopViewsFixture shop(CubeShop(7), CubeItems(7));
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  ShopGroupView& cubes = *window.GroupViews().front();
+  ASSERT_EQ(cubes.Pages().size(), 2U);
+  auto onStates = [&cubes] {
+    std::vector<bool> on;
+    for (const engine::Toggle* indicator : cubes.PageIndicators()) on.push_back(indicator->IsOn());
+    return on;
+  };
+  EXPECT_THAT(onStates(), ElementsAre(true, false));
+  cubes.Parts().snapper->GoToPage(1);
+  shop.app.Engine().Seconds(1);
+  EXPECT_NEAR(cubes.Parts().pageScroll->HorizontalNormalizedPosition(), 1, 1e-3f);
+  EXPECT_THAT(onStates(), ElementsAre(false, true));
+  cubes.Parts().snapper->GoToPage(0);
+  shop.app.Engine().Seconds(1);
+  EXPECT_THAT(onStates(), ElementsAre(true, false));
 }
 
 TEST(ShopWindowTest, OpensOnTheRememberedTabAndASelectedTabIgnoresClicks) {
@@ -220,6 +253,38 @@ TEST(ShopWindowTest, OpensOnTheRememberedTabAndASelectedTabIgnoresClicks) {
   EXPECT_THAT(shop.app.trace, ElementsAre("Tab SortCubes"));
   EXPECT_TRUE(window.Tabs()[0]->IsSelected());
   EXPECT_FALSE(window.Tabs()[1]->IsSelected());
+}
+
+TEST(ShopWindowTest, TheSelectedTabRisesAndLightsItsGradientAndTheCellsScaleInOneAfterAnother) {
+  ShopViewsFixture shop(CubeShop(7), CubeItems(7));
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  auto gradient = [&window](std::size_t tab) {
+    return window.Tabs()[tab]->GetTransform().Find("Selected/Gradient")->GetGameObject().GetComponent<engine::Image>();
+  };
+  auto nameY = [&window](std::size_t tab) {
+    return window.Tabs()[tab]->GetTransform().Find("Selected/Name")->LocalPosition().y;
+  };
+  ShopGroupView& cubes = *window.GroupViews()[0];
+  ASSERT_EQ(cubes.ItemViews().size() + cubes.DummyItemViews().size(), 12U);
+  shop.app.Engine().Seconds(0.1);
+  const float firstCell = cubes.ItemViews().front()->Container().LocalScale().x;
+  const float lastCell = cubes.DummyItemViews().back()->Container().LocalScale().x;
+  EXPECT_GT(firstCell, 0);
+  EXPECT_FLOAT_EQ(lastCell, 0) << "the last cell starts later";
+  shop.app.Engine().Seconds(2);
+  for (ShopItemView* cell : cubes.ItemViews()) EXPECT_FLOAT_EQ(cell->Container().LocalScale().x, 1);
+  for (ShopItemView* cell : cubes.DummyItemViews()) EXPECT_FLOAT_EQ(cell->Container().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(gradient(0)->GetColor().a, 1);
+  EXPECT_FLOAT_EQ(gradient(1)->GetColor().a, 0);
+  const float raised = nameY(0);
+  EXPECT_FLOAT_EQ(nameY(1), raised - 4) << "an unselected tab's text sits lower by the rise";
+
+  window.Tabs()[1]->GetGameObject().GetComponent<engine::Button>()->Press();
+  shop.app.Engine().Seconds(2);
+  EXPECT_FLOAT_EQ(gradient(0)->GetColor().a, 0);
+  EXPECT_FLOAT_EQ(gradient(1)->GetColor().a, 1);
+  EXPECT_FLOAT_EQ(nameY(0), raised - 4);
+  EXPECT_FLOAT_EQ(nameY(1), raised);
 }
 
 TEST(ShopWindowTest, ARememberedTabTheConfigurationLacksOpensTheFirst) {
@@ -315,6 +380,117 @@ TEST(ShopItemPreviewTest, CubesFillWholeGroupsOfTheirSkinsAndLeaveTheRest) {
   std::vector<std::string> sprites;
   for (const engine::Image* image : images) sprites.push_back(image->Sprite());
   EXPECT_THAT(sprites, ElementsAre("s0", "s1", "s2", "s3", "s0", "s1", "s2", "s3", "template", "template"));
+  engine::Destroy(root);
+}
+
+struct BuyButtonCase {
+  const char* name;
+  const char* purchaseType;
+  int price;
+  bool bought;
+  bool adReady;
+  // What shows: the coins button, the ad button, the ad button usable, its no-connection marker.
+  std::array<bool, 4> shown;
+};
+
+class ShopBuyButtonsTest : public ::testing::TestWithParam<BuyButtonCase> {};
+
+TEST_P(ShopBuyButtonsTest, ShowTheWaysToBuyTheSelectedItemUntilTheNextTabSwitch) {
+  const BuyButtonCase& c = GetParam();
+  ShopViewsFixture shop(R"({"ShopGroups": [{"ShopGroup": "SortCubes", "Items": ["cube_0", "cube_1"]}]})",
+                        R"({"Items": [)" + testing::ItemJson("cube_0", true, "None", 0, "None", 0) + "," +
+                            testing::ItemJson("cube_1", false, "Sort", 10, c.purchaseType, c.price) + "]}");
+  ItemSave& save = shop.saver->GetSaveForItem("cube_1");
+  save.IsOpenedToBuy = true;
+  save.Payment = c.bought ? 1 : 0;
+  shop.rig.advertiser->rewardedReady = c.adReady;
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  auto& money = *window.GetGameObject().GetComponentInChildren<MoneyShopBuyButton>(true);
+  auto& ad = *window.GetGameObject().GetComponentInChildren<AdShopBuyButton>(true);
+  EXPECT_FALSE(money.GetGameObject().ActiveSelf() || ad.GetGameObject().ActiveSelf()) << "nothing selected yet";
+
+  shop.rig.signals->Fire(ShopItemSelected{"cube_1", ShopGroup::SortCubes, false});
+  const auto* adButton = ad.GetGameObject().GetComponent<engine::Button>();
+  const engine::GameObject& noConnection = window.GetTransform().Find("Panel/AdBuyButton/NoConnection")->GetGameObject();
+  const bool adShown = ad.GetGameObject().ActiveSelf();
+  const std::array<bool, 4> shown = {money.GetGameObject().ActiveSelf(), adShown,
+                                     adShown && adButton->IsInteractable(), adShown && noConnection.ActiveSelf()};
+  EXPECT_EQ(shown, c.shown);
+  if (c.shown[0]) {
+    EXPECT_EQ(window.GetTransform().Find("Panel/MoneyBuyButton/Price")->GetGameObject().GetComponent<engine::Text>()->GetText(),
+              std::to_string(c.price));
+  }
+  shop.rig.signals->Fire(GroupTabSwitched{ShopGroup::SortCubes});
+  EXPECT_FALSE(money.GetGameObject().ActiveSelf() || ad.GetGameObject().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShopBuyButtonsTest,
+    ::testing::Values(BuyButtonCase{"ForCoins", "Coins", 50, false, true, {true, false, false, false}},
+                      BuyButtonCase{"FreeShowsNeither", "Coins", 0, false, true, {false, false, false, false}},
+                      BuyButtonCase{"BoughtForCoins", "Coins", 50, true, true, {false, false, false, false}},
+                      BuyButtonCase{"ForAnAd", "Rewarded", 10, false, true, {false, true, true, false}},
+                      BuyButtonCase{"ForAnAdWithoutOne", "Rewarded", 10, false, false, {false, true, false, true}},
+                      BuyButtonCase{"BoughtForAnAd", "Rewarded", 10, true, true, {false, false, false, false}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ShopBuyButtonsTest, TheCoinsButtonBuysOnlyWhatTheWalletCoversAndThenHides) {
+  ShopViewsFixture shop(R"({"ShopGroups": [{"ShopGroup": "SortCubes", "Items": ["cube_0", "cube_1", "cube_2"]}]})",
+                        R"({"Items": [)" + testing::ItemJson("cube_0", true, "None", 0, "None", 0) + "," +
+                            testing::ItemJson("cube_1", false, "Sort", 1, "Coins", 50) + "," +
+                            testing::ItemJson("cube_2", false, "Sort", 1, "Coins", 500) + "]}");
+  for (const char* id : {"cube_1", "cube_2"}) shop.saver->GetSaveForItem(id).IsOpenedToBuy = true;
+  auto& window = shop.app.Open<ShopWindow>(Corvath::Ui::UiRootType::Global);
+  auto& money = *window.GetGameObject().GetComponentInChildren<MoneyShopBuyButton>(true);
+  shop.rig.events.clear();
+
+  shop.rig.signals->Fire(ShopItemSelected{"cube_2", ShopGroup::SortCubes, false});
+  shop.app.Press(window, "Panel/MoneyBuyButton");
+  EXPECT_FALSE(shop.rig.shop->GetItem("cube_2")->IsBought());
+  EXPECT_TRUE(money.GetGameObject().ActiveSelf());
+  EXPECT_EQ(shop.rig.Coins(), 100);
+
+  shop.rig.signals->Fire(ShopItemSelected{"cube_1", ShopGroup::SortCubes, false});
+  shop.app.Press(window, "Panel/MoneyBuyButton");
+  shop.app.Engine().Frame();
+  EXPECT_TRUE(shop.rig.shop->GetItem("cube_1")->IsBought());
+  EXPECT_FALSE(money.GetGameObject().ActiveSelf());
+  EXPECT_EQ(shop.rig.Coins(), 50);
+  EXPECT_THAT(shop.rig.events, ::testing::Contains("Bought cube_1 Shop"));
+}
+
+TEST(ShopItemPreviewTest, BlocksShowTheirTwoConfiguredSpritesAndASkinWithoutOneKeepsThatFigure) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  auto blocks = std::make_shared<ShopShapesBlocksSettings>();
+  for (const auto& [id, count] : {std::pair<const char*, int>{"full", 7}, {"short", 5}}) {
+    blocks->Items.push_back({});
+    blocks->Items.back().Id = id;
+    for (int i = 0; i < count; ++i) blocks->Items.back().skin.Sprites.push_back("s" + std::to_string(i));
+  }
+  engine::GameObject& root = engine::RectTransform::CreateObject("Preview");
+  std::array<engine::Image*, 4> images{};
+  for (engine::Image*& image : images) {
+    engine::GameObject& child = engine::RectTransform::CreateObject("Block");
+    child.GetTransform().SetParent(&root.GetTransform());
+    image = &child.AddComponent<engine::Image>();
+  }
+  auto& preview = root.AddComponent<ShapesBlocksShopItemPreview>();
+  preview.Inject(std::make_shared<ShopIconSettings>(), blocks);
+  preview.SetFigures({.firstFigureImages = {images[0], images[1]},
+                      .secondFigureImages = {images[2], images[3]},
+                      .firstFigureSpriteIndex = 5,
+                      .secondFigureSpriteIndex = 4});
+  auto sprites = [&images] {
+    std::vector<std::string> shown;
+    for (const engine::Image* image : images) shown.push_back(image->Sprite());
+    return shown;
+  };
+  for (engine::Image* image : images) image->SetSprite("template");
+  preview.UpdateView("FULL");
+  EXPECT_THAT(sprites(), ElementsAre("s5", "s5", "s4", "s4"));
+  for (engine::Image* image : images) image->SetSprite("template");
+  preview.UpdateView("short");
+  EXPECT_THAT(sprites(), ElementsAre("template", "template", "s4", "s4"));
   engine::Destroy(root);
 }
 
@@ -460,6 +636,30 @@ TEST(ReceivedItemPreviewTest, AShopPurchaseShowsTheItemForItsShowTimeAndAGiftedP
   EXPECT_NE(windows.FindWindow<ReceivedShopItemPreviewWindow>(), nullptr);
 }
 
+TEST(ReceivedItemPreviewTest, OnceOpenItsHeartsTurnAndItsIconPlaysUntilItCloses) {
+  ShopViewsFixture shop(CubeShop(3), CubeItems(3));
+  auto& window = shop.app.Windows().CreateWindow<ReceivedShopItemPreviewWindow>(Corvath::Ui::UiRootType::Global);
+  window.UpdatePreview(ShopGroup::SortCubes, "cube_1");
+  EXPECT_NE(window.GetGameObject().GetComponentInChildren<SortCubesShopItemPreview>(), nullptr)
+      << "the cubes' own preview";
+  shop.app.Engine().Frame();
+  const auto* icon = window.GetTransform().Find("Panel/Item")->GetGameObject().GetComponent<engine::TweenAnimation>();
+  EXPECT_FALSE(icon->IsPlaying()) << "not before the window has opened";
+  shop.app.Engine().Seconds(0.5);
+  EXPECT_TRUE(icon->IsPlaying());
+  engine::Transform& hearts = *window.GetTransform().Find("Panel/Hearts");
+  std::vector<engine::Transform*> spawned;
+  for (int i = 0; i < hearts.ChildCount(); ++i) {
+    if (hearts.GetChild(i)->GetGameObject().Name().find("Point") == std::string::npos) spawned.push_back(hearts.GetChild(i));
+  }
+  ASSERT_EQ(spawned.size(), 8U);
+  const float before = spawned.front()->LocalEulerAngles().z;
+  shop.app.Engine().Frames(3);
+  EXPECT_NE(spawned.front()->LocalEulerAngles().z, before);
+  shop.app.Engine().Seconds(window.ShowTime());
+  EXPECT_EQ(shop.app.Windows().FindWindow<ReceivedShopItemPreviewWindow>(), nullptr);
+}
+
 TEST(ShopDebugMiniPanelTest, ItsButtonOpensAndOwnsEveryItemAndTheShopSavesEach) {
   ShopViewsFixture shop(CubeShop(3), CubeItems(3));
   engine::ComponentRegistry registry;
@@ -484,12 +684,15 @@ TEST(ShopTemplatesTest, LayOutCleanlyOnEveryStandardScreen) {
   Game::testing::RegisterShellLayoutTypes(registry);
   Game::testing::RegisterWindowStandIns(registry, {"ShopWindow", "ReceivedShopItemPreviewWindow"});
   Game::testing::RegisterPartStandIns(
-      registry, {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabDivider", "ShopItemView",
-                 "ShopItemPreview", "CurrencyIndicator", "ButtonTimer", "ShopMoreCoinsButton"});
+      registry, {"ShopGroupView", "ShopGroupPageView", "ShopGroupTab", "ShopGroupTabAnimator", "ShopGroupTabDivider", "ShopItemView",
+                 "ShopItemPreview", "CurrencyIndicator", "ButtonTimer", "ShopMoreCoinsButton", "MoneyShopBuyButton",
+                 "AdShopBuyButton", "SortCubesShopItemPreview", "ShapesBlocksShopItemPreview", "HeartsAnimation",
+                 "TweenAnimation"});
   Game::testing::ExpectCleanLayouts(
       registry, {"UI/ShopWindow", "UI/Shop/ShopGroupPage", "UI/Shop/ShopPage", "UI/Shop/ShopTab",
                  "UI/Shop/ShopTabsDivider", "UI/Shop/ShopItemView", "UI/Shop/ShopDummyItemView",
-                 "UI/Shop/ShopItemPreview", "UI/Shop/ShopPageIndicator", "UI/ReceivedShopItemPreviewWindow"});
+                 "UI/Shop/ShopItemPreview", "UI/Shop/ShopPageIndicator", "UI/ReceivedShopItemPreviewWindow",
+                 "UI/Shop/SortCubesShopItemPreview", "UI/Shop/ShapesBlocksShopItemPreview"});
 }
 
 }  // namespace

@@ -50,29 +50,6 @@ void ConfigureFrame(BottleFrame& frame, const json& p, const engine::TemplateCon
                   .bottleFrameAnimationScaleInId = p.value("bottleFrameAnimationScaleInId", std::string())});
 }
 
-// The steps of a designer's tween animation: {"scale": [x, y, z], "duration", "ease"}, {"interval": seconds}
-// or {"event": name}.
-std::vector<engine::TweenAnimationStep> StepsAt(const json& p) {
-  using Step = engine::TweenAnimationStep;
-  std::vector<Step> steps;
-  for (const json& entry : p.value("steps", json::array())) {
-    Step step;
-    if (entry.contains("scale")) {
-      step.kind = Step::Kind::Scale;
-      step.scale = entry.at("scale").get<engine::Vector3>();
-      step.duration = entry.value("duration", 0.0f);
-      step.ease = Corvath::Utils::TemplateProperties::Ease(entry, "ease", engine::Ease::Linear);
-    } else if (entry.contains("event")) {
-      step.kind = Step::Kind::Event;
-      step.event = entry.at("event").get<std::string>();
-    } else {
-      step.duration = entry.value("interval", 0.0f);
-    }
-    steps.push_back(std::move(step));
-  }
-  return steps;
-}
-
 void ConfigureShine(BottleShiningEffect& shine, const json& p, const engine::TemplateContext& context) {
   BottleShiningEffect::Parts parts;
   parts.particles = TemplateParts::List<engine::ParticleSystem>(context, p, "particles");
@@ -138,12 +115,7 @@ void SortTemplateTypes::Register(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<BottleCap>(registry, "BottleCap", ConfigureCap);
   UiTemplateTypes::RegisterInjected<Bottle>(registry, "Bottle", ConfigureBottle);
   registry.Register<BottleShiningEffect>("BottleShiningEffect", ConfigureShine);
-  if (!registry.HasComponent("TweenAnimation")) {
-    registry.Register<engine::TweenAnimation>(
-        "TweenAnimation", [](engine::TweenAnimation& animation, const json& p, const engine::TemplateContext&) {
-          animation.Configure(p.value("id", std::string()), StepsAt(p));
-        });
-  }
+  UiTemplateTypes::RegisterTweenAnimation(registry);
   registry.Register<BottleCompletedCubesAnimation>(
       "BottleCompletedCubesAnimation",
       [](BottleCompletedCubesAnimation& animation, const json& p, const engine::TemplateContext& context) {

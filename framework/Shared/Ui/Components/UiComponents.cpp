@@ -12,6 +12,7 @@
 #include "framework/Shared/Ui/Components/CustomGridLayoutGroup.h"
 #include "framework/Shared/Ui/Components/NotificationIcon.h"
 #include "framework/Shared/Ui/Components/OneClickButton.h"
+#include "framework/Shared/Ui/Components/PageSnapper.h"
 #include "framework/Shared/Ui/Components/SafeAreaScaler.h"
 #include "framework/Shared/Ui/Components/SlideOutRectangle.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
@@ -92,6 +93,17 @@ void ConfigureConfetti(ConfettiEffectGUI& effect, const json& p, const engine::T
   }
 }
 
+// "PageSnapper": "scroll" (the ScrollRect it drives; by default the one beside it), "snapDuration", "ease",
+// "flickSpeed".
+void ConfigurePageSnapper(PageSnapper& snapper, const json& p, const engine::TemplateContext& context) {
+  if (p.contains("scroll")) snapper.SetScroll(&context.RequireComponent<engine::ScrollRect>(p["scroll"].get<std::string>()));
+  PageSnapper::Settings settings;
+  Read(p, "snapDuration", settings.snapDuration);
+  Read(p, "flickSpeed", settings.flickSpeed);
+  settings.ease = Utils::TemplateProperties::Ease(p, "ease", settings.ease);
+  snapper.SetSettings(settings);
+}
+
 }  // namespace
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
@@ -105,6 +117,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<SafeAreaScaler>("SafeAreaScaler");
   registry.Register<CustomGridLayoutGroup>("CustomGridLayoutGroup", ConfigureGrid);
   registry.Register<SlideOutRectangle>("SlideOutRectangle", ConfigureSlider);
+  registry.Register<PageSnapper>("PageSnapper", ConfigurePageSnapper);
   UiTemplateTypes::RegisterInjected<ConfettiEffectGUI>(registry, "ConfettiEffectGUI", ConfigureConfetti);
   registry.Register<ConfettiPiece>("ConfettiPiece", [](ConfettiPiece& piece, const json& p, const engine::TemplateContext&) {
     Read(p, "maxConfettiPieceLifetime", piece.maxConfettiPieceLifetime);
