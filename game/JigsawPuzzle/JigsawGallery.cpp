@@ -42,6 +42,20 @@ bool JigsawGalleryRules::NoChipCanBeUsed(const std::vector<PictureProgress>& pic
   return current == pictures.end() || walletChips >= current->ChipsCount - current->OpenedCount;
 }
 
+bool JigsawGalleryRules::IsGalleryPassed(const std::vector<PictureProgress>& pictures) {
+  const bool allDone = std::all_of(pictures.begin(), pictures.end(), [](const PictureProgress& picture) {
+    return picture.State == PuzzleState::Passed || picture.State == PuzzleState::ComingSoon;
+  });
+  if (allDone) return true;
+  std::int32_t tiles = 0;
+  std::int32_t opened = 0;
+  for (const PictureProgress& picture : pictures) {
+    tiles += picture.ChipsCount;
+    opened += picture.OpenedCount;
+  }
+  return tiles - pictures.back().ChipsCount == opened;
+}
+
 std::vector<PictureProgress> JigsawGalleryRules::ProgressOf(const std::vector<JigsawPuzzleParent*>& puzzles) {
   std::vector<PictureProgress> progress;
   for (const JigsawPuzzleParent* puzzle : puzzles) {

@@ -10,6 +10,7 @@
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawGalleryHighlight.h"
 #include "game/JigsawPuzzle/JigsawSignals.h"
+#include "game/JigsawPuzzle/Views/JigsawPageViews.h"
 #include "game/JigsawPuzzle/Views/JigsawHomeSceneComponents.h"
 #include "game/JigsawPuzzle/Views/JigsawTemplateTypes.h"
 #include "game/Shared/EmptyModuleInitializer.h"
@@ -60,6 +61,7 @@ void JigsawPuzzleInstaller::InstallBindings() {
   BindSettings();
   BindBuilding();
   BindGallery();
+  BindViews();
 }
 
 // Analytics, the daily task and the views still to come follow several of these.
@@ -116,6 +118,16 @@ void JigsawPuzzleInstaller::BindGallery() const {
       .NonLazy();
   container.BindInterfacesAndSelfTo<JigsawGalleryHighlight, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IHomeSceneComponents>().To<JigsawHomeSceneComponents>().AsSingle();
+}
+
+void JigsawPuzzleInstaller::BindViews() {
+  using Corvath::Core::IProvider;
+  using Corvath::Core::IRegistry;
+  using Corvath::Core::Provider;
+  engine::DiContainer& container = Container();
+  container.Bind<Provider<JigsawPanel>, IProvider<JigsawPanel>, IRegistry<JigsawPanel>>()
+      .To<Provider<JigsawPanel>>()
+      .AsSingle();
 }
 
 void JigsawPuzzleInstaller::BindSettings() const {

@@ -20,6 +20,8 @@ class JigsawPuzzleInstaller final : public Corvath::Core::Modules::ModuleInstall
   void DeclareSignals() const;
   void BindBuilding() const;
   void BindGallery() const;
+  // The page's panel.
+  void BindViews();
   void BindSettings() const;
 };
 

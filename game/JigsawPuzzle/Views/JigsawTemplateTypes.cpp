@@ -1,18 +1,26 @@
 #include "game/JigsawPuzzle/Views/JigsawTemplateTypes.h"
 
+#include "engine/templates/JsonMath.h"
+#include "framework/Shared/Ui/TemplateButtons.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/JigsawPuzzle/Views/JigsawButtons.h"
+#include "game/JigsawPuzzle/Views/JigsawGalleryScreen.h"
+#include "game/JigsawPuzzle/Views/JigsawPageViews.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
 #include "game/Shared/Views/TemplateParts.h"
-#include "framework/Shared/Ui/UiTemplateTypes.h"
-#include "game/JigsawPuzzle/Views/JigsawGalleryScreen.h"
 
 namespace Game {
 namespace {
 
+using Corvath::Ui::OnTemplateButtonClick;
+using Corvath::Ui::UiTemplateTypes;
 using engine::TemplateContext;
 using nlohmann::json;
 
-// "JigsawGalleryScreen": "page" (the CarouselWindow whose activation and deactivation it tells).
+// "JigsawGalleryScreen": "page" (the CarouselWindow whose activation and deactivation it tells), "views" (the
+// template of the page's views, built into the page when it wakes).
 void ConfigureJigsawGalleryScreen(JigsawGalleryScreen& screen, const json& p, const TemplateContext& context) {
+  screen.SetViewsTemplate(p.value("views", std::string()));
   auto* page = TemplateParts::Optional<CarouselWindow>(context, p, "page");
   if (page == nullptr) return;
   page->OnActivate().AddListener([self = engine::MakeWeak(&screen)] {
@@ -23,11 +31,78 @@ void ConfigureJigsawGalleryScreen(JigsawGalleryScreen& screen, const json& p, co
   });
 }
 
+// "PuzzleName": "text".
+void ConfigurePuzzleName(PuzzleName& name, const json& p, const TemplateContext& context) {
+  name.SetText(TemplateParts::Optional<engine::Text>(context, p, "text"));
+}
+
+// "ScrollPointBar": "dotSprite", "dotSize", "activatedColor", "deactivatedColor" of the dots it makes.
+void ConfigureScrollPointBar(ScrollPointBar& bar, const json& p, const TemplateContext&) {
+  ScrollPoint::Look look;
+  look.sprite = p.value("dotSprite", look.sprite);
+  look.size = p.value("dotSize", look.size);
+  look.activatedColor = p.value("activatedColor", look.activatedColor);
+  look.deactivatedColor = p.value("deactivatedColor", look.deactivatedColor);
+  bar.SetLook(look);
+}
+
+// "JigsawPuzzleProgressBar": "progressLine" (the fill image), "parent" (hidden once the gallery is passed),
+// "progressDuration", "progressEase".
+void ConfigureProgressBar(JigsawPuzzleProgressBar& bar, const json& p, const TemplateContext& context) {
+  bar.Configure({.initialViewValue = p.value("initialViewValue", 0.0f),
+                 .maximumViewValue = 1,
+                 .progressDuration = p.value("progressDuration", 0.5f),
+                 .progressEase = TemplateParts::Ease(p, "progressEase", engine::Ease::InOutQuad)});
+  bar.SetProgressLine(TemplateParts::Optional<engine::Image>(context, p, "progressLine"));
+  bar.SetParent(TemplateParts::Object(context, p, "parent"));
+  bar.Init(0);
+}
+
+// "JigsawPanel": "progressBar", "counter" (an AnimatedIntProgress), "fader" (an AlphaFader).
+void ConfigurePanel(JigsawPanel& panel, const json& p, const TemplateContext& context) {
+  panel.SetParts({.progressBar = TemplateParts::Optional<JigsawPuzzleProgressBar>(context, p, "progressBar"),
+                  .counter = TemplateParts::Optional<AnimatedIntProgress>(context, p, "counter"),
+                  .fader = TemplateParts::Optional<AlphaFader>(context, p, "fader")});
+}
+
+// "FreeChipButton": "button" (its click asks for the chip), "layoutGroup" (the row it sits in).
+void ConfigureFreeChip(FreeChipButton& button, const json& p, const TemplateContext& context) {
+  button.SetParts(&context.RequireComponent<engine::Button>(p.value("button", std::string())),
+                  TemplateParts::Optional<engine::LayoutGroup>(context, p, "layoutGroup"));
+  OnTemplateButtonClick(context, p, "button", button, [](FreeChipButton& self) { self.GetFreeChip(); });
+}
+
+// "JigsawGalleryHomeButton": "button".
+void ConfigureHomeButton(JigsawGalleryHomeButton& home, const json& p, const TemplateContext& context) {
+  home.SetButton(&context.RequireComponent<engine::Button>(p.value("button", std::string())));
+  OnTemplateButtonClick(context, p, "button", home, [](JigsawGalleryHomeButton& self) { self.GoHome(); });
+}
+
+// "CloseJigsawGalleryButton": "button".
+void ConfigureCloseButton(CloseJigsawGalleryButton& close, const json& p, const TemplateContext& context) {
+  OnTemplateButtonClick(context, p, "button", close, [](CloseJigsawGalleryButton& self) { self.CloseJigsawGallery(); });
+}
+
+// "JigsawPuzzleReminder": the reminder's fields and "chipsCount" (a text).
+void ConfigureJigsawReminder(JigsawPuzzleReminder& reminder, const json& p, const TemplateContext& context) {
+  ConfigureReminder(reminder, p, context);
+  reminder.SetChipsCount(TemplateParts::Optional<engine::Text>(context, p, "chipsCount"));
+}
+
 }  // namespace
 
 void RegisterJigsawTemplates(engine::ComponentRegistry& registry) {
-  Corvath::Ui::UiTemplateTypes::RegisterInjected<JigsawGalleryScreen>(registry, "JigsawGalleryScreen",
-                                                                       ConfigureJigsawGalleryScreen);
+  UiTemplateTypes::RegisterInjected<JigsawGalleryScreen>(registry, "JigsawGalleryScreen", ConfigureJigsawGalleryScreen);
+  UiTemplateTypes::RegisterInjected<PuzzleName>(registry, "PuzzleName", ConfigurePuzzleName);
+  UiTemplateTypes::RegisterInjected<ScrollPointBar>(registry, "ScrollPointBar", ConfigureScrollPointBar);
+  UiTemplateTypes::RegisterInjected<JigsawPuzzleProgressBar>(registry, "JigsawPuzzleProgressBar", ConfigureProgressBar);
+  UiTemplateTypes::RegisterInjected<JigsawPanel>(registry, "JigsawPanel", ConfigurePanel);
+  UiTemplateTypes::RegisterInjected<FreeChipButton>(registry, "FreeChipButton", ConfigureFreeChip);
+  UiTemplateTypes::RegisterInjected<JigsawGalleryHomeButton>(registry, "JigsawGalleryHomeButton", ConfigureHomeButton);
+  UiTemplateTypes::RegisterInjected<CloseJigsawGalleryButton>(registry, "CloseJigsawGalleryButton",
+                                                              ConfigureCloseButton);
+  UiTemplateTypes::RegisterInjected<BlockableButton>(registry, "BlockableButton");
+  UiTemplateTypes::RegisterInjected<JigsawPuzzleReminder>(registry, "JigsawPuzzleReminder", ConfigureJigsawReminder);
 }
 
 }  // namespace Game
