@@ -9,7 +9,9 @@
 #include "game/JigsawPuzzle/ChipSelection.h"
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawGalleryHighlight.h"
+#include "game/JigsawPuzzle/JigsawChipsAdProposal.h"
 #include "game/JigsawPuzzle/JigsawSignals.h"
+#include "game/JigsawPuzzle/Views/JigsawChipsAdProposalWindow.h"
 #include "game/JigsawPuzzle/Views/JigsawPageViews.h"
 #include "game/JigsawPuzzle/Views/JigsawHomeSceneComponents.h"
 #include "game/JigsawPuzzle/Views/JigsawTemplateTypes.h"
@@ -61,7 +63,7 @@ void JigsawPuzzleInstaller::InstallBindings() {
   BindSettings();
   BindBuilding();
   BindGallery();
-  BindViews();
+  BindViewsAndOffer();
 }
 
 // Analytics, the daily task and the views still to come follow several of these.
@@ -120,7 +122,7 @@ void JigsawPuzzleInstaller::BindGallery() const {
   container.Bind<Flow::IHomeSceneComponents>().To<JigsawHomeSceneComponents>().AsSingle();
 }
 
-void JigsawPuzzleInstaller::BindViews() {
+void JigsawPuzzleInstaller::BindViewsAndOffer() {
   using Corvath::Core::IProvider;
   using Corvath::Core::IRegistry;
   using Corvath::Core::Provider;
@@ -128,6 +130,9 @@ void JigsawPuzzleInstaller::BindViews() {
   container.Bind<Provider<JigsawPanel>, IProvider<JigsawPanel>, IRegistry<JigsawPanel>>()
       .To<Provider<JigsawPanel>>()
       .AsSingle();
+  container.Bind<JigsawChipsAdProposalTimer>().AsSingle();
+  container.Bind<JigsawChipsAdProposalController>().AsSingle();
+  BindSignalToCommand<SwitchedToJigsawGallery>().To<TryShowJigsawChipsAdProposalCommand>();
 }
 
 void JigsawPuzzleInstaller::BindSettings() const {

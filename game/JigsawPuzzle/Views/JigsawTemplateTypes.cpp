@@ -4,6 +4,7 @@
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/JigsawPuzzle/Views/JigsawButtons.h"
+#include "game/JigsawPuzzle/Views/JigsawChipsAdProposalWindow.h"
 #include "game/JigsawPuzzle/Views/JigsawGalleryScreen.h"
 #include "game/JigsawPuzzle/Views/JigsawPageViews.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
@@ -78,6 +79,43 @@ void ConfigureHomeButton(JigsawGalleryHomeButton& home, const json& p, const Tem
   OnTemplateButtonClick(context, p, "button", home, [](JigsawGalleryHomeButton& self) { self.GoHome(); });
 }
 
+template <class F>
+void OnEachButton(const TemplateContext& context, const json& p, const char* key, JigsawChipsAdProposalWindow& window,
+                  F action) {
+  for (engine::Button* button : TemplateParts::List<engine::Button>(context, p, key)) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
+      if (self) action(*self.Get());
+    });
+  }
+}
+
+JigsawChipsAdProposalWindow::Body ProposalBody(const TemplateContext& context, const json& p, const std::string& name) {
+  return {.root = TemplateParts::Object(context, p, (name + "Body").c_str()),
+          .scalableElements = TemplateParts::List<engine::Transform>(context, p, (name + "Scalable").c_str()),
+          .fadableImages = TemplateParts::List<engine::Image>(context, p, (name + "FadableImages").c_str()),
+          .fadableGroups = TemplateParts::List<engine::CanvasGroup>(context, p, (name + "FadableGroups").c_str())};
+}
+
+// "JigsawChipsAdProposalWindow": "mainBody" and "dismissBody" with their "...Scalable", "...FadableImages" and
+// "...FadableGroups" (paths), "adButton", "closeButtons", "continueButtons", "descriptionText" (its text the
+// format of ads and chips), "adsCounterText", "adsCounterTextFormat", "openingSeconds". The window's own
+// canvas group gates every control.
+void ConfigureProposalWindow(JigsawChipsAdProposalWindow& window, const json& p, const TemplateContext& context) {
+  JigsawChipsAdProposalWindow::Parts parts;
+  parts.mainBody = ProposalBody(context, p, "main");
+  parts.dismissBody = ProposalBody(context, p, "dismiss");
+  parts.adButton = TemplateParts::Optional<engine::Button>(context, p, "adButton");
+  parts.canvasGroup = window.GetGameObject().GetComponent<engine::CanvasGroup>();
+  parts.descriptionText = TemplateParts::Optional<engine::Text>(context, p, "descriptionText");
+  parts.adsCounterText = TemplateParts::Optional<engine::Text>(context, p, "adsCounterText");
+  parts.adsCounterTextFormat = p.value("adsCounterTextFormat", parts.adsCounterTextFormat);
+  parts.openingSeconds = p.value("openingSeconds", parts.openingSeconds);
+  window.SetParts(std::move(parts));
+  OnEachButton(context, p, "closeButtons", window, [](JigsawChipsAdProposalWindow& self) { self.TryClose(); });
+  OnEachButton(context, p, "continueButtons", window,
+               [](JigsawChipsAdProposalWindow& self) { self.ContinueToProposal(); });
+}
+
 // "CloseJigsawGalleryButton": "button".
 void ConfigureCloseButton(CloseJigsawGalleryButton& close, const json& p, const TemplateContext& context) {
   OnTemplateButtonClick(context, p, "button", close, [](CloseJigsawGalleryButton& self) { self.CloseJigsawGallery(); });
@@ -103,6 +141,8 @@ void RegisterJigsawTemplates(engine::ComponentRegistry& registry) {
                                                               ConfigureCloseButton);
   UiTemplateTypes::RegisterInjected<BlockableButton>(registry, "BlockableButton");
   UiTemplateTypes::RegisterInjected<JigsawPuzzleReminder>(registry, "JigsawPuzzleReminder", ConfigureJigsawReminder);
+  UiTemplateTypes::RegisterWindow<JigsawChipsAdProposalWindow>(registry, "JigsawChipsAdProposalWindow",
+                                                              ConfigureProposalWindow);
 }
 
 }  // namespace Game

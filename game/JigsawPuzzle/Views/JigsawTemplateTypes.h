@@ -6,7 +6,8 @@ namespace Game {
 
 // The gallery's template types: "JigsawGalleryScreen", the page's views ("PuzzleName", "ScrollPointBar",
 // "JigsawPanel", "JigsawPuzzleProgressBar", "FreeChipButton", "JigsawGalleryHomeButton",
-// "CloseJigsawGalleryButton", "BlockableButton") and the tab's "JigsawPuzzleReminder".
+// "CloseJigsawGalleryButton", "BlockableButton"), the tab's "JigsawPuzzleReminder" and the chips-for-ads offer
+// "JigsawChipsAdProposalWindow".
 void RegisterJigsawTemplates(engine::ComponentRegistry& registry);
 
 }  // namespace Game
