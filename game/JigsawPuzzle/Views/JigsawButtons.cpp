@@ -116,7 +116,11 @@ void BlockableButton::SetInteractable(bool interactable) {
 }
 
 void JigsawPuzzleReminder::Start() {
-  if (signalBus_) chipsChanged_ = signalBus_->Subscribe<ChipCountUpdated>([this] { UpdateState(); });
+  if (!signalBus_) return;
+  chipsChanged_ = signalBus_->Subscribe<ChipCountUpdated>([this] {
+    UpdateState();
+    if (Enabled()) OnReminderEnabled();
+  });
 }
 
 void JigsawPuzzleReminder::OnDestroy() {

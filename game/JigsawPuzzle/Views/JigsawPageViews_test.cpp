@@ -258,8 +258,12 @@ TEST_P(JigsawReminderTest, RemindsOfChipsWhileAPictureIsLeftAndShowsHowMany) {
   reminder.SetChipsCount(&count);
   reminder.Inject(rig.signals, rig.wallet, rig.saver);
   tab.SetActive(true);
+  rig.engine.Frame();
   EXPECT_EQ(mark.ActiveSelf(), GetParam().shown);
-  if (GetParam().shown) EXPECT_EQ(count.GetText(), std::to_string(GetParam().chips));
+  if (!GetParam().shown) return;
+  EXPECT_EQ(count.GetText(), std::to_string(GetParam().chips));
+  rig.wallet->TakeChip();
+  EXPECT_EQ(count.GetText(), std::to_string(GetParam().chips - 1)) << "the count follows the wallet";
 }
 
 INSTANTIATE_TEST_SUITE_P(
