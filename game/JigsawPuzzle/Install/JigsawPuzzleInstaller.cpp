@@ -130,6 +130,7 @@ void JigsawPuzzleInstaller::BindViewsAndOffer() {
   container.Bind<Provider<JigsawPanel>, IProvider<JigsawPanel>, IRegistry<JigsawPanel>>()
       .To<Provider<JigsawPanel>>()
       .AsSingle();
+  container.Bind<IJigsawHudPanelSource>().To<JigsawPanelSource>().AsSingle();
   container.Bind<JigsawChipsAdProposalTimer>().AsSingle();
   container.Bind<JigsawChipsAdProposalController>().AsSingle();
   BindSignalToCommand<SwitchedToJigsawGallery>().To<TryShowJigsawChipsAdProposalCommand>();

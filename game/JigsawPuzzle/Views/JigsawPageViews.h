@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Component.h"
+#include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/PuzzleScroller.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shared/Views/GiftBox/JigsawHudPanel.h"
 #include "game/Shared/Views/Progress/NumberTexts.h"
 #include "game/Shared/Views/Progress/ProgressBars.h"
 
@@ -112,7 +114,7 @@ class JigsawPuzzleProgressBar final : public BaseProgressBar {
 
 // The progress panel of the current picture: its bar and its "n/max" counter, shown while that picture is in
 // view.
-class JigsawPanel final : public engine::Component {
+class JigsawPanel final : public engine::Component, public IJigsawHudPanel {
  public:
   struct Parts {
     JigsawPuzzleProgressBar* progressBar = nullptr;
@@ -131,7 +133,7 @@ class JigsawPanel final : public engine::Component {
   // Shows the panel while the current picture is the one in view.
   void Fade();
   engine::Tween FadeIn();
-  engine::Tween FadeOut();
+  engine::Tween FadeOut() override;
 
  protected:
   void Awake() override;
@@ -145,6 +147,18 @@ class JigsawPanel final : public engine::Component {
   std::shared_ptr<PuzzleScroller> scroller_;
   Parts parts_;
   std::vector<engine::Subscription> subscriptions_;
+};
+
+// The panel registered last, for the shell's gift-box window.
+class JigsawPanelSource final : public IJigsawHudPanelSource {
+ public:
+  using Inject = engine::Constructor<std::shared_ptr<Corvath::Core::IProvider<JigsawPanel>>>;
+  explicit JigsawPanelSource(std::shared_ptr<Corvath::Core::IProvider<JigsawPanel>> panels)
+      : panels_(std::move(panels)) {}
+  IJigsawHudPanel* Panel() const override { return panels_->Instance(); }
+
+ private:
+  std::shared_ptr<Corvath::Core::IProvider<JigsawPanel>> panels_;
 };
 
 }  // namespace Game
