@@ -191,4 +191,33 @@ engine::Tween JigsawPanel::FadeIn() { return parts_.fader != nullptr ? parts_.fa
 
 engine::Tween JigsawPanel::FadeOut() { return parts_.fader != nullptr ? parts_.fader->FadeOut() : engine::Tween(); }
 
+void JigsawConfettiSpawner::SetParts(Corvath::Ui::ConfettiEffectGUI* confetti,
+                                     std::vector<engine::Transform*> particlesPositions) {
+  confetti_ = engine::MakeWeak(confetti);
+  particlesPositions_.clear();
+  for (engine::Transform* anchor : particlesPositions) particlesPositions_.push_back(engine::MakeWeak(anchor));
+}
+
+void JigsawConfettiSpawner::Start() {
+  if (signalBus_) shown_ = signalBus_->Subscribe<ShowJigsawConfetti>([this] { Show(); });
+}
+
+void JigsawConfettiSpawner::OnDestroy() {
+  shown_.Reset();
+  running_.Kill();
+}
+
+void JigsawConfettiSpawner::Show() {
+  running_.Kill();
+  running_ = engine::Tweens::NewSequence();
+  for (const engine::WeakRef<engine::Transform>& anchor : particlesPositions_) {
+    running_.AppendCallback([confetti = confetti_, anchor] {
+      Corvath::Ui::ConfettiEffectGUI* effect = confetti.Get();
+      const engine::Transform* at = anchor.Get();
+      if (effect != nullptr && at != nullptr) effect->StartConfetti(at->Position());
+    });
+  }
+  running_.SetTarget(*this);
+}
+
 }  // namespace Game

@@ -11,10 +11,12 @@
 #include "engine/objects/Component.h"
 #include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Scripts/Context/Provider.h"
+#include "framework/Shared/Ui/Components/ConfettiEffectGUI.h"
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/PuzzleScroller.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
@@ -147,6 +149,25 @@ class JigsawPanel final : public engine::Component, public IJigsawHudPanel {
   std::shared_ptr<PuzzleScroller> scroller_;
   Parts parts_;
   std::vector<engine::Subscription> subscriptions_;
+};
+
+// Confetti over a completed picture: one burst at each anchor, one after another.
+class JigsawConfettiSpawner final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
+  void SetParts(Corvath::Ui::ConfettiEffectGUI* confetti, std::vector<engine::Transform*> particlesPositions);
+  void Show();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  engine::WeakRef<Corvath::Ui::ConfettiEffectGUI> confetti_;
+  std::vector<engine::WeakRef<engine::Transform>> particlesPositions_;
+  engine::Sequence running_;
+  engine::Subscription shown_;
 };
 
 // The panel registered last, for the shell's gift-box window.

@@ -59,6 +59,12 @@ void ConfigureProgressBar(JigsawPuzzleProgressBar& bar, const json& p, const Tem
   bar.Init(0);
 }
 
+// "JigsawConfettiSpawner": "confetti" (a ConfettiEffectGUI), "particlesPositions" (the anchors of its bursts).
+void ConfigureConfetti(JigsawConfettiSpawner& spawner, const json& p, const TemplateContext& context) {
+  spawner.SetParts(TemplateParts::Optional<Corvath::Ui::ConfettiEffectGUI>(context, p, "confetti"),
+                   TemplateParts::List<engine::Transform>(context, p, "particlesPositions"));
+}
+
 // "JigsawPanel": "progressBar", "counter" (an AnimatedIntProgress), "fader" (an AlphaFader).
 void ConfigurePanel(JigsawPanel& panel, const json& p, const TemplateContext& context) {
   panel.SetParts({.progressBar = TemplateParts::Optional<JigsawPuzzleProgressBar>(context, p, "progressBar"),
@@ -135,6 +141,7 @@ void RegisterJigsawTemplates(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<ScrollPointBar>(registry, "ScrollPointBar", ConfigureScrollPointBar);
   UiTemplateTypes::RegisterInjected<JigsawPuzzleProgressBar>(registry, "JigsawPuzzleProgressBar", ConfigureProgressBar);
   UiTemplateTypes::RegisterInjected<JigsawPanel>(registry, "JigsawPanel", ConfigurePanel);
+  UiTemplateTypes::RegisterInjected<JigsawConfettiSpawner>(registry, "JigsawConfettiSpawner", ConfigureConfetti);
   UiTemplateTypes::RegisterInjected<FreeChipButton>(registry, "FreeChipButton", ConfigureFreeChip);
   UiTemplateTypes::RegisterInjected<JigsawGalleryHomeButton>(registry, "JigsawGalleryHomeButton", ConfigureHomeButton);
   UiTemplateTypes::RegisterInjected<CloseJigsawGalleryButton>(registry, "CloseJigsawGalleryButton",

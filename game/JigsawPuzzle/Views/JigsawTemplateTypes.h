@@ -5,7 +5,7 @@
 namespace Game {
 
 // The gallery's template types: "JigsawGalleryScreen", the page's views ("PuzzleName", "ScrollPointBar",
-// "JigsawPanel", "JigsawPuzzleProgressBar", "FreeChipButton", "JigsawGalleryHomeButton",
+// "JigsawPanel", "JigsawPuzzleProgressBar", "JigsawConfettiSpawner", "FreeChipButton", "JigsawGalleryHomeButton",
 // "CloseJigsawGalleryButton", "BlockableButton"), the tab's "JigsawPuzzleReminder" and the chips-for-ads offer
 // "JigsawChipsAdProposalWindow".
 void RegisterJigsawTemplates(engine::ComponentRegistry& registry);
