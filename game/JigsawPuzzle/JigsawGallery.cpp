@@ -168,6 +168,9 @@ void JigsawGallery::FillPuzzles() {
 std::vector<JigsawPuzzleParent*> JigsawGallery::Fill(const JigsawGalleryParent& gallery) {
   std::vector<JigsawPuzzleParent*> completed;
   for (JigsawPuzzleParent* puzzle : gallery.Puzzles()) {
+    // Only these show their setup: loading the others too would evict, beyond the cache's six, the full images
+    // of the passed pictures on show.
+    if (puzzle->State != PuzzleState::Passed && puzzle->State != PuzzleState::Current) continue;
     const PuzzleConfig& config = ConfigOf(puzzle->ConfigPuzzleId);
     const std::shared_ptr<const GridSetup> setup = parts_.setups->GetGridSetup(config.GridSetupId);
     setup->CheckSquare();
