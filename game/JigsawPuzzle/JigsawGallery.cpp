@@ -42,6 +42,20 @@ bool JigsawGalleryRules::NoChipCanBeUsed(const std::vector<PictureProgress>& pic
   return current == pictures.end() || walletChips >= current->ChipsCount - current->OpenedCount;
 }
 
+bool JigsawGalleryRules::IsGalleryPassed(const std::vector<PictureProgress>& pictures) {
+  const bool allDone = std::all_of(pictures.begin(), pictures.end(), [](const PictureProgress& picture) {
+    return picture.State == PuzzleState::Passed || picture.State == PuzzleState::ComingSoon;
+  });
+  if (allDone) return true;
+  std::int32_t tiles = 0;
+  std::int32_t opened = 0;
+  for (const PictureProgress& picture : pictures) {
+    tiles += picture.ChipsCount;
+    opened += picture.OpenedCount;
+  }
+  return tiles - pictures.back().ChipsCount == opened;
+}
+
 std::vector<PictureProgress> JigsawGalleryRules::ProgressOf(const std::vector<JigsawPuzzleParent*>& puzzles) {
   std::vector<PictureProgress> progress;
   for (const JigsawPuzzleParent* puzzle : puzzles) {
@@ -154,6 +168,9 @@ void JigsawGallery::FillPuzzles() {
 std::vector<JigsawPuzzleParent*> JigsawGallery::Fill(const JigsawGalleryParent& gallery) {
   std::vector<JigsawPuzzleParent*> completed;
   for (JigsawPuzzleParent* puzzle : gallery.Puzzles()) {
+    // Only these show their setup: loading the others too would evict, beyond the cache's six, the full images
+    // of the passed pictures on show.
+    if (puzzle->State != PuzzleState::Passed && puzzle->State != PuzzleState::Current) continue;
     const PuzzleConfig& config = ConfigOf(puzzle->ConfigPuzzleId);
     const std::shared_ptr<const GridSetup> setup = parts_.setups->GetGridSetup(config.GridSetupId);
     setup->CheckSquare();

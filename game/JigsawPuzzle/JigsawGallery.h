@@ -30,6 +30,9 @@ struct JigsawGalleryRules {
   // the current picture (or there is none).
   static bool NoChipCanBeUsed(const std::vector<PictureProgress>& pictures, std::int32_t walletChips);
   static std::vector<PictureProgress> ProgressOf(const std::vector<JigsawPuzzleParent*>& puzzles);
+  // The progress bar's end: every picture passed (or the placeholder), or the tiles of all pictures but the
+  // last as many as the open ones.
+  static bool IsGalleryPassed(const std::vector<PictureProgress>& pictures);
   // A saved list shorter than the pictures made as long: the old models kept, the old last one `Current` when
   // the one before it (or, for a list of one, none) was passed, else `NotPassed`; the new ones `NotPassed`.
   static std::vector<PuzzleModel> Repaired(const std::vector<PuzzleModel>& saved, std::size_t pictures);

@@ -241,6 +241,15 @@ TEST_F(JigsawGalleryTest, ACurrentPictureSavedWithEveryTileOpenIsCompletedAtTheB
   EXPECT_EQ(rig.wallet->ChipsCount(), 0);
 }
 
+TEST(JigsawGalleryImages, APassedPictureKeepsItsFullImageInALongRow) {
+  testing::JigsawRig rig;
+  rig.Configure({3, 3, 3, 3, 3, 3, 3, 3, 3});
+  rig.Saved({{0, {}, S::Passed}, {1, {}, S::Current}});
+  rig.OpenPage();
+  ASSERT_TRUE(rig.gallery->Active());
+  EXPECT_NE(rig.sprites->Find("JigsawFull/setup0"), nullptr) << "the setups not on show are not loaded";
+}
+
 struct BrokenCase {
   const char* name;
   std::function<void(testing::JigsawRig&)> breakIt;

@@ -9,7 +9,10 @@
 #include "game/JigsawPuzzle/ChipSelection.h"
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawGalleryHighlight.h"
+#include "game/JigsawPuzzle/JigsawChipsAdProposal.h"
 #include "game/JigsawPuzzle/JigsawSignals.h"
+#include "game/JigsawPuzzle/Views/JigsawChipsAdProposalWindow.h"
+#include "game/JigsawPuzzle/Views/JigsawPageViews.h"
 #include "game/JigsawPuzzle/Views/JigsawHomeSceneComponents.h"
 #include "game/JigsawPuzzle/Views/JigsawTemplateTypes.h"
 #include "game/Shared/EmptyModuleInitializer.h"
@@ -60,6 +63,7 @@ void JigsawPuzzleInstaller::InstallBindings() {
   BindSettings();
   BindBuilding();
   BindGallery();
+  BindViewsAndOffer();
 }
 
 // Analytics, the daily task and the views still to come follow several of these.
@@ -116,6 +120,20 @@ void JigsawPuzzleInstaller::BindGallery() const {
       .NonLazy();
   container.BindInterfacesAndSelfTo<JigsawGalleryHighlight, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<Flow::IHomeSceneComponents>().To<JigsawHomeSceneComponents>().AsSingle();
+}
+
+void JigsawPuzzleInstaller::BindViewsAndOffer() {
+  using Corvath::Core::IProvider;
+  using Corvath::Core::IRegistry;
+  using Corvath::Core::Provider;
+  engine::DiContainer& container = Container();
+  container.Bind<Provider<JigsawPanel>, IProvider<JigsawPanel>, IRegistry<JigsawPanel>>()
+      .To<Provider<JigsawPanel>>()
+      .AsSingle();
+  container.Bind<IJigsawHudPanelSource>().To<JigsawPanelSource>().AsSingle();
+  container.Bind<JigsawChipsAdProposalTimer>().AsSingle();
+  container.Bind<JigsawChipsAdProposalController>().AsSingle();
+  BindSignalToCommand<SwitchedToJigsawGallery>().To<TryShowJigsawChipsAdProposalCommand>();
 }
 
 void JigsawPuzzleInstaller::BindSettings() const {

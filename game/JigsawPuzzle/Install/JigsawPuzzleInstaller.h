@@ -20,6 +20,8 @@ class JigsawPuzzleInstaller final : public Corvath::Core::Modules::ModuleInstall
   void DeclareSignals() const;
   void BindBuilding() const;
   void BindGallery() const;
+  // The page's panel, the chips-for-ads offer and the offer's row on coming to the page.
+  void BindViewsAndOffer();
   void BindSettings() const;
 };
 

@@ -4,6 +4,10 @@
 
 namespace Game {
 
+void JigsawGalleryScreen::Awake() {
+  if (templates_ && !viewsTemplate_.empty()) templates_->Instantiate(viewsTemplate_, &GetTransform());
+}
+
 void JigsawGalleryScreen::OnActivate() {
   if (signalBus_) signalBus_->Fire<SwitchedToJigsawGallery>();
 }

@@ -4,7 +4,10 @@
 
 namespace Game {
 
-// The gallery's template types: "JigsawGalleryScreen".
+// The gallery's template types: "JigsawGalleryScreen", the page's views ("PuzzleName", "ScrollPointBar",
+// "JigsawPanel", "JigsawPuzzleProgressBar", "JigsawConfettiSpawner", "FreeChipButton", "JigsawGalleryHomeButton",
+// "CloseJigsawGalleryButton", "BlockableButton"), the tab's "JigsawPuzzleReminder" and the chips-for-ads offer
+// "JigsawChipsAdProposalWindow".
 void RegisterJigsawTemplates(engine::ComponentRegistry& registry);
 
 }  // namespace Game

@@ -20,6 +20,7 @@ void JigsawGalleryGiftBoxWindow::Start() {
     parts_.windowFader->SetAlpha(0);
     sequence.Append(engine::UiTweens::Fade(*parts_.windowFader, 1, FadeSeconds));
   }
+  if (IJigsawHudPanel* panel = panels_ ? panels_->Panel() : nullptr) panel->FadeOut();
   if (parts_.giftBoxView != nullptr) sequence.Append(parts_.giftBoxView->Present());
   if (parts_.buttonFader != nullptr) sequence.Append(engine::UiTweens::Fade(*parts_.buttonFader, 1, FadeSeconds));
   sequence.AppendCallback([self = engine::MakeWeak(this)] {

@@ -85,6 +85,24 @@ TEST_F(JigsawGalleryGiftBoxWindowTest, TheClaimGrantsEveryGiftOnceAndTheSecondPr
   EXPECT_FALSE(status_->GetGiftBox(GiftSource::JigsawPuzzlePassing).has_value());
 }
 
+// The gallery's progress panel, counting its fades.
+struct CountingHudPanel final : IJigsawHudPanel, IJigsawHudPanelSource {
+  engine::Tween FadeOut() override {
+    ++fadeOuts;
+    return {};
+  }
+  IJigsawHudPanel* Panel() const override { return const_cast<CountingHudPanel*>(this); }
+  int fadeOuts = 0;
+};
+
+TEST_F(JigsawGalleryGiftBoxWindowTest, TheGallerysPanelFadesOutAsTheWindowOpens) {
+  auto panel = std::make_shared<CountingHudPanel>();
+  app_.Container().Bind<IJigsawHudPanelSource>().FromInstance(panel);
+  Pending({GiftType::ShapesHint});
+  ASSERT_NE(RunCommand(), nullptr);
+  EXPECT_EQ(panel->fadeOuts, 1);
+}
+
 TEST_F(JigsawGalleryGiftBoxWindowTest, OpensOnlyForAPendingBoxAndNeverASecondWindow) {
   EXPECT_EQ(RunCommand(), nullptr);
   Pending({GiftType::ShapesHint});

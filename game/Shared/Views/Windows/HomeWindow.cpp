@@ -81,10 +81,12 @@ std::optional<HomeWindow::Operation> HomeWindow::OperationNamed(std::string_view
 
 void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   Corvath::Ui::UiTemplateTypes::RegisterWindow<HomeWindow>(registry, "HomeWindow", ConfigureHomeWindow);
-  // The challenges page and its tab's mark are the challenges feature's; without it both stay empty.
+  // The challenges page and its tab's mark are the challenges feature's, the gallery page and its tab's mark the
+  // gallery's; without them they stay empty.
   if (!registry.HasComponent("ChallengesScreen")) registry.Register<EmptyHomeWindowPage>("ChallengesScreen");
   if (!registry.HasComponent("ChallengesReminder")) registry.Register<NoReminder>("ChallengesReminder");
   if (!registry.HasComponent("JigsawGalleryScreen")) registry.Register<EmptyHomeWindowPage>("JigsawGalleryScreen");
+  if (!registry.HasComponent("JigsawPuzzleReminder")) registry.Register<NoReminder>("JigsawPuzzleReminder");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
