@@ -84,6 +84,11 @@ void SignupRewardWindow::Start() {
 }
 
 void SignupRewardWindow::Update() {
+  // The gifts were taken meanwhile (a check at a level start confirmed the sign-up): the offer is over.
+  if (services_.saver->Used()) {
+    Close();
+    return;
+  }
   if (services_.config->Data.DurationHours <= 0 || sec_ <= 0) return;
   WriteCountdown();
   sec_ -= engine::Time::DeltaTime();
@@ -139,7 +144,7 @@ void SignupRewardWindow::OnFocus(bool hasFocus) {
 
 engine::Task<void> SignupRewardWindow::CheckClickIdAsync() {
   co_await engine::OwnedBy(Token());
-  if (!isClicked_ || services_.returnFlow->IsChecking()) co_return;
+  if (!isClicked_ || services_.saver->Used() || services_.returnFlow->IsChecking()) co_return;
   if (services_.config->Data.UseFakeChecking) {
     services_.analytics->Returned(true, "current");
     services_.windows->CreateWindow<SignupCheckFakeWindow>(Corvath::Ui::UiRootType::Global);

@@ -139,6 +139,18 @@ TEST_F(SignupReturnInWindowTest, AConfirmedReturnOpensOneClaimWindow) {
   EXPECT_EQ(rig_.wallet->balance, 500) << "the button only closes";
 }
 
+// A check at a level start that confirms the sign-up while the offer is open ends the offer: it closes and
+// a later return asks the partner nothing more.
+TEST_F(SignupReturnInWindowTest, TheOfferClosesOnceTheGiftsAreTakenElsewhere) {
+  SignedUp();
+  rig_.app.Container().Resolve<SignupReturnFlow>()->OpenClaimWindow();
+  rig_.app.Engine().Seconds(1);
+  rig_.applicationEvents->Focus(true);
+  rig_.app.Engine().Seconds(3);
+  EXPECT_EQ(rig_.Find<SignupRewardWindow>(), nullptr);
+  EXPECT_EQ(rig_.standIn.Checks(), 0);
+}
+
 // Never confirmed: ten checks, then both buttons back, "data_not_shared" and the record still visited.
 TEST_F(SignupOfferWindowTest, ANeverConfirmedReturnGivesTheButtonsBack) {
   SignupRewardWindow& window = SignedUp();
