@@ -86,7 +86,6 @@ class SignupRewardWindow final : public Corvath::Ui::TypedWindow<SignupRewardWin
   bool IsPopup() const override { return true; }
   void SignIn();
   const std::string& Trigger() const;
-  double SecondsLeft() const { return sec_; }
 
  protected:
   void Prepare() override;
