@@ -71,6 +71,9 @@ class LineParser {
     } else if (verb == "type") {
       step.verb = ScriptStep::Verb::Type;
       step.text = Rest("the text to type");
+    } else if (verb == "background") {
+      step.verb = ScriptStep::Verb::Background;
+      step.duration = Duration();
     } else if (verb == "quit") {
       step.verb = ScriptStep::Verb::Quit;
     } else {

@@ -21,7 +21,7 @@ class ScriptError : public std::runtime_error {
 };
 
 struct ScriptStep {
-  enum class Verb { Tap, Drag, Hold, Key, Screenshot, DumpUi, WaitFor, Quit, Type };
+  enum class Verb { Tap, Drag, Hold, Key, Screenshot, DumpUi, WaitFor, Quit, Type, Background };
   // What a wait-for step waits for.
   enum class Condition { UiPath, LogLine };
 
@@ -30,7 +30,7 @@ struct ScriptStep {
   Verb verb = Verb::Quit;
   engine::Vector2 from;  // tap, drag, hold
   engine::Vector2 to;    // drag (the same as `from` for the others)
-  double duration = 0;   // drag, hold
+  double duration = 0;   // drag, hold, background
   std::vector<std::string> modifiers;  // key: held while the key is pressed and released
   std::string key;
   std::string path;      // screenshot, dump-ui; wait-for ui: the path
@@ -50,6 +50,8 @@ struct ScriptStep {
 //   TIME dump-ui PATH
 //   TIME wait-for LIMIT ui PATH    until an active UI object's path is PATH or ends in "/PATH"
 //   TIME wait-for LIMIT log TEXT   until a line holding TEXT has been logged since the run started
+//   TIME background SECONDS        the application loses focus and pauses, as a phone sends it to the
+//                                  background, and comes back SECONDS later
 //   TIME quit
 // Times are seconds since start and may not go backwards; coordinates are screen pixels from the top left.
 // While a wait-for step waits, the script's clock stands still: the steps after it keep their distance from

@@ -97,6 +97,7 @@ bool ScriptRunner::Pump() {
   const double clockNow = engine_.Clock().RealtimeSeconds() - startedAt_;
   if (!WaitIsOver(clockNow)) return !Failed();
   const double now = clockNow - held_ + kTimeTolerance;
+  ComeBack(now);
   AdvanceGestures(now);
   while (next_ < steps_.size() && steps_[next_].time <= now) {
     const ScriptStep& step = steps_[next_++];
@@ -151,8 +152,21 @@ void ScriptRunner::Start(const ScriptStep& step, double now) {
       for (auto it = step.modifiers.rbegin(); it != step.modifiers.rend(); ++it) input_.KeyUp(*it);
       break;
     case ScriptStep::Verb::Type: input_.TextInput(step.text); break;
+    case ScriptStep::Verb::Background:
+      // As a phone sends the game away: focus goes first, then it pauses.
+      engine_.SetFocused(false);
+      engine_.SetPaused(true);
+      backgroundUntil_ = now + step.duration;
+      break;
     default: commands_.push_back(step); break;
   }
+}
+
+void ScriptRunner::ComeBack(double now) {
+  if (!backgroundUntil_ || now < *backgroundUntil_) return;
+  backgroundUntil_.reset();
+  engine_.SetPaused(false);
+  engine_.SetFocused(true);
 }
 
 void ScriptRunner::AdvanceGestures(double now) {

@@ -42,7 +42,7 @@ class ScriptRunner {
   const std::string& Failure() const { return failure_; }
   // Every step has run and no gesture is under way.
   bool Finished() const {
-    return next_ >= steps_.size() && !waiting_ && gestures_.empty() && commands_.empty();
+    return next_ >= steps_.size() && !waiting_ && gestures_.empty() && commands_.empty() && !backgroundUntil_;
   }
 
  private:
@@ -61,6 +61,8 @@ class ScriptRunner {
   bool Holds(const ScriptStep& step) const;
   void Start(const ScriptStep& step, double now);
   void AdvanceGestures(double now);
+  // Back from the background once its time is over: unpaused, then focused.
+  void ComeBack(double now);
   void RunCommands();
   void RunCommand(const ScriptStep& step);
 
@@ -76,6 +78,7 @@ class ScriptRunner {
   std::optional<engine::ScopedLogListener> logListener_;
   std::size_t next_ = 0;
   std::vector<Gesture> gestures_;
+  std::optional<double> backgroundUntil_;
   std::vector<ScriptStep> commands_;  // due in this frame's Render phase
   std::string failure_;
   engine::Engine::HookId hook_;

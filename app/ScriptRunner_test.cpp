@@ -88,6 +88,21 @@ TEST_F(ScriptRunnerTest, TypeFeedsItsTextInItsFrame) {
   EXPECT_THAT(sink.events, ElementsAre("1 down 5,6", "1 up 5,6", "2 text It froze"));
 }
 
+// Sent to the background for 0.5 s as a phone sends it: focus lost, paused; then back, unpaused and focused.
+TEST_F(ScriptRunnerTest, BackgroundPausesAndUnfocusesForItsSecondsThenComesBack) {
+  std::vector<std::string> events;
+  engine.Get().OnPause([&](bool paused) { events.push_back(std::to_string(sink.frame) + (paused ? " pause" : " resume")); });
+  engine.Get().OnFocus([&](bool focused) { events.push_back(std::to_string(sink.frame) + (focused ? " focus" : " blur")); });
+  auto runner = Start("0.2 background 0.5\n");
+  Frames(*runner, 3);
+  EXPECT_TRUE(engine.Get().IsPaused());
+  EXPECT_FALSE(runner->Finished());
+  Frames(*runner, 6);
+  EXPECT_THAT(events, ElementsAre("2 blur", "2 pause", "7 resume", "7 focus"));
+  EXPECT_FALSE(engine.Get().IsPaused());
+  EXPECT_TRUE(runner->Finished());
+}
+
 TEST_F(ScriptRunnerTest, CommandsRunInTheRenderPhaseOfTheirFrameAndQuitEndsTheRun) {
   int updatedFrames = 0;
   engine.Get().AddFrameHook(engine::FramePhase::EndOfFrame, [&] { ++updatedFrames; });

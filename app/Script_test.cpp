@@ -63,6 +63,13 @@ TEST(Script, TypeTakesTheRestOfTheLineSingleSpaced) {
   EXPECT_THROW(Script::Parse("1 type   # nothing"), ScriptError);
 }
 
+TEST(Script, BackgroundTakesItsSeconds) {
+  const Script script = Script::Parse("2 background 5\n");
+  ASSERT_EQ(script.Steps().size(), 1u);
+  EXPECT_EQ(script.Steps()[0].verb, Verb::Background);
+  EXPECT_EQ(script.Steps()[0].duration, 5);
+}
+
 TEST(Script, BadLinesAreNamedWithTheirLineNumber) {
   struct Case {
     const char* text;
@@ -90,6 +97,9 @@ TEST(Script, BadLinesAreNamedWithTheirLineNumber) {
       {"1 wait-for 5 ui", 1, "expected a UI path"},
       {"1 wait-for 5 ui A B", 1, "unexpected 'B'"},
       {"1 wait-for 5 log # none", 1, "expected the text of a log line"},
+      {"1 background", 1, "expected a duration"},
+      {"1 background 0", 1, "more than 0 seconds"},
+      {"1 background 5 6", 1, "unexpected '6'"},
   };
   for (const Case& c : cases) {
     try {

@@ -53,6 +53,8 @@
 #include "game/Shared/Views/Windows/ShellWindows.h"
 #include "game/Shop/Skins/GameSkinsProviders.h"
 #include "game/Shop/Skins/LevelBackgroundSkinsApplier.h"
+#include "game/SignupRewardSystem/Install/SignupRewardInstaller.h"
+#include "game/SignupRewardSystem/SignupTemplateTypes.h"
 #include "game/SortGame/SortSignals.h"
 
 namespace Game {
@@ -90,6 +92,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   RegisterShellSystemsTemplates(registry);
   RegisterShellViews(registry);
   Ads::RegisterAdTemplates(registry);
+  RegisterSignupRewardTemplates(registry);
 }
 
 using Corvath::Core::BindProvider;
@@ -119,6 +122,7 @@ void MordaneInstaller::InstallBindings() {
   BindPlayerServices();
   BindLevelLoopServices();
   BindSettings();
+  SignupRewardInstaller(Container()).BindServices();
   BindRows(Container());
 }
 
@@ -131,6 +135,7 @@ void MordaneInstaller::DeclareSignals(engine::DiContainer& container) {
   ShellWindowsInstaller(container).DeclareSignals();
   LevelFlowInstaller(container).DeclareSignals<ModeResets>();
   SortTaps(container).DeclareSignals();
+  SignupRewardInstaller(container).DeclareSignals();
 }
 
 // Sequences of one signal start in binding order: the level loop's own rows come first, then the windows'

@@ -62,7 +62,8 @@ TEST(CompositionRootRows, EachSignalKeepsItsRowsInOrder) {
       {10, "TutorialLevelCompleting",
        "CheckIfGameEndedCommand > WaitAfterLevelCompletingCommand > MoveToNextLevelCommand > SignalWrapper<LevelEnded> "
        "> LevelCompletedStatus > SignalWrapper<LevelCompleted>"},
-      {11, "LevelCompleted", "CleanUpLevelCommand > StartNextLevelCommand"},
+      {11, "LevelCompleted",
+       "CleanUpLevelCommand > StartNextLevelCommand > TryOpenSignupWindowAfterLevelCommand"},
       {12, "ReviveOffered",
        "CheckIfGameEndedCommand > SignalWrapper<LevelEnded> > LevelFailedStatus > WaitBeforeLevelFailedCommand > "
        "MoveToNextLevelCommand > OpenLevelFailedWindowCommand"},
@@ -79,10 +80,13 @@ TEST(CompositionRootRows, EachSignalKeepsItsRowsInOrder) {
       {20, "InitializeHome",
        "UpdateAdMediatorProviderCommand > UpdateGiftBoxesStatsCommand > ShowHomeWindow > TryShowGdprCommand > "
        "ShowAppStartAdCommand > CheckIfAppOpenedFromNotificationCommand > SetUpLocalNotificationsCommand > "
-       "SignalWrapper<SaveNotifications> > SendNotificationsAnalyticsEvents > SignalWrapper<HomeInitialized>"},
+       "SignalWrapper<SaveNotifications> > SendNotificationsAnalyticsEvents > "
+       "TryOpenSignupFakeClaimWindowOnStartCommand > TryOpenSignupClaimWindowOnStartCommand > "
+       "SignalWrapper<HomeInitialized>"},
       {21, "LevelStarted",
        "UpdateAdMediatorProviderCommand > LevelStartedStatus > CreateGameWindow > FadeOutCommand > "
-       "ShowLevelBannerCommand > CreateChallengeMissionView > SignalWrapper<CheckConnection>"},
+       "ShowLevelBannerCommand > CreateChallengeMissionView > TryOpenSignupFakeClaimWindowOnStartCommand > "
+       "TryOpenSignupClaimWindowOnStartCommand > SignalWrapper<CheckConnection>"},
       {22, "LevelCompleting",
        "CheckIfLevelCompletionEndedCommand > UpdateAdMediatorProviderCommand > WaitAfterLevelCompletingCommand > "
        "LevelCompletingStatus > CalculateStandardLevelRewardCommand > ShowLevelCompletedAdCommand > WaitFrameCommand > "

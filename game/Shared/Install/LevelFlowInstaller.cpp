@@ -10,6 +10,7 @@
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Views/Carousel/SwitchToCarouselWindowCommand.h"
+#include "game/SignupRewardSystem/SignupCommands.h"
 
 namespace Game {
 
@@ -59,7 +60,8 @@ void LevelFlowInstaller::BindLevelEndRows() const {
       .To<LevelCompletedStatus>()
       .To<SignalWrapper<LevelCompleted>>();
   // 11: the area goes and, outside challenges, the next level starts
-  BindSignalToCommand<LevelCompleted>().To<CleanUpLevelCommand>().To<StartNextLevelCommand>();
+  BindSignalToCommand<LevelCompleted>().To<CleanUpLevelCommand>().To<StartNextLevelCommand>()
+      .To<TryOpenSignupWindowAfterLevelCommand>();
   // 12: a declined revive fails the level and skips it
   BindSignalToCommand<ReviveOffered>()
       .To<CheckIfGameEndedCommand>()
@@ -94,6 +96,8 @@ void LevelFlowInstaller::BindPlayRows() const {
       .To<Flow::Commands::FadeOutCommand>()
       .To<Ads::ShowLevelBannerCommand>()
       .To<CreateChallengeMissionView>()
+      .To<TryOpenSignupFakeClaimWindowOnStartCommand>()
+      .To<TryOpenSignupClaimWindowOnStartCommand>()
       .To<SignalWrapper<CheckConnection>>();
   // 22: a win rewards the level, considers the interstitial and moves to the next level
   BindSignalToCommand<LevelCompleting>()

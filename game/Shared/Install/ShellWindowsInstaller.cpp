@@ -22,6 +22,7 @@
 #include "game/Shared/TutorialsSystem/TutorialCommands.h"
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
 #include "game/Shared/LevelFlow/ServiceWindowCommands.h"
+#include "game/SignupRewardSystem/SignupCommands.h"
 
 namespace Game {
 
@@ -73,6 +74,8 @@ void ShellWindowsInstaller::BindHomeStartRows() const {
       .To<SetUpLocalNotificationsCommand>()
       .To<SignalWrapper<Corvath::Notifications::SaveNotifications>>()
       .To<SendNotificationsAnalyticsEvents>()
+      .To<TryOpenSignupFakeClaimWindowOnStartCommand>()
+      .To<TryOpenSignupClaimWindowOnStartCommand>()
       .To<SignalWrapper<HomeInitialized>>();
 }
 

@@ -12,6 +12,7 @@
 #include "game/Shared/InGamePlayerData.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/SignupRewardSystem/SignupCommands.h"
 #include "game/SortGame/Tutorials/TimeAttackTutorials.h"
 #include "game/TimeAttack/TimeAttackCommands.h"
 #include "game/TimeAttack/TimeAttackExtraBottleService.h"
@@ -91,7 +92,8 @@ void TimeAttackInstaller::BindRows() const {
       .To<CalculateStandardLevelRewardCommand>()
       .To<MoveToNextTimeAttackLevel>()
       .To<TryShowRateUsWindowCommand>();
-  BindSignalToCommand<TimeAttackLevelCompleted>().To<Flow::Commands::WaitFrameCommand>().To<StartTimeAttackLevel>();
+  BindSignalToCommand<TimeAttackLevelCompleted>().To<Flow::Commands::WaitFrameCommand>().To<StartTimeAttackLevel>()
+      .To<TryOpenSignupWindowAfterLevelCommand>();
   BindSignalToCommand<MoveToLevel>().To<IfTimeAttack>().To<MoveToTimeAttackLevel>().To<StartTimeAttackLevel>();
   BindSignalToCommand<TimeAttackTutorialLevelStarted>().To<ShowTimeAttackTutorialWindowCommand>();
 }

@@ -70,6 +70,12 @@ class EmptyHomeWindowPage final : public HomeWindowPage {
 
 class NoReminder final : public engine::Component {};
 
+// An offer's button on the home page or in the settings window without its feature: hidden.
+class AbsentOfferButton final : public engine::Component {
+ protected:
+  void Awake() override { GetGameObject().SetActive(false); }
+};
+
 }  // namespace
 
 std::optional<HomeWindow::Operation> HomeWindow::OperationNamed(std::string_view name) {
@@ -87,6 +93,9 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   if (!registry.HasComponent("ChallengesReminder")) registry.Register<NoReminder>("ChallengesReminder");
   if (!registry.HasComponent("JigsawGalleryScreen")) registry.Register<EmptyHomeWindowPage>("JigsawGalleryScreen");
   if (!registry.HasComponent("JigsawPuzzleReminder")) registry.Register<NoReminder>("JigsawPuzzleReminder");
+  // The sign-up reward's two buttons are the sign-up reward's own.
+  if (!registry.HasComponent("SignupRewardButton")) registry.Register<AbsentOfferButton>("SignupRewardButton");
+  if (!registry.HasComponent("SignUpSettingsButton")) registry.Register<AbsentOfferButton>("SignUpSettingsButton");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
