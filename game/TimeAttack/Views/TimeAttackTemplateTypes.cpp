@@ -5,6 +5,7 @@
 #include "game/Shared/Views/TemplateParts.h"
 #include "game/Shared/Views/Windows/AdditionalLevelRewardButton.h"
 #include "game/TimeAttack/Views/TimeAttackCompletedWindow.h"
+#include "game/TimeAttack/Views/TimeAttackProgressWindow.h"
 
 namespace Game {
 namespace {
@@ -35,6 +36,12 @@ void ConfigureTimeAttackCompleted(T& window, const json& p, const TemplateContex
   }
 }
 
+// The heads-up window: "levelNumber" and "UiFader" (the fader of the heads-up parts).
+void ConfigureTimeAttackProgress(TimeAttackProgressWindow& window, const json& p, const TemplateContext& context) {
+  window.SetLevelNumber(TemplateParts::Optional<LevelNumber>(context, p, "levelNumber"));
+  window.SetUiFader(TemplateParts::Optional<Corvath::Ui::UiFader>(context, p, "UiFader"));
+}
+
 }  // namespace
 
 void RegisterTimeAttackTemplates(engine::ComponentRegistry& registry) {
@@ -43,6 +50,8 @@ void RegisterTimeAttackTemplates(engine::ComponentRegistry& registry) {
                                                              ConfigureTimeAttackCompleted<TimeAttackCompletedWindow>);
   UiTemplateTypes::RegisterWindow<TimeAttackCompletedWindowMrec>(
       registry, "TimeAttackCompletedWindowMrec", ConfigureTimeAttackCompleted<TimeAttackCompletedWindowMrec>);
+  UiTemplateTypes::RegisterWindow<TimeAttackProgressWindow>(registry, "TimeAttackProgressWindow",
+                                                            ConfigureTimeAttackProgress);
 }
 
 }  // namespace Game
