@@ -10,6 +10,7 @@
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 #include "game/Shared/InGamePlayerData.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/SortGame/Tutorials/TimeAttackTutorials.h"
@@ -18,6 +19,7 @@
 #include "game/TimeAttack/TimeAttackLevelLoadingService.h"
 #include "game/TimeAttack/TimeAttackLevelProvider.h"
 #include "game/TimeAttack/TimeAttackSaver.h"
+#include "game/TimeAttack/Views/TimeAttackExtraBottleOfferWindow.h"
 #include "game/TimeAttack/Views/TimeAttackTemplateTypes.h"
 #include "game/TimeAttack/Views/TimeAttackWindows.h"
 
@@ -94,6 +96,7 @@ void TimeAttackInstaller::BindRows() const {
   BindSignalToCommand<TimeAttackLevelCompleted>().To<Flow::Commands::WaitFrameCommand>().To<StartTimeAttackLevel>();
   BindSignalToCommand<MoveToLevel>().To<IfTimeAttack>().To<MoveToTimeAttackLevel>().To<StartTimeAttackLevel>();
   BindSignalToCommand<TimeAttackTutorialLevelStarted>().To<ShowTimeAttackTutorialWindowCommand>();
+  BindSignalToCommand<ShowTimeAttackExtraBottleOfferWindow>().To<WindowCreationWrapper<TimeAttackExtraBottleOfferWindow>>();
 }
 
 }  // namespace Game
