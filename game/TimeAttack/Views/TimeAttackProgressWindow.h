@@ -11,7 +11,7 @@
 namespace Game {
 
 // The heads-up window of a time-attack level ("UI/TimeAttackProgressWindow"), opened in place of the sort
-// mode's own: the level number, the pause button, the coins and the sort boosters. Its fader brings it in as a
+// mode's own: the level number, pause and restart, the coins and the sort boosters. Its fader brings it in as a
 // level starts or restarts and takes it out as the level is won or lost; one window serves the whole run.
 class TimeAttackProgressWindow final : public LevelProgressWindow {
  public:

@@ -37,11 +37,11 @@ class CountedModeParts final : public IModeLevelParts {
   int& opened_;
 };
 
-// The sort boosters and the coin counter need the sort mode's and the wallet's services; their layout is the
+// The sort boosters, the restart and the coin counter need the sort mode's and the wallet's services; their layout is the
 // template's own.
 constexpr const char* kLevelServiceParts[] = {"SortGameWindowButtonsProvider", "UndoView", "AdditionalBottleView",
                                               "ColorHintButton", "RemindedButton", "CurrencyIndicator",
-                                              "CoinsPanelOpenShopButton", "ShopReminder"};
+                                              "CoinsPanelOpenShopButton", "ShopReminder", "RestartButton"};
 
 class TimeAttackProgressWindowTest : public ::testing::Test {
  protected:
