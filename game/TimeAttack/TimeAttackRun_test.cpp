@@ -92,8 +92,8 @@ TEST_F(TimeAttackRunTest, AWonLevelIsSavedWhileItsWindowShowsAndTheNextStartPlay
 // first into the empty fifth, then the heads-up window's restart.
 const std::string kPourThenRestart[] = {"tap 180 553", "tap 540 1103", "tap 970 100"};
 
-// The same run with every level's limit 5 s and interstitials of 0.5 s; the data folder's time attack is at
-// level 3, where the level screen offers a restart.
+// The same run with every level's limit 5 s and no interstitials; the data folder's time attack is at level 3,
+// where the level screen offers a restart.
 class TimeAttackShortLimitRunTest : public TimeAttackRunTest {
  protected:
   TimeAttackShortLimitRunTest() {
@@ -101,11 +101,8 @@ class TimeAttackShortLimitRunTest : public TimeAttackRunTest {
         engine::ResourceStore::PackagedRoot() / "Configs" / "time_attack_levels_content.json"));
     for (auto& level : levels["levels"]) level["Mission"]["Limit"] = 5;
     testing::WriteFile(overlay_ / "Configs" / "time_attack_levels_content.json", levels.dump());
-    // A restart shows an interstitial: a short one, so that the taps after it reach the level.
-    nlohmann::json ads = nlohmann::json::parse(
-        testing::ReadFile(engine::ResourceStore::PackagedRoot() / "Settings" / "PrimaryAdNetworkSettings.json"));
-    ads["formats"]["Interstitial"]["lengthSeconds"] = 0.5;
-    testing::WriteFile(overlay_ / "Settings" / "PrimaryAdNetworkSettings.json", ads.dump());
+    // A restart's interstitial would take the taps meant for the level.
+    testing::WriteFile(overlay_ / "Configs" / "interstitial.json", R"({"InterstitialsEnabled": false})");
     SaveLevel(3);
   }
   // The script's lines for a pour and a restart, from `time` on.
