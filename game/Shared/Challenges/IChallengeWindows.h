@@ -17,11 +17,14 @@ class IChallengeWindows {
   virtual void OpenPauseWindow() = 0;
 };
 
-// The completed window of a won time-attack level; the time-attack feature answers.
+// The completed window of a won time-attack level and the heads-up window of its play; the time-attack
+// feature answers.
 class ITimeAttackWindows {
  public:
   virtual ~ITimeAttackWindows() = default;
   virtual Corvath::Ui::Window& OpenCompletedWindow(bool withMrec) = 0;
+  // The heads-up window of time-attack play in the Local root, unless it is open.
+  virtual void OpenProgressWindow() = 0;
 };
 
 }  // namespace Game

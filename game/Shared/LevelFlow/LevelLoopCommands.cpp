@@ -85,8 +85,16 @@ bool CreateGameWindow::InChallengeWindow() const {
   return challenge && !challenge->IsTimeAttack;
 }
 
+bool CreateGameWindow::InTimeAttackWindow() const {
+  if (!timeAttackWindows_ || !challenges_->Active()) return false;
+  const auto challenge = challenges_->CurrentChallenge();
+  return challenge && challenge->IsTimeAttack;
+}
+
 engine::Task<void> CreateGameWindow::Execute() {
-  if (InChallengeWindow()) {
+  if (InTimeAttackWindow()) {
+    timeAttackWindows_->OpenProgressWindow();
+  } else if (InChallengeWindow()) {
     challengeWindows_->OpenProgressWindow();
   } else if (IModeLevelParts* mode = modes_->For(levels_->CurrentMode())) {
     mode->OpenProgressWindow(*builder_);

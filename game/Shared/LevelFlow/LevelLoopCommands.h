@@ -111,29 +111,33 @@ class FindLevelCommand final : public Corvath::Commands::LockableCommand {
   std::shared_ptr<ModeLevelParts> modes_;
 };
 
-// Opens the level's progress window unless it is open: the challenge window during a challenge, else the
-// current mode's. The time attack's window comes with the time attack.
+// Opens the level's progress window unless it is open: the time attack's during the time attack, the
+// challenge window during another challenge, else the current mode's (also where the feature is missing).
 class CreateGameWindow final : public Corvath::Commands::Command {
  public:
   void Inject(std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<ILevelProvider> levels,
               std::shared_ptr<ModeLevelParts> modes, std::shared_ptr<IChallengesLevelProvider> challenges,
-              std::vector<std::shared_ptr<IChallengeWindows>> challengeWindows) {
+              std::vector<std::shared_ptr<IChallengeWindows>> challengeWindows,
+              std::vector<std::shared_ptr<ITimeAttackWindows>> timeAttackWindows) {
     builder_ = std::move(builder);
     levels_ = std::move(levels);
     modes_ = std::move(modes);
     challenges_ = std::move(challenges);
     challengeWindows_ = challengeWindows.empty() ? nullptr : std::move(challengeWindows.front());
+    timeAttackWindows_ = timeAttackWindows.empty() ? nullptr : std::move(timeAttackWindows.front());
   }
   engine::Task<void> Execute() override;
 
  private:
   bool InChallengeWindow() const;
+  bool InTimeAttackWindow() const;
 
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;
   std::shared_ptr<ILevelProvider> levels_;
   std::shared_ptr<ModeLevelParts> modes_;
   std::shared_ptr<IChallengesLevelProvider> challenges_;
   std::shared_ptr<IChallengeWindows> challengeWindows_;
+  std::shared_ptr<ITimeAttackWindows> timeAttackWindows_;
 };
 
 class MoveToNextLevelCommand final : public Corvath::Commands::Command {

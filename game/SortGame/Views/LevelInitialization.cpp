@@ -23,11 +23,7 @@ void LevelInitialization::SetParts(VantrelLevel* level, BottleSetup* setup) {
 // An extra bottle the time attack's offer gave for the whole level is added to every build of it.
 void LevelInitialization::InitializeLevel(const std::string& levelId, int levelNum) {
   lastSaves_ = saver_ ? saver_->GetLastSave() : nullptr;
-  const int emptyBottleCapacity =
-      capability_ ? capability_->GetMaxBottleCapacity() : SortLevelPreparation::kMaxBottleCapacity;
-  currentSortLevelContent_ = SortLevelPreparation::Prepare(loading_->LoadLevelContent(levelId), levelId,
-                                                           timeAttack_ ? timeAttack_->ExtraBottle() : TimeAttackExtraBottle{},
-                                                           emptyBottleCapacity);
+  PrepareContent(levelId);
   if (lastSaves_ && lastSaves_->IsLimitedByMoves()) {
     lastSaves_->Parameters.Moves.MovesLeft = lastSaves_->Parameters.Moves.Quantity;
   }
@@ -36,6 +32,21 @@ void LevelInitialization::InitializeLevel(const std::string& levelId, int levelN
   signalBus_->Fire<LevelCreated>();
   signalBus_->Fire<ResetSortLevelModel>();
   signalBus_->Fire<SortLevelViewUpdated>();
+}
+
+void LevelInitialization::PrepareContent(const std::string& levelId) {
+  const TimeAttackExtraBottle extraBottle = timeAttack_ ? timeAttack_->ExtraBottle() : TimeAttackExtraBottle{};
+  const int emptyBottleCapacity =
+      capability_ ? capability_->GetMaxBottleCapacity() : SortLevelPreparation::kMaxBottleCapacity;
+  currentSortLevelContent_ =
+      SortLevelPreparation::Prepare(loading_->LoadLevelContent(levelId), levelId, extraBottle, emptyBottleCapacity);
+  levelId_ = levelId;
+  timeAttackBottleBuilt_ = extraBottle.Applies();
+}
+
+void LevelInitialization::TakeAcceptedTimeAttackBottle() {
+  if (!timeAttack_ || timeAttackBottleBuilt_ || levelId_.empty() || !timeAttack_->ExtraBottle().Applies()) return;
+  PrepareContent(levelId_);
 }
 
 void LevelInitialization::Spawn() {

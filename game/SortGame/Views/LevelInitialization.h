@@ -45,8 +45,14 @@ class LevelInitialization final : public engine::Component {
   const std::shared_ptr<LevelContent>& LastSaves() const { return lastSaves_; }
   // The record's bottles built and laid out again (after the old ones were destroyed, for a restart).
   void Spawn();
+  // Before a rebuild: an extra bottle the time attack's offer gave while the level was played stays for its
+  // later tries, so a level built without it is prepared again with it.
+  void TakeAcceptedTimeAttackBottle();
 
  private:
+  // The record prepared for play: checked, its empty bottles completed, the time attack's extra bottle added.
+  void PrepareContent(const std::string& levelId);
+
   std::shared_ptr<ISortLevelLoadingService> loading_;
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<SortSaver> saver_;
@@ -56,6 +62,8 @@ class LevelInitialization final : public engine::Component {
   engine::WeakRef<BottleSetup> setup_;
   std::shared_ptr<LevelContent> currentSortLevelContent_;
   std::shared_ptr<LevelContent> lastSaves_;
+  std::string levelId_;
+  bool timeAttackBottleBuilt_ = false;
   int currentLevelNumber_ = 0;
   engine::Tween secondPass_;
 };

@@ -75,6 +75,7 @@ void VantrelLevelField::AddEmptyBottle(int slots) {
 void VantrelLevelField::Rebuild() {
   VantrelLevel& level = Level();
   level.Reset();
+  level.Initialization()->TakeAcceptedTimeAttackBottle();
   level.Initialization()->Spawn();
   covers_.reset();
 }

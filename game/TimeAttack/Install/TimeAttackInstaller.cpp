@@ -10,6 +10,7 @@
 #include "game/Shared/Currencies/StandardLevelReward.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 #include "game/Shared/InGamePlayerData.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/SignupRewardSystem/SignupCommands.h"
@@ -19,6 +20,7 @@
 #include "game/TimeAttack/TimeAttackLevelLoadingService.h"
 #include "game/TimeAttack/TimeAttackLevelProvider.h"
 #include "game/TimeAttack/TimeAttackSaver.h"
+#include "game/TimeAttack/Views/TimeAttackExtraBottleOfferWindow.h"
 #include "game/TimeAttack/Views/TimeAttackTemplateTypes.h"
 #include "game/TimeAttack/Views/TimeAttackWindows.h"
 
@@ -96,6 +98,7 @@ void TimeAttackInstaller::BindRows() const {
       .To<TryOpenSignupWindowAfterLevelCommand>();
   BindSignalToCommand<MoveToLevel>().To<IfTimeAttack>().To<MoveToTimeAttackLevel>().To<StartTimeAttackLevel>();
   BindSignalToCommand<TimeAttackTutorialLevelStarted>().To<ShowTimeAttackTutorialWindowCommand>();
+  BindSignalToCommand<ShowTimeAttackExtraBottleOfferWindow>().To<WindowCreationWrapper<TimeAttackExtraBottleOfferWindow>>();
 }
 
 }  // namespace Game

@@ -6,10 +6,11 @@
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "game/Shared/Challenges/IChallengeWindows.h"
 #include "game/TimeAttack/Views/TimeAttackCompletedWindow.h"
+#include "game/TimeAttack/Views/TimeAttackProgressWindow.h"
 
 namespace Game {
 
-// Opens the time attack's completed window in the Local root.
+// Opens the time attack's completed and heads-up windows in the Local root.
 class TimeAttackWindows final : public ITimeAttackWindows {
  public:
   using Inject = engine::Constructor<std::shared_ptr<Corvath::Ui::UiBuilder>>;
@@ -19,6 +20,12 @@ class TimeAttackWindows final : public ITimeAttackWindows {
     using Corvath::Ui::UiRootType;
     if (withMrec) return builder_->CreateWindow<TimeAttackCompletedWindowMrec>(UiRootType::Local);
     return builder_->CreateWindow<TimeAttackCompletedWindow>(UiRootType::Local);
+  }
+
+  void OpenProgressWindow() override {
+    if (builder_->FindWindow<TimeAttackProgressWindow>() == nullptr) {
+      builder_->CreateWindow<TimeAttackProgressWindow>(Corvath::Ui::UiRootType::Local);
+    }
   }
 
  private:

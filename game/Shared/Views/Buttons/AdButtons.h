@@ -51,6 +51,7 @@ class RwAdButton : public engine::Component {
  protected:
   void Start() override;
   void OnDestroy() override { availability_.Reset(); }
+  bool IsRewardedAdReady() const { return advertiser_.IsRewardedAdReady(); }
   virtual void OnAdWatched() = 0;
   virtual void OnAdSkipped() = 0;
 
