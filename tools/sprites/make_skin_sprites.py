@@ -36,6 +36,9 @@ CUBE_SKINS = {
     "Sunset": ["#FF4E50", "#FC913A", "#F9D423", "#F7F3E3", "#B5EAD7", "#C06C84",
                "#6C5B7B", "#355C7D", "#2A363B", "#5B8C5A", "#FFB7C5", "#8B1E3F"],
 }
+# The colour id whose cube stands for each cube skin in the shop (the green one where none is named): a fill
+# that tells the skin from the others.
+CUBE_ICONS = {"Candy": 0, "Ocean": 0, "Earth": 0, "Jewel": 1, "Sunset": 0}
 # Index = the shapes piece number.
 BLOCK_SKINS = {
     "Classic": ["#EF5350", "#FFA726", "#FFEE58", "#66BB6A", "#26A69A", "#29B6F6",
@@ -260,7 +263,7 @@ def write_icons():
     by add_offer_icons."""
     icons = []
     for skin in CUBE_SKINS:
-        icons.append((f"SortCubes_{skin}", [("ShopSmallEnabled", f"SortCube{skin}03")]))
+        icons.append((f"SortCubes_{skin}", [("ShopSmallEnabled", f"SortCube{skin}{CUBE_ICONS.get(skin, 3):02d}")]))
     for skin in BOTTLE_SKINS:
         icons.append((f"SortBottles_{skin}", [("ShopSmallEnabled", f"BottlePreview{skin}"),
                                               ("LargePreview", f"BottlePreview{skin}")]))
