@@ -39,6 +39,8 @@ class HeadlessGame {
     return Container().Resolve<Game::ILevelViewProvider<Level>>()->Level();
   }
   void Step() { host_->Engine().Step(); }
+  // Draws the frame on screen, as a window's frame would be (a headless run draws only when asked).
+  void Render() { host_->Renderer().Render(host_->Engine().GetWorld()); }
   // Steps frames (letting the worker pool run between them) until `done`, or gives up after 100,000 frames.
   template <class Done>
   void StepUntil(Done done) {

@@ -3,8 +3,9 @@
 resources/Sprites/shop.json, the block materials under resources/Materials/Shop and the skin assets of
 resources/Settings/Shop: the sort cubes of two cube skins (a fill per colour id with a symbol of its own in a
 contrasting tone, so that colours stay apart without colour vision), the bottle frames and fill overlays for
-capacities 1 to 4 with a large preview picture of each bottle skin for the shop's icons, the caps, and the
-flat looks of the shapes blocks. Run from the repository root; the output
+capacities 1 to 4 with a large preview picture of each bottle skin for the shop's icons, the caps, the
+flat looks of the shapes blocks, the level backgrounds' templates, the caps' placements on each bottle skin and
+the offers' no-ads and random-bottle-skin icons. Run from the repository root; the output
 is the same on every run."""
 
 import json
@@ -24,7 +25,20 @@ CUBE_SKINS = {
                 "#1E63D6", "#5E35B1", "#D81B90", "#8D5524", "#F8BBD0", "#263238"],
     "Pastel": ["#F28B82", "#FBBC74", "#FFF176", "#AED581", "#4DB6AC", "#81D4FA",
                "#5C6BC0", "#CE93D8", "#F06292", "#A1887F", "#E0E0E0", "#455A64"],
+    "Candy": ["#FF5C8A", "#FF9E4F", "#FFE066", "#9BE15D", "#2EC4B6", "#4CC9F0",
+              "#4361EE", "#E0AAFF", "#A4133C", "#B5651D", "#FFC8DD", "#3A0CA3"],
+    "Ocean": ["#0077B6", "#00B4D8", "#B7E4C7", "#2A9D8F", "#006D5B", "#E9C46A",
+              "#F4A261", "#E76F51", "#8D99AE", "#023E8A", "#EAF6FB", "#5A189A"],
+    "Earth": ["#A0522D", "#E07A5F", "#F4C430", "#6B8E23", "#1F3D0C", "#8FBC8F",
+              "#4682B4", "#9A8C98", "#800000", "#F2E8CF", "#2F4F4F", "#B8860B"],
+    "Jewel": ["#9B111E", "#E0115F", "#FFBF00", "#50C878", "#0F52BA", "#9966CC",
+              "#40E0D0", "#E25822", "#353839", "#F5F5F5", "#7B3F00", "#006B3C"],
+    "Sunset": ["#FF4E50", "#FC913A", "#F9D423", "#F7F3E3", "#B5EAD7", "#C06C84",
+               "#6C5B7B", "#355C7D", "#2A363B", "#5B8C5A", "#FFB7C5", "#8B1E3F"],
 }
+# The colour id whose cube stands for each cube skin in the shop (the green one where none is named): a fill
+# that tells the skin from the others.
+CUBE_ICONS = {"Candy": 0, "Ocean": 0, "Earth": 0, "Jewel": 1, "Sunset": 0}
 # Index = the shapes piece number.
 BLOCK_SKINS = {
     "Classic": ["#EF5350", "#FFA726", "#FFEE58", "#66BB6A", "#26A69A", "#29B6F6",
@@ -32,9 +46,16 @@ BLOCK_SKINS = {
     "Wood": ["#C68B59", "#A0522D", "#DEB887", "#8B5A2B", "#CD853F", "#D2A679",
              "#7B4B2A", "#B5835A", "#E3C08D", "#966F33"],
 }
-BOTTLE_SKINS = {"Classic": ("#DDE6F0", "#FFFFFF"), "Glass": ("#9FD8FF", "#E6F6FF")}
-CAP_SKINS = {"Classic": ("#5B6B82", "#8796AD"), "Golden": ("#C8901A", "#F7D661")}
-BACKDROPS = {"Calm": ("#DCEBF5FF", "#B9D3E6FF"), "Dusk": ("#5A5F8CFF", "#8F6F9EFF")}
+BOTTLE_SKINS = {"Classic": ("#DDE6F0", "#FFFFFF"), "Glass": ("#9FD8FF", "#E6F6FF"), "Frost": ("#B8C9E8", "#F2F7FF")}
+CAP_SKINS = {"Classic": ("#5B6B82", "#8796AD"), "Golden": ("#C8901A", "#F7D661"), "Silver": ("#8A929C", "#D9DEE4"),
+             "Ruby": ("#8E1B2E", "#E0566C")}
+# Backdrop gradient (top, bottom) and the tint of the shapes mode's field panel over it.
+BACKDROPS = {"Calm": ("#DCEBF5FF", "#B9D3E6FF", "#F4F8FB"), "Dusk": ("#5A5F8CFF", "#8F6F9EFF", "#3C3F66"),
+             "Meadow": ("#E3F4D7FF", "#A9D38CFF", "#F6FBF1"), "Night": ("#1D2340FF", "#3E3A6BFF", "#2A2F52")}
+BACKGROUNDS = os.path.join("resources", "Levels", "Backgrounds")
+# The scale of a cap and its offset once sealed, by the bottle skin it sits on.
+CAP_FITS = {"Classic": ([1, 1, 1], [0, 0, -0.1]), "Glass": ([1.08, 1, 1.08], [0, 0, -0.12]),
+            "Frost": ([1.04, 1, 1.04], [0, 0, -0.11])}
 CAPACITIES = (1, 2, 3, 4)
 DARK, LIGHT = "#141414", "#FFFFFF"
 
@@ -128,10 +149,11 @@ def main():
     for skin, (edge, face) in CAP_SKINS.items():
         add(f"BottleCap{skin}", 128, 48,
             [(rounded(0.02, 0.06, 0.98, 0.94, 0.12), hexcolor(edge)), (box(0.1, 0.25, 0.9, 0.45), hexcolor(face))])
+    add_offer_icons(add)
 
     # The backgrounds' backdrops are gradients the sprite library draws itself.
     backdrops = [{"name": f"Backdrop{name}", "style": "gradient", "size": [4, 256], "from": top, "to": bottom,
-                  "direction": "vertical"} for name, (top, bottom) in BACKDROPS.items()]
+                  "direction": "vertical"} for name, (top, bottom, _) in BACKDROPS.items()]
     write_list(SHEET, "sprites", [{"name": name, "file": f"Sprites/Shop/{name}"} for name in names] + backdrops)
     write_skins()
 
@@ -173,15 +195,75 @@ def write_skins():
         {"Id": f"BottleCaps_{skin}", "skin": {"Sprite": f"BottleCap{skin}"}} for skin in CAP_SKINS])
     write_list(os.path.join(SETTINGS, "ShopBackgroundsSettings.json"), "Items", [
         {"Id": f"Backgrounds_{name}", "skin": {"Template": f"Levels/Backgrounds/LevelBackground{name}"}}
-        for name in ("Calm", "Dusk")])
+        for name in BACKDROPS])
+    write_cap_placements()
+    write_backgrounds()
+
+
+def add_offer_icons(add):
+    """The icons the offers show beside the shop's own: the removed ads (a video screen struck through) and a
+    bottle skin left to chance (a bottle of three bands, each in another skin's tone, under a sparkle)."""
+    screen = rounded(0.2, 0.3, 0.8, 0.7, 0.06)
+    play = polygon([(0.43, 0.4), (0.61, 0.5), (0.43, 0.6)])
+    add("NoAds", 128, 128, [(screen, hexcolor("#37474F")), (play, hexcolor(LIGHT)),
+                            (ring(0.5, 0.5, 0.46, 0.38), hexcolor("#E53935")),
+                            (segment(0.22, 0.22, 0.78, 0.78, 0.08), hexcolor("#E53935"))])
+    edge, _ = BOTTLE_SKINS["Classic"]
+    bands = [hexcolor(fill) for fill in ("#E53935", "#FDD835", "#1E63D6")]
+    layers = [(box(0.2, 0.18, 0.8, 1.0), hexcolor("#5B6B82")), (rounded(0.1, 0.02, 0.9, 0.16, 0.04), hexcolor("#5B6B82"))]
+    for i, band in enumerate(bands):
+        layers.append((box(0.28, 0.24 + i * 0.24, 0.72, 0.46 + i * 0.24), band))
+    layers.append((star(0.5, 0.48, 0.2, 0.08), hexcolor(LIGHT)))
+    add("RandomBottleSkin", 120, 180, layers)
+
+
+def write_cap_placements():
+    """The sort mode's placement of each cap on each bottle skin: its scale and where it sits once sealed."""
+    placements = []
+    for cap in CAP_SKINS:
+        placements.append({"group": f"BottleCaps_{cap}", "cap": f"BottleCap{cap}",
+                           "bottleCapsWithBottleSkinsSettingsList": [
+                               {"bottleSkinId": f"SortBottles_{bottle}", "capScale": scale,
+                                "capSealedPositionOffset": offset}
+                               for bottle, (scale, offset) in CAP_FITS.items()]})
+    with open(os.path.join("resources", "Settings", "Sort", "SortBottleCapsSettings.json"), "w") as f:
+        f.write("{\n  \"bottleCaps\": [\n")
+        f.write(",\n".join(
+            "    {\n      \"group\": " + json.dumps(entry["group"]) + ",\n      \"cap\": " + json.dumps(entry["cap"]) +
+            ",\n      \"bottleCapsWithBottleSkinsSettingsList\": [\n" +
+            ",\n".join("        " + json.dumps(fit) for fit in entry["bottleCapsWithBottleSkinsSettingsList"]) +
+            "\n      ]\n    }" for entry in placements))
+        f.write("\n  ]\n}\n")
+
+
+def write_backgrounds():
+    """One level background template per backdrop: the backdrop, and the field panel the shapes mode shows."""
+    os.makedirs(BACKGROUNDS, exist_ok=True)
+    for name, (_, _, panel) in BACKDROPS.items():
+        with open(os.path.join(BACKGROUNDS, f"LevelBackground{name}.json"), "w") as f:
+            f.write(BACKGROUND_TEMPLATE.replace("NAME", name).replace("PANEL", panel))
+
+
+BACKGROUND_TEMPLATE = """{
+  "name": "LevelBackgroundNAME",
+  "components": [{"type": "LevelBackground", "shapesGameField": "ShapesGameField"}],
+  "children": [
+    {"name": "Backdrop", "transform": {"position": [0, -1, 0], "rotation": [90, 0, 0]},
+     "components": [{"type": "SpriteRenderer", "sortingOrder": -2, "sprite": "BackdropNAME", "size": [24, 36]}]},
+    {"name": "ShapesGameField", "transform": {"position": [0, -0.5, 0], "rotation": [90, 0, 0]},
+     "components": [{"type": "SpriteRenderer", "sortingOrder": -1, "sprite": "panel", "color": "PANEL", "size": [9, 9]}]}
+  ]
+}
+"""
 
 
 def write_icons():
     """The icon settings: every item's small shop icon drawn from its own skin (a cube, a bottle, a cap, a block,
-    the backdrop) and each bottle skin's large preview; the coins offer shows the coin."""
+    the backdrop) and each bottle skin's large preview; the offers show the coin and the icons drawn
+    by add_offer_icons."""
     icons = []
     for skin in CUBE_SKINS:
-        icons.append((f"SortCubes_{skin}", [("ShopSmallEnabled", f"SortCube{skin}03")]))
+        icons.append((f"SortCubes_{skin}", [("ShopSmallEnabled", f"SortCube{skin}{CUBE_ICONS.get(skin, 3):02d}")]))
     for skin in BOTTLE_SKINS:
         icons.append((f"SortBottles_{skin}", [("ShopSmallEnabled", f"BottlePreview{skin}"),
                                               ("LargePreview", f"BottlePreview{skin}")]))
@@ -195,8 +277,8 @@ def write_icons():
         f.write("{\n  \"icons\": [\n")
         f.write(",\n".join("    " + json.dumps({"id": item, "icons": [
             {"iconType": kind, "sprite": sprite} for kind, sprite in sets]}) for item, sets in icons))
-        f.write("\n  ],\n  \"defaultIcons\": [],\n  \"noAdsIcon\": \"\",\n  \"coinsIcon\": \"Coin\",\n"
-                "  \"randomBottleSkinIcon\": \"\"\n}\n")
+        f.write("\n  ],\n  \"defaultIcons\": [],\n  \"noAdsIcon\": \"NoAds\",\n  \"coinsIcon\": \"Coin\",\n"
+                "  \"randomBottleSkinIcon\": \"RandomBottleSkin\"\n}\n")
 
 
 if __name__ == "__main__":

@@ -11,8 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "framework/saves/SavePipeline.h"
-#include "framework/saves/testing/TestSaveSystem.h"
+#include "game/Shared/testing/StoredRecord.h"
 
 // Runs of the game's executable for the game's tests (MORDANE_EXECUTABLE is defined for them only).
 namespace Game::testing {
@@ -27,17 +26,6 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path) << text;
-}
-
-// The record of type T in the data folder's save file, read by the save system; none without one.
-template <class Record>
-std::optional<Record> StoredRecord(const std::filesystem::path& data) {
-  Corvath::Saves::testing::TestSaveSystem saves(data);
-  auto parsed = saves.Resolve<Corvath::Saves::SavePipeline>()->GetSaveModel(
-      *saves.Resolve<Corvath::Saves::ISaveIoWorker>("Local"));
-  if (!parsed.model) return std::nullopt;
-  const Record* record = parsed.model->Get<Record>();
-  return record ? std::optional(*record) : std::nullopt;
 }
 
 // Every line a headless run of the game with these arguments wrote; the run must exit cleanly. `environment`

@@ -1,8 +1,11 @@
 #include "game/Shop/Configs/ShopConfigs.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/ResourceStore.h"
 #include "game/Shop/testing/ShopTestConfigs.h"
@@ -48,6 +51,45 @@ TEST(ShopConfigsTest, ThePackagedSecondCubeSkinCostsMoreThanTheStartingCoins) {
   const PurchaseData& second = configs->ShopItemsConfig.GetItemData(cubes.Items[1]).PurchaseData;
   EXPECT_EQ(second.PurchaseType, PurchaseType::Coins);
   EXPECT_GT(second.Price, 100);
+}
+
+// The shipped content shows every kind of cell: a group past one page, items on sale from the start below the
+// starting coins (so the shop's buttons are usable from its first level), a free item a sort level opens, items
+// the time attack and the challenges open, and rewarded gift-box items in four groups.
+TEST(ShopConfigsTest, ThePackagedShopShowsEveryKindOfItem) {
+  const auto configs = testing::PackagedConfigs();
+  const engine::ResourceStore resources(engine::ResourceStore::PackagedRoot());
+  const auto page = nlohmann::json::parse(resources.LoadText("UI/Shop/ShopGroupPage"));
+  const std::size_t perPage = page["components"][0]["maxItemsOnPage"].get<std::size_t>();
+  std::size_t longest = 0;
+  std::set<ShopGroup> rewardedGiftGroups;
+  std::map<std::string, int> kinds;
+  for (const ShopGroupData& group : configs->GeneralConfig.ShopGroups) {
+    longest = std::max(longest, group.Items.size());
+    for (const std::string& id : group.Items) {
+      const ItemData& item = configs->ShopItemsConfig.GetItemData(id);
+      const OpenToBuyCondition condition = item.OpenToBuyData.OpenToBuyCondition;
+      const PurchaseData& purchase = item.PurchaseData;
+      if (item.IsDefault) continue;
+      if (condition == OpenToBuyCondition::None && purchase.PurchaseType == PurchaseType::Coins && purchase.Price < 100)
+        ++kinds["coins below 100 from the start"];
+      if (condition == OpenToBuyCondition::None && purchase.PurchaseType == PurchaseType::Coins && purchase.Price > 100)
+        ++kinds["coins above 100 from the start"];
+      if (condition == OpenToBuyCondition::None && purchase.PurchaseType == PurchaseType::Rewarded)
+        ++kinds["rewarded from the start"];
+      if (condition == OpenToBuyCondition::Sort && item.IsFree()) ++kinds["free by a sort level"];
+      if (condition == OpenToBuyCondition::TimeAttack) ++kinds["by the time attack"];
+      if (condition == OpenToBuyCondition::Challenges) ++kinds["by a challenge"];
+      if (condition == OpenToBuyCondition::GiftBox && purchase.PurchaseType == PurchaseType::Rewarded)
+        rewardedGiftGroups.insert(group.ShopGroup);
+    }
+  }
+  EXPECT_GT(longest, perPage);
+  for (const char* kind : {"coins below 100 from the start", "coins above 100 from the start", "rewarded from the start",
+                           "free by a sort level", "by the time attack", "by a challenge"}) {
+    EXPECT_GE(kinds[kind], 1) << kind;
+  }
+  EXPECT_GE(rewardedGiftGroups.size(), 4U);
 }
 
 }  // namespace

@@ -172,6 +172,22 @@ TEST_F(PackagedSkinsTest, EveryBackgroundSkinNamesATemplate) {
   }
 }
 
+// Every item shows its small icon in the shop, and the offers' icons are drawn.
+TEST_F(PackagedSkinsTest, EveryItemAndEveryOfferHasAnIconThatIsDrawn) {
+  const auto icons = Load<ShopIconSettings>();
+  for (const ShopGroupData& group : configs->GeneralConfig.ShopGroups) {
+    for (const std::string& id : group.Items) {
+      const std::string small = icons.GetSpriteFor(id, IconType::ShopSmallEnabled);
+      EXPECT_FALSE(small.empty()) << id;
+      if (!small.empty()) ExpectSprite(small);
+    }
+  }
+  for (const std::string& offer : {icons.noAdsIcon, icons.coinsIcon, icons.randomBottleSkinIcon}) {
+    EXPECT_FALSE(offer.empty());
+    if (!offer.empty()) ExpectSprite(offer);
+  }
+}
+
 // One cube sprite as each vision sees it: its fill, its symbol and every pixel.
 struct SeenCube {
   std::string name;
