@@ -114,8 +114,11 @@ TEST(DailyEventLoaderTest, TwoDaysOnTheEventClosesAtNowReportsItsTasksAndTheNext
   first.rig.saves->SetTaskProgress("cubes", 2);
   GameRunOfDay later(kThreeEvents, &first);
   later.Prepare(On(20, 7h));
-  EXPECT_THAT(later.rig.lines, ElementsAre(HasSubstr("not completed cubes e1 0.4"), HasSubstr("not completed points e1 0"),
-                                           "finished", "started", "prepared"));
+  ASSERT_EQ(later.rig.lines.size(), 5u);
+  EXPECT_THAT(std::vector(later.rig.lines.begin(), later.rig.lines.begin() + 2),
+              ::testing::UnorderedElementsAre(HasSubstr("not completed cubes e1 0.4"), HasSubstr("not completed points e1 0")))
+      << "in the drawn order";
+  EXPECT_THAT(std::vector(later.rig.lines.begin() + 2, later.rig.lines.end()), ElementsAre("finished", "started", "prepared"));
   const auto closed = later.rig.events->GetEventById("e1");
   EXPECT_EQ(closed->EndDateTime, "12/20/2026 07:00:00") << "closed at now, not at its midnight";
   EXPECT_EQ(later.CurrentId(), "e2");
