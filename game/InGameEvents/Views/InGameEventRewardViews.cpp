@@ -44,8 +44,15 @@ void GiftInGameEventRewardWindow::Initialize(const GiftBoxModel& box) {
   if (parts_.giftBoxView != nullptr) parts_.giftBoxView->Initialize(box);
 }
 
+void GiftInGameEventRewardWindow::Start() {
+  InGameEventRewardWindow::Start();
+  started_ = true;
+  if (showOnStart_) ShowGift();
+}
+
 void GiftInGameEventRewardWindow::ShowGift() {
-  if (parts_.giftBoxView != nullptr) parts_.giftBoxView->StartGiftAnimation();
+  showOnStart_ = !started_;
+  if (started_ && parts_.giftBoxView != nullptr) parts_.giftBoxView->StartGiftAnimation();
 }
 
 void GiftInGameEventRewardWindow::Claim() {

@@ -77,11 +77,17 @@ class GiftInGameEventRewardWindow : public InGameEventRewardWindow {
   void SetParts(const Parts& parts) { parts_ = parts; }
   // The box's view keeps a copy and takes it off the pending list.
   void Initialize(const GiftBoxModel& box);
+  // Opens the box and shows its gifts; asked before the window started, once it starts.
   void ShowGift();
   void Claim();
 
+ protected:
+  void Start() override;
+
  private:
   Parts parts_;
+  bool started_ = false;
+  bool showOnStart_ = false;
 };
 
 class GreenGiftInGameEventRewardWindow final : public GiftInGameEventRewardWindow {};

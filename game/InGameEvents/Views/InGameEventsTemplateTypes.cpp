@@ -70,6 +70,8 @@ void RegisterInGameEventsTemplates(engine::ComponentRegistry& registry) {
       registry, "BoosterInGameEventRewardWindow",
       [](BoosterInGameEventRewardWindow& window, const json& p, const TemplateContext& context) {
         window.SetParts({.boosterParent = Parts::Transform(context, p, "boosterParent")});
+        OnEventWindowButtons(context, p, "closeButtons", window,
+                             [](BoosterInGameEventRewardWindow& self) { self.CloseWindow(); });
       });
 }
 
