@@ -119,11 +119,13 @@ void RankPointsInGameEventRewardWindow::Claim() {
 
 void BoosterInGameEventRewardWindow::Initialize(GiftType booster) {
   const auto view = views_ ? views_->GiftViewFor(booster) : std::nullopt;
-  if (!view || view->empty() || templates_ == nullptr || parts_.boosterParent == nullptr) {
-    CloseWindow();
-    return;
-  }
+  if (!view || view->empty() || templates_ == nullptr || parts_.boosterParent == nullptr) return;
   view_ = engine::MakeWeak(&templates_->Instantiate(*view, parts_.boosterParent));
+}
+
+void BoosterInGameEventRewardWindow::Start() {
+  InGameEventRewardWindow::Start();
+  if (!view_) CloseWindow();
 }
 
 }  // namespace Game

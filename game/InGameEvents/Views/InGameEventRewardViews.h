@@ -140,6 +140,10 @@ class BoosterInGameEventRewardWindow final : public InGameEventRewardWindow {
   void Initialize(GiftType booster);
   engine::GameObject* BoosterView() const { return view_.Get(); }
 
+ protected:
+  // Without a view the window closes as soon as it started (its input block is then lifted again).
+  void Start() override;
+
  private:
   Parts parts_;
   std::shared_ptr<GiftViewsVariants> views_;
