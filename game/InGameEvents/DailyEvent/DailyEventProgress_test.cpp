@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/InGameEvents/DailyEvent/DailyEventRewardProvider.h"
 #include "game/InGameEvents/DailyEvent/DailyTaskDraw.h"
 #include "game/InGameEvents/testing/DailyEventRig.h"
 
@@ -123,6 +124,34 @@ TEST_F(DailyEventProgressTest, RecordsWithoutConfigurationAreSkipped) {
   Tasks({"p20", "gone", "j5"});
   ASSERT_EQ(rig_.tracker->DailyEventTasks().size(), 2u);
   EXPECT_EQ(rig_.tracker->DailyEventTasks()[1]->TaskIndex, 2);
+}
+
+// Records the boosters granted.
+class RecordingBooster final : public IBoosterInGameEventReward {
+ public:
+  void ApplyPlayerReward(std::int32_t amount) override { ApplyPlayerReward(amount, GiftType::ShapesHint); }
+  void ApplyPlayerReward(std::int32_t amount, GiftType booster) override {
+    granted.push_back(engine::EnumToName(booster) + " " + std::to_string(amount));
+  }
+  std::vector<std::string> granted;
+};
+
+TEST_F(DailyEventProgressTest, MilestonesAreGrantedWithoutTheirFractionAndCoinsCarryTheEventsId) {
+  rig_.events->SaveInGameEvent(std::make_shared<InGameEventSaveModel>(
+      InGameEventSaveModel{"e7", InGameEventType::DailyTasksEvent, "12/18/2026 00:00:00", std::nullopt, false}));
+  const auto windows = std::make_shared<testing::RecordingRewardWindows>();
+  const auto coins = std::make_shared<GoldCoinDailyEventReward>(rig_.wallet, rig_.money, windows, rig_.events);
+  const auto booster = std::make_shared<RecordingBooster>();
+  DailyEventRewardProvider provider(rig_.signals, nullptr, nullptr, nullptr, coins, booster);
+  provider.Initialize();
+  rig_.signals->Fire(DailyEventRewardClaimed{RewardType::SortUndo, 2.9f});
+  rig_.signals->Fire(DailyEventRewardClaimed{RewardType::JigsawPuzzlePart, 1});
+  rig_.signals->Fire(DailyEventRewardClaimed{RewardType::GoldCoin3, 50});
+  EXPECT_THAT(booster->granted, ElementsAre("SortUndo 2"));
+  EXPECT_EQ(rig_.wallet->balance, 50);
+  EXPECT_EQ(coins->AdditionalSourceInfo(), "DailyEventRewardClaimed_e7");
+  EXPECT_EQ(coins->CoinSource(), CoinSource::DailyEventReward);
+  EXPECT_THAT(*windows->log, ElementsAre("coins 50"));
 }
 
 }  // namespace
