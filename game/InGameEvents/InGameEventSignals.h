@@ -8,7 +8,7 @@ namespace Game {
 
 // A live-event record was saved; it carries the object handed to SaveInGameEvent.
 struct InGameEventSaved {
-  std::shared_ptr<InGameEventSaveModel> InGameEventSaveModel;
+  std::shared_ptr<Game::InGameEventSaveModel> InGameEventSaveModel;
 };
 
 }  // namespace Game

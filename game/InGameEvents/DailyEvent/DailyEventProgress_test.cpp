@@ -31,7 +31,9 @@ TEST(DailyTaskDrawTest, DrawsDistinctTypesAndNoLaterBlockRepeatsOne) {
     const std::set<std::string> types{TypeOf(configs, ids[0]), TypeOf(configs, ids[1]), TypeOf(configs, ids[2])};
     EXPECT_EQ(types.size(), 3u) << seed;
     EXPECT_FALSE(types.contains("D")) << "disabled tasks are not drawn";
-    if (TypeOf(configs, ids[0]) == "A" || TypeOf(configs, ids[1]) == "A") EXPECT_EQ(ids[2], "y") << seed;
+    if (TypeOf(configs, ids[0]) == "A" || TypeOf(configs, ids[1]) == "A") {
+      EXPECT_EQ(ids[2], "y") << seed;
+    }
   }
   engine::Random again(7), same(7);
   EXPECT_EQ(DrawDailyTaskIds(configs, {{1, 2, ""}}, again), DrawDailyTaskIds(configs, {{1, 2, ""}}, same))

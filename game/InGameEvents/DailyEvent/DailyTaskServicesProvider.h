@@ -23,7 +23,7 @@ namespace Game {
 struct DailyTaskServicesProvider {
   std::shared_ptr<Game::DailyEventTimer> DailyEventTimer;
   std::shared_ptr<engine::SignalBus> SignalBus;
-  std::shared_ptr<DailyEventSaveableComponent> DailyEventSaveableComponent;
+  std::shared_ptr<Game::DailyEventSaveableComponent> DailyEventSaveableComponent;
   std::shared_ptr<IChallengesLevelProvider> ChallengesLevelProvider;
   std::shared_ptr<ILevelProvider> LevelProvider;
   std::shared_ptr<Corvath::Wallet::IWallet> Wallet;
