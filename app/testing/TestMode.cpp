@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "framework/Shared/Ui/UiRoot.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/InAppPurchases/Stores/PurchaseCheckpoints.h"
+#include "game/InGameEvents/DailyEvent/DailyEventSignals.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/Helpers/MrecConfigsDebugPanel.h"
@@ -35,6 +37,16 @@ void FinishJigsawPicture(engine::SignalBus& signals) {
   signals.Fire(Game::PrepareGiftBox{.Source = Game::GiftSource::JigsawPuzzlePassing,
                                     .Gifts = {Game::GiftType::ShapesHint}});
   signals.Fire<Game::OpenJigsawGalleryGiftBoxWindow>();
+}
+
+// A claimed daily-event milestone of the next kind, each press another: rank points, coins, a green and a
+// red gift, a booster; the daily event grants it through the live events' appliers and their windows.
+void ClaimNextDailyEventMilestone(engine::SignalBus& signals, int& pressed) {
+  using Game::RewardType;
+  static const RewardType kinds[] = {RewardType::PurpleCoin, RewardType::GoldCoin, RewardType::GreenGift,
+                                     RewardType::RedGift, RewardType::SortUndo};
+  const RewardType kind = kinds[pressed++ % 5];
+  signals.Fire(Game::DailyEventRewardClaimed{kind, kind == RewardType::GoldCoin ? 50.0f : 2.0f});
 }
 
 // The medium-rectangle debug panel, opened by its button from the global UI root as the developer
@@ -82,6 +94,7 @@ TestModeKeys TestModeKeyTable(const TestModeServices& services) {
       {"u", [builder] { builder->CreateWindow<Game::MordaneRateUsWindow>(Corvath::Ui::UiRootType::Local); }},
       {"n", [signals] { signals->Fire<Game::NotEnoughCoins>(); }},
       {"j", [signals] { FinishJigsawPicture(*signals); }},
+      {"e", [signals, pressed = std::make_shared<int>(0)] { ClaimNextDailyEventMilestone(*signals, *pressed); }},
       // What the ad panel's no-ads button fires.
       {"b", [signals] { signals->Fire<Game::ShowNoAdsOffer>(); }},
   };

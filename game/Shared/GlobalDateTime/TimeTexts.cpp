@@ -2,8 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -64,7 +66,71 @@ bool Separators(std::string_view text, std::initializer_list<std::pair<std::size
   return true;
 }
 
+// Splits at every separator; none for an empty part.
+std::optional<std::vector<std::string_view>> SplitParts(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const auto at = text.find(separator);
+    const std::string_view part = text.substr(0, at);
+    if (part.empty()) return std::nullopt;
+    parts.push_back(part);
+    if (at == std::string_view::npos) return parts;
+    text = text.substr(at + 1);
+  }
+}
+
+// One or two digits (`maxLength` 4 for a year: one to four).
+std::optional<int> ShortNumber(std::string_view part, std::size_t maxLength = 2) {
+  if (part.empty() || part.size() > maxLength) return std::nullopt;
+  return Digits(part, 0, part.size());
+}
+
+// "H:mm[:ss]" with an optional " AM"/" PM" after it, as hours, minutes, seconds in 24-hour form.
+bool ReadClock(std::string_view text, Fields& fields) {
+  std::optional<bool> afternoon;
+  if (text.size() > 3 && text[text.size() - 3] == ' ') {
+    const std::string_view marker = text.substr(text.size() - 2);
+    if (marker != "AM" && marker != "PM") return false;
+    afternoon = marker == "PM";
+    text = text.substr(0, text.size() - 3);
+  }
+  const auto parts = SplitParts(text, ':');
+  if (!parts || parts->size() < 2 || parts->size() > 3 || (*parts)[1].size() != 2) return false;
+  if (parts->size() == 3 && (*parts)[2].size() != 2) return false;
+  fields.hour = ShortNumber((*parts)[0]);
+  fields.minute = ShortNumber((*parts)[1]);
+  fields.second = parts->size() == 3 ? ShortNumber((*parts)[2]) : 0;
+  if (afternoon && fields.hour) {
+    if (*fields.hour < 1 || *fields.hour > 12) return false;
+    fields.hour = *fields.hour % 12 + (*afternoon ? 12 : 0);
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string TimeTexts::FormatMonthDayYear(UtcTime time) {
+  const auto day = std::chrono::floor<std::chrono::days>(time);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::seconds>(time - day)};
+  const int year = static_cast<int>(date.year());
+  if (year < 1 || year > 9999) throw std::invalid_argument("an event date must lie in the years 1 to 9999");
+  char text[20];
+  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), year, static_cast<int>(clock.hours().count()),
+                static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()));
+  return text;
+}
+
+std::optional<UtcTime> TimeTexts::ParseMonthDayYear(std::string_view text) {
+  const auto blank = text.find(' ');
+  const auto date = SplitParts(text.substr(0, blank), '/');
+  if (!date || date->size() != 3) return std::nullopt;
+  Fields fields{ShortNumber((*date)[2], 4), ShortNumber((*date)[0]), ShortNumber((*date)[1]), 0, 0, 0};
+  if (fields.year && *fields.year < 1) return std::nullopt;
+  if (blank != std::string_view::npos && !ReadClock(text.substr(blank + 1), fields)) return std::nullopt;
+  return DateTime(fields);
+}
 
 std::optional<UtcTime> TimeTexts::ParseHttpDate(std::string_view text) {
   // "Sat, 26 Dec 2026 15:39:29 GMT"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/saves/SaveTime.h"
@@ -18,6 +19,12 @@ class TimeTexts {
   static std::optional<Corvath::Saves::UtcTime> ParseDaytimeAnswer(std::string_view answer);
   // A custom date and time: "yyyy-MM-dd", "yyyy-MM-dd HH:mm[:ss]" or an ISO 8601 date-time.
   static std::optional<Corvath::Saves::UtcTime> ParseGeneral(std::string_view text);
+  // The live events' dates, without zone: "MM/dd/yyyy HH:mm:ss" (18 December 2026 at midnight is
+  // "12/18/2026 00:00:00"). Throws std::invalid_argument for a year outside 1 to 9999.
+  static std::string FormatMonthDayYear(Corvath::Saves::UtcTime time);
+  // Reads that form, and also one- or two-digit month, day and hour, a time without seconds, no time at
+  // all (midnight), and a 12-hour time followed by " AM" or " PM" (the US English form).
+  static std::optional<Corvath::Saves::UtcTime> ParseMonthDayYear(std::string_view text);
 };
 
 }  // namespace Game

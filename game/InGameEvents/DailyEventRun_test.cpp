@@ -1,0 +1,124 @@
+// The daily event in the real game, run headless on the fixed clock against a local date source: the first
+// run starts the configured event dated that day at midnight with its fixed tasks; a sort level won by taps
+// counts in the next save; another run that day starts nothing, and a run two days on closes the event and
+// starts the next of the cycle.
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/testing/TempDir.h"
+#include "game/InGameEvents/DailyEvent/DailyEventSave.h"
+#include "game/InGameEvents/InGameEventsSave.h"
+#include "game/Shared/testing/GameRun.h"
+#include "platform/http/testing/LocalHttpServer.h"
+
+namespace Game {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Five bottles in a row at 1080 x 1920, as the UI dump of the sort level gives them.
+std::string Bottle(int index) { return std::to_string(108 + 216 * index) + " 1009"; }
+
+// A shortest solution of SortLevel_0003: each colour's run into its place.
+const std::vector<std::pair<int, int>> kWinningPours = {{0, 3}, {1, 4}, {1, 3}, {1, 4}, {2, 1}, {0, 1}, {2, 4}};
+
+// 18 December 2026, 10:00 UTC, plus the days the test moves on.
+std::string HttpDate(int daysOn) {
+  const std::time_t moment = 1'797'588'000 + static_cast<std::time_t>(daysOn) * 86'400;
+  std::tm utc{};
+  ::gmtime_r(&moment, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return text;
+}
+
+class DailyEventRunTest : public ::testing::Test {
+ protected:
+  DailyEventRunTest() {
+    web_.Server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Date", HttpDate(daysOn_.load()));
+    });
+    testing::WriteFile(overlay_ / "Settings/GlobalDateTimeSettings.json",
+                       R"({"FirstWebAddress": ")" + web_.Url() + R"("})");
+    testing::WriteFile(overlay_ / "Configs/daily_event_general.json", R"({"MinLevel": 0})");
+    testing::WriteFile(overlay_ / "Configs/dt_event_1.json",
+                       R"([{"Id": "fixed_tasks", "Priority": 1, "TasksByComplexity": "",
+                            "TasksIds": "level_sort_3, move_cubes_30", "Reward": "GoldCoin:50:0.5, GreenGift:1:1"}])");
+    testing::WriteFile(overlay_ / "Configs/tutorials_config.json",
+                       R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false},
+                           "sortTutorialConfig": {"isAdditionalFlaskTutorialEnabled": false,
+                                                  "isFirstLevelTutorialEnabled": false, "isSecondLevelTutorialEnabled": false}})");
+    testing::WriteFile(overlay_ / "Configs/sort_levels_order.json",
+                       R"({"Vantrel": {"TutorialLevelsOrder": [], "MainLevelsOrder": ["SortLevel_0003", "SortLevel_0004"]}})");
+  }
+
+  std::string RunFor(int seconds) { return testing::RunGame(data_, overlay_, seconds); }
+  std::string RunScript(const std::string& script) {
+    testing::WriteFile(folder_.Path() / "script.txt", script);
+    return testing::RunGameWith(data_, overlay_, "--fixed-fps 30 --script '" + (folder_.Path() / "script.txt").string() + "'");
+  }
+
+  nlohmann::json StoredEvents() const {
+    const auto record = testing::StoredRecord<InGameEventsSave>(data_);
+    return record ? nlohmann::json::parse(record->InGameEvents) : nlohmann::json();
+  }
+  std::vector<std::pair<std::string, float>> StoredTasks() const {
+    std::vector<std::pair<std::string, float>> tasks;
+    if (const auto record = testing::StoredRecord<DailyEventSave>(data_)) {
+      for (const DailyEventTaskSave& task : record->DailyTaskSaves) tasks.emplace_back(task.Id, task.ProgressCount);
+    }
+    return tasks;
+  }
+
+  platform::testing::LocalHttpServer web_;
+  std::atomic<int> daysOn_{0};
+  engine::testing::TempDir folder_;
+  std::filesystem::path data_ = folder_.Path() / "data";
+  std::filesystem::path overlay_ = folder_.Path() / "overlay";
+};
+
+TEST_F(DailyEventRunTest, StartsTheDaysEventCountsAWonLevelAndMovesOnTwoDaysLater) {
+  const std::string first = RunFor(8);
+  EXPECT_THAT(first, HasSubstr("<color=red>Daily Tasks: started event (id = fixed_tasks, start = 12/18/2026 00:00:00)</color>"));
+  EXPECT_THAT(first, HasSubstr("<color=red>Daily Event prepared</color>"));
+  const nlohmann::json events = StoredEvents();
+  ASSERT_EQ(events.size(), 1u) << events.dump();
+  EXPECT_EQ(events[0]["EventId"], "fixed_tasks");
+  EXPECT_EQ(events[0]["InGameEventType"], "DailyTasksEvent");
+  EXPECT_EQ(events[0]["StartDateTime"], "12/18/2026 00:00:00");
+  EXPECT_TRUE(events[0]["EndDateTime"].is_null());
+  EXPECT_EQ(StoredTasks(), (std::vector<std::pair<std::string, float>>{{"level_sort_3", 0}, {"move_cubes_30", 0}}));
+
+  std::string script = "0 wait-for 60 log AppOpeningDone\n1 tap 540 1217\n2 wait-for 30 ui SortProgressWindow\n";
+  double time = 5.0;
+  for (const auto& [from, to] : kWinningPours) {
+    script += std::to_string(time) + " tap " + Bottle(from) + "\n";
+    script += std::to_string(time + 0.6) + " tap " + Bottle(to) + "\n";
+    time += 1.8;
+  }
+  script += std::to_string(time) + " wait-for 30 log LevelCompleted</color>\n" + std::to_string(time + 3) + " quit\n";
+  const std::string played = RunScript(script);
+  EXPECT_THAT(played, Not(HasSubstr("Daily Tasks: started event"))) << "a second run that day starts nothing";
+  EXPECT_THAT(played, Not(HasSubstr("Daily Tasks: finished event")));
+  EXPECT_EQ(StoredTasks(), (std::vector<std::pair<std::string, float>>{{"level_sort_3", 1}, {"move_cubes_30", 7}}));
+
+  daysOn_ = 2;
+  const std::string later = RunFor(8);
+  EXPECT_THAT(later, HasSubstr("<color=red>Daily Tasks: finished event (id = fixed_tasks, start = 12/18/2026 00:00:00,end = 12/20/2026 10:00:"));
+  EXPECT_THAT(later, HasSubstr("<color=red>Daily Tasks: started event (id = daily_event_2, start = 12/20/2026 00:00:00)</color>"));
+  const nlohmann::json moved = StoredEvents();
+  ASSERT_EQ(moved.size(), 2u) << moved.dump();
+  EXPECT_THAT(moved[0]["EndDateTime"].get<std::string>(), HasSubstr("12/20/2026 10:00:"));
+  EXPECT_EQ(moved[1]["EventId"], "daily_event_2");
+  EXPECT_EQ(StoredTasks().size(), 3u) << "the next event's tasks are drawn";
+}
+
+}  // namespace
+}  // namespace Game
