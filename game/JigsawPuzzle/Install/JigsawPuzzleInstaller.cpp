@@ -10,6 +10,7 @@
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawGalleryHighlight.h"
 #include "game/JigsawPuzzle/JigsawSignals.h"
+#include "game/JigsawPuzzle/Tutorials/JigsawGalleryTutorial.h"
 #include "game/JigsawPuzzle/Views/JigsawHomeSceneComponents.h"
 #include "game/JigsawPuzzle/Views/JigsawTemplateTypes.h"
 #include "game/Shared/EmptyModuleInitializer.h"
@@ -60,6 +61,7 @@ void JigsawPuzzleInstaller::InstallBindings() {
   BindSettings();
   BindBuilding();
   BindGallery();
+  BindTutorialStep();
 }
 
 // Analytics, the daily task and the views still to come follow several of these.
@@ -128,6 +130,12 @@ void JigsawPuzzleInstaller::BindSettings() const {
   BinderExtensions::FromResourceSettings<JigsawGallerySetupSettings>(container, folder);
   BinderExtensions::FromResourceSettings<JigsawGalleryAnimationSettings>(container, folder);
   BinderExtensions::FromResourceSettings<JigsawInputSettings>(container, folder);
+}
+
+// The gallery's tutorial step opens once the page shows with a chip to spend, or a chip arrives while it does.
+void JigsawPuzzleInstaller::BindTutorialStep() {
+  BindSignalToCommand<SwitchedToJigsawGallery>().To<OpenJigsawGalleryTutorialCommand>();
+  BindSignalToCommand<ChipCountUpdated>().To<OpenJigsawGalleryTutorialCommand>();
 }
 
 }  // namespace Game

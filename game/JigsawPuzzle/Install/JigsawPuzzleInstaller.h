@@ -21,6 +21,7 @@ class JigsawPuzzleInstaller final : public Corvath::Core::Modules::ModuleInstall
   void BindBuilding() const;
   void BindGallery() const;
   void BindSettings() const;
+  void BindTutorialStep();
 };
 
 }  // namespace Game
