@@ -253,7 +253,5 @@ struct ProposalsLadderWindowClosed {
 // The jigsaw tutorial's first step on the level-end windows.
 struct TryStartLevelCompletedJigsawTutorial {};
 struct TryStartGreenGiftBoxJigsawTutorial {};
-// The jigsaw gallery page's scene is up (declared by the gallery); the gallery builds 0.15 s later.
-struct JigsawGalleryOpened {};
 
 }  // namespace Game

@@ -44,8 +44,6 @@ void FromHomeWindowFader::Subscribe(engine::SignalBus& bus, std::vector<engine::
   DarkenOn<FadeIn>(bus, subscriptions);
   LightenOn<LevelCreated>(bus, subscriptions);
   LightenOn<Flow::HomeOpened>(bus, subscriptions);
-  // The gallery page's scene, in a game with the gallery.
-  if (bus.IsDeclared<JigsawGalleryOpened>()) LightenOn<JigsawGalleryOpened>(bus, subscriptions);
 }
 
 void LevelCompletingFader::Subscribe(engine::SignalBus& bus, std::vector<engine::Subscription>& subscriptions) {
