@@ -60,7 +60,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
                        "GetType, "
                        "VelloricGames.Shop, GetType, GetType, "
-                       "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, Game.Mordane.InAppPurchases, "
+                       "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, GetType, Game.Mordane.InAppPurchases, "
                        "Corvath.Saves, Game.Flow, "
                        "VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, VelloricGames.Reporting, Corvath.Sound, "

@@ -28,6 +28,9 @@
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "game/JigsawPuzzle/JigsawPuzzleChipProvider.h"
+#include "game/JigsawPuzzle/JigsawTutorialStatus.h"
+#include "game/JigsawPuzzle/Tutorials/JigsawGalleryTutorial.h"
 #include "game/Shared/GiftBox/GiftBoxSave.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelProvider.h"
@@ -114,8 +117,7 @@ class SortRun : public ::testing::Test {
  protected:
   void SetUp() override {
     // The level tutorials guide other taps than these runs make.
-    overlay_.Write("Configs/tutorials_config.json",
-                   R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})");
+    overlay_.Write("Configs/tutorials_config.json", TutorialsConfig());
     // Slow flights, so that taps land while the cubes are still in the air on a loaded machine too.
     overlay_.Write("Settings/Sort/SortCubeAnimationsSettings.json",
                    R"({"CubeRaiseDuration": 0.3, "CubePutDownDuration": 0.3, "CubeMoveToAnotherBottleDuration": 2,
@@ -125,6 +127,9 @@ class SortRun : public ::testing::Test {
     StartGame();
   }
   virtual bool WithInterstitials() const { return false; }
+  virtual std::string TutorialsConfig() const {
+    return R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})";
+  }
   // The game started on the test's data folder, up to the home window.
   void StartGame() {
     Options options = testing::RunOptions(data_.Path(), overlay_.Path());
@@ -953,4 +958,59 @@ TEST_F(SortRun, TheWinFloatsEachCompletedBottlesLabelAndTheWindowOpensWithNoneSh
 }
 
 }  // namespace
+// A new player with the rank system off and the jigsaw tutorial from the first sort level: the won level's
+// window points at its gallery button, the gallery at the glowing tile, and the opened tile leads back to the
+// sort level.
+class SortJigsawTutorialRun : public SortRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Configs/rank_system.json", R"({"IsEnabled": false})");
+    SortRun::SetUp();
+  }
+  std::string TutorialsConfig() const override {
+    return R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true},
+               "jigsawTutorialConfig": {"isGiftBoxTutorialEnabled": true, "isJigsawGalleryTutorialEnabled": true,
+                                        "ModeJigsawConfigs": [{"GameMode": "Sort", "IsActive": true,
+                                                               "TutorialLevel": 1}]}})";
+  }
+  bool Shown(const std::string& pathEnd) {
+    for (const auto& entry : DumpUi()) {
+      if (std::string(entry["path"]).ends_with(pathEnd)) return true;
+    }
+    return false;
+  }
+  // The screen centre of the one tile with a tap target: the glowing one.
+  std::optional<engine::Vector2> GlowingTile() {
+    for (const auto& entry : DumpUi()) {
+      if (!entry.contains("layer") || std::string(entry["path"]).find("Chip") == std::string::npos) continue;
+      const auto rect = entry["rect"].get<std::vector<float>>();
+      return engine::Vector2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(SortJigsawTutorialRun, TheWonLevelLeadsToTheGalleryWithAChipAndTheOpenedTileBackToTheSortLevel) {
+  StartFirstLevel();
+  Win();
+  testing::RunUntil(*host_, [&] { return Shown("LevelCompletedWindow/JigsawTutorial/Hand"); },
+                    std::chrono::seconds(30));
+  auto* wallet = Container().Resolve<Game::IJigsawPuzzleChipProvider>().get();
+  EXPECT_EQ(wallet->ChipsCount(), 0);
+  EXPECT_FALSE(Shown("LevelCompletedWindow/Panel/Buttons/HomeButton"));
+
+  TapUi("LevelCompletedWindow/Panel/Buttons/JigsawGalleryButton");
+  EXPECT_EQ(wallet->ChipsCount(), 1);
+  EXPECT_TRUE(Container().Resolve<Game::JigsawTutorialStatus>()->GiftBoxJigsawTutorialShown());
+  testing::RunUntil(*host_, [&] { return Shown("JigsawGalleryTutorial/Hand") && GlowingTile().has_value(); },
+                    std::chrono::seconds(30));
+  EXPECT_TRUE(Container().Resolve<Game::JigsawTutorialStatus>()->JigsawGalleryTutorialShown());
+
+  Tap(*GlowingTile());
+  testing::RunUntil(*host_, [&] { return LevelNumberShown() == 2 && !BottlesIn(DumpUi()).empty(); },
+                    std::chrono::seconds(30));
+  EXPECT_EQ(wallet->ChipsCount(), 0);
+  EXPECT_EQ(Window<Game::JigsawGalleryTutorial>(), nullptr);
+}
+
 }  // namespace app

@@ -14,9 +14,6 @@
 
 namespace Game {
 
-// The mode whose progress an unlock rule counts.
-enum class ChallengeRuleMode : std::int32_t { Mordane = 0, Sort = 1, TimeAttack = 2 };
-
 // When a challenge opens: once the player has passed `TargetLevel` of `Mode`. The loader replaces the
 // configured target with the running sum of the unlock steps.
 struct ModeLevelRule {
@@ -195,5 +192,3 @@ MORDANE_CONFIG_RECORD(ChallengeUnlockedWindowConfig, LevelsCountInterval, LevelC
 
 }  // namespace Game
 
-MORDANE_ENUM_NAMES(Game::ChallengeRuleMode, {Game::ChallengeRuleMode::Mordane, "Mordane"},
-                   {Game::ChallengeRuleMode::Sort, "Sort"}, {Game::ChallengeRuleMode::TimeAttack, "TimeAttack"});

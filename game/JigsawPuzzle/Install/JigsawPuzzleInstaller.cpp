@@ -11,6 +11,7 @@
 #include "game/JigsawPuzzle/JigsawGalleryHighlight.h"
 #include "game/JigsawPuzzle/JigsawChipsAdProposal.h"
 #include "game/JigsawPuzzle/JigsawSignals.h"
+#include "game/JigsawPuzzle/Tutorials/JigsawGalleryTutorial.h"
 #include "game/JigsawPuzzle/Views/JigsawChipsAdProposalWindow.h"
 #include "game/JigsawPuzzle/Views/JigsawPageViews.h"
 #include "game/JigsawPuzzle/Views/JigsawHomeSceneComponents.h"
@@ -64,6 +65,7 @@ void JigsawPuzzleInstaller::InstallBindings() {
   BindBuilding();
   BindGallery();
   BindViewsAndOffer();
+  BindTutorialStep();
 }
 
 // Analytics, the daily task and the views still to come follow several of these.
@@ -146,6 +148,12 @@ void JigsawPuzzleInstaller::BindSettings() const {
   BinderExtensions::FromResourceSettings<JigsawGallerySetupSettings>(container, folder);
   BinderExtensions::FromResourceSettings<JigsawGalleryAnimationSettings>(container, folder);
   BinderExtensions::FromResourceSettings<JigsawInputSettings>(container, folder);
+}
+
+// The gallery's tutorial step opens once the page shows with a chip to spend, or a chip arrives while it does.
+void JigsawPuzzleInstaller::BindTutorialStep() {
+  BindSignalToCommand<SwitchedToJigsawGallery>().To<OpenJigsawGalleryTutorialCommand>();
+  BindSignalToCommand<ChipCountUpdated>().To<OpenJigsawGalleryTutorialCommand>();
 }
 
 }  // namespace Game

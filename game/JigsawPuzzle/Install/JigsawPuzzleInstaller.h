@@ -23,6 +23,7 @@ class JigsawPuzzleInstaller final : public Corvath::Core::Modules::ModuleInstall
   // The page's panel, the chips-for-ads offer and the offer's row on coming to the page.
   void BindViewsAndOffer();
   void BindSettings() const;
+  void BindTutorialStep();
 };
 
 }  // namespace Game

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "framework/configs/ConfigJson.h"
+#include "game/Shared/GameMode.h"
 
 namespace Game {
 
@@ -73,8 +76,32 @@ struct LimitedTimeSystemTutorialConfig : TutorialConfig {
 };
 MORDANE_CONFIG_RECORD(LimitedTimeSystemTutorialConfig, isEnabled, showCount)
 
-// "tutorials_config": one switch record per tutorial family. The shapes mode and the jigsaw gallery add
-// theirs with those features.
+// From which level of a mode the jigsaw tutorial's first step may run.
+struct ModeJigsawConfig {
+  ChallengeRuleMode GameMode = ChallengeRuleMode::Mordane;
+  bool IsActive = false;
+  std::int32_t TutorialLevel = 0;
+};
+MORDANE_CONFIG_RECORD(ModeJigsawConfig, GameMode, IsActive, TutorialLevel)
+
+// The jigsaw gallery's three-step tutorial.
+struct JigsawTutorialConfig : TutorialConfig {
+  bool isGiftBoxTutorialEnabled = false;
+  bool isJigsawGalleryTutorialEnabled = false;
+  std::vector<ModeJigsawConfig> ModeJigsawConfigs;
+
+  // (IsActive, TutorialLevel) of the mode's first entry; (false, -1) for a mode without one.
+  std::pair<bool, std::int32_t> GetTutorialConfig(ChallengeRuleMode mode) const {
+    for (const ModeJigsawConfig& entry : ModeJigsawConfigs) {
+      if (entry.GameMode == mode) return {entry.IsActive, entry.TutorialLevel};
+    }
+    return {false, -1};
+  }
+};
+MORDANE_CONFIG_RECORD(JigsawTutorialConfig, isGiftBoxTutorialEnabled, isJigsawGalleryTutorialEnabled,
+                      ModeJigsawConfigs)
+
+// "tutorials_config": one switch record per tutorial family.
 struct TutorialsConfig {
   Game::SortTutorialConfig sortTutorialConfig;
   Game::TimeAttackTutorialConfig timeAttackTutorialConfig;
@@ -83,9 +110,10 @@ struct TutorialsConfig {
   Game::ChallengesTutorialConfig challengesTutorialConfig;
   Game::LimitedMovesSystemTutorialConfig limitedMovesSystemTutorialConfig;
   Game::LimitedTimeSystemTutorialConfig limitedTimeSystemTutorialConfig;
+  Game::JigsawTutorialConfig jigsawTutorialConfig;
 };
 MORDANE_CONFIG_RECORD(TutorialsConfig, sortTutorialConfig, timeAttackTutorialConfig, homePageTutorialConfig,
                       shapesTutorialConfig, challengesTutorialConfig, limitedMovesSystemTutorialConfig,
-                      limitedTimeSystemTutorialConfig)
+                      limitedTimeSystemTutorialConfig, jigsawTutorialConfig)
 
 }  // namespace Game

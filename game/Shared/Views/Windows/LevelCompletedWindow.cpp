@@ -128,6 +128,10 @@ engine::Task<void> LevelCompletedWindow::RankStep() {
     if (panel != nullptr) panel->UpdateViewAfterLevelCompleted();
     co_return;
   }
+  // The jigsaw gallery declares its tutorial's signal; a game without it has none to start.
+  if (signalBus_->IsDeclared<TryStartLevelCompletedJigsawTutorial>()) {
+    signalBus_->Fire<TryStartLevelCompletedJigsawTutorial>();
+  }
   co_await engine::Delay(0.1);
   FadeIn(0);
   FadeIn(1);

@@ -55,7 +55,8 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
       registry, {"GiftBoxView", "GetRewardForAd", "SettingsWindowOpener", "ShellSettingsToggle",
                  "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
                  "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton",
-                 "OpenSupportButton", "OpenShopButton", "ShopReminder", "NoAdsBanner", "RemoveAdsButton"});
+                 "OpenSupportButton", "OpenShopButton", "ShopReminder", "NoAdsBanner", "RemoveAdsButton",
+                 "LevelCompletedJigsawTutorialView", "ClickingHandAnimation"});
 }
 
 // Every level-end, pause, service, gift box and rate-us template on the standard screens: nothing

@@ -16,6 +16,9 @@ Corvath::Core::testing::TestApp::ResourceFiles Files(std::initializer_list<const
   return files;
 }
 
+// The jigsaw tutorial's view on the level-end windows, which needs the gallery's services.
+class JigsawTutorialViewStandIn final : public engine::Component {};
+
 }  // namespace
 
 WindowTestApp::WindowTestApp(std::initializer_list<const char*> templates) : app_(Files(templates)) {
@@ -24,6 +27,9 @@ WindowTestApp::WindowTestApp(std::initializer_list<const char*> templates) : app
   RegisterShellViews(app_.Services().Components);
   Shop::RegisterShopButtonTypes(app_.Services().Components);
   Corvath::Sound::RegisterSoundComponents(app_.Services().Components);
+  for (const char* part : {"LevelCompletedJigsawTutorialView", "ClickingHandAnimation"}) {
+    app_.Services().Components.Register<JigsawTutorialViewStandIn>(part);
+  }
   app_.Services().Templates.Instantiate("UI/LocalUiRoot");
   app_.Services().Templates.Instantiate("UI/GlobalUiRoot");
   signals_ = app_.Container().Resolve<engine::SignalBus>();
