@@ -7,7 +7,7 @@
 #include "engine/di/Injection.h"
 #include "framework/notifications/INotificationsProvider.h"
 #include "game/InAppPurchases/Bundles/BundleSettings.h"
-#include "game/InAppPurchases/Bundles/IapBundleProduct.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/Shared/Notifications/NotificationsConfig.h"
 #include "platform/notifications/DeviceClock.h"
 

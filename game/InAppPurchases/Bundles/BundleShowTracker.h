@@ -11,7 +11,7 @@
 #include "framework/Scripts/Utils/IRoutineProvider.h"
 #include "game/InAppPurchases/Bundles/IBundleOfferWindows.h"
 #include "game/InAppPurchases/Bundles/IProposalsLadderActivity.h"
-#include "game/InAppPurchases/Bundles/IapBundleProduct.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/InAppPurchases/Bundles/IapBundleTimer.h"
 #include "game/Shared/GameActionPointsController/GameActionPointsController.h"
 #include "game/Shared/IChallengesLevelProvider.h"

@@ -1,7 +1,7 @@
 #include "game/InAppPurchases/Bundles/IapBundleTimer.h"
 
 #include "engine/loop/Time.h"
-#include "game/InAppPurchases/Bundles/IapBundleProduct.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 
 namespace Game::InAppPurchases {
 

@@ -12,7 +12,7 @@
 #include "framework/Scripts/Utils/IRoutineProvider.h"
 #include "game/InAppPurchases/Bundles/BundleNotifications.h"
 #include "game/InAppPurchases/Bundles/BundleShowTracker.h"
-#include "game/InAppPurchases/Bundles/IapBundleProduct.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/InAppPurchases/Bundles/IapBundleTimer.h"
 #include "game/InAppPurchases/Factories/IapItemsProvider.h"
 #include "game/InAppPurchases/Stores/IIapStore.h"

@@ -18,6 +18,7 @@
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "framework/saves/testing/ManualUtcClock.h"
 #include "game/InAppPurchases/Bundles/IapBundlesController.h"
+#include "game/InAppPurchases/Bundles/Views/BundleButton.h"
 #include "game/InAppPurchases/Bundles/testing/BundleDoubles.h"
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/IapSignals.h"
@@ -219,7 +220,7 @@ class BundlesApp {
           &BundlesApp::Declare<NotificationsInitialized>, &BundlesApp::Declare<GlobalDateTimeUpdated>,
           &BundlesApp::Declare<BundleOfferStarted>, &BundlesApp::Declare<BundleOfferEnded>,
           &BundlesApp::Declare<ShowBundleOffer>, &BundlesApp::Declare<IapBundlesInitialized>,
-          &BundlesApp::Declare<TryShowNoAdsOffer>}) {
+          &BundlesApp::Declare<TryShowNoAdsOffer>, &BundlesApp::Declare<SwitchingToHome>}) {
       (this->*declare)();
     }
   }
@@ -815,6 +816,39 @@ TEST(BundleNotificationsTest, EveryRunningBundleHoldsOneNotificationUntilItsRunE
   app.Buy("b1");
   ASSERT_EQ(app.notifications->pending.size(), 1u);
   EXPECT_EQ(app.notifications->pending[0].Text, "Bundle c1");
+}
+
+TEST(BundleButtonTest, AfterAnEndTheButtonShowsTheNextRunningBundleOfAnyCategory) {
+  BundleWorld world;
+  ThreeAndOne(world);
+  world.iap.IapProductsConfig.IapProductBundles.back().Id = "C1";  // its settings are written "c1"
+  world.iap.IapBundlesOffersConfig.BundleOfferConfigs.back().BundleId = "C1";
+  BundlesApp app(world);
+  app.Start();
+  app.WinLevel();
+  engine::GameObject& root = engine::GameObject::Create("bundle button");
+  engine::GameObject& face = engine::GameObject::Create("face");
+  auto& timer = face.AddComponent<engine::Text>();
+  auto& button = root.AddComponent<BundleButton>();
+  button.Inject(app.signals, app.Container().Resolve<IapBundlesController>(),
+                app.Container().Resolve<IapBundleProductsSettings>());
+  button.SetParts({.button = &face, .timerText = &timer, .timerFormat = "%s/%s/%s"});
+  app.Engine().Frame();
+  EXPECT_EQ(button.ShownBundle(), "b1");
+  EXPECT_TRUE(face.ActiveSelf());
+  EXPECT_THAT(timer.GetText(), HasSubstr("11/59/"));  // hours, minutes and seconds under a day
+  app.Buy("b1");
+  EXPECT_EQ(button.ShownBundle(), "C1");
+  EXPECT_TRUE(face.ActiveSelf());
+  app.Buy("C1");
+  EXPECT_FALSE(face.ActiveSelf());
+  engine::Destroy(root);
+  engine::Destroy(face);
+}
+
+TEST(BundleButtonTest, TheButtonsCountDownShowsDaysHoursAndMinutesFromADayOn) {
+  EXPECT_EQ(BundleButtonTimerText(86400 + 2 * 3600 + 3 * 60 + 4, "%s:%s:%s"), "01:02:03");
+  EXPECT_EQ(BundleButtonTimerText(2 * 3600 + 3 * 60 + 4, "%s:%s:%s"), "02:03:04");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injection.h"
-#include "game/InAppPurchases/Bundles/IapBundleProduct.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/InAppPurchases/InAppItems/NoAdsInAppProduct.h"
 
 namespace Game::InAppPurchases {

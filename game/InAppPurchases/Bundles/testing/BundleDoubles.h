@@ -9,7 +9,7 @@
 #include "framework/Shared/Wallet/IWallet.h"
 #include "framework/notifications/INotificationsProvider.h"
 #include "game/InAppPurchases/Bundles/IBundleOfferWindows.h"
-#include "game/InAppPurchases/Bundles/IapBundleProduct.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/ShapesGame/Hints/IHintProvider.h"
 #include "game/Shared/GlobalDateTime/IGlobalDateTimeProvider.h"
 #include "game/SortGame/Boosters/AdditionalBottleSystem.h"

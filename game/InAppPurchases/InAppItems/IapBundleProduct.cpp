@@ -1,4 +1,4 @@
-#include "game/InAppPurchases/Bundles/IapBundleProduct.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 
 #include <algorithm>
 
@@ -9,9 +9,12 @@
 namespace Game::InAppPurchases {
 namespace {
 
-bool HasBottleSkinToGift(const Shop::IShop& shop) {
-  const auto items = shop.GetItemsOfGroup(Shop::ShopGroup::SortBottles);
-  return std::any_of(items.begin(), items.end(), [](const auto& item) { return !item->IsBought(); });
+std::vector<std::string> NotBoughtBottleSkins(const Shop::IShop& shop) {
+  std::vector<std::string> ids;
+  for (const auto& item : shop.GetItemsOfGroup(Shop::ShopGroup::SortBottles)) {
+    if (!item->IsBought()) ids.push_back(item->Id());
+  }
+  return ids;
 }
 
 }  // namespace
@@ -22,6 +25,7 @@ void IapBundleProduct::Init(IapBundleConfig config, std::optional<IapBundleOffer
 }
 
 void IapBundleProduct::SetBought() {
+  lastGiftedSkin_.reset();
   for (const ShopProductConfig& item : config_.ShopProductsList) GrantItem(item);
   if (purchased_) purchased_(*this);
 }
@@ -42,8 +46,14 @@ void IapBundleProduct::GrantItem(const ShopProductConfig& item) {
     grant_.hints->AddHints(item.Count);
   } else if (is("random_bottle_skin")) {
     // Every skin owned: the entry has nothing to give, the rest of the bundle is still granted.
-    if (HasBottleSkinToGift(*grant_.shop)) {
+    const auto open = NotBoughtBottleSkins(*grant_.shop);
+    if (!open.empty()) {
       grant_.shop->GiftItem(Shop::ShopGroup::SortBottles);
+      const auto left = NotBoughtBottleSkins(*grant_.shop);
+      const auto gifted = std::find_if(open.begin(), open.end(), [&](const auto& id) {
+        return std::find(left.begin(), left.end(), id) == left.end();
+      });
+      if (gifted != open.end()) lastGiftedSkin_ = *gifted;
     } else {
       engine::Log::Warning("[Iap bundles] " + config_.Id + ": no bottle skin left to gift");
     }

@@ -10,7 +10,7 @@
 #include "ads/Advertiser/IAdDisabler.h"
 #include "engine/di/Injection.h"
 #include "framework/saves/SaveTime.h"
-#include "game/InAppPurchases/Bundles/IapBundleCoins.h"
+#include "game/InAppPurchases/InAppItems/IapBundleCoins.h"
 #include "game/InAppPurchases/InAppItems/IInAppProduct.h"
 #include "game/InAppPurchases/Saves/InAppPurchasesSaver.h"
 #include "game/ShapesGame/Hints/IHintProvider.h"
@@ -70,6 +70,9 @@ class IapBundleProduct final : public IConsumableIapProduct {
   // Whether an item's id holds "ads" (case counts): such a bundle stops being offered once ads are off.
   bool HoldsAdsItem() const;
 
+  // The bottle skin the last grant gifted, if any.
+  const std::optional<std::string>& LastGiftedSkin() const { return lastGiftedSkin_; }
+
   // One handler: setting it replaces the one before.
   void SetPurchasedHandler(PurchasedHandler handler) { purchased_ = std::move(handler); }
 
@@ -82,6 +85,7 @@ class IapBundleProduct final : public IConsumableIapProduct {
   std::optional<IapBundleOfferConfig> offer_;
   int notificationId_ = -1;
   PurchasedHandler purchased_;
+  std::optional<std::string> lastGiftedSkin_;
 };
 
 }  // namespace Game::InAppPurchases
