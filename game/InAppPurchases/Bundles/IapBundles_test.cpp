@@ -23,6 +23,7 @@
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/IapSignals.h"
 #include "game/InAppPurchases/Stores/AndroidInAppStore.h"
+#include "game/InAppPurchases/Stores/PurchaseCheckpoints.h"
 #include "game/Shared/GlobalDateTime/GlobalDateTimeUpdated.h"
 #include "game/Shared/Notifications/NotificationSignals.h"
 #include "game/Shared/ShellSignals.h"
@@ -92,14 +93,26 @@ struct BundleWorld {
   bool adsRemoved = false;
 };
 
+// Commits at once, or, when deferred, when the test says.
 class CommittingSaves final : public Corvath::Saves::ISaveScheduler, public Corvath::Saves::ISaveCommits {
  public:
   void ScheduleSave() override { ++requests; }
   void ScheduleSaveThen(std::function<void(bool)> committed) override {
     ++requests;
-    committed(true);
+    if (!deferred) {
+      committed(true);
+      return;
+    }
+    waiting.push_back(std::move(committed));
+  }
+  void Commit(bool committed) {
+    auto due = std::move(waiting);
+    waiting.clear();
+    for (const auto& notice : due) notice(committed);
   }
   int requests = 0;
+  bool deferred = false;
+  std::vector<std::function<void(bool)>> waiting;
 };
 
 // One app lifetime: the real store gateway, products, purchase processor, action points and bundle
@@ -171,6 +184,8 @@ class BundlesApp {
 
   IapBundlesController& Controller() { return *container_.Resolve<IapBundlesController>(); }
   InAppPurchasesSaver& Saver() { return *container_.Resolve<InAppPurchasesSaver>(); }
+  CommittingSaves& Saves() { return *saves_; }
+  platform::store::SimulatedStore& Store() { return *container_.Resolve<platform::store::SimulatedStore>(); }
   GameActionPointsController& Points() { return *actionPoints_; }
   engine::DiContainer& Container() { return container_; }
   engine::testing::TestEngine& Engine() { return engine_; }
@@ -849,6 +864,50 @@ TEST(BundleButtonTest, AfterAnEndTheButtonShowsTheNextRunningBundleOfAnyCategory
 TEST(BundleButtonTest, TheButtonsCountDownShowsDaysHoursAndMinutesFromADayOn) {
   EXPECT_EQ(BundleButtonTimerText(86400 + 2 * 3600 + 3 * 60 + 4, "%s:%s:%s"), "01:02:03");
   EXPECT_EQ(BundleButtonTimerText(2 * 3600 + 3 * 60 + 4, "%s:%s:%s"), "02:03:04");
+}
+
+// The process dies at each step of a coin bundle's purchase: over two runs its coins are paid once, kept
+// only when the save holding them and the receipt was made.
+TEST(BundlePurchaseCrashTest, ACoinBundlesCoinsArePaidOnceWhereverTheProcessDies) {
+  struct Died {};
+  for (const std::string step : {"delivered", "granted", "committed", "confirming"}) {
+    SCOPED_TRACE(step);
+    BundleWorld world;
+    world.iap.IapProductsConfig.IapProductBundles = {Bundle("coins_bundle", "main", 1, {{"coins", std::nullopt, 500}})};
+    world.iap.IapBundlesOffersConfig.BundleOfferConfigs = {Offer("coins_bundle", 12)};
+    int savedCoins = 0;
+    PurchasesSaveModel beforeThePurchase;
+    {
+      BundlesApp app(world);
+      app.Saves().deferred = true;
+      app.Start();
+      app.WinLevel();
+      beforeThePurchase = app.Saver().Serialize();
+      const bool diesBeforeTheSave = step == "delivered" || step == "granted";
+      SetPurchaseCheckpointHook([&](std::string_view reached) {
+        if (reached == step) throw Died{};
+      });
+      if (diesBeforeTheSave) {
+        SetPurchaseCheckpointHook({});  // what the grant paid dies with the process
+        app.Buy("coins_bundle");
+      } else {
+        app.Buy("coins_bundle");
+        savedCoins = app.wallet->coins;
+        EXPECT_THROW(app.Saves().Commit(true), Died);
+      }
+      SetPurchaseCheckpointHook({});
+      EXPECT_EQ(app.Store().Account().Open().size(), 1u);
+    }
+    // Without the save the file still holds the record as it was before the purchase.
+    if (step == "delivered" || step == "granted") world.purchases = beforeThePurchase;
+    BundlesApp next(world);
+    next.Saves().deferred = true;
+    next.Start();
+    next.Saves().Commit(true);
+    EXPECT_EQ(savedCoins + next.wallet->coins, 500);
+    EXPECT_EQ(next.Saver().SaveData().Receipts.size(), 1u);
+    EXPECT_TRUE(next.Store().Account().Open().empty());
+  }
 }
 
 }  // namespace
