@@ -93,7 +93,6 @@ class IapBundlesController final : public engine::IInitializable {
   Corvath::Saves::UtcTime Now() const;
   std::shared_ptr<IapBundleProduct> Shared(IapBundleProduct& bundle) const;
   void OnProductPurchased(const ProductPurchased& bought);
-  void OnLevelStarted();
   engine::Routine FinishAfterDelay();
   void MarkInitialized();
 
