@@ -124,6 +124,8 @@ class SortRun : public ::testing::Test {
                        "CubeMoveDownDuration": 1})");
     // The level-end interstitial of the third level would take the taps meant for the level-end window.
     if (!WithInterstitials()) overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
+    // The offer of a bundle started at an early level end would take the taps meant for the level.
+    overlay_.Write("Configs/product_bundles_offers.json", R"({"BundleOfferConfigs": []})");
     StartGame();
   }
   virtual bool WithInterstitials() const { return false; }

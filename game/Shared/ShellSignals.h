@@ -253,5 +253,7 @@ struct ProposalsLadderWindowClosed {
 // The jigsaw tutorial's first step on the level-end windows.
 struct TryStartLevelCompletedJigsawTutorial {};
 struct TryStartGreenGiftBoxJigsawTutorial {};
+// A bundle's offer window closed: the live events may open their level-start window.
+struct TryOpenLevelStartEventWindow {};
 
 }  // namespace Game

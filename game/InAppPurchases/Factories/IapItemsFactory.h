@@ -4,6 +4,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injection.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/InAppPurchases/InAppItems/NoAdsInAppProduct.h"
 
 namespace Game::InAppPurchases {
@@ -12,6 +13,7 @@ class IIapItemsFactory {
  public:
   virtual ~IIapItemsFactory() = default;
   virtual std::shared_ptr<NoAdsInAppProduct> CreateNoAdsProduct() = 0;
+  virtual std::shared_ptr<IapBundleProduct> CreateBundleProduct() = 0;
 };
 
 // Makes the products with their dependencies injected by the container.
@@ -21,6 +23,7 @@ class IapItemsFactory final : public IIapItemsFactory {
   explicit IapItemsFactory(std::shared_ptr<engine::DiContainer> container) : container_(std::move(container)) {}
 
   std::shared_ptr<NoAdsInAppProduct> CreateNoAdsProduct() override { return Create<NoAdsInAppProduct>(); }
+  std::shared_ptr<IapBundleProduct> CreateBundleProduct() override { return Create<IapBundleProduct>(); }
   template <class T>
   std::shared_ptr<T> Create() {
     return container_->Instantiate<T>();

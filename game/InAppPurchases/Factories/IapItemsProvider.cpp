@@ -19,12 +19,43 @@ void IapItemsProvider::OnIapStoreInitializeComplete() {
   if (isInitialized_) return;
   noAdsProduct_ = factory_->CreateNoAdsProduct();
   products_.push_back(noAdsProduct_);
+  AddBundleProducts();
   std::string ids;
   for (const auto& product : products_) ids += (ids.empty() ? "" : ", ") + product->Id();
   engine::Log::Info("[IAP] Products: " + ids);
   isInitialized_ = true;
   const auto listeners = initialized_;
   for (const auto& listener : listeners) listener();
+}
+
+// By category, in the order the categories first occur: a category with an owned bundle, or with none
+// available, is left out whole; otherwise every bundle of it, available or not, becomes a product.
+void IapItemsProvider::AddBundleProducts() {
+  std::vector<std::vector<const IapBundleConfig*>> categories;
+  for (const IapBundleConfig& bundle : configs_->IapProductsConfig.IapProductBundles) {
+    const auto found = std::find_if(categories.begin(), categories.end(),
+                                    [&](const auto& group) { return group.front()->Category == bundle.Category; });
+    if (found == categories.end()) {
+      categories.push_back({&bundle});
+    } else {
+      found->push_back(&bundle);
+    }
+  }
+  for (const auto& category : categories) {
+    const auto owned = [&](const IapBundleConfig* b) { return store_->IsProductOwned(b->Id); };
+    const auto available = [](const IapBundleConfig* b) { return b->IsAvailable; };
+    if (std::any_of(category.begin(), category.end(), owned) ||
+        std::none_of(category.begin(), category.end(), available)) {
+      continue;
+    }
+    for (const IapBundleConfig* bundle : category) {
+      auto product = factory_->CreateBundleProduct();
+      saver_->GetBundleSave(bundle->Id);
+      const IapBundleOfferConfig* offer = configs_->GetIapBundleOffer(bundle->Id);
+      product->Init(*bundle, offer ? std::optional<IapBundleOfferConfig>(*offer) : std::nullopt);
+      products_.push_back(std::move(product));
+    }
+  }
 }
 
 std::shared_ptr<IInAppProduct> IapItemsProvider::GetIapProduct(const std::string& id) const {

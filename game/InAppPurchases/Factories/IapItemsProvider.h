@@ -10,16 +10,19 @@
 #include "game/InAppPurchases/Factories/IapItemsFactory.h"
 #include "game/InAppPurchases/InAppItems/IInAppProduct.h"
 #include "game/InAppPurchases/Stores/IIapStore.h"
+#include "game/Shared/Configs/IapConfigs/IapConfigs.h"
 
 namespace Game::InAppPurchases {
 
 // The sellable products, built once, at the end of the gateway's first initialisation attempt: the
-// remove-ads product (the bundles and the ladder's proposals join with their features).
+// remove-ads product and the offer bundles (the ladder's proposals join with their feature).
 class IapItemsProvider final : public engine::IInitializable {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<IIapStore>, std::shared_ptr<IIapItemsFactory>>;
-  IapItemsProvider(std::shared_ptr<IIapStore> store, std::shared_ptr<IIapItemsFactory> factory)
-      : store_(std::move(store)), factory_(std::move(factory)) {}
+  using Inject = engine::Constructor<std::shared_ptr<IIapStore>, std::shared_ptr<IIapItemsFactory>,
+                                     std::shared_ptr<IapConfigs>, std::shared_ptr<InAppPurchasesSaver>>;
+  IapItemsProvider(std::shared_ptr<IIapStore> store, std::shared_ptr<IIapItemsFactory> factory,
+                   std::shared_ptr<IapConfigs> configs, std::shared_ptr<InAppPurchasesSaver> saver)
+      : store_(std::move(store)), factory_(std::move(factory)), configs_(std::move(configs)), saver_(std::move(saver)) {}
   ~IapItemsProvider() override;
 
   void Initialize() override;
@@ -38,9 +41,12 @@ class IapItemsProvider final : public engine::IInitializable {
 
  private:
   void OnIapStoreInitializeComplete();
+  void AddBundleProducts();
 
   std::shared_ptr<IIapStore> store_;
   std::shared_ptr<IIapItemsFactory> factory_;
+  std::shared_ptr<IapConfigs> configs_;
+  std::shared_ptr<InAppPurchasesSaver> saver_;
   IIapStore::ListenerId listener_ = 0;
   std::vector<std::shared_ptr<IInAppProduct>> products_;
   std::shared_ptr<NoAdsInAppProduct> noAdsProduct_;

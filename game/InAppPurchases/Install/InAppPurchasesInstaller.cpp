@@ -6,6 +6,10 @@
 #include "framework/Game/Flow/StartupSignals.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
+#include "framework/Scripts/Flow/BinderExtensions.h"
+#include "game/InAppPurchases/Bundles/IapBundlesController.h"
+#include "game/InAppPurchases/Bundles/Views/BundleTemplateTypes.h"
+#include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "game/InAppPurchases/IapSignals.h"
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/Flow/StoreCommands.h"
@@ -23,7 +27,11 @@ void InAppPurchasesInstaller::InstallBindings() {
   DeclareSignals();
   BindServices();
   BindRows();
-  if (auto registry = Container().TryResolve<engine::ComponentRegistry>()) RegisterNoAdsTemplates(*registry);
+  BindBundles();
+  if (auto registry = Container().TryResolve<engine::ComponentRegistry>()) {
+    RegisterNoAdsTemplates(*registry);
+    RegisterBundleTemplates(*registry);
+  }
 }
 
 // The bundles and the ladder that fire and handle most of these come later; until then nobody needs to
@@ -50,6 +58,10 @@ void InAppPurchasesInstaller::DeclareSignals() const {
   DeclareSignal<ProposalsLadderWindowClosed>().OptionalSubscriber();
   // The challenges module opens its window on it when it is there.
   if (!Signals().IsDeclared<ShowChallengeUnlockedWindow>()) DeclareSignal<ShowChallengeUnlockedWindow>().OptionalSubscriber();
+  // The live events open their level-start window on it when they are there.
+  if (!Signals().IsDeclared<TryOpenLevelStartEventWindow>()) {
+    DeclareSignal<TryOpenLevelStartEventWindow>().OptionalSubscriber();
+  }
 }
 
 void InAppPurchasesInstaller::BindServices() const {
@@ -71,6 +83,22 @@ void InAppPurchasesInstaller::BindServices() const {
   container.BindInterfacesAndSelfTo<IapItemsProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesTo<InAppPurchasesProcessor, IPurchaseProcessor, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesTo<IapItemsFactory, IIapItemsFactory>().AsSingle();
+}
+
+// The offer bundles: the controller, the coins of a bundle, then the show trackers' collaborators and the
+// designer's settings. The offer ladder answers "not active" until it is there.
+void InAppPurchasesInstaller::BindBundles() const {
+  engine::DiContainer& container = Container();
+  container.BindInterfacesAndSelfTo<IapBundlesController, engine::IInitializable>().AsSingle().NonLazy();
+  container.Bind<IapBundleCoins>().AsSingle();
+  container.Bind<BundleShowTrackerFactory>().AsSingle();
+  container.Bind<BundleNotifications>().AsSingle();
+  container.Bind<IBundleOfferWindows>().To<BundleWindows>().AsSingle();
+  if (!container.HasBinding<IProposalsLadderActivity>()) {
+    container.Bind<IProposalsLadderActivity>().To<NoProposalsLadder>().AsSingle();
+  }
+  Corvath::Commands::BinderExtensions::FromResourceSettings<IapBundleProductsSettings>(container, "Settings/Iap");
+  Corvath::Commands::BinderExtensions::FromResourceSettings<OpenBundleButtonPlacementSettings>(container, "Settings/Iap");
 }
 
 void InAppPurchasesInstaller::BindRows() const {

@@ -5,8 +5,8 @@
 namespace Game::InAppPurchases {
 
 // The store purchases: the gateway over the store, the purchase processor, the product list, the purchases
-// record, the remove-ads offer, and the command rows that start the store and follow what it says the
-// player owns.
+// record, the remove-ads offer, the offer bundles, and the command rows that start the store and follow what
+// it says the player owns.
 class InAppPurchasesInstaller final : public Corvath::Core::Modules::ModuleInstaller {
  public:
   void InstallBindings() override;
@@ -15,6 +15,7 @@ class InAppPurchasesInstaller final : public Corvath::Core::Modules::ModuleInsta
  private:
   void DeclareSignals() const;
   void BindServices() const;
+  void BindBundles() const;
   void BindRows() const;
 };
 

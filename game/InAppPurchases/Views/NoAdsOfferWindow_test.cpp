@@ -71,6 +71,8 @@ class RemoveAdsFactory final : public IIapItemsFactory {
   std::shared_ptr<NoAdsInAppProduct> CreateNoAdsProduct() override {
     return std::make_shared<NoAdsInAppProduct>(ads_, configs_, iap_, parameters_, adDisabler_);
   }
+  // The offer window sells no bundle.
+  std::shared_ptr<IapBundleProduct> CreateBundleProduct() override { return nullptr; }
 
  private:
   std::shared_ptr<Corvath::Ads::AdsConfigs> ads_ = std::make_shared<Corvath::Ads::AdsConfigs>();

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/Shared/Wallet/IWallet.h"
+#include "framework/notifications/INotificationsProvider.h"
+#include "game/InAppPurchases/Bundles/IBundleOfferWindows.h"
+#include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
+#include "game/ShapesGame/Hints/IHintProvider.h"
+#include "game/Shared/GlobalDateTime/IGlobalDateTimeProvider.h"
+#include "game/SortGame/Boosters/AdditionalBottleSystem.h"
+#include "game/SortGame/Boosters/UndoSystem.h"
+
+namespace Game::InAppPurchases::testing {
+
+// The network time, set by the test; none until set.
+class SettableNetworkClock final : public IGlobalDateTimeProvider {
+ public:
+  std::optional<Corvath::Saves::UtcTime> TryGetCurrentGlobalDateTime() override { return now; }
+  std::optional<Corvath::Saves::UtcTime> now;
+};
+
+// Keeps what is added and the reason of each addition.
+class RecordingWallet final : public Corvath::Wallet::IWallet {
+ public:
+  Corvath::Wallet::WalletSaveLogic SaveLogic() const override { return Corvath::Wallet::WalletSaveLogic::AlwaysSave; }
+  void SetSaveLogic(Corvath::Wallet::WalletSaveLogic) override {}
+  Corvath::Currencies::Amount GetAmountOf(const Corvath::Currencies::ICurrencyType&) const override { return coins; }
+  std::shared_ptr<Corvath::Wallet::Account> GetAccount(const Corvath::Currencies::ICurrencyType&) const override {
+    return nullptr;
+  }
+  void Add(const Corvath::Currencies::Money& money, const std::string& info) override {
+    coins += static_cast<int>(money.GetAmount().Value());
+    reasons.push_back(info);
+  }
+  bool CanSpend(const Corvath::Currencies::Money&) const override { return false; }
+  bool TrySpend(const Corvath::Currencies::Money&, const std::string&) override { return false; }
+
+  int coins = 0;
+  std::vector<std::string> reasons;
+};
+
+class CountingUndo final : public IUndoSystem {
+ public:
+  int UndoCount() const override { return count; }
+  void SetUndoCount(int value) override { count = value; }
+  int UsedUndoCount() const override { return 0; }
+  void SetUsedUndoCount(int) override {}
+  int UndoOnLevelStart() const override { return 0; }
+  bool HavePreviousState() const override { return false; }
+  void Undo() override {}
+  bool HaveUndoCount() const override { return count > 0; }
+  void WatchAdToGetUndoes() override {}
+  engine::Subscription OnUndoCountChanged(std::function<void(const UndoCountChanged&)>) override { return {}; }
+  int count = 0;
+};
+
+class CountingBottles final : public IAdditionalBottleSystem {
+ public:
+  int AdditionalBottlesCount() const override { return count; }
+  void SetAdditionalBottlesCount(int value) override { count = value; }
+  float AdditionalBottleUsed() const override { return 0; }
+  bool HaveAdditionalBottles() const override { return count > 0; }
+  float AdBottleUsed() const override { return 0; }
+  bool DEV_FreeBottles() const override { return false; }
+  void SetDEV_FreeBottles(bool) override {}
+  bool AbleToUseAdditionalBottle() const override { return false; }
+  void TryGetAdditionalBottle() override {}
+  void AddAdditionalBottles(int value) override { count += value; }
+  engine::Subscription OnAdditionalBottlesCountChanged(std::function<void(const AdditionalBottlesCountChanged&)>) override {
+    return {};
+  }
+  engine::Subscription OnAbleToUseAdditionalBottleChanged(
+      std::function<void(const AbleToUseAdditionalBottleChanged&)>) override {
+    return {};
+  }
+  int count = 0;
+};
+
+class CountingHints final : public Shapes::IHintProvider {
+ public:
+  int HintCount() const override { return count; }
+  int UsedHintCount() const override { return 0; }
+  int UsedPaidHintCount() const override { return 0; }
+  engine::Subscription OnHintCountChange(std::function<void(const Shapes::HintCountChanged&)>) override { return {}; }
+  engine::Subscription OnHintUsed(std::function<void()>) override { return {}; }
+  void AddHints(int value) override { count += value; }
+  void TryUseHint() override {}
+  bool HintedFiguresNotOnPositions() const override { return false; }
+  bool NotHintedFiguresNotOnPositions() const override { return false; }
+  void RemoveHints(int value) override { count = std::max(0, count - value); }
+  int count = 0;
+};
+
+// Records the windows the bundles ask for.
+class RecordingBundleWindows final : public IBundleOfferWindows {
+ public:
+  bool IsOfferWindowOpen() const override { return open; }
+  void OpenOfferWindow(const IapBundleProduct& product, std::shared_ptr<IapBundleTimer>) override {
+    offers.push_back(product.Id());
+  }
+  void OpenClaimWindow(const IapBundleProduct& product) override { claims.push_back(product.Id()); }
+  bool open = false;
+  std::vector<std::string> offers;
+  std::vector<std::string> claims;
+};
+
+// Keeps the pending notifications; cancelling drops one.
+class RecordingNotifications final : public Corvath::Notifications::INotificationsProvider {
+ public:
+  using Notification = Corvath::Notifications::Notification;
+  void SetUpNotification(const Notification& data) override { pending.push_back(data); }
+  void CancelBy(int id) override {
+    std::erase_if(pending, [id](const Notification& n) { return n.Id == id; });
+  }
+  void CancelAllNotifications() override { pending.clear(); }
+  const std::vector<Notification>& PendingNotifications() const override { return pending; }
+  const std::vector<Notification>& DeliveredNotifications() const override { return none; }
+  const std::vector<Notification>& IntendedNotifications() const override { return none; }
+  ListenerId AddOnCanceledInForeground(CanceledListener) override { return 0; }
+  void RemoveOnCanceledInForeground(ListenerId) override {}
+  int GetLastNotificationIntentId() override { return -1; }
+  void RemoveOldNotifications() override {}
+  std::vector<Notification> pending, none;
+};
+
+}  // namespace Game::InAppPurchases::testing
