@@ -8,6 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tweens/TransformTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Shop/Logic/ShopSignals.h"
 
 namespace Game::Shop {

@@ -1,6 +1,7 @@
 #include "game/Shop/Views/ShopItemView.h"
 
 #include "ads/Advertiser/AdSignals.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/Scripts/Utils/StringExtensions.h"
 #include "game/Shop/Logic/ShopSignals.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/objects/GameObject.h"
 #include "game/Shop/Logic/ShopSignals.h"
 #include "game/Shop/Settings/ShopViewSettings.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/objects/GameObject.h"
 #include "engine/tweens/Tweens.h"
 
 namespace Corvath::Ui {

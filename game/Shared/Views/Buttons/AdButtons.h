@@ -7,6 +7,7 @@
 #include "ads/Advertiser/IAdvertiser.h"
 #include "engine/core/Lifetime.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
