@@ -99,13 +99,16 @@ engine::Task<SignupTokenRequest> SignupTokenRequestSource::Gather() const {
   co_return request;
 }
 
+// Clears the running flag however the check ends. A named type: the coroutine's frame holds it.
+struct SignupReturnCheckRunningGuard {
+  bool& running;
+  ~SignupReturnCheckRunningGuard() { running = false; }
+};
+
 engine::Task<SignupReturnCheck::Outcome> SignupReturnCheck::Poll(std::string clickId) {
   if (running_) co_return Outcome::Busy;
   running_ = true;
-  struct Finished {
-    bool& running;
-    ~Finished() { running = false; }
-  } finished{running_};
+  const SignupReturnCheckRunningGuard finished{running_};
   for (int attempt = 1; attempt <= Attempts; ++attempt) {
     const long status = co_await partner_->CheckAsync(clickId);
     engine::Log::Info("Attempt " + std::to_string(attempt) + ". Status: " + std::to_string(status));

@@ -115,7 +115,7 @@ std::string TimeTexts::FormatMonthDayYear(UtcTime time) {
   const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::seconds>(time - day)};
   const int year = static_cast<int>(date.year());
   if (year < 1 || year > 9999) throw std::invalid_argument("an event date must lie in the years 1 to 9999");
-  char text[20];
+  char text[64];  // room for any value GCC can prove each field may take
   std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
                 static_cast<unsigned>(date.day()), year, static_cast<int>(clock.hours().count()),
                 static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()));
