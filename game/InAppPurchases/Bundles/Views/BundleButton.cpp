@@ -1,42 +1,20 @@
 #include "game/InAppPurchases/Bundles/Views/BundleButton.h"
 
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
+#include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "game/InAppPurchases/IapSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game::InAppPurchases {
-namespace {
-
-std::string BundleButtonDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
-}  // namespace
 
 std::string BundleButtonTimerText(int secondsLeft, const std::string& format) {
   const int days = secondsLeft / 86400;
   const int hours = secondsLeft % 86400 / 3600;
   const int minutes = secondsLeft % 3600 / 60;
   const int seconds = secondsLeft % 60;
-  const std::vector<std::string> values = days >= 1
-                                              ? std::vector<std::string>{BundleButtonDigits(days), BundleButtonDigits(hours), BundleButtonDigits(minutes)}
-                                              : std::vector<std::string>{BundleButtonDigits(hours), BundleButtonDigits(minutes), BundleButtonDigits(seconds)};
-  std::string out;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && next < values.size()) {
-      out += values[next++];
-      ++i;
-    } else {
-      out += format[i];
-    }
-  }
-  return out;
+  if (days >= 1) return FillBundleFormat(format, {BundleTimerDigits(days), BundleTimerDigits(hours), BundleTimerDigits(minutes)});
+  return FillBundleFormat(format, {BundleTimerDigits(hours), BundleTimerDigits(minutes), BundleTimerDigits(seconds)});
 }
 
 void BundleButton::Inject(std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<IapBundlesController> controller,

@@ -16,27 +16,6 @@
 namespace Game::InAppPurchases {
 namespace {
 
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
-// Fills the "%s" placeholders of a format in order.
-std::string FillBundleFormat(const std::string& format, const std::vector<std::string>& values) {
-  std::string out;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && next < values.size()) {
-      out += values[next++];
-      ++i;
-    } else {
-      out += format[i];
-    }
-  }
-  return out;
-}
-
 void SetBundleSprite(engine::Image* image, const std::string& sprite) {
   if (image != nullptr && !sprite.empty()) image->SetSprite(sprite);
 }
@@ -62,15 +41,35 @@ std::optional<BundleDiscountTexts> DiscountTexts(float discountPrice, std::int32
   return BundleDiscountTexts{price + "$", "-" + std::to_string(discountPercent) + "%"};
 }
 
+std::string BundleTimerDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+std::string FillBundleFormat(const std::string& format, const std::vector<std::string>& values) {
+  std::string out;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && next < values.size()) {
+      out += values[next++];
+      ++i;
+    } else {
+      out += format[i];
+    }
+  }
+  return out;
+}
+
 std::string BundleTimerText(int secondsLeft, const std::string& daysFormat, const std::string& hoursFormat,
                             const std::string& minutesFormat) {
   const int days = secondsLeft / 86400;
   const int hours = secondsLeft % 86400 / 3600;
   const int minutes = secondsLeft % 3600 / 60;
   const int seconds = secondsLeft % 60;
-  if (days >= 1) return FillBundleFormat(daysFormat, {TwoDigits(days), TwoDigits(hours), TwoDigits(minutes), TwoDigits(seconds)});
-  if (hours >= 1) return FillBundleFormat(hoursFormat, {TwoDigits(hours), TwoDigits(minutes), TwoDigits(seconds)});
-  return FillBundleFormat(minutesFormat, {TwoDigits(minutes), TwoDigits(seconds)});
+  if (days >= 1) return FillBundleFormat(daysFormat, {BundleTimerDigits(days), BundleTimerDigits(hours), BundleTimerDigits(minutes), BundleTimerDigits(seconds)});
+  if (hours >= 1) return FillBundleFormat(hoursFormat, {BundleTimerDigits(hours), BundleTimerDigits(minutes), BundleTimerDigits(seconds)});
+  return FillBundleFormat(minutesFormat, {BundleTimerDigits(minutes), BundleTimerDigits(seconds)});
 }
 
 std::string BundleItemIcon(const Shop::ShopIconSettings& icons, const std::string& itemId) {

@@ -31,6 +31,10 @@ struct BundleDiscountTexts {
 std::optional<BundleDiscountTexts> DiscountTexts(float discountPrice, std::int32_t discountPercent);
 // The count-down with two digits a number: days, hours, minutes and seconds from the largest whole unit
 // left ("%s" placeholders of the format filled in order).
+// A number as at least two digits ("05").
+std::string BundleTimerDigits(int value);
+// Fills the "%s" placeholders of a format in order; the ones past the values stay as they are.
+std::string FillBundleFormat(const std::string& format, const std::vector<std::string>& values);
 std::string BundleTimerText(int secondsLeft, const std::string& daysFormat, const std::string& hoursFormat,
                             const std::string& minutesFormat);
 // The icon of a content item: the shop's icons of the removal of ads, coins and a random skin, else its
