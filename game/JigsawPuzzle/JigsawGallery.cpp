@@ -1,6 +1,7 @@
 #include "game/JigsawPuzzle/JigsawGallery.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "engine/async/Awaiters.h"
@@ -75,6 +76,19 @@ void JigsawGallery::Initialize() {
   subscriptions_.push_back(bus.Subscribe<JigsawPuzzlePassed>([this](const auto&) {
     if (parts_.giftBoxes) parts_.giftBoxes->PrepareGiftBox(GiftSource::JigsawPuzzlePassing);
   }));
+  subscriptions_.push_back(
+      parts_.scroller->CurrentPuzzleChanged.Subscribe([this](const PuzzleInView& inView) { KeepImagesNear(inView.Puzzle); }));
+}
+
+void JigsawGallery::KeepImagesNear(const JigsawPuzzleParent* inView) const {
+  if (!active_ || inView == nullptr) return;
+  const PuzzleScroller& scroller = *parts_.scroller;
+  const std::array<const JigsawPuzzleParent*, 3> near{scroller.FindClosestLeft(*inView), inView,
+                                                      scroller.FindClosestRight(*inView)};
+  for (const JigsawPuzzleParent* puzzle : near) {
+    if (puzzle == nullptr || (puzzle->State != PuzzleState::Passed && puzzle->State != PuzzleState::Current)) continue;
+    parts_.setups->GetGridSetup(ConfigOf(puzzle->ConfigPuzzleId).GridSetupId);
+  }
 }
 
 std::vector<JigsawPuzzleParent*> JigsawGallery::Puzzles() const {

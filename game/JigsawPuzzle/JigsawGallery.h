@@ -91,6 +91,9 @@ class JigsawGallery final : public engine::IInitializable {
   void ShowPassed(JigsawPuzzleParent& puzzle, const GridSetup& setup) const;
   void SettlePositions(JigsawGalleryParent& gallery) const;
   void FadeOverlays(const JigsawGalleryParent& gallery) const;
+  // The setup cache keeps six pictures: the one in view and its neighbours get theirs back, whole image and all,
+  // before a scroll can show them.
+  void KeepImagesNear(const JigsawPuzzleParent* inView) const;
   const PuzzleConfig& ConfigOf(const std::string& puzzleId) const;
 
   Parts parts_;

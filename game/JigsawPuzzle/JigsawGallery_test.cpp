@@ -250,6 +250,31 @@ TEST(JigsawGalleryImages, APassedPictureKeepsItsFullImageInALongRow) {
   EXPECT_NE(rig.sprites->Find("JigsawFull/setup0"), nullptr) << "the setups not on show are not loaded";
 }
 
+TEST(JigsawGalleryImages, EveryPassedPictureShowsItsFullImageWhenScrolledToBeyondTheCacheOfSix) {
+  testing::JigsawRig rig;
+  rig.Configure({3, 3, 3, 3, 3, 3, 3, 3, 3});
+  rig.Saved({{0, {}, S::Passed}, {1, {}, S::Passed}, {2, {}, S::Passed}, {3, {}, S::Passed}, {4, {}, S::Passed},
+             {5, {}, S::Passed}, {6, {}, S::Passed}, {7, {}, S::Current}});
+  rig.OpenPage();
+  ASSERT_TRUE(rig.gallery->Active());
+  ASSERT_EQ(rig.scroller->GetCurrentScrollPuzzle(), &rig.Picture(7));
+  for (int picture = 6; picture >= 0; --picture) {
+    rig.scroller->TryScroll(ScrollDirection::Right);
+    rig.Settle();
+    ASSERT_EQ(rig.scroller->GetCurrentScrollPuzzle(), &rig.Picture(static_cast<std::size_t>(picture)));
+    for (int near = std::max(picture - 1, 0); near <= picture + 1; ++near) {
+      EXPECT_NE(rig.sprites->Find("JigsawFull/setup" + std::to_string(near)), nullptr)
+          << "picture " << near << " next to " << picture << " in view";
+    }
+  }
+  for (int picture = 1; picture <= 7; ++picture) {
+    rig.scroller->TryScroll(ScrollDirection::Left);
+    rig.Settle();
+  }
+  EXPECT_NE(rig.sprites->Find("JigsawFull/setup7"), nullptr);
+  EXPECT_NE(rig.sprites->Find("JigsawFull/setup6"), nullptr);
+}
+
 struct BrokenCase {
   const char* name;
   std::function<void(testing::JigsawRig&)> breakIt;

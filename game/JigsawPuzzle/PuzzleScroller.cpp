@@ -30,19 +30,25 @@ JigsawPuzzleParent* PuzzleScroller::GetCurrentScrollPuzzle() const {
 }
 
 JigsawPuzzleParent* PuzzleScroller::FindClosestLeft(const JigsawPuzzleParent& currentPuzzle) const {
-  const float x = currentPuzzle.GetTransform().Position().x;
-  for (JigsawPuzzleParent* puzzle : Puzzles()) {
-    if (puzzle->GetTransform().Position().x < x) return puzzle;
-  }
-  return nullptr;
+  return FindClosest(currentPuzzle, -1.0f);
 }
 
 JigsawPuzzleParent* PuzzleScroller::FindClosestRight(const JigsawPuzzleParent& currentPuzzle) const {
+  return FindClosest(currentPuzzle, 1.0f);
+}
+
+JigsawPuzzleParent* PuzzleScroller::FindClosest(const JigsawPuzzleParent& currentPuzzle, float side) const {
   const float x = currentPuzzle.GetTransform().Position().x;
+  JigsawPuzzleParent* closest = nullptr;
+  float closestDistance = 0;
   for (JigsawPuzzleParent* puzzle : Puzzles()) {
-    if (puzzle->GetTransform().Position().x > x) return puzzle;
+    const float distance = (puzzle->GetTransform().Position().x - x) * side;
+    if (distance > 0 && (closest == nullptr || distance < closestDistance)) {
+      closest = puzzle;
+      closestDistance = distance;
+    }
   }
-  return nullptr;
+  return closest;
 }
 
 void PuzzleScroller::BeginScroll(bool blockInput) {

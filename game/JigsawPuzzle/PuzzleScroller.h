@@ -64,6 +64,8 @@ class PuzzleScroller {
  private:
   std::vector<JigsawPuzzleParent*> Puzzles() const;
   std::vector<engine::Transform*> Transforms() const;
+  // The nearest picture on one side: `side` -1 the left, 1 the right.
+  JigsawPuzzleParent* FindClosest(const JigsawPuzzleParent& currentPuzzle, float side) const;
   void BeginScroll(bool blockInput);
   void EndScroll(bool resumeInput);
 
