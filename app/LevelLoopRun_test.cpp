@@ -304,6 +304,8 @@ TEST_F(LevelLoopRun, TheHomeFaderLiftsOnTheLevelAndAtHomeWhichShowsItsHomePageAn
   ASSERT_NE(faderObject, nullptr);
   const auto& fader = *faderObject->GetComponent<Game::FromHomeWindowFader>();
   auto& carousel = *Home()->GetGameObject().GetComponentInChildren<Game::ScreensCarousel>();
+  // The gallery page, loaded with home, announces itself 0.1 s later and that lifts the fader too: let it pass.
+  RunFrames(testing::kTestFps / 2);
   Home()->FadeIn();
   Home()->SwitchToMordane();
   RunUntil([&] { return fader.Alpha() > 0.5f; });

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Shared/ShellSignals.h"
+
 namespace Game {
 
 class JigsawPuzzleParent;
 class Chip;
 
-// The gallery page's scene is up; the gallery builds 0.15 s later.
-struct JigsawGalleryOpened {};
 // A tile was opened on the current picture.
 struct JigsawGalleryUpdated {};
 struct JigsawGalleryClosed {};

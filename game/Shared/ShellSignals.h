@@ -164,6 +164,8 @@ struct GiftBoxWindowClosing {};
 struct GiftBoxWindowAnimationSequenceFinished {};
 struct GiftBoxReminderWindowOpening {};
 struct GiveGiftAnimationStart {};
+// The gallery page's scene is up (with the home scene); the gallery builds 0.15 s later. Declared by the gallery.
+struct JigsawGalleryOpened {};
 struct OpenJigsawGalleryGiftBoxWindow {};
 struct CloseJigsawGalleryGiftBoxWindow {};
 

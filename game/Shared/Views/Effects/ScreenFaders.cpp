@@ -44,6 +44,7 @@ void FromHomeWindowFader::Subscribe(engine::SignalBus& bus, std::vector<engine::
   DarkenOn<FadeIn>(bus, subscriptions);
   LightenOn<LevelCreated>(bus, subscriptions);
   LightenOn<Flow::HomeOpened>(bus, subscriptions);
+  if (bus.IsDeclared<JigsawGalleryOpened>()) LightenOn<JigsawGalleryOpened>(bus, subscriptions);
 }
 
 void LevelCompletingFader::Subscribe(engine::SignalBus& bus, std::vector<engine::Subscription>& subscriptions) {

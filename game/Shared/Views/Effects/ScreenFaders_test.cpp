@@ -46,6 +46,18 @@ TEST_F(ScreenFadersTest, TheHomeFaderDarkensInASecondToItsMaximumAndLiftsFromWhe
   EXPECT_FLOAT_EQ(fader.Alpha(), 0);
 }
 
+TEST_F(ScreenFadersTest, TheHomeFaderLiftsWhenTheGalleryOpensOnlyWhereAGalleryDeclaresIt) {
+  auto& withoutGallery = MakeFader<FromHomeWindowFader>();
+  Signals().DeclareSignal<JigsawGalleryOpened>();
+  auto& withGallery = MakeFader<FromHomeWindowFader>();
+  Signals().Fire<FadeIn>();
+  Seconds(1.1);
+  Signals().Fire<JigsawGalleryOpened>();
+  Seconds(1.1);
+  EXPECT_FLOAT_EQ(withGallery.Alpha(), 0);
+  EXPECT_FLOAT_EQ(withoutGallery.Alpha(), 0.85f);
+}
+
 TEST_F(ScreenFadersTest, TheLevelCompletingFaderDarkensInASecondAndLightensInAThirdOfOne) {
   auto& fader = MakeFader<LevelCompletingFader>();
   Signals().Fire<LevelCompleting>();
