@@ -89,17 +89,8 @@ class ChallengesRun : public ::testing::Test {
         Container().Resolve<Corvath::Wallet::IWallet>()->GetAmountOf(Game::Coin::Instance()).Value());
   }
 
-  void Tap(engine::Vector2 at) {
-    host_->Input().Sink().PointerDown(at);
-    host_->Input().Sink().PointerUp(at);
-    testing::RunFrames(*host_, 3);
-  }
-  void TapUi(const std::string& pathEnd) {
-    std::optional<engine::Vector2> centre;
-    testing::RunUntil(
-        *host_, [&] { return (centre = testing::InteractableCentre(pathEnd)).has_value(); }, std::chrono::seconds(20));
-    if (centre) Tap(*centre);
-  }
+  void Tap(engine::Vector2 at) { testing::TapAt(*host_, at); }
+  void TapUi(const std::string& pathEnd) { testing::TapUiWhenReady(*host_, pathEnd); }
 
   // The bottles the dump shows, by index: their centres and how many cubes each holds. A completed bottle
   // may leave the dump.

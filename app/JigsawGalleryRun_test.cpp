@@ -89,17 +89,8 @@ class JigsawGalleryRun : public ::testing::TestWithParam<ScreenSize> {
     return window != nullptr && window->GetGameObject().ActiveInHierarchy() ? window : nullptr;
   }
 
-  void Tap(engine::Vector2 at) {
-    host_->Input().Sink().PointerDown(at);
-    host_->Input().Sink().PointerUp(at);
-    testing::RunFrames(*host_, 3);
-  }
-  void TapUi(const std::string& pathEnd) {
-    std::optional<engine::Vector2> centre;
-    testing::RunUntil(
-        *host_, [&] { return (centre = testing::InteractableCentre(pathEnd)).has_value(); }, std::chrono::seconds(20));
-    if (centre) Tap(*centre);
-  }
+  void Tap(engine::Vector2 at) { testing::TapAt(*host_, at); }
+  void TapUi(const std::string& pathEnd) { testing::TapUiWhenReady(*host_, pathEnd); }
   // The screen centre of the one tile with a tap target: the glowing one.
   static std::optional<engine::Vector2> GlowingTile() {
     for (const auto& entry : DumpUi()) {

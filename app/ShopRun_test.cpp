@@ -154,17 +154,8 @@ class ShopRun : public ::testing::TestWithParam<ScreenSize> {
     return window != nullptr && window->GetGameObject().ActiveInHierarchy() ? window : nullptr;
   }
 
-  void Tap(engine::Vector2 at) {
-    host_->Input().Sink().PointerDown(at);
-    host_->Input().Sink().PointerUp(at);
-    testing::RunFrames(*host_, 3);
-  }
-  void TapUi(const std::string& pathEnd) {
-    std::optional<engine::Vector2> centre;
-    testing::RunUntil(
-        *host_, [&] { return (centre = testing::InteractableCentre(pathEnd)).has_value(); }, std::chrono::seconds(20));
-    if (centre) Tap(*centre);
-  }
+  void Tap(engine::Vector2 at) { testing::TapAt(*host_, at); }
+  void TapUi(const std::string& pathEnd) { testing::TapUiWhenReady(*host_, pathEnd); }
   // Taps a control at the centre the dump gives for it, once it takes input.
   void TapOn(const engine::GameObject& control) {
     std::optional<engine::Vector2> centre;

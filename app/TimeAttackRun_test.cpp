@@ -65,17 +65,8 @@ class TimeAttackRun : public ::testing::Test {
     T* window = Container().Resolve<Corvath::Ui::UiBuilder>()->FindWindow<T>();
     return window != nullptr && window->GetGameObject().ActiveInHierarchy() ? window : nullptr;
   }
-  void Tap(engine::Vector2 at) {
-    host_->Input().Sink().PointerDown(at);
-    host_->Input().Sink().PointerUp(at);
-    testing::RunFrames(*host_, 3);
-  }
-  void TapUi(const std::string& pathEnd) {
-    std::optional<engine::Vector2> centre;
-    testing::RunUntil(
-        *host_, [&] { return (centre = testing::InteractableCentre(pathEnd)).has_value(); }, std::chrono::seconds(20));
-    if (centre) Tap(*centre);
-  }
+  void Tap(engine::Vector2 at) { testing::TapAt(*host_, at); }
+  void TapUi(const std::string& pathEnd) { testing::TapUiWhenReady(*host_, pathEnd); }
   // The dumped bottles' centres, by index.
   static std::vector<engine::Vector2> BottleCentres() {
     std::vector<std::pair<int, engine::Vector2>> found;

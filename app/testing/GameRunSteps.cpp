@@ -54,6 +54,18 @@ std::optional<engine::Vector2> FirstInteractableCentre(const std::vector<std::st
   return std::nullopt;
 }
 
+void TapAt(GameHost& host, engine::Vector2 at) {
+  host.Input().Sink().PointerDown(at);
+  host.Input().Sink().PointerUp(at);
+  RunFrames(host, 3);
+}
+
+void TapUiWhenReady(GameHost& host, const std::string& pathEnd) {
+  std::optional<engine::Vector2> centre;
+  RunUntil(host, [&] { return (centre = InteractableCentre(pathEnd)).has_value(); }, std::chrono::seconds(20));
+  if (centre) TapAt(host, *centre);
+}
+
 const std::vector<std::string>& SortModeEntryButtons() {
   static const std::vector<std::string> buttons = {"Home/SortButton", "GameStartTutorialView/InvisibleButton"};
   return buttons;

@@ -42,6 +42,12 @@ std::optional<engine::Vector2> InteractableCentre(const std::string& pathEnd);
 // The centre of the first of `pathEnds`, in their order, that is interactable in the dump.
 std::optional<engine::Vector2> FirstInteractableCentre(const std::vector<std::string>& pathEnds);
 
+// A player's tap at a screen point, with the frames it takes to be handled.
+void TapAt(GameHost& host, engine::Vector2 at);
+
+// Frames until the UI element whose path ends so takes input (20 s at most), then a tap at its centre.
+void TapUiWhenReady(GameHost& host, const std::string& pathEnd);
+
 // Where a player taps to go into the sort mode: the home page's Sort button or, when the game-start
 // tutorial came up over the home page first, its opening over that button (the tutorial leads there).
 const std::vector<std::string>& SortModeEntryButtons();
