@@ -6,18 +6,7 @@ namespace Game {
 
 void ChallengesProgressWindow::Start() {
   LevelProgressWindow::Start();
-  if (!signalBus_) return;
-  const auto fadeIn = [this] { Fader().FadeIn(); };
-  const auto fadeOut = [this] { Fader().FadeOut(); };
-  subscriptions_.push_back(signalBus_->Subscribe<LevelStarting>(fadeIn, Token()));
-  subscriptions_.push_back(signalBus_->Subscribe<LevelRestarted>(fadeIn, Token()));
-  subscriptions_.push_back(signalBus_->Subscribe<LevelCompleting>(fadeOut, Token()));
-  subscriptions_.push_back(signalBus_->Subscribe<LevelFailing>(fadeOut, Token()));
-}
-
-void ChallengesProgressWindow::OnDestroy() {
-  subscriptions_.clear();
-  LevelProgressWindow::OnDestroy();
+  FadeWithTheLevel([this]() -> Corvath::Ui::UiFader& { return Fader(); });
 }
 
 void ChallengeModeButtons::SetParts(GameMode mode, const std::vector<engine::GameObject*>& objects) {

@@ -17,19 +17,8 @@ namespace Game {
 // The heads-up window of challenge play ("UI/ChallengesProgressWindow"), opened in place of the mode's own:
 // the level number and the pause button. It fades in as a level starts or restarts and out as it ends.
 class ChallengesProgressWindow final : public LevelProgressWindow {
- public:
-  void Inject(std::shared_ptr<engine::SignalBus> signalBus) {
-    LevelProgressWindow::Inject(signalBus);
-    signalBus_ = std::move(signalBus);
-  }
-
  protected:
   void Start() override;
-  void OnDestroy() override;
-
- private:
-  std::shared_ptr<engine::SignalBus> signalBus_;
-  std::vector<engine::Subscription> subscriptions_;
 };
 
 // Shows its objects only while a challenge of its mode is played: the sort boosters' buttons of the

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/signals/SignalBus.h"
+#include "framework/Shared/Ui/UiFader.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/Views/LevelScreen/LevelNumber.h"
 
@@ -20,9 +23,13 @@ class LevelProgressWindow : public Corvath::Ui::Window {
   void Start() override;
   virtual void OnStarted();
   void OnDestroy() override;
+  // From Start: `fader` brings the window in as a level starts or restarts and takes it out as the level is won
+  // or lost.
+  void FadeWithTheLevel(std::function<Corvath::Ui::UiFader&()> fader);
 
  private:
   std::shared_ptr<engine::SignalBus> signalBus_;
+  std::vector<engine::Subscription> fades_;
   engine::WeakRef<LevelNumber> levelNumber_;
   engine::Subscription switchingToHome_;
   engine::Subscription levelStarted_;
