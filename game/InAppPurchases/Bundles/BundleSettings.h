@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/templates/JsonMath.h"
 #include "framework/configs/ConfigJson.h"
+#include "game/Shared/LevelFlow/CornerPlacement.h"
 
 namespace Game::InAppPurchases {
 
@@ -36,13 +37,8 @@ struct IapBundleProductsSettings {
   const IapBundleProductSettings* GetSettings(std::string_view id) const;
 };
 
-enum class Corner : std::int32_t { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
-
-// A button's offset from one corner of the canvas, in canvas units.
-struct GameViewElementPlacement {
-  Game::InAppPurchases::Corner Corner = Game::InAppPurchases::Corner::UpperLeft;
-  engine::Vector2 Position{};
-};
+using Game::Corner;
+using Game::GameViewElementPlacement;
 
 // Where the in-level bundle button may sit ("Settings/Iap").
 struct OpenBundleButtonPlacementSettings {
@@ -59,13 +55,8 @@ MORDANE_CONFIG_RECORD(IapBundleProductSettings, Id, BundleCounterTextColor, Bund
                       BundleBackgroundSprite, BundleHeaderSprite, BundleBoxImage, BundleShineSprite, DescriptionBgImage,
                       BundleWindowCloseSprite, BundleShopProductBackgroundSprite, NotificationTitle, NotificationText)
 MORDANE_CONFIG_RECORD(IapBundleProductsSettings, Bundles)
-MORDANE_CONFIG_RECORD(GameViewElementPlacement, Corner, Position)
 MORDANE_CONFIG_RECORD(OpenBundleButtonPlacementSettings, ButtonSize, ButtonOutline, OffsetFromMordaneCubeCenter,
                       OffsetFromSortBottleTop, SortPlacements, MordanePlacements)
 
 }  // namespace Game::InAppPurchases
 
-MORDANE_ENUM_NAMES(Game::InAppPurchases::Corner, {Game::InAppPurchases::Corner::UpperLeft, "UpperLeft"},
-                   {Game::InAppPurchases::Corner::UpperRight, "UpperRight"},
-                   {Game::InAppPurchases::Corner::LowerLeft, "LowerLeft"},
-                   {Game::InAppPurchases::Corner::LowerRight, "LowerRight"});

@@ -1,10 +1,10 @@
-// The in-level bundle button's corner: the first designer placement whose button leaves the level's
+// An in-level button's corner: the first designer placement whose button leaves the level's
 // outermost point of that corner free.
-#include "game/InAppPurchases/Bundles/BundleButtonPlacement.h"
+#include "game/Shared/LevelFlow/CornerPlacement.h"
 
 #include <gtest/gtest.h>
 
-namespace Game::InAppPurchases {
+namespace Game {
 namespace {
 
 const engine::Vector2 kCanvas{1080, 1920};
@@ -19,10 +19,10 @@ struct PlacementCase {
   Corner corner;
 };
 
-class BundleButtonPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+class CornerPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
 // The upper-right button spans x 330..530 and y 620..820 with its outline; the lower-right one y -820..-620.
-TEST_P(BundleButtonPlacementTest, TheFirstFreeCornerTakesTheButton) {
+TEST_P(CornerPlacementTest, TheFirstFreeCornerTakesTheButton) {
   const PlacementCase& c = GetParam();
   const auto chosen = ChoosePlacement(kPlacements, c.corners, kCanvas, kButton, 20);
   ASSERT_EQ(chosen.has_value(), c.position.has_value());
@@ -33,7 +33,7 @@ TEST_P(BundleButtonPlacementTest, TheFirstFreeCornerTakesTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BundleButtonPlacementTest,
+    Cases, CornerPlacementTest,
     ::testing::Values(
         PlacementCase{"AFreeFirstCornerIsTaken", {{Corner::UpperRight, {300, 600}}, {Corner::LowerRight, {300, -600}}},
                       engine::Vector2{430, 720}, Corner::UpperRight},
@@ -55,4 +55,4 @@ TEST(BundleButtonCentreTest, EachCornerMovesTheButtonInByHalfItsSize) {
 }
 
 }  // namespace
-}  // namespace Game::InAppPurchases
+}  // namespace Game

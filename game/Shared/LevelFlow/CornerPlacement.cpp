@@ -1,11 +1,11 @@
-#include "game/InAppPurchases/Bundles/BundleButtonPlacement.h"
+#include "game/Shared/LevelFlow/CornerPlacement.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "engine/core/Log.h"
 
-namespace Game::InAppPurchases {
+namespace Game {
 
 engine::Vector2 ButtonCentre(const GameViewElementPlacement& placement, engine::Vector2 canvasSize,
                              engine::Vector2 buttonSize) {
@@ -45,4 +45,4 @@ std::optional<ChosenPlacement> ChoosePlacement(const std::vector<GameViewElement
   return std::nullopt;
 }
 
-}  // namespace Game::InAppPurchases
+}  // namespace Game
