@@ -107,8 +107,12 @@ std::vector<float> SectorWeights(const RouletteProbabilityConfigs& configs, std:
     // A stored sector outside the wheel (an older or damaged save) has no weight to move.
     if (sector < 0 || sector >= sectors) continue;
     ApplyHistoryEntry(configs, sector, weights);
+    // One line per drawn sector of the whole history: a developer's trace, left out of release builds, where
+    // a long history would write thousands of lines at every spin.
+#ifdef MORDANE_DEVELOPMENT
     engine::Log::Debug("[Roulette] Step = " + std::to_string(step) + ". SelectedSector (from 0 to 7) = " +
                        std::to_string(sector) + ". NewSectorsProbabilities = [" + JoinForLog(weights) + "].");
+#endif
   }
   engine::Log::Info("[Roulette] LockedSectors (from 0 to 7) = [" + JoinForLog(locked) + "].");
   float lockedSum = 0;

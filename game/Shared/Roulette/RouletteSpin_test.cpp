@@ -60,7 +60,9 @@ TEST(RouletteSpinTest, AFreeSpinNeedsNoAdAndAPaidOneAWatchedAd) {
     EXPECT_EQ(advertiser->shownRewarded, c.adsShown) << c.name;
     EXPECT_EQ(result.has_value(), c.counted.has_value()) << c.name;
     ASSERT_EQ(rig.spins.size(), c.counted ? 1u : 0u) << c.name;
-    if (c.counted) EXPECT_EQ(rig.spins[0].SpinType, *c.counted) << c.name;
+    if (c.counted) {
+      EXPECT_EQ(rig.spins[0].SpinType, *c.counted) << c.name;
+    }
   }
 }
 
