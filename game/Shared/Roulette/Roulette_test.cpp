@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/resources/ResourceStore.h"
 #include "game/InGameEvents/DateTimeParser.h"
+#include "game/Shared/Roulette/RouletteDraw.h"
+#include "game/Shared/Roulette/RouletteSettings.h"
 #include "game/Shared/Roulette/testing/RouletteRig.h"
 
 namespace Game {
@@ -301,6 +305,71 @@ TEST(RouletteGiftsTest, ASkinIsAvailableWhileItsGroupHasAnItemNotBought) {
   b->bought = true;
   EXPECT_FALSE(cubes.IsAvailable());
   EXPECT_TRUE(rig.gifts[5]->IsAvailable());
+}
+
+TEST(RouletteSaveTest, TheRecordWritesSpinTypesByNameAndTheDayStartAsMonthDayYear) {
+  RouletteRig rig;
+  rig.StartDayAt(June15At(13, 45));
+  rig.roulette->UseSpin(SpinType::Free);
+  rig.roulette->UseSpin(SpinType::Rewarded);
+  const Corvath::Saves::Json json = rig.saver->Serialize();
+  EXPECT_EQ(json["UsedSpinsCounter"], Corvath::Saves::Json::parse(R"([{"SpinType": "Free", "Count": 1},
+                                                                      {"SpinType": "Rewarded", "Count": 1}])"));
+  EXPECT_EQ(json["LastTimerStartDateTime"], "06/15/2024 00:00:00");
+  EXPECT_EQ(json["SelectedSectors"].size(), 2u);
+  EXPECT_EQ(json["IsTutorialShown"], false);
+
+  const auto stored = Corvath::Saves::SaveJson::FromJson<RouletteSave>(Corvath::Saves::Json::parse(
+      R"({"UsedSpinsCounter": [{"SpinType": 1, "Count": 2}], "SelectedSectors": [4, 4],
+          "LastTimerStartDateTime": "06/15/2024 13:45:30"})"));
+  rig.saver->Deserialize(stored, {});
+  EXPECT_EQ(rig.saver->GetUsedSpinsNumber(SpinType::Rewarded), 2);
+  EXPECT_EQ(rig.saver->GetUsedSpinsNumber(SpinType::Free), 0);
+  EXPECT_EQ(rig.saver->LastTimerStartDateTime(), June15At(13, 45) + std::chrono::seconds(30));
+}
+
+TEST(RouletteSaveTest, AStoredDayStartThatDoesNotReadIsAnError) {
+  RouletteRig rig;
+  RouletteSave stored;
+  stored.LastTimerStartDateTime = "yesterday";
+  rig.saver->Deserialize(stored, {});
+  rig.network->now = June15At(10);
+  EXPECT_THROW(rig.signals->Fire<InitializeRoulette>(), std::invalid_argument);
+}
+
+// The packaged default texts as the configuration reads them: the shape the wheel expects.
+TEST(RouletteConfigsTest, ThePackagedTextsGiveEightSectorsOneFreeAndTwoRewardedSpins) {
+  const engine::ResourceStore store(engine::ResourceStore::PackagedRoot());
+  const auto read = [&store](const char* key, auto& target) {
+    Corvath::Configs::ReadJsonInto(nlohmann::json::parse(store.LoadText(std::string("Configs/") + key)), target);
+  };
+  RouletteConfigs configs;
+  read("roulette_main_configs", configs.MainConfigs);
+  read("roulette_spins", configs.Spins);
+  read("roulette_sectors_probabilities", configs.SectorsProbabilities);
+  read("roulette_gifts", configs.Gifts);
+  read("roulette_tutorial", configs.Tutorial);
+  EXPECT_TRUE(configs.MainConfigs.IsEnabled);
+  EXPECT_EQ(configs.MainConfigs.ResetTime, "00:00:00");
+  EXPECT_EQ(configs.MainConfigs.Timer, 24);
+  EXPECT_EQ(configs.Spins.GetMaxSpinsNumber(SpinType::Free), 1);
+  EXPECT_EQ(configs.Spins.GetMaxSpinsNumber(SpinType::Rewarded), 2);
+  EXPECT_TRUE(configs.Tutorial.ShowTutorial);
+  for (const char* mode : {"Mordane", "Sort", "TimeAttack", "Challenges"}) {
+    EXPECT_TRUE(configs.IsModeLevelPassed(mode, 10)) << mode;
+  }
+  ASSERT_EQ(configs.Gifts.GiftsList.size(), 8u);
+  std::set<RouletteGiftType> kinds;
+  for (const RouletteGiftsData& gift : configs.Gifts.GiftsList) kinds.insert(gift.GiftType);
+  EXPECT_EQ(kinds.size(), 8u);
+  for (std::int32_t spin = 0; spin < 5; ++spin) {
+    EXPECT_EQ(RouletteDraw::SectorWeights(configs.SectorsProbabilities, spin, {2, 6, 7, 3}, {}).size(), 8u);
+  }
+  const auto settings = store.LoadSettings<RouletteSettings>("Settings/Roulette/RouletteSettings");
+  for (const RouletteGiftType kind : kinds) EXPECT_FALSE(settings.IconOf(kind).empty());
+  const auto placement =
+      store.LoadSettings<OpenRouletteButtonPlacementSettings>("Settings/Roulette/OpenRouletteButtonPlacementSettings");
+  EXPECT_EQ(placement.SortGamePlacements.size(), 4u);
 }
 
 TEST(RouletteConfigsTest, ExcludedLevelsPerModeIgnoringCase) {
