@@ -47,13 +47,15 @@ struct DayStartCase {
 TEST(RouletteDayTest, ANewDayStartsAtTodaysResetTimeOrATimerEarlierWhileThatLiesAhead) {
   for (const DayStartCase& c :
        {DayStartCase{"00:00:00", 24, June15At(0)}, DayStartCase{"12:00:00", 24, June15At(12) - std::chrono::hours(24)},
-        DayStartCase{"12:00:00", 12, June15At(0)},
+        DayStartCase{"12:00:00", 12, June15At(0)}, DayStartCase{"00:00:00", 12, June15At(0)},
+        DayStartCase{"00:00:00", 4, June15At(8)}, DayStartCase{"12:00:00", 48, June15At(12) - std::chrono::hours(48)},
         DayStartCase{"09:30:15", 24, June15At(9, 30) + std::chrono::seconds(15)}}) {
     EXPECT_EQ(RouletteDraw::DayStartFor(June15At(10), c.resetTime, c.timer), c.start) << c.resetTime << " " << c.timer;
   }
   for (const char* bad : {"12:00", "", "a:b:c", "1:2:3:4", "12::00", "1:2:3 "}) {
     EXPECT_THROW(RouletteDraw::DayStartFor(June15At(10), bad, 24), std::invalid_argument) << bad;
   }
+  EXPECT_THROW(RouletteDraw::DayStartFor(June15At(10), "00:00:00", 0), std::invalid_argument);
 }
 
 // Four sectors of classes Low, Medium, High, Low with multipliers 1, 0.5 and 0.25.

@@ -56,6 +56,8 @@ TEST(RouletteDayEvaluationTest, TheCountDownRunsUntilTheStoredDayGoesStale) {
            CountDownCase{"timer 48", "00:00:00", 48, "06/14/2024 00:00:00", "06/14/2024 00:00:00", 14 * 3600},
            // A half-day timer ends the day 12 h after its start, not 24 h.
            CountDownCase{"timer 12", "00:00:00", 12, "", "06/15/2024 00:00:00", 2 * 3600},
+           // Evaluated past the first four hours twice over, the day starts at the third step, not stale at once.
+           CountDownCase{"timer 4", "00:00:00", 4, "", "06/15/2024 08:00:00", 2 * 3600},
        }) {
     RouletteRig rig(ResetAt(c.resetTime, c.timer));
     RouletteSave stored;
