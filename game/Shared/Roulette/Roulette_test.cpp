@@ -231,6 +231,8 @@ TEST(RouletteCustomProbsTest, ForcedWeightsReplaceHistoryAndLocks) {
   for (int spin = 0; spin < 20; ++spin) EXPECT_EQ(rig.roulette->UseSpin(SpinType::Rewarded).Sector, 0);
   rig.roulette->SetCustomProbs(std::vector<float>{0, 0, 1});
   EXPECT_EQ(rig.roulette->UseSpin(SpinType::Rewarded).Sector, 2) << "a shorter list leaves the rest no chance";
+  rig.roulette->SetCustomProbs(std::vector<float>{0, 0, 0, 0, 0, 0, 0, 0, 5});
+  EXPECT_EQ(rig.roulette->UseSpin(SpinType::Rewarded).Sector, 0) << "a weight past the wheel is dropped";
   rig.roulette->SetCustomProbs(std::vector<float>{});
   EXPECT_NE(rig.roulette->UseSpin(SpinType::Rewarded).Sector, 2) << "an empty list: the computed weights again";
 }
