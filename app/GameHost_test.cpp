@@ -67,6 +67,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.JigsawPuzzle, Game.Mordane.TimeAttack, "
                        "Game.Mordane.Sort, "
+                       "Roulette, "
                        "Game.Mordane.Shapes, Game.Mordane.InGameEvents, Game.Mordane.DailyEvent, Game.Mordane.Challenges</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
