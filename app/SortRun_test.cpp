@@ -28,6 +28,7 @@
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawPuzzleChipProvider.h"
 #include "game/JigsawPuzzle/JigsawSaver.h"
 #include "game/JigsawPuzzle/JigsawTutorialStatus.h"
@@ -1043,6 +1044,31 @@ TEST_F(SortJigsawTutorialRun, ADeclinedStageBoxOnTheTutorialLevelLeadsToTheGalle
   testing::RunUntil(*host_, [&] { return LevelNumberShown() == 2 && !BottlesIn(DumpUi()).empty(); },
                     std::chrono::seconds(30));
   EXPECT_EQ(wallet->ChipsCount(), 0);
+}
+
+// The rank system on: the first win's rank-up box opens, and once it has the hand points at the gift-box
+// window's gallery button while the claim stays off; the tap leads to the gallery and gives no chip.
+class SortGiftBoxJigsawTutorialRun : public SortJigsawTutorialRun {
+ protected:
+  void SetUp() override { SortRun::SetUp(); }
+};
+
+TEST_F(SortGiftBoxJigsawTutorialRun, TheRankUpBoxOpensThenTheGalleryButtonLeadsToTheGalleryWithoutAChip) {
+  StartFirstLevel();
+  Win();
+  testing::RunUntil(*host_, [&] { return Shown("GiftBoxWindow/JigsawTutorial/Hand"); }, std::chrono::seconds(30));
+  testing::RunFrames(*host_, 6 * testing::kTestFps);  // the box's gifts shown and granted, its buttons back
+  EXPECT_FALSE(UiCentre("GiftBoxWindow/Panel/RankBox/Buttons/ClaimButton").has_value());
+  auto* wallet = Container().Resolve<Game::IJigsawPuzzleChipProvider>().get();
+  const std::int32_t chips = wallet->ChipsCount();
+
+  TapUi("GiftBoxWindow/Panel/JigsawButtons/GalleryButton");
+  EXPECT_TRUE(Container().Resolve<Game::JigsawTutorialStatus>()->GiftBoxJigsawTutorialShown());
+  EXPECT_FALSE(Container().Resolve<Game::JigsawSaver>()->CurrentSave().IsTutorialPassed);
+  testing::RunUntil(*host_, [&] { return Container().Resolve<Game::JigsawGallery>()->Active(); },
+                    std::chrono::seconds(30));
+  EXPECT_EQ(Window<Game::GiftBoxWindow>(), nullptr);
+  EXPECT_EQ(wallet->ChipsCount(), chips);
 }
 
 }  // namespace app
