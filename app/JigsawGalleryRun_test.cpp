@@ -1,8 +1,9 @@
 // The jigsaw gallery played in process at both phone sizes, from a wallet of nine chips: the Gallery tab shows
 // the first picture, each tap on the glowing tile opens it and the next one glows, the last tile shows the whole
 // picture and brings the jigsaw gift box, whose claim scrolls the row to the second picture. The save keeps the
-// first picture passed and the second current, and the next run shows them so. Taps land where the UI dump
-// shows the tab, the glowing tile and the claim button.
+// first picture passed and the second current, and the next run shows them so. From three chips the page shows
+// the first picture's progress, and a long swipe the second picture under its cover. Taps land where the UI
+// dump shows the tab, the glowing tile and the claim button.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
 #include "engine/io/testing/TempDir.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Scripts/Context/Provider.h"
@@ -26,6 +28,7 @@
 #include "game/JigsawPuzzle/JigsawSave.h"
 #include "game/JigsawPuzzle/JigsawSignals.h"
 #include "game/JigsawPuzzle/PuzzleScroller.h"
+#include "game/JigsawPuzzle/Views/JigsawPageViews.h"
 #include "game/Shared/Views/GiftBox/JigsawGalleryGiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/testing/StoredRecord.h"
@@ -47,10 +50,11 @@ class JigsawGalleryRun : public ::testing::TestWithParam<ScreenSize> {
     overlay_.Write(
         "Configs/tutorials_config.json",
         R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false}})");
-    data_.Write("preferences.json", R"({"local:StoredChipsCount": "9"})");
+    data_.Write("preferences.json", std::string(R"({"local:StoredChipsCount": ")") + StoredChips() + "\"}");
     Start();
   }
   void TearDown() override { Stop(); }
+  virtual const char* StoredChips() const { return "9"; }
 
   void Start() {
     Options options = testing::RunOptions(data_.Path(), overlay_.Path());
@@ -180,6 +184,77 @@ TEST_P(JigsawGalleryRun, TheLastTileCompletesThePictureAndTheClaimMovesOnToTheNe
   OpenGallery();
   ExpectFirstPassedSecondCurrent();
 }
+
+// From three chips: the first picture covered but for its glowing tile, with its name, a dot per picture and
+// "0/9"; the tile's tap makes it "1/9" for a chip; a long swipe brings the second picture in under its cover and
+// fades the progress panel away.
+class JigsawGalleryThreeChipsRun : public JigsawGalleryRun {
+ protected:
+  const char* StoredChips() const override { return "3"; }
+  static std::optional<nlohmann::json> UiEntry(const std::string& pathEnd) {
+    for (const auto& entry : DumpUi()) {
+      if (std::string(entry["path"]).ends_with(pathEnd)) return entry;
+    }
+    return std::nullopt;
+  }
+  static std::string UiText(const std::string& pathEnd) {
+    const std::optional<nlohmann::json> entry = UiEntry(pathEnd);
+    return entry && (*entry)["text"].is_string() ? std::string((*entry)["text"]) : std::string();
+  }
+  static std::size_t Dots() {
+    std::size_t dots = 0;
+    for (const auto& entry : DumpUi()) dots += std::string(entry["path"]).ends_with("JigsawGalleryViews/Dots/Dot");
+    return dots;
+  }
+  // A player's long swipe from right to left across the middle of the screen.
+  void SwipeLeft() {
+    const auto width = static_cast<float>(GetParam().width);
+    const float y = static_cast<float>(GetParam().height) * 0.45f;
+    host_->Input().Sink().PointerDown({width * 0.88f, y});
+    for (int step = 1; step <= 10; ++step) {
+      host_->Input().Sink().PointerMove({width * (0.88f - 0.076f * static_cast<float>(step)), y});
+      testing::RunFrames(*host_, 1);
+    }
+    host_->Input().Sink().PointerUp({width * 0.12f, y});
+    testing::RunFrames(*host_, 3);
+  }
+  float PanelAlpha() {
+    Game::JigsawPanel* panel = Container().Resolve<Corvath::Core::IProvider<Game::JigsawPanel>>()->Instance();
+    return panel->GetGameObject().GetComponent<engine::CanvasGroup>()->Alpha();
+  }
+};
+
+TEST_P(JigsawGalleryThreeChipsRun, TheFirstPictureShowsItsProgressAndALongSwipeShowsTheSecondUnderItsCover) {
+  OpenGallery();
+  const std::vector<Game::JigsawPuzzleParent*> puzzles = Puzzles();
+  ASSERT_GE(puzzles.size(), 3u);
+  EXPECT_EQ(UiText("JigsawGalleryViews/Name"), puzzles[0]->Name);
+  EXPECT_FALSE(puzzles[0]->Name.empty());
+  EXPECT_EQ(Dots(), puzzles.size());
+  EXPECT_EQ(UiText("Panel/Bar/Counter"), "0/9");
+  EXPECT_TRUE(GlowingTile().has_value());
+
+  OpenGlowingTile();
+  testing::RunFrames(*host_, testing::kTestFps);
+  EXPECT_EQ(UiText("Panel/Bar/Counter"), "1/9");
+  EXPECT_EQ(Chips(), 2);
+  EXPECT_FLOAT_EQ(PanelAlpha(), 1.0f);
+
+  SwipeLeft();
+  testing::RunUntil(*host_, [&] { return PuzzleInView() == puzzles[1]; }, std::chrono::seconds(5));
+  testing::RunFrames(*host_, testing::kTestFps);
+  ASSERT_NE(puzzles[1]->Overlay.root, nullptr);
+  EXPECT_TRUE(puzzles[1]->Overlay.root->ActiveInHierarchy());
+  EXPECT_EQ(puzzles[1]->State, Game::PuzzleState::NotPassed);
+  EXPECT_FLOAT_EQ(PanelAlpha(), 0.0f);
+  EXPECT_EQ(Chips(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, JigsawGalleryThreeChipsRun,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{720, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, JigsawGalleryRun, ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{720, 1280}),
                          [](const auto& info) {

@@ -28,7 +28,9 @@
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawPuzzleChipProvider.h"
+#include "game/JigsawPuzzle/JigsawSaver.h"
 #include "game/JigsawPuzzle/JigsawTutorialStatus.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawGalleryTutorial.h"
 #include "game/Shared/GiftBox/GiftBoxSave.h"
@@ -1013,6 +1015,60 @@ TEST_F(SortJigsawTutorialRun, TheWonLevelLeadsToTheGalleryWithAChipAndTheOpenedT
                     std::chrono::seconds(30));
   EXPECT_EQ(wallet->ChipsCount(), 0);
   EXPECT_EQ(Window<Game::JigsawGalleryTutorial>(), nullptr);
+}
+
+// A stage goal reached on the tutorial level, rank system off and an empty wallet: declining the stage box does
+// not close the gift-box window; its gallery button comes with the hand, gives a chip and opens the gallery over
+// the glowing tile, and the opened tile leads back to the sort level.
+TEST_F(SortJigsawTutorialRun, ADeclinedStageBoxOnTheTutorialLevelLeadsToTheGalleryWithAChip) {
+  Container().Resolve<Game::SortStageProgressSaver>()->CurrentSave().CurrentGoal = 2;  // the goal at level 1
+  StartFirstLevel();
+  Win();
+  testing::RunUntil(*host_, [this] { return Window<Game::GiftBoxWindow>() != nullptr; }, std::chrono::seconds(20));
+  TapUi("GiftBoxWindow/Panel/StageBox/Buttons/DeclineButton");
+  testing::RunUntil(*host_, [&] { return Shown("GiftBoxWindow/JigsawTutorial/Hand"); }, std::chrono::seconds(20));
+  auto* wallet = Container().Resolve<Game::IJigsawPuzzleChipProvider>().get();
+  EXPECT_EQ(wallet->ChipsCount(), 0);
+  EXPECT_NE(Window<Game::GiftBoxWindow>(), nullptr);
+  EXPECT_TRUE(Shown("GiftBoxWindow/Panel/StageBox/Title"));  // the declined box stays under the hand
+
+  TapUi("GiftBoxWindow/Panel/JigsawButtons/GalleryButton");
+  EXPECT_EQ(wallet->ChipsCount(), 1);
+  EXPECT_TRUE(Container().Resolve<Game::JigsawTutorialStatus>()->GiftBoxJigsawTutorialShown());
+  EXPECT_TRUE(Container().Resolve<Game::JigsawSaver>()->CurrentSave().IsTutorialPassed);
+  testing::RunUntil(*host_, [&] { return Shown("JigsawGalleryTutorial/Hand") && GlowingTile().has_value(); },
+                    std::chrono::seconds(30));
+  EXPECT_EQ(Window<Game::GiftBoxWindow>(), nullptr);
+
+  Tap(*GlowingTile());
+  testing::RunUntil(*host_, [&] { return LevelNumberShown() == 2 && !BottlesIn(DumpUi()).empty(); },
+                    std::chrono::seconds(30));
+  EXPECT_EQ(wallet->ChipsCount(), 0);
+}
+
+// The rank system on: the first win's rank-up box opens, and once it has the hand points at the gift-box
+// window's gallery button while the claim stays off; the tap leads to the gallery and gives no chip.
+class SortGiftBoxJigsawTutorialRun : public SortJigsawTutorialRun {
+ protected:
+  void SetUp() override { SortRun::SetUp(); }
+};
+
+TEST_F(SortGiftBoxJigsawTutorialRun, TheRankUpBoxOpensThenTheGalleryButtonLeadsToTheGalleryWithoutAChip) {
+  StartFirstLevel();
+  Win();
+  testing::RunUntil(*host_, [&] { return Shown("GiftBoxWindow/JigsawTutorial/Hand"); }, std::chrono::seconds(30));
+  testing::RunFrames(*host_, 6 * testing::kTestFps);  // the box's gifts shown and granted, its buttons back
+  EXPECT_FALSE(UiCentre("GiftBoxWindow/Panel/RankBox/Buttons/ClaimButton").has_value());
+  auto* wallet = Container().Resolve<Game::IJigsawPuzzleChipProvider>().get();
+  const std::int32_t chips = wallet->ChipsCount();
+
+  TapUi("GiftBoxWindow/Panel/JigsawButtons/GalleryButton");
+  EXPECT_TRUE(Container().Resolve<Game::JigsawTutorialStatus>()->GiftBoxJigsawTutorialShown());
+  EXPECT_FALSE(Container().Resolve<Game::JigsawSaver>()->CurrentSave().IsTutorialPassed);
+  testing::RunUntil(*host_, [&] { return Container().Resolve<Game::JigsawGallery>()->Active(); },
+                    std::chrono::seconds(30));
+  EXPECT_EQ(Window<Game::GiftBoxWindow>(), nullptr);
+  EXPECT_EQ(wallet->ChipsCount(), chips);
 }
 
 }  // namespace app

@@ -132,6 +132,10 @@ void JigsawPuzzleInstaller::BindViewsAndOffer() {
   container.Bind<Provider<JigsawPanel>, IProvider<JigsawPanel>, IRegistry<JigsawPanel>>()
       .To<Provider<JigsawPanel>>()
       .AsSingle();
+  container.Bind<Provider<JigsawGalleryGlobalFader>, IProvider<JigsawGalleryGlobalFader>,
+                 IRegistry<JigsawGalleryGlobalFader>>()
+      .To<Provider<JigsawGalleryGlobalFader>>()
+      .AsSingle();
   container.Bind<IJigsawHudPanelSource>().To<JigsawPanelSource>().AsSingle();
   container.Bind<JigsawChipsAdProposalTimer>().AsSingle();
   container.Bind<JigsawChipsAdProposalController>().AsSingle();

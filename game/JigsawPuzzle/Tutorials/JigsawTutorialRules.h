@@ -11,9 +11,9 @@
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/GameMode.h"
 #include "game/Shared/IChallengesLevelProvider.h"
+#include "game/Shared/IGreenGiftBoxJigsawTutorial.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Rank/RankSystem.h"
-#include "game/Shared/TutorialsSystem/IGreenGiftBoxJigsawTutorial.h"
 
 namespace Game {
 

@@ -26,6 +26,20 @@ void ConfigureLevelCompletedJigsawView(LevelCompletedJigsawTutorialView& view, c
   view.homeButton = TemplateProperties::ComponentAt<engine::Button>(p, "homeButton", c);
 }
 
+void ConfigureGiftBoxJigsawView(GiftBoxJigsawTutorialView& view, const json& p, const TemplateContext& c) {
+  ConfigureLevelEndJigsawView(view, p, c);
+  view.claimButton = TemplateProperties::ComponentAt<engine::Button>(p, "claimButton", c);
+  view.fadeAnimation = TemplateProperties::ComponentAt<AlphaFader>(p, "fadeAnimation", c);
+}
+
+void ConfigureGreenGiftBoxJigsawView(GreenGiftBoxJigsawTutorialView& view, const json& p, const TemplateContext& c) {
+  ConfigureLevelEndJigsawView(view, p, c);
+  view.continueButton = TemplateProperties::ComponentAt<engine::Button>(p, "continueButton", c);
+  view.loseItButton = TemplateProperties::ComponentAt<engine::Button>(p, "loseItButton", c);
+  view.getBoxButton = TemplateProperties::ComponentAt<engine::Button>(p, "getBoxButton", c);
+  view.buttonsFader = TemplateProperties::ComponentAt<AlphaFader>(p, "buttonsFader", c);
+}
+
 void ConfigureJigsawGalleryTutorial(JigsawGalleryTutorial& window, const json& p, const TemplateContext& c) {
   window.tutorialWindowFader = TemplateProperties::ComponentAt<AlphaFader>(p, "tutorialWindowFader", c);
   window.handAnimation = TemplateProperties::ComponentAt<ClickingHandAnimation>(p, "handAnimation", c);
@@ -40,6 +54,10 @@ void ConfigureJigsawGalleryTutorial(JigsawGalleryTutorial& window, const json& p
 void RegisterJigsawTutorialTemplates(engine::ComponentRegistry& registry) {
   Corvath::Ui::UiTemplateTypes::RegisterInjected<LevelCompletedJigsawTutorialView>(
       registry, "LevelCompletedJigsawTutorialView", ConfigureLevelCompletedJigsawView);
+  Corvath::Ui::UiTemplateTypes::RegisterInjected<GiftBoxJigsawTutorialView>(registry, "GiftBoxJigsawTutorialView",
+                                                                           ConfigureGiftBoxJigsawView);
+  Corvath::Ui::UiTemplateTypes::RegisterInjected<GreenGiftBoxJigsawTutorialView>(
+      registry, "GreenGiftBoxJigsawTutorialView", ConfigureGreenGiftBoxJigsawView);
   Corvath::Ui::UiTemplateTypes::RegisterWindow<JigsawGalleryTutorial>(registry, "JigsawGalleryTutorial",
                                                                        ConfigureJigsawGalleryTutorial);
 }

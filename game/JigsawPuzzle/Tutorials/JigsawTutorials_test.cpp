@@ -11,6 +11,8 @@
 
 #include "engine/io/AsyncFileWriter.h"
 #include "engine/io/testing/TempDir.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/Game/Flow/FlowSignals.h"
@@ -21,6 +23,7 @@
 #include "game/JigsawPuzzle/Tutorials/JigsawTutorialRules.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawTutorialSignals.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawTutorialTemplateTypes.h"
+#include "game/JigsawPuzzle/Tutorials/LevelEndJigsawTutorialViews.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialTemplateTypes.h"
 #include "game/Shared/TutorialsSystem/testing/HomeTutorialsApp.h"
@@ -189,6 +192,38 @@ INSTANTIATE_TEST_SUITE_P(
                   [](JigsawTutorialRig& r) { r.status->SetJigsawGalleryTutorialShown(true); }, false}),
     [](const ::testing::TestParamInfo<GreenCase>& info) { return std::string(info.param.name); });
 
+class PlainGiftBoxDue : public ::testing::TestWithParam<DueCase> {};
+
+// The plain gift-box window follows the flags and its switch alone: wallet, record, rank and level aside.
+TEST_P(PlainGiftBoxDue, FollowsTheStepsAndTheSwitchOnly) {
+  JigsawTutorialRig rig(std::make_shared<engine::SignalBus>());
+  GetParam().arrange(rig);
+  EXPECT_EQ(rig.rules->GiftBoxStepDue(), GetParam().due);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainGiftBoxDue,
+    ::testing::Values(
+        DueCase{"NothingSeen", [](JigsawTutorialRig&) {}, true},
+        DueCase{"WithChipsBelowTheLevelRankOnAndATileOpened",
+                [](JigsawTutorialRig& r) {
+                  r.wallet->SetChipsCount(4);
+                  r.levels->levelNumber = 1;
+                  r.rank->active = true;
+                  r.saver->CurrentSave().GalleryState.PuzzlesModels =
+                      std::vector<PuzzleModel>{{0, {4}, PuzzleState::Current}};
+                },
+                true},
+        DueCase{"StepOneShown", [](JigsawTutorialRig& r) { r.status->SetGiftBoxJigsawTutorialShown(true); }, false},
+        DueCase{"GalleryStepStarted", [](JigsawTutorialRig& r) { r.status->SetJigsawGalleryTutorialShown(true); },
+                false},
+        DueCase{"SwitchedOff",
+                [](JigsawTutorialRig& r) {
+                  r.configs->TutorialsConfig.jigsawTutorialConfig.isGiftBoxTutorialEnabled = false;
+                },
+                false}),
+    [](const ::testing::TestParamInfo<DueCase>& info) { return std::string(info.param.name); });
+
 TEST(JigsawTutorialConfigTest, AModeReadsItsFirstEntryAndAMissingOneIsOffAtMinusOne) {
   JigsawTutorialConfig config;
   config.ModeJigsawConfigs = {{ChallengeRuleMode::Sort, true, 5}, {ChallengeRuleMode::Sort, false, 9}};
@@ -234,6 +269,101 @@ TEST_F(JigsawStepOneCompletion, ThePlainGiftBoxGivesNothingAndLeavesTheRecord) {
   EXPECT_FALSE(rig_.saver->CurrentSave().IsTutorialPassed);
   EXPECT_TRUE(rig_.status->GiftBoxJigsawTutorialShown());
   EXPECT_THAT(ended_steps_, ElementsAre("1 Completed"));
+}
+
+// The gift-box window's two step-1 views over buttons of their own (no spot or hand: the step starts at once).
+class GiftBoxJigsawViewsTest : public ::testing::Test {
+ protected:
+  GiftBoxJigsawViewsTest() {
+    rig_.Declare<TryStartGreenGiftBoxJigsawTutorial, GiftBoxWindowAnimationSequenceFinished>();
+    app_.Subscribe<GiftBoxJigsawTutorialStarted>([this](const GiftBoxJigsawTutorialStarted& s) {
+      app_.trace.push_back("Started " + std::to_string(s.Step));
+    });
+    app_.Subscribe<GiftBoxJigsawTutorialEnded>([this](const GiftBoxJigsawTutorialEnded& e) {
+      app_.trace.push_back("Ended " + std::to_string(e.Step) + " " + e.Result);
+    });
+    engine::GameObject& group = engine::GameObject::CreateWith<engine::RectTransform>("JigsawButtons");
+    group.AddComponent<engine::CanvasGroup>();
+    fader_ = &group.AddComponent<AlphaFader>();
+    group.SetActive(false);
+  }
+  static engine::Button* MakeButton(const char* name) {
+    return &engine::GameObject::CreateWith<engine::RectTransform>(name).AddComponent<engine::Button>();
+  }
+  template <class View>
+  View& MakeView(std::function<void(View&)> parts) {
+    engine::GameObject& object = engine::GameObject::CreateWith<engine::RectTransform>("View");
+    object.SetActive(false);
+    auto& view = object.AddComponent<View>();
+    view.jigsawGalleryButton = engine::MakeWeak(gallery_);
+    parts(view);
+    view.Inject(rig_.signals, rig_.rules, applicationEvents_, {});
+    object.SetActive(true);
+    app_.Engine().Frame();
+    return view;
+  }
+  bool ButtonsShown() const { return fader_->GetGameObject().ActiveSelf(); }
+
+  testing::WindowTestApp app_{std::initializer_list<const char*>{}};
+  JigsawTutorialRig rig_{app_.Container().Resolve<engine::SignalBus>()};
+  std::shared_ptr<testing::TestApplicationEvents> applicationEvents_ =
+      std::make_shared<testing::TestApplicationEvents>();
+  engine::Button* gallery_ = MakeButton("GalleryButton");
+  AlphaFader* fader_ = nullptr;
+};
+
+TEST_F(GiftBoxJigsawViewsTest, TheGreenViewWaitsForTheHeldClosingThenStopsTheBoxAndGivesAnEmptyWalletAChip) {
+  engine::Button* continueButton = MakeButton("Continue");
+  engine::Button* loseIt = MakeButton("LoseIt");
+  engine::Button* getBox = MakeButton("GetBox");
+  MakeView<GreenGiftBoxJigsawTutorialView>([&](GreenGiftBoxJigsawTutorialView& view) {
+    view.continueButton = engine::MakeWeak(continueButton);
+    view.loseItButton = engine::MakeWeak(loseIt);
+    view.getBoxButton = engine::MakeWeak(getBox);
+    view.buttonsFader = engine::MakeWeak(fader_);
+  });
+  EXPECT_FALSE(continueButton->IsInteractable());
+  EXPECT_FALSE(gallery_->IsInteractable());
+  EXPECT_FALSE(ButtonsShown());
+  EXPECT_TRUE(app_.trace.empty());
+
+  app_.Signals().Fire<TryStartGreenGiftBoxJigsawTutorial>();
+  app_.Signals().Fire<TryStartGreenGiftBoxJigsawTutorial>();
+  EXPECT_FALSE(loseIt->IsInteractable());
+  EXPECT_FALSE(getBox->IsInteractable());
+  EXPECT_FALSE(continueButton->IsInteractable());
+  EXPECT_TRUE(gallery_->IsInteractable());
+  EXPECT_TRUE(ButtonsShown());
+
+  gallery_->Press();
+  EXPECT_EQ(rig_.wallet->ChipsCount(), 1);
+  EXPECT_TRUE(rig_.saver->CurrentSave().IsTutorialPassed);
+  EXPECT_TRUE(rig_.status->GiftBoxJigsawTutorialShown());
+  EXPECT_THAT(app_.trace, ElementsAre("Started 1", "Ended 1 Completed"));
+}
+
+TEST_F(GiftBoxJigsawViewsTest, ThePlainViewStartsWhenTheBoxesHaveOpenedAndKeepsTheClaimOffWithoutAChip) {
+  rig_.wallet->SetChipsCount(2);
+  engine::Button* claim = MakeButton("Claim");
+  MakeView<GiftBoxJigsawTutorialView>([&](GiftBoxJigsawTutorialView& view) {
+    view.claimButton = engine::MakeWeak(claim);
+    view.fadeAnimation = engine::MakeWeak(fader_);
+  });
+  EXPECT_FALSE(gallery_->IsInteractable());
+
+  app_.Signals().Fire<GiftBoxWindowAnimationSequenceFinished>();
+  EXPECT_FALSE(claim->IsInteractable());
+  EXPECT_TRUE(gallery_->IsInteractable());
+  EXPECT_TRUE(ButtonsShown());
+  claim->SetInteractable(true);  // the box's buttons come back once its gifts have shown
+  app_.Engine().Frame();
+  EXPECT_FALSE(claim->IsInteractable());
+
+  gallery_->Press();
+  EXPECT_EQ(rig_.wallet->ChipsCount(), 2);
+  EXPECT_FALSE(rig_.saver->CurrentSave().IsTutorialPassed);
+  EXPECT_TRUE(rig_.status->GiftBoxJigsawTutorialShown());
+  EXPECT_THAT(app_.trace, ElementsAre("Started 1", "Ended 1 Completed"));
 }
 
 // The gallery step's window over a tile of its own, on the real template.

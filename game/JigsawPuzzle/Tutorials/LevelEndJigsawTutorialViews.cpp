@@ -68,6 +68,19 @@ void LevelEndJigsawTutorialView::TutorialFinished() {
   SetShown(clickingHand.Get(), false);
 }
 
+bool LevelEndJigsawTutorialView::SpotTaken() const {
+  const InvertedUiMask* spot = mask.Get();
+  return !tutorialStarted_ && spot != nullptr && spot->GetGameObject().ActiveSelf();
+}
+
+void LevelEndJigsawTutorialView::RevealGalleryButton(const engine::WeakRef<AlphaFader>& fader) {
+  if (AlphaFader* found = fader.Get()) {
+    SetShown(found, true);
+    found->FadeIn();
+  }
+  SetInteractable(jigsawGalleryButton, true);
+}
+
 void LevelEndJigsawTutorialView::HideBanner() {
   if (mrec_) mrec_->HideBanner();
 }
@@ -101,6 +114,47 @@ void LevelCompletedJigsawTutorialView::OnStart() {
 }
 
 void LevelCompletedJigsawTutorialView::OnDestroy() {
+  tryStart_.Reset();
+  LevelEndJigsawTutorialView::OnDestroy();
+}
+
+void GiftBoxJigsawTutorialView::OnStart() {
+  SetInteractable(jigsawGalleryButton, false);
+  animationsEnded_ = Signals().Subscribe<GiftBoxWindowAnimationSequenceFinished>([this] { Begin(); }, Token());
+}
+
+void GiftBoxJigsawTutorialView::Begin() {
+  if (TutorialStarted() || SpotTaken() || !Rules().GiftBoxStepDue()) return;
+  StartTutorial();
+  SetInteractable(claimButton, false);
+  RevealGalleryButton(fadeAnimation);
+}
+
+void GiftBoxJigsawTutorialView::LateUpdate() {
+  if (TutorialStarted()) SetInteractable(claimButton, false);
+}
+
+void GiftBoxJigsawTutorialView::OnDestroy() {
+  animationsEnded_.Reset();
+  LevelEndJigsawTutorialView::OnDestroy();
+}
+
+void GreenGiftBoxJigsawTutorialView::OnStart() {
+  SetInteractable(continueButton, false);
+  SetInteractable(jigsawGalleryButton, false);
+  tryStart_ = Signals().Subscribe<TryStartGreenGiftBoxJigsawTutorial>([this] { Begin(); }, Token());
+}
+
+void GreenGiftBoxJigsawTutorialView::Begin() {
+  if (TutorialStarted() || SpotTaken()) return;
+  HideBanner();
+  SetInteractable(loseItButton, false);
+  SetInteractable(getBoxButton, false);
+  RevealGalleryButton(buttonsFader);
+  StartTutorial();
+}
+
+void GreenGiftBoxJigsawTutorialView::OnDestroy() {
   tryStart_.Reset();
   LevelEndJigsawTutorialView::OnDestroy();
 }

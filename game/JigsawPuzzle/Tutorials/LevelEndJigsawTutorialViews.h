@@ -14,6 +14,7 @@
 #include "game/JigsawPuzzle/Tutorials/JigsawTutorialRules.h"
 #include "game/Shared/ILevelEndMrec.h"
 #include "game/Shared/TutorialsSystem/ClickingHandAnimation.h"
+#include "game/Shared/Views/Effects/ShellEffects.h"
 #include "game/Shared/Views/Helpers/ViewHelpers.h"
 
 namespace Game {
@@ -45,6 +46,10 @@ class LevelEndJigsawTutorialView : public engine::Component {
   virtual void Complete() = 0;
 
   void StartTutorial();
+  // Another view of the same window already points at the gallery button (they share the spot and the hand).
+  bool SpotTaken() const;
+  // The gallery button's group fades in and the button takes taps.
+  void RevealGalleryButton(const engine::WeakRef<AlphaFader>& fader);
   void HideBanner();
   static void SetInteractable(const engine::WeakRef<engine::Button>& button, bool interactable);
   static void SetShown(const engine::Component* component, bool shown);
@@ -76,6 +81,48 @@ class LevelCompletedJigsawTutorialView final : public LevelEndJigsawTutorialView
 
  private:
   bool isTutorialActive_ = false;
+  engine::Subscription tryStart_;
+};
+
+// The gift-box window's step 1 once its rank-up box has opened: the claim waits while the hand points at the
+// gallery button. It gives no chip.
+class GiftBoxJigsawTutorialView final : public LevelEndJigsawTutorialView {
+ public:
+  engine::WeakRef<engine::Button> claimButton;
+  engine::WeakRef<AlphaFader> fadeAnimation;
+
+ protected:
+  void OnStart() override;
+  void Complete() override { Rules().CompleteOnGiftBox(); }
+  // The box's buttons come back once its gifts have shown: the claim stays off while the step runs.
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void Begin();
+
+  engine::Subscription animationsEnded_;
+};
+
+// The gift-box window's step 1 when its closing is held for the tutorial (a stage box, or chips from the
+// box): the box's own buttons stop and the gallery button comes with the hand. An empty wallet gets a chip.
+class GreenGiftBoxJigsawTutorialView final : public LevelEndJigsawTutorialView {
+ public:
+  engine::WeakRef<engine::Button> continueButton;
+  engine::WeakRef<engine::Button> loseItButton;
+  engine::WeakRef<engine::Button> getBoxButton;
+  engine::WeakRef<AlphaFader> buttonsFader;
+
+  bool NeedShowTutorial(bool isChipReceived) const { return Rules().NeedShowTutorial(isChipReceived); }
+
+ protected:
+  void OnStart() override;
+  void Complete() override { Rules().CompleteOnGreenGiftBox(); }
+  void OnDestroy() override;
+
+ private:
+  void Begin();
+
   engine::Subscription tryStart_;
 };
 

@@ -220,4 +220,9 @@ void JigsawConfettiSpawner::Show() {
   running_.SetTarget(*this);
 }
 
+void JigsawGalleryGlobalFader::Awake() {
+  ScreenFader::Awake();
+  if (registry_) registry_->Registry(*this);
+}
+
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include "framework/Shared/Ui/Components/ConfettiEffectGUI.h"
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/PuzzleScroller.h"
+#include "game/Shared/Views/Effects/ScreenFaders.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
 #include "game/Shared/Views/GiftBox/JigsawHudPanel.h"
 #include "game/Shared/Views/Progress/NumberTexts.h"
@@ -168,6 +169,25 @@ class JigsawConfettiSpawner final : public engine::Component {
   std::vector<engine::WeakRef<engine::Transform>> particlesPositions_;
   engine::Sequence running_;
   engine::Subscription shown_;
+};
+
+// The gallery page's own screen dimmer: darkens to `maxFadeAlpha` in a second and lightens in 0.3 s (the
+// template may change both). It follows no signal; it registers with its provider as it wakes.
+class JigsawGalleryGlobalFader final : public ScreenFader {
+ public:
+  JigsawGalleryGlobalFader() { SetTiming({1, 0.3f, 0.85f, engine::Ease::Linear}); }
+  void Inject(std::shared_ptr<Corvath::Core::IRegistry<JigsawGalleryGlobalFader>> registry) {
+    registry_ = std::move(registry);
+  }
+  void StartFadeIn() { Darken(); }
+  void StartFadeOut() { Lighten(); }
+
+ protected:
+  void Awake() override;
+  void Subscribe(engine::SignalBus&, std::vector<engine::Subscription>&) override {}
+
+ private:
+  std::shared_ptr<Corvath::Core::IRegistry<JigsawGalleryGlobalFader>> registry_;
 };
 
 // The panel registered last, for the shell's gift-box window.

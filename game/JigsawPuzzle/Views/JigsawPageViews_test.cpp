@@ -273,6 +273,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ReminderCase{"EveryPicturePassed", 2, {{{0, {}, S::Passed}, {1, {}, S::ComingSoon}}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The page's dimmer: into its provider as it wakes, darker in a second, light again in 0.3 s.
+TEST(JigsawGalleryGlobalFaderTest, RegistersAsItWakesAndFadesByItsDefaults) {
+  testing::JigsawRig rig;
+  auto faders = std::make_shared<Corvath::Core::Provider<JigsawGalleryGlobalFader>>();
+  engine::GameObject& object = Dormant("GlobalFader");
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetColor({0, 0, 0, 0});
+  auto& fader = object.AddComponent<JigsawGalleryGlobalFader>();
+  fader.SetImage(&image);
+  fader.Inject(faders);
+  object.SetActive(true);
+  ASSERT_EQ(faders->Instance(), &fader);
+
+  fader.StartFadeIn();
+  rig.engine.Seconds(0.5);
+  EXPECT_NEAR(fader.Alpha(), 0.425f, 0.03f);
+  rig.engine.Seconds(0.6);
+  EXPECT_FLOAT_EQ(fader.Alpha(), 0.85f);
+  fader.StartFadeOut();
+  rig.engine.Seconds(0.31);
+  EXPECT_FLOAT_EQ(fader.Alpha(), 0.0f);
+}
+
 TEST(JigsawPageTemplates, LayOutCleanlyOnEveryStandardScreen) {
   engine::ComponentRegistry registry;
   testing::RegisterShellLayoutTypes(registry);

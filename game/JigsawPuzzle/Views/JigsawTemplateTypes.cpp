@@ -8,6 +8,7 @@
 #include "game/JigsawPuzzle/Views/JigsawGalleryScreen.h"
 #include "game/JigsawPuzzle/Views/JigsawPageViews.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
+#include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/TemplateParts.h"
 
 namespace Game {
@@ -148,6 +149,9 @@ void RegisterJigsawTemplates(engine::ComponentRegistry& registry) {
                                                               ConfigureCloseButton);
   UiTemplateTypes::RegisterInjected<BlockableButton>(registry, "BlockableButton");
   UiTemplateTypes::RegisterInjected<JigsawPuzzleReminder>(registry, "JigsawPuzzleReminder", ConfigureJigsawReminder);
+  UiTemplateTypes::RegisterInjected<JigsawGalleryGlobalFader>(
+      registry, "JigsawGalleryGlobalFader",
+      [](JigsawGalleryGlobalFader& fader, const json& p, const TemplateContext& c) { ConfigureScreenFader(fader, p, c); });
   UiTemplateTypes::RegisterWindow<JigsawChipsAdProposalWindow>(registry, "JigsawChipsAdProposalWindow",
                                                               ConfigureProposalWindow);
 }

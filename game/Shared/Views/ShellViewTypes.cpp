@@ -328,4 +328,8 @@ void RegisterShellViews(engine::ComponentRegistry& registry) {
       });
 }
 
+void ConfigureScreenFader(ScreenFader& fader, const json& properties, const engine::TemplateContext& context) {
+  ConfigureFader(fader, properties, context);
+}
+
 }  // namespace Game

@@ -30,4 +30,8 @@ namespace Game {
 //     duration, ease, delay.
 void RegisterShellViews(engine::ComponentRegistry& registry);
 
+class ScreenFader;
+// A screen fader's image and timing, from the keys of the faders above, for the faders of other features.
+void ConfigureScreenFader(ScreenFader& fader, const nlohmann::json& properties, const engine::TemplateContext& context);
+
 }  // namespace Game

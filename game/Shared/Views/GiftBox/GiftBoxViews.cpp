@@ -133,7 +133,7 @@ void GiftBoxView::Grant() {
 void GiftBoxView::Lose() {
   Settle();
   if (parts_.giftBoxAnimation != nullptr) parts_.giftBoxAnimation->StopRepetitiveJellyBox();
-  Hide();
+  if (!jigsawTutorial_ || !jigsawTutorial_->NeedShowTutorial(false)) Hide();
 }
 
 void GiftBoxView::Show() {

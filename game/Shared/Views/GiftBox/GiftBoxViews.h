@@ -21,6 +21,7 @@
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/GiftBoxModel.h"
+#include "game/Shared/IGreenGiftBoxJigsawTutorial.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/Views/GiftBox/GiftBoxAnimations.h"
 
@@ -57,9 +58,11 @@ class GiftBoxView final : public engine::Component {
     std::vector<engine::Button*> buttons;
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
-  void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels) {
+  void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<ILevelProvider> levels,
+              std::vector<std::shared_ptr<IGreenGiftBoxJigsawTutorial>> jigsawTutorial) {
     signalBus_ = std::move(signalBus);
     levels_ = std::move(levels);
+    jigsawTutorial_ = jigsawTutorial.empty() ? nullptr : jigsawTutorial.front();
   }
 
   void Initialize(const GiftBoxModel& box);
@@ -73,6 +76,7 @@ class GiftBoxView final : public engine::Component {
   void Claim(const std::string& buttonName);
   // Grants the gifts without the flying-gift animation; only the first call grants.
   void Grant();
+  // Declined: the box is gone, its view stays while the jigsaw tutorial is due on the window.
   void Lose();
   void Show();
   void Hide();
@@ -96,6 +100,7 @@ class GiftBoxView final : public engine::Component {
   Parts parts_;
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<ILevelProvider> levels_;
+  std::shared_ptr<IGreenGiftBoxJigsawTutorial> jigsawTutorial_;
   GiftBoxModel box_;
   GiftAnimation* giftAnimation_ = nullptr;
   bool initialized_ = false;

@@ -2,19 +2,23 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/async/Awaiters.h"
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/Game/Flow/FlowSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
 
 void GiftBoxWindow::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<IRankSystem> rankSystem,
                            std::shared_ptr<IGameStatusProvider> status,
-                           std::vector<std::shared_ptr<MordaneGameSounds>> sounds) {
+                           std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
+                           std::vector<std::shared_ptr<IGreenGiftBoxJigsawTutorial>> jigsawTutorial) {
   signalBus_ = std::move(signalBus);
   rankSystem_ = std::move(rankSystem);
   status_ = std::move(status);
   sounds_ = sounds.empty() ? nullptr : sounds.front();
+  jigsawTutorial_ = jigsawTutorial.empty() ? nullptr : jigsawTutorial.front();
 }
 
 void GiftBoxWindow::Start() {
@@ -126,7 +130,7 @@ engine::Sequence GiftBoxWindow::StartStageUpdateAnimation() {
 }
 
 void GiftBoxWindow::FirstGiftBoxClaimed() {
-  if (parts_.stageGiftBoxView != nullptr) parts_.stageGiftBoxView->Hide();
+  if (parts_.stageGiftBoxView != nullptr && !JigsawTutorialDue()) parts_.stageGiftBoxView->Hide();
   firstAnimationFinished_.Invoke();
 }
 
@@ -138,12 +142,35 @@ void GiftBoxWindow::EndOfAnimations() {
 
 void GiftBoxWindow::GiveGiftAnimationStarted() { signalBus_->Fire<GiveGiftAnimationStart>(); }
 
+bool GiftBoxWindow::JigsawTutorialDue() const {
+  return jigsawTutorial_ && jigsawTutorial_->NeedShowTutorial(isChipReceived_);
+}
+
+// While the jigsaw tutorial is due the press starts it instead and does not count.
 void GiftBoxWindow::TryCloseWindow() {
+  if (JigsawTutorialDue()) {
+    if (signalBus_->IsDeclared<TryStartGreenGiftBoxJigsawTutorial>()) {
+      signalBus_->Fire<TryStartGreenGiftBoxJigsawTutorial>();
+    }
+    return;
+  }
   if (++clicks_ != giftBoxesCount_) return;
   signalBus_->Fire<ResumeInput>();
   signalBus_->Fire<LevelCompleted>();
   signalBus_->Fire<GiftBoxWindowClosing>();
   Close();
+}
+
+// The scene switch takes the window with it: the level is not completed from here.
+engine::Task<void> GiftBoxWindow::SwitchToJigsawGallery() {
+  if (leaving_) co_return;
+  leaving_ = true;
+  co_await engine::OwnedBy(Token());
+  signalBus_->Fire<FadeIn>();
+  co_await engine::Delay(LeavingFadeSeconds);
+  signalBus_->Fire<ResumeInput>();
+  signalBus_->Fire<GiftBoxWindowClosing>();
+  signalBus_->Fire(Flow::SwitchToJigsawGallery{Flow::SwitchSource::GIftBoxWindow});
 }
 
 }  // namespace Game

@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/async/Task.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/ui/UiEvent.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/GameStatus.h"
 #include "game/Shared/IGameStatusProvider.h"
+#include "game/Shared/IGreenGiftBoxJigsawTutorial.h"
 #include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/Sounds/MordaneGameSounds.h"
@@ -25,6 +27,7 @@ class GiftBoxWindow : public Corvath::Ui::Window {
  public:
   static constexpr float RankUpPause = 1.5f;
   static constexpr float StagePause = 2.0f;
+  static constexpr float LeavingFadeSeconds = 1.0f;
 
   struct Parts {
     GiftBoxView* rankGiftBoxView = nullptr;
@@ -34,8 +37,10 @@ class GiftBoxWindow : public Corvath::Ui::Window {
     CoinsPanel* coinsPanel = nullptr;
   };
   void SetParts(const Parts& parts) { parts_ = parts; }
+  // Without the jigsaw gallery no tutorial holds the window's closing.
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<IRankSystem> rankSystem,
-              std::shared_ptr<IGameStatusProvider> status, std::vector<std::shared_ptr<MordaneGameSounds>> sounds);
+              std::shared_ptr<IGameStatusProvider> status, std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
+              std::vector<std::shared_ptr<IGreenGiftBoxJigsawTutorial>> jigsawTutorial);
 
   int GiftBoxesCount() const { return giftBoxesCount_; }
   void SetGiftBoxesCount(int count) { giftBoxesCount_ = count; }
@@ -58,6 +63,10 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   // Wired to the controls that send the gifts off: the level-completing dimming lifts.
   void GiveGiftAnimationStarted();
   engine::UiEvent<>& FirstAnimationFinished() { return firstAnimationFinished_; }
+  // Set by a template whose box hands out jigsaw chips.
+  void SetIsChipReceived(bool received) { isChipReceived_ = received; }
+  // Wired to the gallery button: the screen darkens and the gallery opens in place of the next level.
+  engine::Task<void> SwitchToJigsawGallery();
 
  protected:
   void Start() override;
@@ -66,6 +75,8 @@ class GiftBoxWindow : public Corvath::Ui::Window {
 
  private:
   void EndOfAnimations();
+  // The jigsaw tutorial's first step is due on this window: it keeps the stage box and holds the closing.
+  bool JigsawTutorialDue() const;
 
   Parts parts_;
   std::shared_ptr<engine::SignalBus> signalBus_;
@@ -76,6 +87,9 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   int clicks_ = 0;
   std::optional<RankUpdated> rankUpdated_;
   engine::UiEvent<> firstAnimationFinished_;
+  std::shared_ptr<IGreenGiftBoxJigsawTutorial> jigsawTutorial_;
+  bool isChipReceived_ = false;
+  bool leaving_ = false;
 };
 
 class GiftBoxWindowMrec final : public GiftBoxWindow {};

@@ -12,6 +12,7 @@
 #include "game/Ads/LevelEndMrec.h"
 #include "game/Shared/Challenges/IChallengeWindows.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
+#include "framework/Game/Flow/FlowSignals.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
@@ -21,7 +22,9 @@
 namespace Game {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 class TestStatus final : public IGameStatusProvider {
  public:
@@ -245,6 +248,75 @@ TEST_F(GiftBoxWindowTest, WithTheRankSystemOffARankUpBoxStillPaysTheCoinsOnce) {
   ButtonAt(window, Claim).Press();
   app_.Engine().Seconds(1);
   EXPECT_EQ(reward_->applied, 1);
+}
+
+// The jigsaw tutorial as the gallery answers it, recording what the window and its boxes ask.
+class TestJigsawTutorial final : public IGreenGiftBoxJigsawTutorial {
+ public:
+  bool NeedShowTutorial(bool isChipReceived) const override {
+    asked.push_back(isChipReceived);
+    return due;
+  }
+  bool due = false;
+  mutable std::vector<bool> asked;
+};
+
+class JigsawTutorialGiftBoxWindowTest : public GiftBoxWindowTest {
+ protected:
+  JigsawTutorialGiftBoxWindowTest() {
+    app_.Container().Bind<IGreenGiftBoxJigsawTutorial>().FromInstance(tutorial_);
+    app_.Declare<TryStartGreenGiftBoxJigsawTutorial>();
+    app_.Trace<TryStartGreenGiftBoxJigsawTutorial>("TryStartGreenGiftBoxJigsawTutorial");
+    app_.Trace<FadeIn>("FadeIn");
+    app_.Trace<ResumeInput>("ResumeInput");
+    app_.Trace<GiftBoxWindowClosing>("GiftBoxWindowClosing");
+    app_.Subscribe<Flow::SwitchToJigsawGallery>([this](const Flow::SwitchToJigsawGallery& s) {
+      app_.trace.push_back("SwitchToJigsawGallery " + std::to_string(static_cast<int>(s.Source)));
+    });
+  }
+  // A stage box alone, declined once its buttons show.
+  GiftBoxWindow& DeclineTheStageBox() {
+    Pending(GiftSource::StageGoalReached, {GiftType::SortAdditionalBottle});
+    GiftBoxWindow& window = OpenLevelEnd();
+    app_.Engine().Seconds(3.5);
+    ButtonAt(window, Decline).Press();
+    app_.Engine().Seconds(1);
+    return window;
+  }
+  float StageBoxAlpha(const GiftBoxWindow& window) {
+    return window.GetTransform().Find("Panel/StageBox")->GetGameObject().GetComponent<engine::CanvasGroup>()->Alpha();
+  }
+
+  std::shared_ptr<TestJigsawTutorial> tutorial_ = std::make_shared<TestJigsawTutorial>();
+};
+
+TEST_F(JigsawTutorialGiftBoxWindowTest, WhileTheTutorialIsDueTheClosingPressStartsItAndKeepsTheDeclinedBox) {
+  tutorial_->due = true;
+  GiftBoxWindow& window = DeclineTheStageBox();
+  EXPECT_THAT(app_.trace, Contains("TryStartGreenGiftBoxJigsawTutorial"));
+  EXPECT_THAT(app_.trace, Not(Contains("LevelCompleted")));
+  EXPECT_FALSE(Closed());
+  EXPECT_FLOAT_EQ(StageBoxAlpha(window), 1.0f);
+  EXPECT_FALSE(status_->NeedToShowStageGoalReachedWindow());  // declined all the same
+  EXPECT_THAT(tutorial_->asked, ::testing::Each(false));       // the packaged box hands out no chips
+}
+
+TEST_F(JigsawTutorialGiftBoxWindowTest, NotDueTheWindowClosesAsWithoutTheGallery) {
+  DeclineTheStageBox();
+  EXPECT_THAT(app_.trace, Contains("LevelCompleted"));
+  EXPECT_THAT(app_.trace, Not(Contains("TryStartGreenGiftBoxJigsawTutorial")));
+  EXPECT_TRUE(Closed());
+}
+
+TEST_F(JigsawTutorialGiftBoxWindowTest, TheGalleryButtonDarkensTheScreenAndLeavesWithoutCompletingTheLevel) {
+  tutorial_->due = true;
+  GiftBoxWindow& window = DeclineTheStageBox();
+  app_.trace.clear();
+  window.SwitchToJigsawGallery();
+  window.SwitchToJigsawGallery();
+  EXPECT_THAT(app_.trace, ElementsAre("FadeIn"));
+  app_.Engine().Seconds(1.1);
+  EXPECT_THAT(app_.trace, ElementsAre("FadeIn", "ResumeInput", "GiftBoxWindowClosing", "SwitchToJigsawGallery 2"));
 }
 
 class ShownBar final : public IChampionshipBar {

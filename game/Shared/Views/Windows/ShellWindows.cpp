@@ -220,7 +220,8 @@ void ConfigureHiddenButton(HiddenButton& hidden, const json& p, const TemplateCo
 }
 
 // Each shown box ends in one TryCloseWindow: the rank-up box by its claim button, the stage box by its
-// rewarded claim or by declining it; either outcome of the stage box starts the rank-up part.
+// rewarded claim or by declining it; either outcome of the stage box starts the rank-up part. The gallery
+// buttons lead to the jigsaw gallery instead.
 template <class T>
 void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& context) {
   auto* stage = Parts::Optional<GiftBoxView>(context, p, "stageGiftBoxView");
@@ -236,6 +237,8 @@ void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& con
     self.FirstGiftBoxClaimed();
     self.TryCloseWindow();
   });
+  OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.SwitchToJigsawGallery(); });
+  window.SetIsChipReceived(p.value("isChipReceived", false));
   if (stage == nullptr) return;
   auto weak = engine::MakeWeak(&window);
   stage->RewardedClaim().AddListener([weak, stage] {

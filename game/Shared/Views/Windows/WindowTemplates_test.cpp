@@ -56,7 +56,8 @@ void RegisterLayoutTypes(engine::ComponentRegistry& registry) {
                  "ConsentFlowSettingsButton", "ConfettiSpawner", "StarsSpawner", "CopyTextButton",
                  "SoundSettingsToggle", "MusicSettingsToggle", "VibroSettingsToggle", "GiftBoxInfoButton",
                  "OpenSupportButton", "OpenShopButton", "ShopReminder", "NoAdsBanner", "RemoveAdsButton",
-                 "LevelCompletedJigsawTutorialView", "ClickingHandAnimation"});
+                 "LevelCompletedJigsawTutorialView", "ClickingHandAnimation", "GiftBoxJigsawTutorialView",
+                 "GreenGiftBoxJigsawTutorialView"});
 }
 
 // Every level-end, pause, service, gift box and rate-us template on the standard screens: nothing

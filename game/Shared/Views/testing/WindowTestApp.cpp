@@ -16,7 +16,7 @@ Corvath::Core::testing::TestApp::ResourceFiles Files(std::initializer_list<const
   return files;
 }
 
-// The jigsaw tutorial's view on the level-end windows, which needs the gallery's services.
+// The jigsaw tutorial's views on the level-end windows, which need the gallery's services.
 class JigsawTutorialViewStandIn final : public engine::Component {};
 
 }  // namespace
@@ -27,7 +27,8 @@ WindowTestApp::WindowTestApp(std::initializer_list<const char*> templates) : app
   RegisterShellViews(app_.Services().Components);
   Shop::RegisterShopButtonTypes(app_.Services().Components);
   Corvath::Sound::RegisterSoundComponents(app_.Services().Components);
-  for (const char* part : {"LevelCompletedJigsawTutorialView", "ClickingHandAnimation"}) {
+  for (const char* part : {"LevelCompletedJigsawTutorialView", "ClickingHandAnimation", "GiftBoxJigsawTutorialView",
+                           "GreenGiftBoxJigsawTutorialView"}) {
     app_.Services().Components.Register<JigsawTutorialViewStandIn>(part);
   }
   app_.Services().Templates.Instantiate("UI/LocalUiRoot");
