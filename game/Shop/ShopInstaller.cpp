@@ -12,7 +12,9 @@
 #include "game/Shop/Flow/PrepareShopCommand.h"
 #include "game/Shop/Flow/SetupShopCommands.h"
 #include "game/Shop/Flow/ShopUnlockChecks.h"
+#include "game/Shop/Flow/TryOpenClaimGiftedShopItemWindowCommand.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
+#include "game/Shop/Gifts/ShopGiftProviders.h"
 #include "game/Shop/Logic/ItemPurchaseDataProvider.h"
 #include "game/Shop/Logic/Shop.h"
 #include "game/Shop/Logic/ShopGroupProvider.h"
@@ -45,6 +47,7 @@ void ShopInstaller::InstallBindings() {
       .To<StrongCheckUpdateOpenedToBuyShopItemsCommand>()
       .To<CheckUpdateBoughtShopItemsFromConfigsCommand>()
       .To<GlobalWindowCreationWrapper<ShopWindow>>();
+  BindSignalToCommand<OpenClaimGiftWindow>().To<TryOpenClaimGiftedShopItemWindowCommand>();
   BindSignalToCommand<LevelReadyToStart>().To<UpdateLevelSkinsCommand>();
   BindSignalToCommand<LevelRestarted>().To<UpdateLevelSkinsCommand>();
   // The challenges and the time attack install later and declare their signals themselves.
@@ -102,6 +105,11 @@ void ShopInstaller::BindServices() const {
   container.Bind<ItemFactory>().AsSingle();
   container.BindInterfacesTo<ShopGroupProvider, IShopGroupProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<ShopSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
+  // The gift boxes reach the box provider through the shell's IShopBoxGiftProvider.
+  container.BindInterfacesAndSelfTo<ShopBoxGiftProvider, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesTo<ShopRouletteGiftProvider, IShopRouletteGiftProvider, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   container.Bind<ShopFlowSubscriptions>().AsSingle();
 }
 

@@ -6,7 +6,8 @@ namespace Game::Shop {
 
 // The shop window and its parts: "ShopWindow", "ShopGroupView", "ShopGroupPageView", "ShopGroupTab",
 // "ShopGroupTabDivider", "ShopItemView", "ShopItemPreview", "SortCubesShopItemPreview", "ButtonTimer", "ShopMoreCoinsButton",
-// "ReceivedShopItemPreviewWindow", "ShopDebugMiniPanel" (its "unlockButtons" open and own every item).
+// "ReceivedShopItemPreviewWindow", "ShopDebugMiniPanel" (its "unlockButtons" open and own every item),
+// "ClaimGiftedShopItemWindow", "ClaimWindowAdBuyButton".
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry);
 
 // What the shell's windows hold of the shop: "OpenShopButton", "CoinsPanelOpenShopButton", "ShopReminder", and
