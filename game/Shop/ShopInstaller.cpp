@@ -9,12 +9,14 @@
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TimeAttackSignals.h"
+#include "game/Shop/BottleSkinGift/BottleSkinGiftProgressTracker.h"
 #include "game/Shop/Flow/PrepareShopCommand.h"
 #include "game/Shop/Flow/SetupShopCommands.h"
 #include "game/Shop/Flow/ShopUnlockChecks.h"
 #include "game/Shop/Flow/TryOpenClaimGiftedShopItemWindowCommand.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
 #include "game/Shop/Gifts/ShopGiftProviders.h"
+#include "game/Shop/Gifts/ShopGiftTemplateTypes.h"
 #include "game/Shop/Logic/ItemPurchaseDataProvider.h"
 #include "game/Shop/Logic/Shop.h"
 #include "game/Shop/Logic/ShopGroupProvider.h"
@@ -34,6 +36,7 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ShopInstaller::Modul
 void ShopInstaller::InstallBindings() {
   RegisterShopTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
   RegisterShopButtonTypes(*Container().Resolve<engine::ComponentRegistry>());
+  RegisterShopGiftTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
   DeclareSignals();
   BindServices();
   BindSkinSettings();
@@ -108,6 +111,12 @@ void ShopInstaller::BindServices() const {
   // The gift boxes reach the box provider through the shell's IShopBoxGiftProvider.
   container.BindInterfacesAndSelfTo<ShopBoxGiftProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesTo<ShopRouletteGiftProvider, IShopRouletteGiftProvider, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<BottleSkinGiftProgressTracker, IBottleSkinGiftProgress, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<BottleSkinGiftSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle()
       .NonLazy();
   container.Bind<ShopFlowSubscriptions>().AsSingle();

@@ -7,7 +7,7 @@
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
-#include "game/Shop/Views/ClaimGiftedShopItemWindow.h"
+#include "game/Shop/Gifts/ClaimGiftedShopItemWindow.h"
 
 namespace Game::Shop {
 

@@ -10,7 +10,6 @@
 #include "game/FX/TargetCoint/TargetCoinFx.h"
 #include "game/Shared/Views/Reminders/Reminder.h"
 #include "game/Shared/Views/TemplateParts.h"
-#include "game/Shop/Views/ClaimGiftedShopItemWindow.h"
 #include "game/Shop/Views/OpenShopButton.h"
 #include "game/Shop/Views/ReceivedShopItemPreviewWindow.h"
 #include "game/Shop/Views/ShopBuyButtons.h"
@@ -141,21 +140,6 @@ void ConfigureReceivedItemWindow(ReceivedShopItemPreviewWindow& window, const js
   window.SetParts(std::move(parts));
 }
 
-// "ClaimGiftedShopItemWindow": "windowOpeningAnimation", "claimWindowAdBuyButton", "itemContainer" (paths);
-// "declineButtons" decline the item.
-void ConfigureClaimGiftWindow(ClaimGiftedShopItemWindow& window, const json& p, const TemplateContext& context) {
-  window.SetParts({.openingAnimation = Parts::Optional<WindowOpeningAnimation>(context, p, "windowOpeningAnimation"),
-                   .claimButton = Parts::Optional<ClaimWindowAdBuyButton>(context, p, "claimWindowAdBuyButton"),
-                   .itemContainer = Parts::Transform(context, p, "itemContainer")});
-  OnShopButtonsClick(context, p, "declineButtons", window, [](ClaimGiftedShopItemWindow& self) { self.Decline(); });
-}
-
-// "ClaimWindowAdBuyButton": "buyingSource"; "buyButtons" take the window's item.
-void ConfigureClaimWindowAdBuyButton(ClaimWindowAdBuyButton& button, const json& p, const TemplateContext& context) {
-  button.SetBuyingSource(ShopBuyingSource(p, context));
-  OnShopButtonsClick(context, p, "buyButtons", button, [](ClaimWindowAdBuyButton& self) { self.TryBuy(); });
-}
-
 // "ShopGroupTabAnimator": "active", "inactive" (transforms), "activeFrame", "inactiveFrame", "selectedGradient"
 // (graphics), "duration", "yDistance", "ease".
 void ConfigureTabAnimator(ShopGroupTabAnimator& animator, const json& p, const TemplateContext& context) {
@@ -254,10 +238,6 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
       });
   UiTemplateTypes::RegisterInjected<MoneyShopBuyButton>(registry, "MoneyShopBuyButton", ConfigureMoneyBuyButton);
   UiTemplateTypes::RegisterInjected<AdShopBuyButton>(registry, "AdShopBuyButton", ConfigureAdBuyButton);
-  UiTemplateTypes::RegisterWindow<ClaimGiftedShopItemWindow>(registry, "ClaimGiftedShopItemWindow",
-                                                             ConfigureClaimGiftWindow);
-  UiTemplateTypes::RegisterInjected<ClaimWindowAdBuyButton>(registry, "ClaimWindowAdBuyButton",
-                                                            ConfigureClaimWindowAdBuyButton);
   UiTemplateTypes::RegisterInjected<ShapesBlocksShopItemPreview>(
       registry, "ShapesBlocksShopItemPreview",
       [](ShapesBlocksShopItemPreview& preview, const json& p, const TemplateContext& context) {

@@ -6,8 +6,7 @@ namespace Game::Shop {
 
 // The shop window and its parts: "ShopWindow", "ShopGroupView", "ShopGroupPageView", "ShopGroupTab",
 // "ShopGroupTabDivider", "ShopItemView", "ShopItemPreview", "SortCubesShopItemPreview", "ButtonTimer", "ShopMoreCoinsButton",
-// "ReceivedShopItemPreviewWindow", "ShopDebugMiniPanel" (its "unlockButtons" open and own every item),
-// "ClaimGiftedShopItemWindow", "ClaimWindowAdBuyButton".
+// "ReceivedShopItemPreviewWindow", "ShopDebugMiniPanel" (its "unlockButtons" open and own every item).
 void RegisterShopTemplateTypes(engine::ComponentRegistry& registry);
 
 // What the shell's windows hold of the shop: "OpenShopButton", "CoinsPanelOpenShopButton", "ShopReminder", and

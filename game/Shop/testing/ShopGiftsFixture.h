@@ -56,13 +56,13 @@ class ShopGiftsFixture {
     return items + "]}";
   }
 
-  explicit ShopGiftsFixture(bool randomize = false)
-      : configs(MakeConfigs(ShopText(randomize), ItemsText())), rig(configs) {
-    rig.signals->DeclareSignal<ClaimGift>().OptionalSubscriber();
-    rig.signals->DeclareSignal<ShopItemUnlocked>().OptionalSubscriber();
-    rig.signals->DeclareSignal<OpenClaimGiftWindow>().OptionalSubscriber();
-    rig.signals->DeclareSignal<OpenReceivedItemPreviewWindow>().OptionalSubscriber();
-    rig.signals->DeclareSignal<ShowClaimedGift>().OptionalSubscriber();
+  explicit ShopGiftsFixture(bool randomize = false, std::shared_ptr<engine::SignalBus> bus = nullptr)
+      : configs(MakeConfigs(ShopText(randomize), ItemsText())), rig(configs, std::move(bus)) {
+    Declare<ClaimGift>();
+    Declare<ShopItemUnlocked>();
+    Declare<OpenClaimGiftWindow>();
+    Declare<OpenReceivedItemPreviewWindow>();
+    Declare<ShowClaimedGift>();
     saver = std::make_shared<ShopSaver>(Corvath::Saves::testing::DetachedServices(saveRequests), configs);
     saver->PrepareInitial();
     rig.Prepare(saver);
@@ -101,6 +101,10 @@ class ShopGiftsFixture {
   std::shared_ptr<ShopRouletteGiftProvider> roulette;
 
  private:
+  template <class Signal>
+  void Declare() {
+    if (!rig.signals->IsDeclared<Signal>()) rig.signals->DeclareSignal<Signal>().OptionalSubscriber();
+  }
   template <class Signal, class Describe>
   void Record(Describe describe) {
     subscriptions_.push_back(

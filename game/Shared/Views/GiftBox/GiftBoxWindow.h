@@ -16,6 +16,7 @@
 #include "game/Shared/Views/Progress/CoinsPanel.h"
 #include "game/Shared/Views/Progress/RankPanel.h"
 #include "game/Shared/Views/Progress/StagedProgressPanel.h"
+#include "game/Shared/IBottleSkinGiftProgress.h"
 
 namespace Game {
 
@@ -35,7 +36,8 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   };
   void SetParts(const Parts& parts) { parts_ = parts; }
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<IRankSystem> rankSystem,
-              std::shared_ptr<IGameStatusProvider> status, std::vector<std::shared_ptr<MordaneGameSounds>> sounds);
+              std::shared_ptr<IGameStatusProvider> status, std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
+              std::vector<std::shared_ptr<IBottleSkinGiftProgress>> bottleSkinGift = {});
 
   int GiftBoxesCount() const { return giftBoxesCount_; }
   void SetGiftBoxesCount(int count) { giftBoxesCount_ = count; }
@@ -72,6 +74,7 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   std::shared_ptr<IRankSystem> rankSystem_;
   std::shared_ptr<IGameStatusProvider> status_;
   std::shared_ptr<MordaneGameSounds> sounds_;
+  std::shared_ptr<IBottleSkinGiftProgress> bottleSkinGift_;
   int giftBoxesCount_ = 0;
   int clicks_ = 0;
   std::optional<RankUpdated> rankUpdated_;

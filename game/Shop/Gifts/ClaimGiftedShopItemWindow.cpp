@@ -1,4 +1,4 @@
-#include "game/Shop/Views/ClaimGiftedShopItemWindow.h"
+#include "game/Shop/Gifts/ClaimGiftedShopItemWindow.h"
 
 #include "engine/core/Log.h"
 #include "framework/Scripts/Utils/StringExtensions.h"
@@ -15,7 +15,9 @@ void ClaimGiftedShopItemWindow::Inject(std::shared_ptr<engine::SignalBus> signal
                                        std::shared_ptr<IItemPurchaseDataProvider> prices,
                                        std::shared_ptr<Corvath::Ui::UiBuilder> builder, std::shared_ptr<IShop> shop,
                                        std::shared_ptr<ShopSaver> saver, std::shared_ptr<IShopBoxGiftProvider> gifts,
-                                       std::shared_ptr<ItemPreviewFactory> previews) {
+                                       std::shared_ptr<ItemPreviewFactory> previews,
+                                       std::shared_ptr<BottleSkinGiftSaver> bottleSkins,
+                                       std::shared_ptr<BottleSkinGiftProgressTracker> progress) {
   signals_ = std::move(signals);
   advertiser_ = ads.empty() ? nullptr : ads.front();
   prices_ = std::move(prices);
@@ -24,6 +26,8 @@ void ClaimGiftedShopItemWindow::Inject(std::shared_ptr<engine::SignalBus> signal
   saver_ = std::move(saver);
   gifts_ = std::move(gifts);
   previews_ = std::move(previews);
+  bottleSkins_ = std::move(bottleSkins);
+  progress_ = std::move(progress);
 }
 
 void ClaimGiftedShopItemWindow::UpdatePreview(ShopGroup shopGroup, std::string_view itemId) {
@@ -38,6 +42,8 @@ void ClaimGiftedShopItemWindow::Start() {
     Close();
     return;
   }
+  // Whatever this gift's answer, the bottle-skin gift counts up to the rank reached.
+  bottleSkins_->SaveGiftedSkinsCounter(progress_->GetCurrRank());
   itemId_ = item->Id();
   if (parts_.claimButton != nullptr) parts_.claimButton->Init(itemId_);
   UpdatePreview(item->ShopGroup(), itemId_);

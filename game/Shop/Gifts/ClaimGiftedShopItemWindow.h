@@ -11,6 +11,7 @@
 #include "game/Shared/GiftBox/GiftSources.h"
 #include "game/Shared/RateUs/RateUsBlockingWindow.h"
 #include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shop/BottleSkinGift/BottleSkinGiftProgressTracker.h"
 #include "game/Shop/Logic/IItemPurchaseDataProvider.h"
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Logic/ShopSignals.h"
@@ -51,7 +52,8 @@ class ClaimGiftedShopItemWindow final : public Corvath::Ui::Window, public RateU
   void Inject(std::shared_ptr<engine::SignalBus> signals, std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> ads,
               std::shared_ptr<IItemPurchaseDataProvider> prices, std::shared_ptr<Corvath::Ui::UiBuilder> builder,
               std::shared_ptr<IShop> shop, std::shared_ptr<ShopSaver> saver,
-              std::shared_ptr<IShopBoxGiftProvider> gifts, std::shared_ptr<ItemPreviewFactory> previews);
+              std::shared_ptr<IShopBoxGiftProvider> gifts, std::shared_ptr<ItemPreviewFactory> previews,
+              std::shared_ptr<BottleSkinGiftSaver> bottleSkins, std::shared_ptr<BottleSkinGiftProgressTracker> progress);
   void SetParts(ClaimGiftedShopItemParts parts) { parts_ = parts; }
   void UpdatePreview(ShopGroup shopGroup, std::string_view itemId);
   void Decline();
@@ -77,6 +79,8 @@ class ClaimGiftedShopItemWindow final : public Corvath::Ui::Window, public RateU
   std::shared_ptr<ShopSaver> saver_;
   std::shared_ptr<IShopBoxGiftProvider> gifts_;
   std::shared_ptr<ItemPreviewFactory> previews_;
+  std::shared_ptr<BottleSkinGiftSaver> bottleSkins_;
+  std::shared_ptr<BottleSkinGiftProgressTracker> progress_;
   ClaimGiftedShopItemParts parts_;
   std::string itemId_;
   engine::Subscription bought_;
