@@ -59,7 +59,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
                        "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
                        "GetType, "
-                       "VelloricGames.Shop, GetType, GetType, "
+                       "VelloricGames.Shop, GetType, GetType, GetType, "
                        "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, GetType, Game.Mordane.InAppPurchases, "
                        "Corvath.Saves, Game.Flow, "
                        "VelloricGames.Input, "

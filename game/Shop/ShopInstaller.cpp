@@ -9,10 +9,14 @@
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TimeAttackSignals.h"
+#include "game/Shop/BottleSkinGift/BottleSkinGiftProgressTracker.h"
 #include "game/Shop/Flow/PrepareShopCommand.h"
 #include "game/Shop/Flow/SetupShopCommands.h"
 #include "game/Shop/Flow/ShopUnlockChecks.h"
+#include "game/Shop/Flow/TryOpenClaimGiftedShopItemWindowCommand.h"
 #include "game/Shop/Flow/UpdateLevelSkinsCommand.h"
+#include "game/Shop/Gifts/ShopGiftProviders.h"
+#include "game/Shop/Gifts/ShopGiftTemplateTypes.h"
 #include "game/Shop/Logic/ItemPurchaseDataProvider.h"
 #include "game/Shop/Logic/Shop.h"
 #include "game/Shop/Logic/ShopGroupProvider.h"
@@ -32,6 +36,7 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> ShopInstaller::Modul
 void ShopInstaller::InstallBindings() {
   RegisterShopTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
   RegisterShopButtonTypes(*Container().Resolve<engine::ComponentRegistry>());
+  RegisterShopGiftTemplateTypes(*Container().Resolve<engine::ComponentRegistry>());
   DeclareSignals();
   BindServices();
   BindSkinSettings();
@@ -45,6 +50,7 @@ void ShopInstaller::InstallBindings() {
       .To<StrongCheckUpdateOpenedToBuyShopItemsCommand>()
       .To<CheckUpdateBoughtShopItemsFromConfigsCommand>()
       .To<GlobalWindowCreationWrapper<ShopWindow>>();
+  BindSignalToCommand<OpenClaimGiftWindow>().To<TryOpenClaimGiftedShopItemWindowCommand>();
   BindSignalToCommand<LevelReadyToStart>().To<UpdateLevelSkinsCommand>();
   BindSignalToCommand<LevelRestarted>().To<UpdateLevelSkinsCommand>();
   // The challenges and the time attack install later and declare their signals themselves.
@@ -102,6 +108,17 @@ void ShopInstaller::BindServices() const {
   container.Bind<ItemFactory>().AsSingle();
   container.BindInterfacesTo<ShopGroupProvider, IShopGroupProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<ShopSaver, Corvath::Saves::ISaveable, engine::IInitializable>().AsSingle().NonLazy();
+  // The gift boxes reach the box provider through the shell's IShopBoxGiftProvider.
+  container.BindInterfacesAndSelfTo<ShopBoxGiftProvider, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesTo<ShopRouletteGiftProvider, IShopRouletteGiftProvider, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<BottleSkinGiftProgressTracker, IBottleSkinGiftProgress, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<BottleSkinGiftSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   container.Bind<ShopFlowSubscriptions>().AsSingle();
 }
 

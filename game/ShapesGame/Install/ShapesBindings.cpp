@@ -149,7 +149,9 @@ void ShapesBindings::BindTrayAndLevel(engine::DiContainer& container) {
 }
 
 void ShapesBindings::BindLevelCounters(engine::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<MordaneScoreSystem, IScoreSystem, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<MordaneScoreSystem, IScoreSystem, IModeLevelPoints, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   container.Bind<IFigureScoreLabels>()
       .FromMethod([](engine::DiContainer& c) { return std::make_shared<FigureScoreLabels>(c.Resolve<MordaneScoreSystem>()); })
       .AsSingle();

@@ -31,12 +31,16 @@ void MordaneScoreSystem::OnLevelCompleting() {
 }
 
 // `LevelCompleting` comes before the level empties its piece list, so every piece counts.
-void MordaneScoreSystem::CountScore() {
+std::int32_t MordaneScoreSystem::LevelPoints() const {
   std::vector<std::int64_t> cubes;
   if (const MordaneLevel* level = view_->Level()) {
     for (const Figure* figure : level->Figures()) cubes.push_back(static_cast<std::int64_t>(figure->Cubes().size()));
   }
-  score_ = MordaneScoreRules::LevelScore(configs_->ScoreSystemConfig.MordanePointsPerBlock, cubes);
+  return MordaneScoreRules::LevelScore(configs_->ScoreSystemConfig.MordanePointsPerBlock, cubes);
+}
+
+void MordaneScoreSystem::CountScore() {
+  score_ = LevelPoints();
   signalBus_->Fire(ScoreUpdated{score_});
   scoreChanged_.Invoke();
   engine::Log::Info("Score: " + std::to_string(score_));

@@ -14,6 +14,7 @@
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/ModePlaySubscriptions.h"
 #include "game/Shared/Rank/RankSaver.h"
+#include "game/Shared/IBottleSkinGiftProgress.h"
 
 namespace Game::Shapes {
 
@@ -21,7 +22,7 @@ class MordaneLevel;
 
 // The points a won (or skipped) plain shapes level earns for the rank: every cube of its pieces times the
 // configured points per block. Challenge levels earn none.
-class MordaneScoreSystem final : public IScoreSystem, public engine::IInitializable {
+class MordaneScoreSystem final : public IScoreSystem, public IModeLevelPoints, public engine::IInitializable {
  public:
   using Inject = engine::Constructor<std::shared_ptr<engine::SignalBus>, std::shared_ptr<ILevelViewProvider<MordaneLevel>>,
                                      std::shared_ptr<MordaneConfigs>, std::shared_ptr<IChallengesLevelProvider>,
@@ -37,6 +38,9 @@ class MordaneScoreSystem final : public IScoreSystem, public engine::IInitializa
   void SetScore(std::int32_t score) override { score_ = score; }
   void OnLevelCompleting() override;
   void CountScore() override;
+  GameMode PointsMode() const override { return GameMode::Mordane; }
+  // The current level's points, whether or not the score system is on.
+  std::int32_t LevelPoints() const override;
   engine::UiEvent<>& OnScoreChanged() { return scoreChanged_; }
 
  private:

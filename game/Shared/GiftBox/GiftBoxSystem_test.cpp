@@ -33,6 +33,7 @@ GiftTypeConfig Gift(GiftType type, std::vector<std::int32_t> places, std::int32_
 class TestShopAndJigsaw final : public IShopBoxGiftProvider, public IJigsawPuzzlesProgress {
  public:
   std::vector<GiftType> GetAvailableGifts() const override { return shopGifts; }
+  const std::optional<std::string>& LastGift() const override { return lastGift; }
   bool NotAllPuzzlesPassed() const override { return puzzlesLeft; }
   std::int32_t PassedPuzzlesCount() const override {
     if (failing) throw std::runtime_error("the gallery is not ready");
@@ -40,6 +41,7 @@ class TestShopAndJigsaw final : public IShopBoxGiftProvider, public IJigsawPuzzl
   }
 
   std::vector<GiftType> shopGifts;
+  std::optional<std::string> lastGift;
   bool puzzlesLeft = false;
   std::int32_t passed = 0;
   bool failing = false;

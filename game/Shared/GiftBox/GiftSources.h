@@ -1,17 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/Shared/GiftType.h"
 
 namespace Game {
 
-// The skins the shop can still give away, by gift type.
+// The skins the shop can still give away, by gift type, and the item the last gift opened.
 class IShopBoxGiftProvider {
  public:
   virtual ~IShopBoxGiftProvider() = default;
   virtual std::vector<GiftType> GetAvailableGifts() const = 0;
+  // The id of the item opened by the last gift; none when the last gift opened nothing.
+  virtual const std::optional<std::string>& LastGift() const = 0;
 };
 
 // The jigsaw gallery's progress, as the gift boxes read it.
@@ -27,8 +31,12 @@ class IJigsawPuzzlesProgress {
 class NoShopOrJigsawGifts final : public IShopBoxGiftProvider, public IJigsawPuzzlesProgress {
  public:
   std::vector<GiftType> GetAvailableGifts() const override { return {}; }
+  const std::optional<std::string>& LastGift() const override { return none_; }
   bool NotAllPuzzlesPassed() const override { return false; }
   std::int32_t PassedPuzzlesCount() const override { return 0; }
+
+ private:
+  std::optional<std::string> none_;
 };
 
 }  // namespace Game

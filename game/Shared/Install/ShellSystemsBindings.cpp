@@ -13,6 +13,7 @@
 #include "game/Shared/GiftBox/GiftBoxSystem.h"
 #include "game/JigsawPuzzle/JigsawSaver.h"
 #include "game/Shared/GiftBox/GiftSources.h"
+#include "game/Shop/Gifts/ShopGiftProviders.h"
 #include "game/Shared/NoAds/NoAdsOfferProvider.h"
 #include "game/Shared/NoAds/NoAdsOfferSaver.h"
 #include "game/Shared/Rank/RankSystem.h"
@@ -44,8 +45,14 @@ void BindGameSounds(engine::DiContainer& container) {
 // Services that follow signals from their initialisation are made when the container starts.
 void BindRankAndGiftBoxes(engine::DiContainer& container) {
   using Corvath::Saves::ISaveable;
-  // Until the shop gifts come: no skin to give. The jigsaw gallery's record tells its progress.
-  container.Bind<IShopBoxGiftProvider>().To<NoShopOrJigsawGifts>().AsSingle();
+  // The shop's box gifts where the shop is installed, else no skin to give. The jigsaw gallery's record
+  // tells its progress.
+  container.Bind<IShopBoxGiftProvider>()
+      .FromMethod([](engine::DiContainer& c) -> std::shared_ptr<IShopBoxGiftProvider> {
+        if (auto shop = c.TryResolve<Shop::ShopBoxGiftProvider>()) return shop;
+        return std::make_shared<NoShopOrJigsawGifts>();
+      })
+      .AsSingle();
   container.Bind<IJigsawPuzzlesProgress>()
       .FromMethod([](engine::DiContainer& c) { return c.Resolve<JigsawSaver>(); })
       .AsSingle();

@@ -59,7 +59,9 @@ void OpenLevelCompletedOrGiftBoxWindowCommand::Perform() {
     OpenGiftBoxWindow();
     return;
   }
-  if (!mrec_->CountWindow("LevelCompletedWindow")) {
+  // The bottle-skin gift's claim window comes over the level-completed window: no medium rectangle then.
+  const bool mrecAllowed = mrec_->CountWindow("LevelCompletedWindow");
+  if (!mrecAllowed || (bottleSkinGift_ && bottleSkinGift_->IsSkinProgressReached())) {
     Builder().CreateWindow<LevelCompletedWindow>(UiRootType::Local);
     return;
   }

@@ -19,6 +19,7 @@
 #include "game/Shared/LevelProvider.h"
 #include "game/Shared/Rank/RankSystem.h"
 #include "game/Shared/GiftBox/GiftBoxSaver.h"
+#include "game/Shared/IBottleSkinGiftProgress.h"
 
 // The level loop's steps that choose and open windows.
 namespace Game {
@@ -120,9 +121,11 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
               std::shared_ptr<IRankSystem> rankSystem, std::shared_ptr<StagedProgressSystems> stagedSystems,
               std::shared_ptr<ILevelProvider> levels, std::shared_ptr<ILevelEndMrec> mrec,
               std::vector<std::shared_ptr<GiftBoxSaver>> savers,
-              std::vector<std::shared_ptr<IChallengeWindows>> challengeWindows) {
+              std::vector<std::shared_ptr<IChallengeWindows>> challengeWindows,
+              std::vector<std::shared_ptr<IBottleSkinGiftProgress>> bottleSkinGift = {}) {
     WindowCommand::Inject(std::move(builder));
     challengeWindows_ = challengeWindows.empty() ? nullptr : std::move(challengeWindows.front());
+    bottleSkinGift_ = bottleSkinGift.empty() ? nullptr : std::move(bottleSkinGift.front());
     mrec_ = std::move(mrec);
     saver_ = savers.empty() ? nullptr : savers.front();
     challenges_ = std::move(challenges);
@@ -143,6 +146,7 @@ class OpenLevelCompletedOrGiftBoxWindowCommand final : public WindowCommand {
   int RankUpBoxesHad() const;
 
   std::shared_ptr<ILevelEndMrec> mrec_;
+  std::shared_ptr<IBottleSkinGiftProgress> bottleSkinGift_;
   std::shared_ptr<GiftBoxSaver> saver_;
   std::shared_ptr<IChallengeWindows> challengeWindows_;
   std::shared_ptr<IChallengesLevelProvider> challenges_;

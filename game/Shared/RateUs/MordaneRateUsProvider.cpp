@@ -6,6 +6,7 @@
 #include "framework/AsyncTools/AsyncTools.h"
 #include "framework/Game/Flow/StartupSignals.h"
 #include "game/Shared/RateUs/MordaneRateUsWindow.h"
+#include "game/Shared/RateUs/RateUsBlockingWindow.h"
 #include "game/Shared/SaturatedInt.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
@@ -58,6 +59,7 @@ bool MordaneRateUsProvider::AreThresholdsPassed() const {
 bool MordaneRateUsProvider::IsBlockingWindowOpen() const {
   for (Corvath::Ui::Window* window : uiBuilder_->CurrentWindows()) {
     if (dynamic_cast<TutorialView*>(window) != nullptr) return true;
+    if (dynamic_cast<RateUsBlockingWindow*>(window) != nullptr) return true;
   }
   return false;
 }

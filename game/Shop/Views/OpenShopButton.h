@@ -38,10 +38,10 @@ class OpenShopButton : public engine::Component {
 
   void OpenShop();
   bool IsInteractable() const;
+  virtual void UpdateInteractivity(bool isInteractable);
 
  protected:
   void OnEnable() override;
-  virtual void UpdateInteractivity(bool isInteractable);
   engine::Button* Button() const { return button_; }
   const std::shared_ptr<ShopSaver>& Saver() const { return saver_; }
 

@@ -40,6 +40,7 @@ class ShopBuyButton : public engine::Component {
   void OnDestroy() override;
   const std::shared_ptr<IShop>& Shop() const { return shop_; }
   engine::SignalBus& Signals() const { return *signals_; }
+  void SetTargetItem(std::string id) { targetItem_ = std::move(id); }
 
  private:
   std::shared_ptr<IShop> shop_;

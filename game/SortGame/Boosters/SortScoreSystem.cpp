@@ -27,11 +27,16 @@ void SortScoreSystem::OnLevelCompleting() {
   if (IsActive()) CountScore();
 }
 
+std::int32_t SortScoreSystem::LevelPoints() const {
+  if (!field_->HasLevel()) return 0;
+  const ScoreSystemConfig& config = configs_->ScoreSystemConfig;
+  return SortScoreRules::Score({config.SortPointPerCompleteBottle, config.SortPointsPerBlock},
+                               levels_->CurrentLevelNumber(), field_->Content().EmptyBottles, field_->Field().BottleCount());
+}
+
 void SortScoreSystem::CountScore() {
   if (!field_->HasLevel()) return;
-  const ScoreSystemConfig& config = configs_->ScoreSystemConfig;
-  score_ = SortScoreRules::Score({config.SortPointPerCompleteBottle, config.SortPointsPerBlock},
-                                 levels_->CurrentLevelNumber(), field_->Content().EmptyBottles, field_->Field().BottleCount());
+  score_ = LevelPoints();
   signalBus_->Fire(ScoreUpdated{score_});
   scoreChanged_.Raise({});
 }

@@ -12,13 +12,14 @@
 #include "game/Shared/Rank/RankSaver.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
 #include "game/SortGame/Boosters/SortPlaySubscriptions.h"
+#include "game/Shared/IBottleSkinGiftProgress.h"
 
 namespace Game {
 
 struct ScoreChanged {};
 
 // The points a won plain sort level earns for the rank; challenge and time-attack wins earn none.
-class SortScoreSystem final : public IScoreSystem, public engine::IInitializable {
+class SortScoreSystem final : public IScoreSystem, public IModeLevelPoints, public engine::IInitializable {
  public:
   SortScoreSystem(std::shared_ptr<MordaneConfigs> configs, std::shared_ptr<RankSaver> rank,
                   std::shared_ptr<ILevelProvider> levels, std::shared_ptr<ISortLevelField> field,
@@ -32,6 +33,9 @@ class SortScoreSystem final : public IScoreSystem, public engine::IInitializable
   void SetScore(std::int32_t score) override { score_ = score; }
   void OnLevelCompleting() override;
   void CountScore() override;
+  GameMode PointsMode() const override { return GameMode::Sort; }
+  // The current level's points, whether or not the score system is on; 0 without a level.
+  std::int32_t LevelPoints() const override;
   [[nodiscard]] engine::Subscription OnScoreChanged(std::function<void(const ScoreChanged&)> handler) {
     return scoreChanged_.Subscribe(std::move(handler));
   }

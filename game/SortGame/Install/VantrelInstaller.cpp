@@ -233,7 +233,7 @@ void VantrelInstaller::BindBoosterBindings() const {
 // The score and the idle reminder, in the module's order.
 void VantrelInstaller::BindScoreAndReminder() const {
   engine::DiContainer& container = Container();
-  container.Bind<SortScoreSystem, engine::IInitializable>()
+  container.Bind<SortScoreSystem, IModeLevelPoints, engine::IInitializable>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<SortScoreSystem>(c.Resolve<MordaneConfigs>(), c.Resolve<RankSaver>(),
                                                  c.Resolve<ILevelProvider>(), c.Resolve<ISortLevelField>(),

@@ -13,12 +13,14 @@ namespace Game {
 void GiftBoxWindow::Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<IRankSystem> rankSystem,
                            std::shared_ptr<IGameStatusProvider> status,
                            std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
-                           std::vector<std::shared_ptr<IGreenGiftBoxJigsawTutorial>> jigsawTutorial) {
+                           std::vector<std::shared_ptr<IGreenGiftBoxJigsawTutorial>> jigsawTutorial,
+                           std::vector<std::shared_ptr<IBottleSkinGiftProgress>> bottleSkinGift) {
   signalBus_ = std::move(signalBus);
   rankSystem_ = std::move(rankSystem);
   status_ = std::move(status);
   sounds_ = sounds.empty() ? nullptr : sounds.front();
   jigsawTutorial_ = jigsawTutorial.empty() ? nullptr : jigsawTutorial.front();
+  bottleSkinGift_ = bottleSkinGift.empty() ? nullptr : bottleSkinGift.front();
 }
 
 void GiftBoxWindow::Start() {
@@ -124,7 +126,9 @@ engine::Sequence GiftBoxWindow::StartStageUpdateAnimation() {
   if (parts_.stageGiftBoxView != nullptr) sequence.Append(parts_.stageGiftBoxView->StarRewardedGiftAnimation());
   if (parts_.stagedProgressPanel != nullptr) sequence.Join(parts_.stagedProgressPanel->HideProgressBar());
   sequence.AppendInterval(StagePause).AppendCallback([self = engine::MakeWeak(this)] {
-    if (self) self->EndOfAnimations();
+    if (!self) return;
+    ClaimBottleSkinGiftWhenDue(self->bottleSkinGift_.get(), *self->signalBus_);
+    self->EndOfAnimations();
   });
   return sequence.SetTarget(*this);
 }

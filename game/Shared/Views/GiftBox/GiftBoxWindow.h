@@ -9,6 +9,7 @@
 #include "engine/ui/UiEvent.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/GameStatus.h"
+#include "game/Shared/IBottleSkinGiftProgress.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/IGreenGiftBoxJigsawTutorial.h"
 #include "game/Shared/IStagedProgressSystem.h"
@@ -40,7 +41,8 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   // Without the jigsaw gallery no tutorial holds the window's closing.
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<IRankSystem> rankSystem,
               std::shared_ptr<IGameStatusProvider> status, std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
-              std::vector<std::shared_ptr<IGreenGiftBoxJigsawTutorial>> jigsawTutorial);
+              std::vector<std::shared_ptr<IGreenGiftBoxJigsawTutorial>> jigsawTutorial,
+              std::vector<std::shared_ptr<IBottleSkinGiftProgress>> bottleSkinGift);
 
   int GiftBoxesCount() const { return giftBoxesCount_; }
   void SetGiftBoxesCount(int count) { giftBoxesCount_ = count; }
@@ -83,6 +85,7 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   std::shared_ptr<IRankSystem> rankSystem_;
   std::shared_ptr<IGameStatusProvider> status_;
   std::shared_ptr<MordaneGameSounds> sounds_;
+  std::shared_ptr<IBottleSkinGiftProgress> bottleSkinGift_;
   int giftBoxesCount_ = 0;
   int clicks_ = 0;
   std::optional<RankUpdated> rankUpdated_;

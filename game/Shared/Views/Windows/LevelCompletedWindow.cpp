@@ -31,7 +31,8 @@ void LevelCompletedWindow::Inject(std::shared_ptr<engine::SignalBus> signalBus, 
                                   std::vector<std::shared_ptr<IAdditionalLevelReward>> bonus,
                                   std::shared_ptr<IStandardLevelReward> levelReward,
                                   std::shared_ptr<Corvath::Wallet::IWallet> wallet,
-                                  std::vector<std::shared_ptr<MordaneGameSounds>> sounds) {
+                                  std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
+                                  std::vector<std::shared_ptr<IBottleSkinGiftProgress>> bottleSkinGift) {
   signalBus_ = std::move(signalBus);
   levels_ = std::move(levels);
   rankSystem_ = std::move(rankSystem);
@@ -40,6 +41,7 @@ void LevelCompletedWindow::Inject(std::shared_ptr<engine::SignalBus> signalBus, 
   levelReward_ = std::move(levelReward);
   wallet_ = std::move(wallet);
   sounds_ = sounds.empty() ? nullptr : sounds.front();
+  bottleSkinGift_ = bottleSkinGift.empty() ? nullptr : bottleSkinGift.front();
 }
 
 void LevelCompletedWindow::Start() {
@@ -128,6 +130,7 @@ engine::Task<void> LevelCompletedWindow::RankStep() {
     if (panel != nullptr) panel->UpdateViewAfterLevelCompleted();
     co_return;
   }
+  ClaimBottleSkinGiftWhenDue(bottleSkinGift_.get(), *signalBus_);
   // The jigsaw gallery declares its tutorial's signal; a game without it has none to start.
   if (signalBus_->IsDeclared<TryStartLevelCompletedJigsawTutorial>()) {
     signalBus_->Fire<TryStartLevelCompletedJigsawTutorial>();

@@ -20,6 +20,7 @@
 #include "game/Shared/Views/Progress/RankPanel.h"
 #include "game/Shared/Views/Progress/StagedProgressPanel.h"
 #include "game/Shared/Views/Windows/RouletteAdditionalLevelRewardView.h"
+#include "game/Shared/IBottleSkinGiftProgress.h"
 
 namespace Game {
 
@@ -50,7 +51,8 @@ class LevelCompletedWindow : public Corvath::Ui::Window {
               std::shared_ptr<IRankSystem> rankSystem, std::shared_ptr<StagedProgressSystems> stagedSystems,
               std::vector<std::shared_ptr<IAdditionalLevelReward>> bonus,
               std::shared_ptr<IStandardLevelReward> levelReward, std::shared_ptr<Corvath::Wallet::IWallet> wallet,
-              std::vector<std::shared_ptr<MordaneGameSounds>> sounds);
+              std::vector<std::shared_ptr<MordaneGameSounds>> sounds,
+              std::vector<std::shared_ptr<IBottleSkinGiftProgress>> bottleSkinGift = {});
 
   void Continue();
   void GoToHome();
@@ -87,6 +89,7 @@ class LevelCompletedWindow : public Corvath::Ui::Window {
   std::shared_ptr<IStandardLevelReward> levelReward_;
   std::shared_ptr<Corvath::Wallet::IWallet> wallet_;
   std::shared_ptr<MordaneGameSounds> sounds_;
+  std::shared_ptr<IBottleSkinGiftProgress> bottleSkinGift_;
   std::shared_ptr<const CoinsAdditionalRewardConfig> additionalRewardConfig_;
   bool buttonClicked_ = false;
   engine::Subscription optionChecked_;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ads/Advertiser/AdSignals.h"
 #include "ads/testing/TestAdDoubles.h"
 #include "engine/objects/GameObject.h"
@@ -104,6 +106,42 @@ TEST_F(LevelCompletedWindowTest, WithoutABonusTheButtonsWaitForTheModeCheckAndCo
   EXPECT_THAT(app_.trace, ElementsAre("ResumeInput", "LevelCompleted"));
   EXPECT_EQ(app_.Windows().FindWindow<LevelCompletedWindow>(), nullptr);
   EXPECT_EQ(reward_->applied, 1);
+}
+
+// The shop's bottle-skin gift, due or not, as the test sets it; counts the questions.
+class TestBottleSkinGift final : public IBottleSkinGiftProgress {
+ public:
+  bool IsSkinProgressReached() override {
+    ++asked;
+    return due;
+  }
+  bool due = false;
+  int asked = 0;
+};
+
+// With the rank system off the rank panel's step asks for the bottle-skin gift once, and only a due gift is
+// claimed; with it on the gift is not asked about.
+TEST_F(LevelCompletedWindowTest, TheRankStepClaimsADueBottleSkinOnlyWithTheRankSystemOff) {
+  app_.Declare<ClaimGift>();
+  int bottleClaims = 0;
+  app_.Subscribe<ClaimGift>([&bottleClaims](const ClaimGift& claim) {
+    if (claim.Gift == GiftType::SortBottleShopItem && claim.Count == 1 && !claim.RouletteGift) ++bottleClaims;
+  });
+  for (const auto& [rankActive, due, claims] : std::vector<std::tuple<bool, bool, int>>{
+           {false, true, 1}, {false, false, 0}, {true, true, 0}}) {
+    auto gift = std::make_shared<TestBottleSkinGift>();
+    gift->due = due;
+    rank_->active = rankActive;
+    app_.Container().Rebind<IBottleSkinGiftProgress>().FromInstance(
+        std::static_pointer_cast<IBottleSkinGiftProgress>(gift));
+    bottleClaims = 0;
+    LevelCompletedWindow& window = Open();
+    app_.Engine().Seconds(3);
+    EXPECT_EQ(bottleClaims, claims) << rankActive << due;
+    EXPECT_EQ(gift->asked, rankActive ? 0 : 1) << rankActive << due;
+    window.Close();
+    app_.Engine().Seconds(1);
+  }
 }
 
 TEST_F(LevelCompletedWindowTest, HomeFadesAndLeavesWithoutCompletingTheLevel) {
