@@ -185,10 +185,12 @@ TEST_F(ChampionshipTest, TwoStartsWaitingForTheNetworkDateStartOneEvent) {
   Run().Home();
   Run().LevelCompleted();
   EXPECT_TRUE(Run().happened.empty());
-  doubles_.network->now = December(28);
+  // The provider answers none until its signal has been handled: the date comes with the signal.
   Run().Signals().Fire(GlobalDateTimeUpdated{December(28)});
   Run().Frames(2);
   EXPECT_THAT(Run().happened, ElementsAre("started A"));
+  EXPECT_EQ(Run().Championship().CurrentlyRunningEvent()->GetStartDateTime(), December(28));
+  EXPECT_THAT(Run().Logged(), Contains("Can't update DC leaderboard bots settings."));
 }
 
 // Bots.
