@@ -3,7 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
-#include "game/InGameEvents/InGameEventResolvers.h"
+#include "game/InGameEvents/DailyChampionship/InGameEventResolvers.h"
 #include "game/InGameEvents/InGameEventSignals.h"
 #include "game/InGameEvents/InGameEventsSaveComponent.h"
 #include "game/InGameEvents/Rewards/InGameEventRewards.h"
