@@ -75,7 +75,9 @@ TEST_F(DailyChampionshipRunTest, StartsTheEventEndsItTwoHoursOnAndReplaysTheSame
   const auto board = testing::StoredRecord<DCLeaderboardSave>(data);
   ASSERT_TRUE(board);
   EXPECT_EQ(board->PlayerLeaderboardSaveData.Id, "You");
-  EXPECT_EQ(board->Bots.value_or(std::vector<DCBotLeaderboardSaveData>{}).size(), 9u);
+  const auto bots = board->Bots.value_or(std::vector<DCBotLeaderboardSaveData>{});
+  ASSERT_EQ(bots.size(), 9u);
+  EXPECT_FALSE(bots[0].Name.empty()) << "named from Texts/NamesList";
   EXPECT_THAT(board->LeaderboardBotsSettingsUpdateDateTime, HasSubstr("12/28/2026 10:00:"));
   EXPECT_THAT(board->LeaderboardBotsSettingsUpdateDateTime, HasSubstr(" AM"));
   EXPECT_THAT(testing::ReadFile(data / "notifications.json"), HasSubstr("Sort Sprint is over"));
