@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "game/InGameEvents/DailyChampionship/DCChampionshipBar.h"
 #include "game/InGameEvents/DailyChampionship/DCLeaderboardDates.h"
+#include "game/InGameEvents/DailyChampionship/InGameEventResolvers.h"
 #include "game/InGameEvents/DailyChampionship/testing/ChampionshipApp.h"
 
 namespace Game {
@@ -474,6 +475,19 @@ TEST_F(ChampionshipTest, EventAndTaskIdsMatchExactlyRewardSetsIgnoringCase) {
   EXPECT_NE(c.FindEventConfigIgnoringCase("a"), nullptr);
   EXPECT_EQ(c.GetTaskConfigById("TASK"), nullptr);
   EXPECT_NE(c.GetRewardConfig("Rewards"), nullptr);
+}
+
+TEST_F(ChampionshipTest, OpeningAnEventMarksItsRecordAsSeenWhenThereIsOne) {
+  Run().Home();
+  InGameEventViewResolver resolver(Run().Shared<InGameEventsSaveComponent>(), {});
+  int saved = 0;
+  auto counting = Run().Signals().Subscribe<InGameEventSaved>([&saved] { ++saved; });
+  EXPECT_EQ(resolver.OpenEventView("gone", InGameEventType::DailyChampionshipEvent), nullptr);  // no windows here
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(resolver.OpenEventView("A", InGameEventType::DailyTasksEvent), nullptr);
+  EXPECT_TRUE(Run().Championship().CurrentlyRunningEvent()->IsPlayerInformed);
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(resolver.GetEventWindow(*Run().Championship().CurrentlyRunningEvent()), nullptr);
 }
 
 TEST(DCLeaderboardDatesTest, DatesAreWrittenAsTheUsGeneralPattern) {
