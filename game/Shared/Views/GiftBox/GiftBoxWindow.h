@@ -58,6 +58,8 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   // Wired to the controls that send the gifts off: the level-completing dimming lifts.
   void GiveGiftAnimationStarted();
   engine::UiEvent<>& FirstAnimationFinished() { return firstAnimationFinished_; }
+  // Raised when all the box animations of a won level have ended: the daily tasks' block fades in then.
+  engine::UiEvent<>& LevelCompletedDailyTasksFadeIn() { return levelCompletedDailyTasksFadeIn_; }
 
  protected:
   void Start() override;
@@ -76,6 +78,7 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   int clicks_ = 0;
   std::optional<RankUpdated> rankUpdated_;
   engine::UiEvent<> firstAnimationFinished_;
+  engine::UiEvent<> levelCompletedDailyTasksFadeIn_;
 };
 
 class GiftBoxWindowMrec final : public GiftBoxWindow {};
