@@ -30,10 +30,7 @@ float TasksPoints(const DailyEventProgressTracker& tracker) {
 
 }  // namespace
 
-void DailyEventRewardView::SetParts(const Parts& parts) {
-  parts_ = parts;
-  if (parts_.infoText != nullptr) infoFormat_ = parts_.infoText->GetText();
-}
+void DailyEventRewardView::SetParts(const Parts& parts) { parts_ = parts; }
 
 void DailyEventRewardView::Init(const EventRewardsBlockInfo& milestone, engine::Vector3 iconScale) {
   milestone_ = milestone;
@@ -43,7 +40,11 @@ void DailyEventRewardView::Init(const EventRewardsBlockInfo& milestone, engine::
     if (parts_.rewardBackground != nullptr) parts_.rewardBackground->SetActive(info->EnableRewardBg);
     if (parts_.rewardIcon != nullptr) parts_.rewardIcon->SetSprite(info->Icon);
   }
-  if (parts_.infoText != nullptr) parts_.infoText->SetText(FormatMilestoneInfo(infoFormat_, milestone.PointsAmount));
+  if (parts_.infoText != nullptr) {
+    // The template's text is the format; it is read once, as the first milestone is set.
+    if (!infoFormat_) infoFormat_ = parts_.infoText->GetText();
+    parts_.infoText->SetText(FormatMilestoneInfo(*infoFormat_, milestone.PointsAmount));
+  }
   UpdateView();
   claimed_ = signalBus_->Subscribe<DailyEventTaskRewardClaimed>([this] { UpdateView(); });
 }

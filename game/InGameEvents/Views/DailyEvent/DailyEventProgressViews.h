@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
@@ -66,7 +68,7 @@ class DailyEventRewardView final : public engine::Component {
 
  private:
   Parts parts_;
-  std::string infoFormat_;
+  std::optional<std::string> infoFormat_;
   std::shared_ptr<DailyEventViewsSettings> settings_;
   std::shared_ptr<engine::SignalBus> signalBus_;
   std::shared_ptr<DailyEventProgressTracker> tracker_;
