@@ -30,6 +30,13 @@
 
 namespace Game {
 
+// A fill image of the daily event's views fills from the left.
+inline void FillFromTheLeft(engine::Image* bar) {
+  if (bar == nullptr) return;
+  bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  bar->SetFillOrigin(0);
+}
+
 // One milestone on the bar: locked (its points shown), claimable (the claim button and the badge), claimed
 // (the icon alone).
 class DailyEventRewardView final : public engine::Component {
@@ -102,7 +109,10 @@ class DailyEventProgressView final : public engine::Component {
     float additiveRewardsScale = 0;
     float mainRewardAdditiveScale = 0;
   };
-  void SetParts(const Parts& parts) { parts_ = parts; }
+  void SetParts(const Parts& parts) {
+    parts_ = parts;
+    FillFromTheLeft(parts_.bar);
+  }
   void Inject(std::shared_ptr<DailyEventProgressTracker> tracker, std::shared_ptr<engine::SignalBus> signalBus,
               std::shared_ptr<DailyEventRewardViewFactory> factory, std::shared_ptr<DailyEventLoader> loader,
               std::shared_ptr<DailyEventConfigs> configs,

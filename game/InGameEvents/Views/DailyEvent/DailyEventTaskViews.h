@@ -75,7 +75,10 @@ class DailyEventTaskView final : public engine::Component {
     engine::Text* rewardAmountText = nullptr;
     DailyEventTaskReminder* reminder = nullptr;
   };
-  void SetParts(const Parts& parts) { parts_ = parts; }
+  void SetParts(const Parts& parts) {
+    parts_ = parts;
+    FillFromTheLeft(parts_.progressBar);
+  }
   void Inject(std::shared_ptr<DailyEventSaveableComponent> saves,
               std::vector<std::shared_ptr<Corvath::Ads::IAdvertiser>> advertiser,
               std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<DailyEventLoader> loader,

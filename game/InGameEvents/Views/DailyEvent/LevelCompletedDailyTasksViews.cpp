@@ -10,6 +10,7 @@
 #include "engine/tweens/UiTweens.h"
 #include "engine/ui/Screen.h"
 #include "game/InGameEvents/DailyEvent/DailyEventTask.h"
+#include "game/InGameEvents/Views/DailyEvent/DailyEventProgressViews.h"
 
 namespace Game {
 namespace {
@@ -44,6 +45,7 @@ void FadeTo(engine::Sequence& sequence, engine::Image* image, float alpha, float
 void LevelCompletedDailyTaskView::SetParts(const Parts& parts) {
   parts_ = parts;
   parts_.starsCount = std::max(1, parts_.starsCount);
+  FillFromTheLeft(parts_.progressBar);
 }
 
 void LevelCompletedDailyTaskView::Init(std::shared_ptr<DailyEventTask> task, int viewIndex) {
