@@ -1,4 +1,3 @@
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,20 +5,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ads/Advertiser/AdSignals.h"
-#include "ads/testing/TestAdDoubles.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/Scripts/Context/Provider.h"
-#include "framework/Scripts/Utils/RoutineProvider.h"
+#include "framework/Shared/Ui/testing/LayoutCheck.h"
 #include "game/InGameEvents/DailyEvent/DailyEventTask.h"
 #include "game/InGameEvents/Views/DailyEvent/DailyEventPageViews.h"
 #include "game/InGameEvents/Views/DailyEvent/DailyEventTaskViews.h"
 #include "game/InGameEvents/Views/DailyEvent/DailyEventTemplateTypes.h"
 #include "game/InGameEvents/Views/DailyEvent/LevelCompletedDailyTasksViews.h"
-#include "game/InGameEvents/testing/DailyEventRig.h"
-#include "framework/Shared/Ui/testing/LayoutCheck.h"
+#include "game/InGameEvents/testing/DailyEventViewsApp.h"
 #include "game/Shared/Views/Carousel/CarouselWindow.h"
 #include "game/Shared/Views/Carousel/ScreensCarousel.h"
 #include "game/Shared/Views/testing/HomeViewsFixture.h"
@@ -30,17 +25,11 @@ namespace Game {
 namespace {
 
 using Corvath::Ads::AdResult;
-using Corvath::Core::Provider;
 using testing::EventConfig;
 using testing::Task;
 using testing::TaskType;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-Corvath::Saves::UtcTime TenOClock() {
-  using namespace std::chrono;
-  return Corvath::Saves::UtcTime(sys_days(year(2026) / December / day(18))) + hours(10);
-}
 
 bool Shown(const engine::GameObject* part) { return part != nullptr && part->ActiveSelf(); }
 
@@ -57,32 +46,12 @@ engine::GameObject& At(const engine::GameObject& root, const std::string& path) 
 class DailyEventViewsTest : public ::testing::Test {
  protected:
   DailyEventViewsTest() {
-    RegisterDailyEventTemplates(app_.Components());
     rig_.configs->TasksTypesConfigs = {TaskType("MoveCubesTask", "Move {0} cubes")};
     rig_.configs->TasksConfigs = {Task("a", "MoveCubesTask", 1, 5, 10), Task("b", "MoveCubesTask", 1, 5, 10),
                                   Task("c", "MoveCubesTask", 1, 5, 20), Task("d", "MoveCubesTask", 1, 5, 10),
                                   Task("e", "MoveCubesTask", 1, 5, 10), Task("spare", "MoveCubesTask", 1, 5, 10)};
     Event("a, b, c");
     settings_->RewardsIcons = {{RewardType::GoldCoin, "Coin", false}, {RewardType::GreenGift, "GiftBox", true}};
-    engine::DiContainer& c = app_.Container();
-    c.Bind<DailyEventSaveableComponent>().FromInstance(rig_.saves);
-    c.Bind<DailyEventProgressTracker>().FromInstance(rig_.tracker);
-    c.Bind<DailyEventLoader>().FromInstance(rig_.loader);
-    c.Bind<DailyEventConfigs>().FromInstance(rig_.configs);
-    c.Bind<DailyEventTimer>().FromInstance(rig_.timer);
-    c.Bind<DailyEventViewsSettings>().FromInstance(settings_);
-    c.Bind<LevelCompletedDailyTasksInfoProvider>().FromInstance(shown_);
-    c.Bind<Corvath::Ads::IAdvertiser>().FromInstance(ads_);
-    c.Bind<DailyEventClaims>().AsSingle();
-    c.Bind<DailyEventTaskViewFactory>().AsSingle();
-    c.Bind<DailyEventRewardViewFactory>().AsSingle();
-    c.Bind<LevelCompletedDailyTaskViewFactory>().AsSingle();
-    c.Bind<Provider<DailyEventProgressView>, Corvath::Core::IProvider<DailyEventProgressView>,
-           Corvath::Core::IRegistry<DailyEventProgressView>>()
-        .To<Provider<DailyEventProgressView>>()
-        .AsSingle();
-    shown_->Initialize();
-    rig_.Declare<DailyEventAnalyticsSignals::DailyEventTaskRewardClaimed, Corvath::Ads::RewardedAdAvailabilityChanged>();
     rig_.Record<DailyEventAnalyticsSignals::DailyTaskCompleted>([](const auto& s) {
       return "completed " + s.TaskId + " " + std::to_string(static_cast<int>(s.TaskCompletionMethod));
     });
@@ -97,16 +66,8 @@ class DailyEventViewsTest : public ::testing::Test {
   void Event(const std::string& tasks, const std::string& reward = "GoldCoin:50:0.25, GreenGift:1:1") {
     rig_.configs->EventsConfigs = {EventConfig("day", 1, "", tasks, reward)};
   }
-  void Prepare() {
-    rig_.network->now = TenOClock();
-    rig_.signals->Fire<PrepareDailyEvent>();
-    app_.Engine().Frame();
-  }
-  engine::GameObject& Build(const char* path) {
-    engine::GameObject& object = templates_->Instantiate(path, &parent_.GetTransform());
-    app_.Engine().Frames(2);
-    return object;
-  }
+  void Prepare() { views_.Prepare(); }
+  engine::GameObject& Build(const char* path) { return views_.Build(path); }
   std::shared_ptr<DailyEventTask> TaskOf(const std::string& id) const {
     for (const auto& task : rig_.tracker->DailyEventTasks()) {
       if (task->TaskConfig().Id == id) return task;
@@ -128,19 +89,13 @@ class DailyEventViewsTest : public ::testing::Test {
     return ids;
   }
 
-  testing::WindowTestApp app_{{"UI/DailyEvent/DailyEventPage", "UI/DailyEvent/DailyEventTaskView",
-                               "UI/DailyEvent/DailyEventRewardView", "UI/DailyEvent/DailyEventPointView",
-                               "UI/DailyEvent/LevelCompletedDailyTaskView"}};
-  std::shared_ptr<Corvath::Utils::IRoutineProvider> routines_{
-      std::shared_ptr<Corvath::Utils::IRoutineProvider>(),
-      &engine::GameObject::Create("Routines").AddComponent<Corvath::Utils::RoutineProvider>()};
-  testing::DailyEventServicesRig rig_{app_.Container().Resolve<engine::SignalBus>(), routines_};
-  std::shared_ptr<DailyEventViewsSettings> settings_ = std::make_shared<DailyEventViewsSettings>();
-  std::shared_ptr<LevelCompletedDailyTasksInfoProvider> shown_ =
-      std::make_shared<LevelCompletedDailyTasksInfoProvider>(rig_.signals);
-  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser> ads_ = std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
-  std::shared_ptr<engine::TemplateStore> templates_ = app_.Container().Resolve<engine::TemplateStore>();
-  engine::GameObject& parent_ = engine::RectTransform::CreateObject("Parent");
+  testing::DailyEventViewsApp views_;
+  testing::WindowTestApp& app_ = views_.app;
+  testing::DailyEventServicesRig& rig_ = views_.rig;
+  std::shared_ptr<DailyEventViewsSettings>& settings_ = views_.settings;
+  std::shared_ptr<Corvath::Ads::testing::TestAdvertiser>& ads_ = views_.ads;
+  std::shared_ptr<engine::TemplateStore>& templates_ = views_.templates;
+  engine::GameObject& parent_ = views_.parent;
 };
 
 // The page's three states, by the level gate and the preparation; the warning names the level.
