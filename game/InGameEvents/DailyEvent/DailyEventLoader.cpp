@@ -62,7 +62,9 @@ std::shared_ptr<InGameEventSaveModel> DailyEventLoader::CurrentEvent() const {
 
 bool DailyEventLoader::IsLevelEnough() const {
   const std::int32_t started = levels_->IsInitialStatus() ? 0 : 1;
-  const std::int32_t sum = levels_->TimeAttackLevel() + levels_->ShapesLevel() + levels_->SortLevel() + started - 3;
+  // Counted wide: saturated level counters (the largest number) do not wrap the sum.
+  const std::int64_t sum = std::int64_t{levels_->TimeAttackLevel()} + levels_->ShapesLevel() + levels_->SortLevel() +
+                           started - 3;
   return sum >= services_->DailyEventConfigs->EventGeneralConfig.MinLevel;
 }
 

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,6 +84,8 @@ TEST(DailyEventLoaderTest, TheLevelGateCountsTheFirstStatusOneLower) {
   EXPECT_TRUE(run.rig.loader->IsLevelEnough());
   run.Prepare(On(18, 10h));
   EXPECT_TRUE(run.rig.loader->IsPrepared());
+  run.rig.gate->shapes = run.rig.gate->sort = std::numeric_limits<std::int32_t>::max();
+  EXPECT_TRUE(run.rig.loader->IsLevelEnough()) << "saturated counters do not wrap the sum";
 }
 
 TEST(DailyEventLoaderTest, AFirstStartPlaysTheLowestPriorityFromMidnightAndASecondRunThatDayGoesOn) {

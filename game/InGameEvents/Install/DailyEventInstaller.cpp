@@ -2,11 +2,15 @@
 
 #include "framework/Game/Flow/SignalWrapper.h"
 #include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Scripts/Flow/BinderExtensions.h"
+#include "framework/Scripts/Context/Provider.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
 #include "game/InGameEvents/DailyEvent/DailyEventLoader.h"
 #include "game/InGameEvents/DailyEvent/DailyEventRewardProvider.h"
 #include "game/InGameEvents/DailyEvent/LevelCompletedDailyTasksInfoProvider.h"
+#include "game/InGameEvents/Views/DailyEvent/DailyEventTaskViews.h"
+#include "game/InGameEvents/Views/DailyEvent/LevelCompletedDailyTasksViews.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/ShapesGame/Figures/GatheredFigure.h"
@@ -80,6 +84,23 @@ void DailyEventInstaller::BindServices() const {
   container.Bind<GoldCoinDailyEventReward>().AsSingle();
   container.BindInterfacesAndSelfTo<DailyEventRewardProvider, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<LevelCompletedDailyTasksInfoProvider, engine::IInitializable>().AsSingle().NonLazy();
+  BindViews();
+}
+
+// The page, its rows and milestones, and the rows after a level.
+void DailyEventInstaller::BindViews() const {
+  engine::DiContainer& container = Container();
+  Corvath::Commands::BinderExtensions::FromResourceSettings<DailyEventViewsSettings>(container, "Settings/DailyEvent");
+  container.Bind<DailyEventClaims>().AsSingle();
+  container.Bind<DailyEventTaskViewFactory>().AsSingle();
+  container.Bind<DailyEventRewardViewFactory>().AsSingle();
+  container.Bind<LevelCompletedDailyTaskViewFactory>().AsSingle();
+  using Corvath::Core::IProvider;
+  using Corvath::Core::IRegistry;
+  using Corvath::Core::Provider;
+  container.Bind<Provider<DailyEventProgressView>, IProvider<DailyEventProgressView>, IRegistry<DailyEventProgressView>>()
+      .To<Provider<DailyEventProgressView>>()
+      .AsSingle();
 }
 
 }  // namespace Game

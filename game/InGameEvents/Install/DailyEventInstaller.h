@@ -19,6 +19,7 @@ class DailyEventInstaller final : public Corvath::Core::Modules::ModuleInstaller
  private:
   void DeclareSignals() const;
   void BindServices() const;
+  void BindViews() const;
 };
 
 }  // namespace Game

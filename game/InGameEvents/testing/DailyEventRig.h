@@ -42,10 +42,12 @@ class TestDailyEventLevels final : public IDailyEventLevels {
   bool initial = false;
 };
 
-// The daily event's services over test doubles: the signals declared, the saves detached, the routines
-// on a manual clock, the challenges, levels and wallet settable. Tasks and events are given per test.
-struct DailyEventRig {
-  DailyEventRig() {
+// The daily event's services over test doubles on a given signal bus and routine host: the signals declared
+// (those not declared yet), the saves detached, the challenges, levels and wallet settable. Tasks and events
+// are given per test.
+struct DailyEventServicesRig {
+  DailyEventServicesRig(std::shared_ptr<engine::SignalBus> bus, std::shared_ptr<Corvath::Utils::IRoutineProvider> routineHost)
+      : signals(std::move(bus)), routines(std::move(routineHost)) {
     Declare<PrepareDailyEvent, DailyEventPrepared, DailyEventStarted, DailyEventFinished, DailyEventTasksPrepared,
             DailyEventTaskProgressChanged, DailyEventTaskRewardClaimed, DailyEventRewardClaimed, DailyEventTimerStarted,
             DailyEventTimerEnded, DailyEventAnalyticsSignals::DailyTasksEventPassed,
@@ -61,7 +63,7 @@ struct DailyEventRig {
 
   template <class... Signals>
   void Declare() {
-    (signals->DeclareSignal<Signals>().OptionalSubscriber(), ...);
+    ((signals->IsDeclared<Signals>() ? void() : void(signals->DeclareSignal<Signals>().OptionalSubscriber())), ...);
   }
 
   // Records every firing of T into `lines` through `describe`.
@@ -70,16 +72,16 @@ struct DailyEventRig {
     recorders.push_back(signals->Subscribe<T>([this, describe](const T& signal) { lines.push_back(describe(signal)); }));
   }
 
-  std::shared_ptr<engine::SignalBus> signals = std::make_shared<engine::SignalBus>();
+  std::shared_ptr<engine::SignalBus> signals;
+  std::shared_ptr<Corvath::Utils::IRoutineProvider> routines;
   std::shared_ptr<Corvath::Saves::testing::CountingScheduler> scheduler =
       std::make_shared<Corvath::Saves::testing::CountingScheduler>();
-  RoutinesOnManualClock clock;
   std::shared_ptr<DailyEventConfigs> configs = std::make_shared<DailyEventConfigs>();
   std::shared_ptr<DailyEventSaveableComponent> saves =
       std::make_shared<DailyEventSaveableComponent>(Corvath::Saves::testing::DetachedServices(scheduler));
   std::shared_ptr<InGameEventsSaveComponent> events =
       std::make_shared<InGameEventsSaveComponent>(Corvath::Saves::testing::DetachedServices(scheduler), signals);
-  std::shared_ptr<DailyEventTimer> timer = std::make_shared<DailyEventTimer>(clock.routines, signals);
+  std::shared_ptr<DailyEventTimer> timer = std::make_shared<DailyEventTimer>(routines, signals);
   std::shared_ptr<TestChallenges> challenges = std::make_shared<TestChallenges>();
   std::shared_ptr<TestLevelProvider> levels = std::make_shared<TestLevelProvider>();
   std::shared_ptr<TestWallet> wallet = std::make_shared<TestWallet>();
@@ -94,6 +96,16 @@ struct DailyEventRig {
   std::shared_ptr<DailyEventLoader> loader = std::make_shared<DailyEventLoader>(services, tracker, network, gate);
   std::vector<std::string> lines;
   std::vector<engine::Subscription> recorders;
+};
+
+// The routines on a manual clock of their own.
+struct DailyEventRigClock {
+  RoutinesOnManualClock clock;
+};
+
+// The daily event's services on a signal bus of their own and the routines on a manual clock.
+struct DailyEventRig : DailyEventRigClock, DailyEventServicesRig {
+  DailyEventRig() : DailyEventServicesRig(std::make_shared<engine::SignalBus>(), clock.routines) {}
 };
 
 // A task record of the configuration.

@@ -141,7 +141,10 @@ void GiftBoxWindow::FirstGiftBoxClaimed() {
 void GiftBoxWindow::EndOfAnimations() {
   const GameState state = status_->CurrentStatus()->State;
   engine::Log::Info("GameState: " + engine::EnumToName(state));
-  if (state == GameState::LevelCompleting || state == GameState::LevelCompleted) signalBus_->Fire<ShowRateUs>();
+  if (state == GameState::LevelCompleting || state == GameState::LevelCompleted) {
+    signalBus_->Fire<ShowRateUs>();
+    levelCompletedDailyTasksFadeIn_.Invoke();
+  }
 }
 
 void GiftBoxWindow::GiveGiftAnimationStarted() { signalBus_->Fire<GiveGiftAnimationStart>(); }

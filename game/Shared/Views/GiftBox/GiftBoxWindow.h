@@ -69,6 +69,8 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   void SetIsChipReceived(bool received) { isChipReceived_ = received; }
   // Wired to the gallery button: the screen darkens and the gallery opens in place of the next level.
   engine::Task<void> SwitchToJigsawGallery();
+  // Raised when all the box animations of a won level have ended: the daily tasks' block fades in then.
+  engine::UiEvent<>& LevelCompletedDailyTasksFadeIn() { return levelCompletedDailyTasksFadeIn_; }
 
  protected:
   void Start() override;
@@ -93,6 +95,7 @@ class GiftBoxWindow : public Corvath::Ui::Window {
   std::shared_ptr<IGreenGiftBoxJigsawTutorial> jigsawTutorial_;
   bool isChipReceived_ = false;
   bool leaving_ = false;
+  engine::UiEvent<> levelCompletedDailyTasksFadeIn_;
 };
 
 class GiftBoxWindowMrec final : public GiftBoxWindow {};

@@ -96,6 +96,9 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   // The sign-up reward's two buttons are the sign-up reward's own.
   if (!registry.HasComponent("SignupRewardButton")) registry.Register<AbsentOfferButton>("SignupRewardButton");
   if (!registry.HasComponent("SignUpSettingsButton")) registry.Register<AbsentOfferButton>("SignUpSettingsButton");
+  // The daily events page and its tab's badge are the daily event's; without them the page stays empty.
+  if (!registry.HasComponent("DailyEventPage")) registry.Register<EmptyHomeWindowPage>("DailyEventPage");
+  if (!registry.HasComponent("DailyEventHomeButtonReminder")) registry.Register<NoReminder>("DailyEventHomeButtonReminder");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,

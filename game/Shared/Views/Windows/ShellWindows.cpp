@@ -316,6 +316,9 @@ namespace {
 
 using Corvath::Ui::UiTemplateTypes;
 
+// A block of another feature on the level-end windows, when that feature is absent.
+class AbsentGiftBoxWindowBlock final : public engine::Component {};
+
 // The level-completed and level-failed windows with their reward buttons and roulette.
 void RegisterLevelEndWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<LevelCompletedWindow>(registry, "LevelCompletedWindow",
@@ -354,6 +357,10 @@ void RegisterGiftBoxWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<GiftBoxesInfoWindow>(registry, "GiftBoxesInfoWindow",
                                                        ConfigureClosable<GiftBoxesInfoWindow>);
   UiTemplateTypes::RegisterInjected<GiftBoxInfoButton>(registry, "GiftBoxInfoButton", ConfigureGiftBoxInfoButton);
+  // The daily tasks' block is the daily event's; without it the block stays empty.
+  if (!registry.HasComponent("LevelCompletedDailyTasksViews")) {
+    registry.Register<AbsentGiftBoxWindowBlock>("LevelCompletedDailyTasksViews");
+  }
 }
 
 // The pause and settings windows and the try-another-mode window.
