@@ -96,6 +96,8 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   // The sign-up reward's two buttons are the sign-up reward's own.
   if (!registry.HasComponent("SignupRewardButton")) registry.Register<AbsentOfferButton>("SignupRewardButton");
   if (!registry.HasComponent("SignUpSettingsButton")) registry.Register<AbsentOfferButton>("SignUpSettingsButton");
+  // The open-roulette button is the roulette's.
+  if (!registry.HasComponent("OpenRouletteButton")) registry.Register<AbsentOfferButton>("OpenRouletteButton");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
