@@ -49,7 +49,7 @@ void RouletteTutorialView::Start() {
 void RouletteTutorialView::Update() {
   if (!isActive_) return;
   const engine::Input* input = engine::Input::CurrentOrNull();
-  if (input == nullptr || !input->State().PointerHeld()) return;
+  if (input == nullptr || !(input->State().PointerHeld() || input->State().PointerPressedThisFrame())) return;
   isActive_ = false;
   Close();
 }
