@@ -131,8 +131,9 @@ std::int32_t Roulette::Draw(const std::vector<float>& weights, const std::vector
 
 RouletteSpinResult Roulette::UseSpin(SpinType type) {
   const bool forced = customProbs_ && !customProbs_->empty();
-  // Forced weights replace everything computed, the locks included.
-  const std::vector<float> weights = forced ? *customProbs_ : CurrentSectorWeights();
+  // Forced weights replace everything computed, the locks included; weights past the last sector are dropped.
+  std::vector<float> weights = forced ? *customProbs_ : CurrentSectorWeights();
+  weights.resize(std::min(weights.size(), services_.configs->Gifts.GiftsList.size()));
   const std::int32_t sector = Draw(weights, forced ? std::vector<std::int32_t>{} : LockedSectors());
   const RouletteGiftsData& entry = GiftEntryOf(sector);
   services_.saver->AddSelectedSector(sector);

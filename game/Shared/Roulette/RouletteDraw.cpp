@@ -87,9 +87,14 @@ bool IsDayStale(UtcTime start, UtcTime now, std::int32_t maxSeconds) {
 }
 
 UtcTime DayStartFor(UtcTime now, std::string_view resetTime, std::int32_t timerHours) {
+  if (timerHours <= 0) throw std::invalid_argument("the roulette's Timer must be a positive number of hours");
   const std::chrono::seconds timeOfDay = ParseResetTime(resetTime);
+  const std::chrono::hours timer(timerHours);
   UtcTime start = std::chrono::floor<std::chrono::days>(now) + timeOfDay;
-  if (start > now) start -= std::chrono::hours(timerHours);
+  if (start > now) start -= timer;
+  // A day shorter than the time since today's reset starts at the latest whole step of it, so that the new
+  // day is not stale at once.
+  if (now - start >= timer) start += timer * ((now - start) / timer);
   return start;
 }
 
@@ -107,8 +112,12 @@ std::vector<float> SectorWeights(const RouletteProbabilityConfigs& configs, std:
     // A stored sector outside the wheel (an older or damaged save) has no weight to move.
     if (sector < 0 || sector >= sectors) continue;
     ApplyHistoryEntry(configs, sector, weights);
+    // One line per drawn sector of the whole history: a developer's trace, left out of release builds, where
+    // a long history would write thousands of lines at every spin.
+#ifdef MORDANE_DEVELOPMENT
     engine::Log::Debug("[Roulette] Step = " + std::to_string(step) + ". SelectedSector (from 0 to 7) = " +
                        std::to_string(sector) + ". NewSectorsProbabilities = [" + JoinForLog(weights) + "].");
+#endif
   }
   engine::Log::Info("[Roulette] LockedSectors (from 0 to 7) = [" + JoinForLog(locked) + "].");
   float lockedSum = 0;

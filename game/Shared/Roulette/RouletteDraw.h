@@ -14,8 +14,9 @@ namespace Game::RouletteDraw {
 // Whether a stored day start no longer holds at `now`: in the future, exactly now, or more than
 // `maxSeconds` ago.
 bool IsDayStale(Corvath::Saves::UtcTime start, Corvath::Saves::UtcTime now, std::int32_t maxSeconds);
-// Today's `resetTime` ("HH:MM:SS"), `timerHours` earlier while it still lies ahead. std::invalid_argument
-// for a text that is not three integers separated by colons.
+// Today's `resetTime` ("HH:MM:SS"), `timerHours` earlier while it still lies ahead; with a day shorter than
+// the time since then, the latest whole day after it. std::invalid_argument for a text that is not three
+// integers separated by colons, or a `timerHours` that is not positive.
 Corvath::Saves::UtcTime DayStartFor(Corvath::Saves::UtcTime now, std::string_view resetTime, std::int32_t timerHours);
 double SecondsBetween(Corvath::Saves::UtcTime from, Corvath::Saves::UtcTime to);
 
