@@ -49,7 +49,9 @@ class RouletteRunTest : public ::testing::Test {
                        R"({"IsEnabled": true, "MinLevel": -1, "CheckShop": false, "ResetTime": "00:00:00", "Timer": 24,
                            "ExcludedLevels": [{"Mode": "Sort", "ExLevels": []}]})");
     testing::WriteFile(overlay_ / "Configs/tutorials_config.json",
-                       R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false}})");
+                       R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false},
+                           "sortTutorialConfig": {"isAdditionalFlaskTutorialEnabled": false,
+                                                  "isFirstLevelTutorialEnabled": false, "isSecondLevelTutorialEnabled": false}})");
   }
 
   std::string RunScript(const std::string& script) {
@@ -127,6 +129,20 @@ TEST_F(RouletteRunTest, ThreeSpinsADayAreSavedAndTheNextDayHasThreeAgain) {
   ASSERT_TRUE(nextDay);
   EXPECT_EQ(nextDay->SelectedSectors, record->SelectedSectors) << "the history stays";
   for (const UsedSpinsData& used : nextDay->UsedSpinsCounter) EXPECT_EQ(used.Count, 0);
+}
+
+// The first sort level of a new player (no level of the mode is excluded here) gets the in-level button in the
+// first candidate corner its bottles leave free; going home closes it.
+TEST_F(RouletteRunTest, ASortLevelPlacesTheButtonInAFreeCorner) {
+  const std::string level = (folder_.Path() / "level.json").string();
+  const std::string played = RunScript("0 wait-for 60 log AppOpeningDone\n"
+                                       "2 tap 540 1217\n"
+                                       "3 wait-for 30 ui SortProgressWindow\n"
+                                       "4 wait-for 10 log [Roulette] Corner used\n"
+                                       "6 dump-ui " + level + "\n"
+                                       "7 quit\n");
+  EXPECT_THAT(played, HasSubstr("[Roulette] Corner used = UpperLeft"));
+  EXPECT_EQ(DumpedText(level, "OpenRouletteButtonWindow/OpenRouletteButton/Badge/Count"), "3");
 }
 
 }  // namespace
