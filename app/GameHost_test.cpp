@@ -66,7 +66,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, VelloricGames.Reporting, Corvath.Sound, "
                        "VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.JigsawPuzzle, Game.Mordane.TimeAttack, "
-                       "Game.Mordane.Sort, "
+                       "Game.Mordane.Sort, Roulette, Roulette.Views, "
                        "Game.Mordane.Shapes, Game.Mordane.InGameEvents, Game.Mordane.DailyEvent, Game.Mordane.Challenges</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
