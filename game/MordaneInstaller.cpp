@@ -39,6 +39,7 @@
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Notifications/NotificationsSettings.h"
 #include "game/Shared/RateUs/MordaneRateUsProvider.h"
+#include "game/Shared/Roulette/Views/OpenRouletteWindowLevelCreator.h"
 #include "game/Shared/Saves/MordaneConverter.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Statistics/PlayerStatistic.h"
@@ -189,6 +190,7 @@ void MordaneInstaller::BindPlayerServices() const {
   BindRateUsAndSessions(container);
   BindNoAdsOffer(container);
   container.BindInterfacesAndSelfTo<Ads::AdsBackgroundAdjuster, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<OpenRouletteWindowLevelCreator, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<GameActionPointsController, engine::IInitializable>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<GameParametersSaver, Corvath::Saves::ISaveable, engine::IInitializable>()
       .AsSingle()

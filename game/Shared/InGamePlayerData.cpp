@@ -1,5 +1,6 @@
 #include "game/Shared/InGamePlayerData.h"
 
+#include "game/Shared/SaturatedInt.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
@@ -24,9 +25,10 @@ void InGamePlayerData::Initialize() {
   });
 }
 
+// Counters at the top of their range add up to no more than the range holds.
 std::int32_t InGamePlayerData::GetOverallLevelNum() {
-  return levelProvider_->CurrentMordaneLevelNumber().Get() + levelProvider_->CurrentSortLevelNumber().Get() +
-         timeAttack_->CurrentLevel() - 3;
+  return SaturatedInt32(std::int64_t{levelProvider_->CurrentMordaneLevelNumber().Get()} +
+                        levelProvider_->CurrentSortLevelNumber().Get() + timeAttack_->CurrentLevel() - 3);
 }
 
 void InGamePlayerData::OnChallengeCompleted() {

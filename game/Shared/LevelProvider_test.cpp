@@ -139,6 +139,7 @@ TEST_F(LevelProviderTest, MovingOnFromTheLargestLevelNumberStaysThere) {
   signals_->Fire<Flow::SwitchToMordane>();
   provider_->MoveToNext();
   EXPECT_THAT(Counters(), Pair(kMax, kMax));
+  EXPECT_EQ(playerData_->GetOverallLevelNum(), kMax) << "the sum of the counters stops at the top too";
 }
 
 TEST_F(LevelProviderTest, TutorialLevelsPerMode) {

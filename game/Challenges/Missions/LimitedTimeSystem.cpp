@@ -3,6 +3,7 @@
 #include "engine/loop/Time.h"
 #include "game/Challenges/ChallengeConfigs.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/Roulette/RouletteSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
@@ -49,6 +50,8 @@ void LimitedTimeSystem::SwitchTo() {
   FollowIfDeclared<ResumeGame>(bus, playSubscriptions_, play);
   FollowIfDeclared<NoAdsOfferOpened>(bus, playSubscriptions_, pause);
   FollowIfDeclared<NoAdsOfferClosed>(bus, playSubscriptions_, play);
+  FollowIfDeclared<RouletteWindowOpened>(bus, playSubscriptions_, pause);
+  FollowIfDeclared<RouletteWindowClosed>(bus, playSubscriptions_, play);
 }
 
 void LimitedTimeSystem::Stop() {

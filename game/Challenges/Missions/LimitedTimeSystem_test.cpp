@@ -26,7 +26,7 @@ struct TimedRig : MissionsRig {
   }
 };
 
-TEST(LimitedTimeSystemTest, AnUntouchedLevelLosesNoTimeAndThePauseWindowStopsTheClockForItsSpan) {
+TEST(LimitedTimeSystemTest, AnUntouchedLevelLosesNoTimeAndThePauseAndOfferWindowsStopTheClockForTheirSpan) {
   TimedRig rig;
   rig.signals->Fire<PauseGame>();  // before the first selection: nothing to stop
   rig.signals->Fire<ResumeGame>();
@@ -45,6 +45,9 @@ TEST(LimitedTimeSystemTest, AnUntouchedLevelLosesNoTimeAndThePauseWindowStopsThe
   rig.signals->Fire<NoAdsOfferOpened>();
   rig.Wait(1);
   rig.signals->Fire(NoAdsOfferClosed{});
+  rig.signals->Fire<RouletteWindowOpened>();
+  rig.Wait(1);
+  rig.signals->Fire<RouletteWindowClosed>();
   rig.clock->TryPauseTimer();  // the colour hint
   rig.Wait(1);
   rig.clock->TryPlayTimer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/RectTransform.h"
+#include "game/Shared/IRouletteWindowState.h"
 
 namespace Game::Shapes {
 
@@ -13,13 +14,6 @@ class IHintTutorialTarget {
   // The hint button's rectangle while the shapes HUD is up, else null.
   virtual engine::RectTransform* HintButton() const = 0;
   virtual bool IsHintButtonInteractable() const = 0;
-};
-
-// Whether a roulette window is open; the roulette binds it. None bound: never.
-class IRouletteWindowState {
- public:
-  virtual ~IRouletteWindowState() = default;
-  virtual bool IsRouletteWindowOpen() const = 0;
 };
 
 }  // namespace Game::Shapes

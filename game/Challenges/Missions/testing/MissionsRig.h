@@ -14,6 +14,7 @@
 #include "game/Challenges/Missions/MissionStars.h"
 #include "game/Challenges/testing/ChallengesRig.h"
 #include "game/Shared/GameStatusProvider.h"
+#include "game/Shared/Roulette/RouletteSignals.h"
 #include "game/SortGame/Rules/LevelContent.h"
 #include "game/SortGame/SortSignals.h"
 
@@ -61,7 +62,8 @@ struct MissionsRig {
                          &MissionsRig::Declare<GameStatusChanged>, &MissionsRig::Declare<Flow::SwitchToSort>,
                          &MissionsRig::Declare<Flow::SwitchToMordane>, &MissionsRig::Declare<LevelCompleted>,
                          &MissionsRig::Declare<PauseGame>, &MissionsRig::Declare<ResumeGame>,
-                         &MissionsRig::Declare<NoAdsOfferOpened>, &MissionsRig::Declare<NoAdsOfferClosed>}) {
+                         &MissionsRig::Declare<NoAdsOfferOpened>, &MissionsRig::Declare<NoAdsOfferClosed>,
+                         &MissionsRig::Declare<RouletteWindowOpened>, &MissionsRig::Declare<RouletteWindowClosed>}) {
       (this->*declare)();
     }
     Count<DisableButtons>();

@@ -99,6 +99,8 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   // The daily events page and its tab's badge are the daily event's; without them the page stays empty.
   if (!registry.HasComponent("DailyEventPage")) registry.Register<EmptyHomeWindowPage>("DailyEventPage");
   if (!registry.HasComponent("DailyEventHomeButtonReminder")) registry.Register<NoReminder>("DailyEventHomeButtonReminder");
+  // The open-roulette button is the roulette's.
+  if (!registry.HasComponent("OpenRouletteButton")) registry.Register<AbsentOfferButton>("OpenRouletteButton");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,

@@ -16,7 +16,7 @@
 #include "game/Shared/testing/TestLevelParts.h"
 #include "game/SortGame/Boosters/AdditionalBottleSystem.h"
 #include "game/SortGame/Hud/SortGameWindowButtonsProvider.h"
-#include "game/SortGame/Tutorials/IRouletteWindowState.h"
+#include "game/Shared/IRouletteWindowState.h"
 #include "game/SortGame/Tutorials/ISortTutorialField.h"
 #include "game/SortGame/Tutorials/SortTutorialsSaver.h"
 

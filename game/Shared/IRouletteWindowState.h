@@ -2,7 +2,8 @@
 
 namespace Game {
 
-// Whether the level-end roulette is on screen; the roulette window binds it. Unbound, no roulette is open.
+// Whether the roulette window is on screen; the roulette window binds it. Unbound, no roulette is open.
+// The hint tutorials of both modes stay away while it is.
 class IRouletteWindowState {
  public:
   virtual ~IRouletteWindowState() = default;
