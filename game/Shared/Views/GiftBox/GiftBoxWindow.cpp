@@ -134,6 +134,7 @@ void GiftBoxWindow::EndOfAnimations() {
   const GameState state = status_->CurrentStatus()->State;
   engine::Log::Info("GameState: " + engine::EnumToName(state));
   if (state == GameState::LevelCompleting || state == GameState::LevelCompleted) signalBus_->Fire<ShowRateUs>();
+  if (parts_.infoLoader != nullptr) parts_.infoLoader->StartLoader();
 }
 
 void GiftBoxWindow::GiveGiftAnimationStarted() { signalBus_->Fire<GiveGiftAnimationStart>(); }

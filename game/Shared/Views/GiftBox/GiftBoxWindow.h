@@ -8,6 +8,7 @@
 #include "engine/ui/UiEvent.h"
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/GameStatus.h"
+#include "game/Shared/IChampionshipInfoLoader.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/Rank/RankSystem.h"
@@ -32,6 +33,8 @@ class GiftBoxWindow : public Corvath::Ui::Window {
     RankPanel* rankPanel = nullptr;
     StagedProgressPanel* stagedProgressPanel = nullptr;
     CoinsPanel* coinsPanel = nullptr;
+    // The championship bar's loader, started when the boxes' animations have ended.
+    IChampionshipInfoLoader* infoLoader = nullptr;
   };
   void SetParts(const Parts& parts) { parts_ = parts; }
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<IRankSystem> rankSystem,
