@@ -1,0 +1,84 @@
+#include "game/InGameEvents/DailyChampionship/Views/DCViewsTemplateTypes.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/templates/JsonMath.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCInfoView.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCLeaderboardRows.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
+#include "game/Shared/Views/TemplateParts.h"
+
+namespace Game {
+namespace {
+
+using engine::TemplateContext;
+using nlohmann::json;
+namespace Parts = TemplateParts;
+
+std::vector<PlacesSettings> DCPlacesSettingsFrom(const json& p) {
+  std::vector<PlacesSettings> settings;
+  for (const json& entry : p.value("placesSettings", json::array())) {
+    settings.push_back({.icon = entry.value("icon", std::string()),
+                        .textColor = entry.value("textColor", engine::Color::White()),
+                        .additionalColor = entry.value("additionalColor", engine::Color::White())});
+  }
+  return settings;
+}
+
+void ConfigureDCPlaceView(DCPlaceView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.background = Parts::Optional<engine::Image>(context, p, "background"),
+                 .numberText = Parts::Optional<engine::Text>(context, p, "numberText"),
+                 .playerIndicator = Parts::Object(context, p, "playerIndicator"),
+                 .playerArrow = Parts::Optional<engine::Image>(context, p, "playerArrow"),
+                 .placesSettings = DCPlacesSettingsFrom(p)});
+}
+
+// "rewardIcons": [{"RewardType": "GoldCoin", "EnableRewardBg": true, "Container": PATH, "Text": PATH}, ...]
+std::vector<RewardIcons> DCRewardIconsFrom(const json& p, const TemplateContext& context) {
+  std::vector<RewardIcons> icons;
+  for (const json& entry : p.value("rewardIcons", json::array())) {
+    const json& typeValue = entry.at("RewardType");
+    const auto type = typeValue.is_number() ? std::optional(static_cast<RewardType>(typeValue.get<int>()))
+                                            : engine::ParseEnum<RewardType>(typeValue.get<std::string>());
+    if (!type) throw engine::TemplateError("unknown reward type " + typeValue.dump());
+    icons.push_back({.EnableRewardBg = entry.value("EnableRewardBg", false),
+                     .type = *type,
+                     .Container = Parts::Object(context, entry, "Container"),
+                     .Text = Parts::Optional<engine::Text>(context, entry, "Text")});
+  }
+  return icons;
+}
+
+void ConfigureDCLeaderboardRecordView(DCLeaderboardRecordView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.placeText = Parts::Optional<engine::Text>(context, p, "placeText"),
+                 .nameText = Parts::Optional<engine::Text>(context, p, "nameText"),
+                 .progressText = Parts::Optional<engine::Text>(context, p, "progressText"),
+                 .placeIcons = Parts::Objects(context, p, "placeIcons"),
+                 .rewardIcons = DCRewardIconsFrom(p, context),
+                 .playerBg = Parts::Object(context, p, "playerBg"),
+                 .playerMarker = Parts::Object(context, p, "playerMarker"),
+                 .rewardBg = Parts::Object(context, p, "rewardBg")});
+}
+
+void ConfigureDCLeaderboardView(DCLeaderboardView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.rows = Parts::List<DCLeaderboardRecordView>(context, p, "rows"),
+                 .rowsParent = Parts::Transform(context, p, "rowsParent")});
+}
+
+void ConfigureDCInfoView(DCInfoView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.placesContainer = Parts::Optional<engine::RectTransform>(context, p, "placesContainer"),
+                 .isLimited = p.value("isLimited", false),
+                 .minSpace = p.value("minSpace", 50.0f),
+                 .canvasGroup = Parts::Optional<engine::CanvasGroup>(context, p, "canvasGroup"),
+                 .fadeInDuration = p.value("fadeInDuration", 0.3f)});
+}
+
+}  // namespace
+
+void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry) {
+  registry.Register<DCPlaceView>("DCPlaceView", ConfigureDCPlaceView);
+  registry.Register<DCLeaderboardRecordView>("DCLeaderboardRecordView", ConfigureDCLeaderboardRecordView);
+  registry.Register<DCLeaderboardView>("DCLeaderboardView", ConfigureDCLeaderboardView);
+  registry.Register<DCInfoView>("DCInfoView", ConfigureDCInfoView);
+}
+
+}  // namespace Game
