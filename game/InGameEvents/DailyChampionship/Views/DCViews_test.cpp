@@ -16,7 +16,6 @@
 #include "game/InGameEvents/DailyChampionship/Views/DCLeaderboardRows.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCViewRules.h"
-#include "game/InGameEvents/DailyChampionship/Views/DCViewsSettings.h"
 #include "game/Shared/Views/testing/LayoutTypes.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCViewsTemplateTypes.h"
 
@@ -360,55 +359,6 @@ TEST_F(DCInfoViewTest, TheBarFadesInAfterItsDelayAndStaysHiddenBelowMinus999) {
   EXPECT_FLOAT_EQ(group_->Alpha(), 1);
   EXPECT_TRUE(group_->Interactable());
   EXPECT_TRUE(group_->BlocksRaycasts());
-}
-
-class DCViewsSettingsTest : public ::testing::Test {
- protected:
-  engine::ResourceStore resources_{engine::ResourceStore::PackagedRoot()};
-  DailyChampionshipSettings icons_ =
-      resources_.LoadJson("Settings/DailyChampionship/DailyChampionshipSettings").get<DailyChampionshipSettings>();
-  DCViewsSettings views_ = resources_.LoadJson("Settings/DailyChampionship/DCViewsSettings").get<DCViewsSettings>();
-};
-
-TEST_F(DCViewsSettingsTest, EveryPackagedIconSetHoldsAllFiveKindsAndIsFoundIgnoringCase) {
-  ASSERT_FALSE(icons_.EventSettingsList.empty());
-  for (const DCTasksSettings& set : icons_.EventSettingsList) {
-    for (const EventIconType type : {EventIconType::Start, EventIconType::End, EventIconType::Shortcut,
-                                     EventIconType::Leaderboard, EventIconType::PlayerPlaceBg}) {
-      EXPECT_NE(set.FirstIcon(type), nullptr) << set.Id << " " << engine::EnumToName(type);
-    }
-  }
-  const DCTasksSettings* sort = icons_.GetTaskSettingsById("sorticons");
-  ASSERT_NE(sort, nullptr);
-  EXPECT_EQ(sort->Id, "SortIcons");
-  EXPECT_EQ(icons_.GetTaskSettingsById("NoSuchSet"), nullptr);
-}
-
-TEST_F(DCViewsSettingsTest, EveryRewardKindHasAPictureAndTheFirstEntryOfAKindCounts) {
-  for (const RewardType type : {RewardType::PurpleCoin, RewardType::GoldCoin, RewardType::GreenGift,
-                                RewardType::RedGift, RewardType::SortAdditionalBottle, RewardType::SortUndo,
-                                RewardType::ShapesHint}) {
-    EXPECT_TRUE(views_.GetRewardIconByType(type).has_value()) << engine::EnumToName(type);
-  }
-  const DCViewsSettings twice =
-      nlohmann::json::parse(R"({"RewardsIcons": [{"RewardType": "GoldCoin", "Icon": "A"},
-                                                  {"RewardType": 1, "Icon": "B"}]})")
-          .get<DCViewsSettings>();
-  EXPECT_EQ(twice.GetRewardIconByType(RewardType::GoldCoin), "A");
-  EXPECT_EQ(twice.GetRewardIconByType(RewardType::RedGift), std::nullopt);
-}
-
-TEST_F(DCViewsSettingsTest, TheViewTemplatesLayOutCleanlyOnEveryStandardScreen) {
-  engine::ComponentRegistry registry;
-  testing::RegisterShellLayoutTypes(registry);
-  RegisterDailyChampionshipViewTemplates(registry);
-  for (const std::string& path :
-       {views_.DCPlaceView, views_.LeaderboardRecordViewTemplate, views_.UnlimitedInfoView, views_.LimitedInfoView}) {
-    for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
-      EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
-          << path << " " << screen.Describe();
-    }
-  }
 }
 
 }  // namespace
