@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/objects/Component.h"
+#include "framework/Shared/Ui/Window.h"
+
+namespace Game {
+
+// The base of the events page's cards: the event it shows; the card calls the interaction listener when
+// it is to open its event.
+class InGameEventShortcutView : public engine::Component {
+ public:
+  const std::string& EventId() const { return eventId_; }
+  virtual void Init(const std::string& eventId) { eventId_ = eventId; }
+  virtual void AddInteractionListener(std::function<void()> callback) = 0;
+  // The event's title, its card picture and the colour behind the player's place.
+  virtual void UpdateData(const std::string& title, const std::string& icon, const engine::Color& colour) = 0;
+  virtual void DestroyView();
+
+ private:
+  std::string eventId_;
+};
+
+// The base of the event windows.
+class InGameEventWindow : public Corvath::Ui::Window {};
+
+}  // namespace Game
