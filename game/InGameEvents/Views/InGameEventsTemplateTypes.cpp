@@ -1,6 +1,7 @@
 #include "game/InGameEvents/Views/InGameEventsTemplateTypes.h"
 
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCViewsTemplateTypes.h"
 #include "game/InGameEvents/Views/InGameEventRewardViews.h"
 #include "game/Shared/Views/TemplateParts.h"
 
@@ -73,6 +74,7 @@ void RegisterInGameEventsTemplates(engine::ComponentRegistry& registry) {
         OnEventWindowButtons(context, p, "closeButtons", window,
                              [](BoosterInGameEventRewardWindow& self) { self.CloseWindow(); });
       });
+  RegisterDailyChampionshipViewTemplates(registry);
 }
 
 }  // namespace Game

@@ -73,6 +73,88 @@ void DCInfoView::FadeIn(float delay) {
               });
 }
 
-void DCInfoView::OnDestroy() { fade_.Kill(); }
+void DCInfoView::OnDestroy() {
+  fade_.Kill();
+  if (dateWait_) dateWait_->Cancel();
+}
+
+void DCInfoView::Inject(std::shared_ptr<DCSaveableComponent> championship, std::shared_ptr<DCConfigs> configs,
+                        std::shared_ptr<DCLeaderboard> leaderboard, std::shared_ptr<IGlobalDateTimeProvider> dateTime,
+                        std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<InGameEventViewResolver> events,
+                        std::vector<std::shared_ptr<IDCWindows>> windows, std::shared_ptr<DCViewsSettings> settings,
+                        std::shared_ptr<engine::TemplateStore> templates) {
+  championship_ = std::move(championship);
+  configs_ = std::move(configs);
+  leaderboard_ = std::move(leaderboard);
+  events_ = std::move(events);
+  windows_ = windows.empty() ? nullptr : std::move(windows.front());
+  dateWait_ = std::make_unique<NetworkDateWait>(std::move(dateTime), std::move(signalBus));
+  ownedTemplates_ = std::move(templates);
+  InjectMarkers(*ownedTemplates_, settings->DCPlaceView);
+}
+
+void DCInfoView::Init(float delay) {
+  delay_ = delay;
+  Hide();
+  if (!championship_ || !championship_->IsCurrentlyRunningEventExists()) return;
+  dateWait_->With([self = engine::MakeWeak(this)](Corvath::Saves::UtcTime now) {
+    if (!self) return;
+    self->LayOutWith(now);
+    self->FadeIn(self->delay_);
+  });
+}
+
+void DCInfoView::LayOutWith(Corvath::Saves::UtcTime now) {
+  const auto running = championship_->CurrentlyRunningEvent();
+  const DCTaskConfig* task = running && running->EventId ? configs_->GetTaskOfEvent(*running->EventId) : nullptr;
+  std::vector<DCBarRecord> records;
+  for (const DCLeaderboardRecord& record : leaderboard_->GetSortedLeaderboard(now)) {
+    records.push_back({record.Place, record.Progress, record.IsPlayer});
+  }
+  LayOut(records, task != nullptr ? task->MaxLevels : 0, championship_->IsPlayerRegistered());
+}
+
+void DCInfoView::OpenEventForPlayer() {
+  if (!championship_) return;
+  if (!championship_->IsPlayerRegistered()) {
+    if (windows_) windows_->OpenEventStartedWindow(true);
+    return;
+  }
+  const auto running = championship_->CurrentlyRunningEvent();
+  std::optional<std::string> eventId = running ? running->EventId : std::nullopt;
+  if (!eventId && championship_->LastPassedEvent()) eventId = championship_->LastPassedEvent()->EventId;
+  if (eventId && events_) events_->OpenEventView(*eventId, InGameEventType::DailyChampionshipEvent);
+}
+
+void DCInfoLoader::Inject(std::shared_ptr<DCSaveableComponent> championship, std::shared_ptr<DCConfigs> configs,
+                          std::shared_ptr<DCViewsSettings> settings, std::shared_ptr<engine::TemplateStore> templates) {
+  championship_ = std::move(championship);
+  configs_ = std::move(configs);
+  settings_ = std::move(settings);
+  templates_ = std::move(templates);
+}
+
+void DCInfoLoader::Start() {
+  if (parts_.autoStart) StartLoader();
+}
+
+void DCInfoLoader::StartLoader() {
+  engine::Log::Info("Championship start loader");
+  if (!championship_ || !championship_->IsCurrentlyRunningEventExists()) return;
+  if (!configs_->ShowLeaderboardBarIfPlayerNotRegistered() && !championship_->IsPlayerRegistered()) return;
+  const auto running = championship_->CurrentlyRunningEvent();
+  const DCTaskConfig* task = running->EventId ? configs_->GetTaskOfEvent(*running->EventId) : nullptr;
+  const bool limited = task != nullptr && task->MaxLevels > 0;
+  if (bar_) engine::Destroy(bar_->GetGameObject());
+  engine::GameObject& object = templates_->Instantiate(limited ? settings_->LimitedInfoView : settings_->UnlimitedInfoView,
+                                                       parts_.parent != nullptr ? parts_.parent : &GetTransform());
+  DCInfoView* bar = object.GetComponent<DCInfoView>();
+  if (bar == nullptr) {
+    engine::Logger{"DailyChampionship"}.Error("The bar template holds no bar");
+    return;
+  }
+  bar_ = engine::MakeWeak(bar);
+  bar->Init(parts_.delay);
+}
 
 }  // namespace Game

@@ -2,6 +2,8 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/templates/JsonMath.h"
+#include "engine/ui/Button.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCInfoView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCLeaderboardRows.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
@@ -64,7 +66,19 @@ void ConfigureDCLeaderboardView(DCLeaderboardView& view, const json& p, const Te
                  .rowsParent = Parts::Transform(context, p, "rowsParent")});
 }
 
+void ConfigureDCInfoLoader(DCInfoLoader& loader, const json& p, const TemplateContext& context) {
+  loader.SetParts({.parent = Parts::Transform(context, p, "parent"),
+                   .autoStart = p.value("autoStart", false),
+                   .delay = p.value("delay", 0.0f)});
+}
+
+// "openButtons": the buttons that open the event for the player (the bar itself).
 void ConfigureDCInfoView(DCInfoView& view, const json& p, const TemplateContext& context) {
+  for (engine::Button* button : Parts::List<engine::Button>(context, p, "openButtons")) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&view)] {
+      if (self) self->OpenEventForPlayer();
+    });
+  }
   view.SetParts({.placesContainer = Parts::Optional<engine::RectTransform>(context, p, "placesContainer"),
                  .isLimited = p.value("isLimited", false),
                  .minSpace = p.value("minSpace", 50.0f),
@@ -75,10 +89,12 @@ void ConfigureDCInfoView(DCInfoView& view, const json& p, const TemplateContext&
 }  // namespace
 
 void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::UiTemplateTypes;
   registry.Register<DCPlaceView>("DCPlaceView", ConfigureDCPlaceView);
   registry.Register<DCLeaderboardRecordView>("DCLeaderboardRecordView", ConfigureDCLeaderboardRecordView);
   registry.Register<DCLeaderboardView>("DCLeaderboardView", ConfigureDCLeaderboardView);
-  registry.Register<DCInfoView>("DCInfoView", ConfigureDCInfoView);
+  UiTemplateTypes::RegisterInjected<DCInfoView>(registry, "DCInfoView", ConfigureDCInfoView);
+  UiTemplateTypes::RegisterInjected<DCInfoLoader>(registry, "DCInfoLoader", ConfigureDCInfoLoader);
 }
 
 }  // namespace Game

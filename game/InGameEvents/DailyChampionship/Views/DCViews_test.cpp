@@ -15,6 +15,7 @@
 #include "game/InGameEvents/DailyChampionship/Views/DCInfoView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCLeaderboardRows.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
+#include "game/InGameEvents/DailyChampionship/DCSettings.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCViewRules.h"
 #include "game/Shared/Views/testing/LayoutTypes.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCViewsTemplateTypes.h"
@@ -359,6 +360,53 @@ TEST_F(DCInfoViewTest, TheBarFadesInAfterItsDelayAndStaysHiddenBelowMinus999) {
   EXPECT_FLOAT_EQ(group_->Alpha(), 1);
   EXPECT_TRUE(group_->Interactable());
   EXPECT_TRUE(group_->BlocksRaycasts());
+}
+
+class DCViewsSettingsTest : public ::testing::Test {
+ protected:
+  engine::ResourceStore resources_{engine::ResourceStore::PackagedRoot()};
+  DailyChampionshipSettings icons_ =
+      resources_.LoadJson("Settings/DailyChampionship/DailyChampionshipSettings").get<DailyChampionshipSettings>();
+  DCViewsSettings views_ = resources_.LoadJson("Settings/DailyChampionship/DCViewsSettings").get<DCViewsSettings>();
+};
+
+TEST_F(DCViewsSettingsTest, EveryPackagedIconSetHoldsAllFiveKindsAndIsFoundIgnoringCase) {
+  ASSERT_FALSE(icons_.EventSettingsList.empty());
+  for (const DCTasksSettings& set : icons_.EventSettingsList) {
+    for (const EventIconType type : {EventIconType::Start, EventIconType::End, EventIconType::Shortcut,
+                                     EventIconType::Leaderboard, EventIconType::PlayerPlaceBg}) {
+      EXPECT_NE(set.FirstIcon(type), nullptr) << set.Id << " " << engine::EnumToName(type);
+    }
+  }
+  const DCTasksSettings* sort = icons_.GetTaskSettingsById("SORT");
+  ASSERT_NE(sort, nullptr);
+  EXPECT_EQ(sort->Id, "sort");
+  EXPECT_EQ(icons_.GetTaskSettingsById("NoSuchSet"), nullptr);
+}
+
+TEST_F(DCViewsSettingsTest, EveryRewardKindHasAPictureAndTheFirstEntryOfAKindCounts) {
+  for (const RewardType type : {RewardType::PurpleCoin, RewardType::GoldCoin, RewardType::GreenGift,
+                                RewardType::RedGift, RewardType::SortAdditionalBottle, RewardType::SortUndo,
+                                RewardType::ShapesHint}) {
+    EXPECT_NE(views_.GetRewardIconByType(type), nullptr) << engine::EnumToName(type);
+  }
+  const DCViewsSettings twice{.RewardsIcons = {{RewardType::GoldCoin, "A"}, {RewardType::GoldCoin, "B"}}};
+  ASSERT_NE(twice.GetRewardIconByType(RewardType::GoldCoin), nullptr);
+  EXPECT_EQ(twice.GetRewardIconByType(RewardType::GoldCoin)->Icon, "A");
+  EXPECT_EQ(twice.GetRewardIconByType(RewardType::RedGift), nullptr);
+}
+
+TEST_F(DCViewsSettingsTest, TheViewTemplatesLayOutCleanlyOnEveryStandardScreen) {
+  engine::ComponentRegistry registry;
+  testing::RegisterShellLayoutTypes(registry);
+  RegisterDailyChampionshipViewTemplates(registry);
+  for (const std::string& path :
+       {views_.DCPlaceView, views_.LeaderboardRecordViewTemplate, views_.UnlimitedInfoView, views_.LimitedInfoView}) {
+    for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
+      EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
+          << path << " " << screen.Describe();
+    }
+  }
 }
 
 }  // namespace
