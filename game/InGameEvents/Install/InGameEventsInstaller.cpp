@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCEventWindow.h"
 #include "game/InGameEvents/InGameEventSignals.h"
 #include "game/InGameEvents/InGameEventsSaveComponent.h"
 #include "game/InGameEvents/Rewards/InGameEventRewards.h"
@@ -30,6 +31,7 @@ void InGameEventsInstaller::InstallBindings() {
   container.Bind<IRedGiftBoxInGameEventReward>().To<RedGiftBoxInGameEventReward>().AsSingle();
   container.Bind<IGreenGiftBoxInGameEventReward>().To<GreenGiftBoxInGameEventReward>().AsSingle();
   container.Bind<IBoosterInGameEventReward>().To<BoosterInGameEventReward>().AsSingle();
+  container.Bind<IDCWindows>().To<DCWindows>().AsSingle();
 }
 
 }  // namespace Game

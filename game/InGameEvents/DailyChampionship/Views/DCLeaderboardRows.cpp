@@ -13,6 +13,21 @@ void SetRowObjectActive(engine::GameObject* object, bool active) {
 
 }  // namespace
 
+std::vector<DCLeaderboardRowData> DCLeaderboardRowsFor(const std::vector<DCLeaderboardRecord>& records,
+                                                       const DCConfigs& configs, const std::string& rewardsSetId) {
+  std::vector<DCLeaderboardRowData> rows;
+  rows.reserve(records.size());
+  for (const DCLeaderboardRecord& record : records) {
+    DCLeaderboardRowData row{.place = record.Place, .name = record.Name, .progress = record.Progress,
+                             .isPlayer = record.IsPlayer};
+    if (const Reward* reward = configs.GetRewardByPlace(rewardsSetId, record.Place)) {
+      row.reward = DCLeaderboardRowData::PlaceReward{reward->RewardType, reward->RewardAmount};
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 void DCLeaderboardRecordView::Fill(const DCLeaderboardRowData& row) {
   if (parts_.placeText != nullptr) parts_.placeText->SetText(std::to_string(row.place));
   if (parts_.nameText != nullptr) {
@@ -76,6 +91,38 @@ void DCLeaderboardView::FillRows(const std::vector<DCLeaderboardRowData>& rows) 
     view->GetGameObject().SetActive(i < rows.size());
     if (i < rows.size()) view->Fill(rows[i]);
   }
+}
+
+}  // namespace Game
+
+namespace Game {
+
+void DCLeaderboardView::Inject(std::shared_ptr<DCLeaderboard> leaderboard, std::shared_ptr<DCSaveableComponent> championship,
+                               std::shared_ptr<DCConfigs> configs, std::shared_ptr<DCViewsSettings> settings,
+                               std::shared_ptr<engine::TemplateStore> templates,
+                               std::shared_ptr<engine::SignalBus> signalBus) {
+  leaderboard_ = std::move(leaderboard);
+  championship_ = std::move(championship);
+  configs_ = std::move(configs);
+  ownedTemplates_ = std::move(templates);
+  signalBus_ = std::move(signalBus);
+  SetRowTemplate(*ownedTemplates_, settings->LeaderboardRecordViewTemplate);
+}
+
+void DCLeaderboardView::Start() {
+  if (!signalBus_) return;
+  retuned_ = signalBus_->Subscribe<DCLeaderboardBotsSettingsUpdated>(
+      [this](const DCLeaderboardBotsSettingsUpdated& data) { UpdateView(data.CurrDateTime); }, Token());
+}
+
+void DCLeaderboardView::UpdateView(Corvath::Saves::UtcTime now) {
+  if (!leaderboard_) return;
+  auto event = championship_->CurrentlyRunningEvent();
+  std::optional<std::string> eventId = event ? event->EventId : std::nullopt;
+  if (!eventId && championship_->LastPassedEvent()) eventId = championship_->LastPassedEvent()->EventId;
+  const DCEventConfig* config = eventId ? configs_->FindEventConfigIgnoringCase(*eventId) : nullptr;
+  FillRows(DCLeaderboardRowsFor(leaderboard_->GetSortedLeaderboard(now), *configs_,
+                                config != nullptr ? config->RewardsSetId : std::string()));
 }
 
 }  // namespace Game

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/templates/TemplateStore.h"
 #include "engine/ui/Text.h"
+#include "game/InGameEvents/DailyChampionship/DCConfigs.h"
+#include "game/InGameEvents/DailyChampionship/DCLeaderboard.h"
+#include "game/InGameEvents/DailyChampionship/DCSaveableComponent.h"
+#include "game/InGameEvents/DailyChampionship/DCSettings.h"
 #include "game/InGameEvents/InGameEventTypes.h"
 
 namespace Game {
@@ -24,6 +29,10 @@ struct DCLeaderboardRowData {
   bool isPlayer = false;
   std::optional<PlaceReward> reward;
 };
+
+// The rows of a sorted leaderboard, each with the reward of its place in the event's reward set.
+std::vector<DCLeaderboardRowData> DCLeaderboardRowsFor(const std::vector<DCLeaderboardRecord>& records,
+                                                       const DCConfigs& configs, const std::string& rewardsSetId);
 
 // The picture of one reward kind in a row.
 struct RewardIcons {
@@ -66,15 +75,24 @@ class DCLeaderboardView final : public engine::Component {
     engine::Transform* rowsParent = nullptr;  // where new rows go; the first row's parent when absent
   };
   void SetParts(const Parts& parts);
-  void Inject(engine::TemplateStore& templates, std::string rowTemplate) {
+  void SetRowTemplate(engine::TemplateStore& templates, std::string rowTemplate) {
     templates_ = &templates;
     rowTemplate_ = std::move(rowTemplate);
   }
+  void Inject(std::shared_ptr<DCLeaderboard> leaderboard, std::shared_ptr<DCSaveableComponent> championship,
+              std::shared_ptr<DCConfigs> configs, std::shared_ptr<DCViewsSettings> settings,
+              std::shared_ptr<engine::TemplateStore> templates, std::shared_ptr<engine::SignalBus> signalBus);
 
   // Fills one row per record; rows beyond the records are hidden.
   void FillRows(const std::vector<DCLeaderboardRowData>& rows);
+  // The leaderboard at `now` with the rewards of the running event, or of the last passed one.
+  void UpdateView(Corvath::Saves::UtcTime now);
   std::size_t RowCount() const { return rows_.size(); }
   DCLeaderboardRecordView* Row(std::size_t index) const { return rows_[index].Get(); }
+
+ protected:
+  // Follows every re-tuning of the opponents.
+  void Start() override;
 
  private:
   DCLeaderboardRecordView* AddRow();
@@ -84,6 +102,12 @@ class DCLeaderboardView final : public engine::Component {
   engine::Transform* rowsParent_ = nullptr;
   engine::TemplateStore* templates_ = nullptr;
   std::string rowTemplate_;
+  std::shared_ptr<engine::TemplateStore> ownedTemplates_;
+  std::shared_ptr<DCLeaderboard> leaderboard_;
+  std::shared_ptr<DCSaveableComponent> championship_;
+  std::shared_ptr<DCConfigs> configs_;
+  std::shared_ptr<engine::SignalBus> signalBus_;
+  engine::Subscription retuned_;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "engine/templates/JsonMath.h"
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCEventWindow.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCInfoView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCLeaderboardRows.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
@@ -86,15 +87,28 @@ void ConfigureDCInfoView(DCInfoView& view, const json& p, const TemplateContext&
                  .fadeInDuration = p.value("fadeInDuration", 0.3f)});
 }
 
+void ConfigureDCEventWindow(DCEventWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.icon = Parts::Optional<engine::Image>(context, p, "icon"),
+                   .leaderboardView = Parts::Optional<DCLeaderboardView>(context, p, "leaderboardView"),
+                   .loadingGroup = Parts::Optional<engine::CanvasGroup>(context, p, "loadingGroup"),
+                   .mainGroup = Parts::Optional<engine::CanvasGroup>(context, p, "mainGroup")});
+  for (engine::Button* button : Parts::List<engine::Button>(context, p, "closeButtons")) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&window)] {
+      if (self) self->Close();
+    });
+  }
+}
+
 }  // namespace
 
 void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry) {
   using Corvath::Ui::UiTemplateTypes;
   registry.Register<DCPlaceView>("DCPlaceView", ConfigureDCPlaceView);
   registry.Register<DCLeaderboardRecordView>("DCLeaderboardRecordView", ConfigureDCLeaderboardRecordView);
-  registry.Register<DCLeaderboardView>("DCLeaderboardView", ConfigureDCLeaderboardView);
+  UiTemplateTypes::RegisterInjected<DCLeaderboardView>(registry, "DCLeaderboardView", ConfigureDCLeaderboardView);
   UiTemplateTypes::RegisterInjected<DCInfoView>(registry, "DCInfoView", ConfigureDCInfoView);
   UiTemplateTypes::RegisterInjected<DCInfoLoader>(registry, "DCInfoLoader", ConfigureDCInfoLoader);
+  UiTemplateTypes::RegisterWindow<DCEventWindow>(registry, "DCEventWindow", ConfigureDCEventWindow);
 }
 
 }  // namespace Game

@@ -176,7 +176,7 @@ class DCLeaderboardRowsTest : public DCViewsTest {
       own.push_back(Templates().Instantiate("UI/Row", &rows.GetTransform()).GetComponent<DCLeaderboardRecordView>());
     }
     board_->SetParts({.rows = own});
-    board_->Inject(Templates(), "UI/Row");
+    board_->SetRowTemplate(Templates(), "UI/Row");
   }
 
   static std::string RowTemplate(const std::string& name) {
@@ -231,6 +231,28 @@ std::vector<DCLeaderboardRowData> DCTestBoard(int records) {
   rows[2].name = "You";
   rows[2].isPlayer = true;
   return rows;
+}
+
+TEST(DCLeaderboardRowsForTest, EachRecordTakesTheFirstRewardOfItsPlaceAndPlace4None) {
+  DCConfigs configs;
+  configs.RewardsConfigs.Rewards = {{.Id = "Daily",
+                                     .Rewards = {{1, RewardType::GoldCoin, 300},
+                                                 {1, RewardType::RedGift, 1},
+                                                 {2, RewardType::GreenGift, 1},
+                                                 {3, RewardType::GoldCoin, 50}}}};
+  const std::vector<DCLeaderboardRecord> records = {
+      {"0", 1, "Ann", 9, false}, {"You", 2, "You", 7, true}, {"1", 3, "Bo", 4, false}, {"2", 4, "Cy", 1, false}};
+  const auto rows = DCLeaderboardRowsFor(records, configs, "DAILY");
+  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_TRUE(rows[0].reward.has_value());
+  EXPECT_EQ(rows[0].reward->type, RewardType::GoldCoin);
+  EXPECT_EQ(rows[0].reward->amount, 300);
+  EXPECT_EQ(rows[1].reward->type, RewardType::GreenGift);
+  EXPECT_TRUE(rows[1].isPlayer);
+  EXPECT_EQ(rows[1].name, "You");
+  EXPECT_EQ(rows[2].reward->amount, 50);
+  EXPECT_FALSE(rows[3].reward.has_value());
+  EXPECT_FALSE(DCLeaderboardRowsFor(records, configs, "Weekly")[0].reward.has_value());
 }
 
 TEST_F(DCLeaderboardRowsTest, EveryRecordGetsARowBeyondTheTemplatesOwn) {
@@ -401,7 +423,8 @@ TEST_F(DCViewsSettingsTest, TheViewTemplatesLayOutCleanlyOnEveryStandardScreen) 
   testing::RegisterShellLayoutTypes(registry);
   RegisterDailyChampionshipViewTemplates(registry);
   for (const std::string& path :
-       {views_.DCPlaceView, views_.LeaderboardRecordViewTemplate, views_.UnlimitedInfoView, views_.LimitedInfoView}) {
+       {views_.DCPlaceView, views_.LeaderboardRecordViewTemplate, views_.UnlimitedInfoView, views_.LimitedInfoView,
+        std::string("UI/DCEventWindow")}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " " << screen.Describe();
