@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/InGameEvents/DailyChampionship/DCSignals.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCStartEndWindows.h"
 
 namespace Game {
 
@@ -50,12 +51,22 @@ void DCEventWindow::BeforeClosing() {
   if (signalBus_) signalBus_->Fire<DCLeaderboardClosed>();
 }
 
-void DCWindows::OpenEventStartedWindow(bool) {
-  engine::Logger{"DailyChampionship"}.Warning("The event-started window is not built yet");
+bool DCWindows::IsEventStartedWindowOpen() { return ui_->FindWindow<DCEventStartedWindow>() != nullptr; }
+
+void DCWindows::OpenEventStartedWindow(bool isOpenedFromGame) {
+  ui_->CreateWindow<DCEventStartedWindow>(Corvath::Ui::UiRootType::Global).SetOpenedFromGame(isOpenedFromGame);
 }
 
-void DCWindows::OpenEventEndedWindow() {
-  engine::Logger{"DailyChampionship"}.Warning("The event-ended window is not built yet");
+void DCWindows::CloseEventStartedWindow() {
+  if (auto* window = ui_->FindWindow<DCEventStartedWindow>()) window->Close();
+}
+
+bool DCWindows::IsEventEndedWindowOpen() { return ui_->FindWindow<DCEventEndedWindow>() != nullptr; }
+
+void DCWindows::OpenEventEndedWindow() { ui_->CreateWindow<DCEventEndedWindow>(Corvath::Ui::UiRootType::Global); }
+
+void DCWindows::CloseEventEndedWindow() {
+  if (auto* window = ui_->FindWindow<DCEventEndedWindow>()) window->Close();
 }
 
 InGameEventWindow& DCWindows::OpenEventWindow() {

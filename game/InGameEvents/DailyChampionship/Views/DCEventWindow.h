@@ -53,12 +53,12 @@ class DCWindows final : public IDCWindows {
   using Inject = engine::Constructor<std::shared_ptr<Corvath::Ui::UiBuilder>>;
   explicit DCWindows(std::shared_ptr<Corvath::Ui::UiBuilder> ui) : ui_(std::move(ui)) {}
 
-  bool IsEventStartedWindowOpen() override { return false; }
+  bool IsEventStartedWindowOpen() override;
   void OpenEventStartedWindow(bool isOpenedFromGame) override;
-  void CloseEventStartedWindow() override {}
-  bool IsEventEndedWindowOpen() override { return false; }
+  void CloseEventStartedWindow() override;
+  bool IsEventEndedWindowOpen() override;
   void OpenEventEndedWindow() override;
-  void CloseEventEndedWindow() override {}
+  void CloseEventEndedWindow() override;
   InGameEventWindow& OpenEventWindow() override;
   InGameEventWindow* FindEventWindow() override { return ui_->FindWindow<DCEventWindow>(); }
 

@@ -424,7 +424,7 @@ TEST_F(DCViewsSettingsTest, TheViewTemplatesLayOutCleanlyOnEveryStandardScreen) 
   RegisterDailyChampionshipViewTemplates(registry);
   for (const std::string& path :
        {views_.DCPlaceView, views_.LeaderboardRecordViewTemplate, views_.UnlimitedInfoView, views_.LimitedInfoView,
-        std::string("UI/DCEventWindow")}) {
+        std::string("UI/DCEventWindow"), std::string("UI/DCEventStartedWindow"), std::string("UI/DCEventEndedWindow")}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " " << screen.Describe();
