@@ -67,7 +67,8 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.JigsawPuzzle, Game.Mordane.TimeAttack, "
                        "Game.Mordane.Sort, "
-                       "Game.Mordane.Shapes, Game.Mordane.InGameEvents, Game.Mordane.DailyEvent, Game.Mordane.Challenges</color>"));
+                       "Game.Mordane.Shapes, Game.Mordane.InGameEvents, Game.Mordane.DailyEvent, "
+                       "Game.Mordane.DailyChampionship, Game.Mordane.Challenges</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

@@ -1,63 +1,37 @@
-// Cost of the championship's bar after a level: one frame that lays out a marker per leaderboard record (the
-// player and nine opponents) and draws the scene, as the gift-box window's bar does when it appears.
+// Cost of sorting the championship's leaderboard of the player and 100 bots, each call first bringing the
+// bots up to a moment a second later.
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <vector>
-
-#include "engine/core/Clock.h"
-#include "engine/io/testing/TempDir.h"
-#include "engine/loop/Engine.h"
-#include "engine/resources/ResourceStore.h"
-#include "engine/templates/TemplateStore.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTemplateTypes.h"
-#include "game/InGameEvents/DailyChampionship/Views/DCInfoView.h"
-#include "game/InGameEvents/DailyChampionship/Views/DCViewsTemplateTypes.h"
+#include "game/InGameEvents/DailyChampionship/testing/ChampionshipApp.h"
 
 namespace {
 
-constexpr int kRecords = 10;
+using namespace std::chrono_literals;
 
-const char* const kPlaceTemplate = R"({"name": "Place", "transform": {"type": "RectTransform", "sizeDelta": [90, 90]},
-    "components": [{"type": "Image"}, {"type": "DCPlaceView", "background": "", "numberText": "Number",
-                    "playerIndicator": "You", "playerArrow": "You",
-                    "placesSettings": [{"icon": "P1"}, {"icon": "P2"}, {"icon": "P3"}, {"icon": "P4"}]}],
-    "children": [{"name": "Number", "transform": {"type": "RectTransform"}, "components": [{"type": "Text"}]},
-                 {"name": "You", "transform": {"type": "RectTransform"}, "components": [{"type": "Image"}]}]})";
+constexpr int kBots = 100;
 
-void BM_ChampionshipBarLayoutFrame(benchmark::State& state) {
-  engine::testing::TempDir folder;
-  folder.Write("UI/Place.json", kPlaceTemplate);
-  engine::Engine engine(engine::EngineSettings{std::make_shared<engine::ManualClock>()});
-  engine::ResourceStore resources(folder.Path());
-  engine::ComponentRegistry registry;
-  engine::UiTemplateTypes::Register(registry);
-  Game::RegisterDailyChampionshipViewTemplates(registry);
-  engine::TemplateStore templates(resources, registry);
-
-  engine::GameObject& root = engine::RectTransform::CreateObject("Canvas");
-  root.AddComponent<engine::CanvasScaler>();
-  root.AddComponent<engine::Canvas>();
-  engine::RectTransform& places = *engine::RectTransform::Of(engine::RectTransform::CreateObject("Bar", &root.GetTransform()));
-  places.SetSizeDelta({900, 120});
-  auto& group = places.GetGameObject().AddComponent<engine::CanvasGroup>();
-  auto& bar = places.GetGameObject().AddComponent<Game::DCInfoView>();
-  bar.SetParts({.placesContainer = &places, .isLimited = false, .minSpace = 50, .canvasGroup = &group});
-  bar.InjectMarkers(templates, "UI/Place");
-
-  std::vector<Game::DCBarRecord> records;
-  for (int i = 0; i < kRecords; ++i) records.push_back({i + 1, 40 - 3 * i, i == 4});
+void BM_GetSortedLeaderboard(benchmark::State& state) {
+  auto& doubles = Game::testing::TheChampionshipDoubles();
+  doubles = Game::testing::ChampionshipDoubles{};
+  Game::DCConfigs& configs = *doubles.configs;
+  configs.EventsConfigs.Events = {Game::testing::DCEvent("A", 1, 24, 1)};
+  configs.TasksConfigs.Tasks = {Game::testing::DCTask("task", Game::TaskTargetMode::AllModes)};
+  configs.LeaderboardConfig.LeaderboardsUpdateData = {1, 0.01f, 4, 4, 2, 0.5f};
+  configs.LeaderboardConfig.BotsDistributionList = {{"slow", kBots / 2}, {"fast", kBots / 2}};
+  configs.BotsConfig.Bots = {{"slow", 1, 0.5f, 0.25f, 1.2f, 0.8f}, {"fast", 1, 1, 0.5f, 1.2f, 0.8f}};
+  doubles.network->now = Game::testing::December(28);
+  Game::testing::ChampionshipRun run;
+  run.Home();
+  auto& leaderboard = run.Get<Game::DCLeaderboard>();
+  auto now = *doubles.network->now;
   for (auto _ : state) {
-    bar.LayOut(records, 0, true);
-    engine.Step();
-    benchmark::DoNotOptimize(bar.Markers().data());
+    now += 1s;
+    benchmark::DoNotOptimize(leaderboard.GetSortedLeaderboard(now).data());
   }
-  state.SetItemsProcessed(state.iterations() * kRecords);
+  state.SetItemsProcessed(state.iterations() * (kBots + 1));
 }
-BENCHMARK(BM_ChampionshipBarLayoutFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetSortedLeaderboard);
 
 }  // namespace

@@ -183,14 +183,15 @@ void TryOpenAtHomeScreenDCEventStartedWindowCommand::Perform() {
   s.Windows->OpenEventStartedWindow(false);
 }
 
+// A started window already open tells of the level's start itself when it closes.
 void TryOpenAtLevelStartDCEventStartedWindowCommand::Perform() {
   DCServices& s = S();
+  if (s.Windows && s.Windows->IsEventStartedWindowOpen()) return;
   if (!s.Windows || !s.Championship->IsCurrentlyRunningEventExists() || s.Championship->IsEventStartedWindowShowed() ||
       s.Championship->IsPlayerRegistered()) {
     s.SignalBus->Fire<LevelStartedAnalyticsSignal>();
     return;
   }
-  if (s.Windows->IsEventStartedWindowOpen()) return;
   s.Championship->SetIsEventStartedPopupShowed(true);
   s.Windows->OpenEventStartedWindow(true);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "game/InGameEvents/DailyChampionship/DCEventLoader.h"
@@ -151,10 +153,15 @@ float DCLeaderboard::StepSeconds() const {
       InGameEventTimer::ConvertHoursToSeconds(configs_->LeaderboardConfig.LeaderboardsUpdateData.BotsStepCooldown));
 }
 
-DCLeaderboardRecord* DCLeaderboard::RecordOf(const std::string& id) {
-  const auto found = std::find_if(records_.begin(), records_.end(),
-                                  [&id](const DCLeaderboardRecord& record) { return !record.IsPlayer && record.Id == id; });
-  return found == records_.end() ? nullptr : &*found;
+void DCLeaderboard::SaveBotsProgress(const std::vector<float>& progress) {
+  save_->SaveBotsProgress(progress);
+  std::unordered_map<std::string_view, std::int32_t> points;
+  const auto& bots = save_->Bots();
+  for (std::size_t i = 0; i < bots.size() && i < progress.size(); ++i) points.emplace(bots[i].Id, Truncated(progress[i]));
+  for (DCLeaderboardRecord& record : records_) {
+    if (record.IsPlayer) continue;
+    if (const auto found = points.find(record.Id); found != points.end()) record.Progress = found->second;
+  }
 }
 
 // Bots move only with a step of time above zero: a configuration without one leaves them where they are
@@ -163,11 +170,12 @@ void DCLeaderboard::UpdateBotsProgress(UtcTime now) {
   const float step = StepSeconds();
   if (step > 0) {
     const float steps = std::min(static_cast<float>(SecondsSince(save_->BotsProgressUpdateDateTime(), now)), EventSeconds()) / step;
-    for (DCBotLeaderboardSaveData bot : save_->Bots()) {
-      bot.Progress = std::max(0.0f, bot.Progress + steps * bot.ProgressStep * bot.ProgressMult);
-      save_->SaveBot(bot);
-      if (DCLeaderboardRecord* record = RecordOf(bot.Id)) record->Progress = Truncated(bot.Progress);
+    std::vector<float> progress;
+    progress.reserve(save_->Bots().size());
+    for (const DCBotLeaderboardSaveData& bot : save_->Bots()) {
+      progress.push_back(std::max(0.0f, bot.Progress + steps * bot.ProgressStep * bot.ProgressMult));
     }
+    SaveBotsProgress(progress);
   } else if (!stepErrorLogged_) {
     stepErrorLogged_ = true;
     engine::Log::Error("[DailyChampionship] Configuration error: BotsStepCooldown must be above 0; the bots do not move.");
@@ -230,11 +238,12 @@ void DCLeaderboard::ApplyOfflineProgress(UtcTime now) {
   const double step = StepSeconds();
   if (step > 0) {
     const double steps = std::min(SecondsSince(save_->BotsProgressUpdateDateTime(), now), static_cast<double>(EventSeconds())) / step;
-    for (DCBotLeaderboardSaveData bot : save_->Bots()) {
-      bot.Progress += static_cast<float>(steps * (bot.OfflineProgressStep * bot.ProgressMult));
-      save_->SaveBot(bot);
-      if (DCLeaderboardRecord* record = RecordOf(bot.Id)) record->Progress = Truncated(bot.Progress);
+    std::vector<float> progress;
+    progress.reserve(save_->Bots().size());
+    for (const DCBotLeaderboardSaveData& bot : save_->Bots()) {
+      progress.push_back(bot.Progress + static_cast<float>(steps * (bot.OfflineProgressStep * bot.ProgressMult)));
     }
+    SaveBotsProgress(progress);
   } else if (!stepErrorLogged_) {
     stepErrorLogged_ = true;
     engine::Log::Error("[DailyChampionship] Configuration error: BotsStepCooldown must be above 0; the bots do not move.");

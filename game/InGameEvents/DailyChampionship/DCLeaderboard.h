@@ -89,7 +89,8 @@ class DCLeaderboard final : public engine::IInitializable {
   // Seconds of the running (or last passed) event, and per bot step; 0 when the step is not above 0.
   float EventSeconds() const;
   float StepSeconds() const;
-  DCLeaderboardRecord* RecordOf(const std::string& id);
+  // Stores the bots' new points and shows them, truncated, in their records.
+  void SaveBotsProgress(const std::vector<float>& progress);
 
   std::shared_ptr<DCLeaderboardSaveComponent> save_;
   std::shared_ptr<DCSaveableComponent> championship_;

@@ -26,7 +26,7 @@ std::string DCLeaderboardDates::Format(Corvath::Saves::UtcTime date) {
   const int hours = static_cast<int>(time.hours().count());
   const int shown = hours % kHalfDayHours == 0 ? kHalfDayHours : hours % kHalfDayHours;
   char text[48];
-  std::snprintf(text, sizeof text, "%u/%u/%d %d:%02d:%02d %s", static_cast<unsigned>(ymd.month()),
+  std::snprintf(text, sizeof text, "%u/%u/%04d %d:%02d:%02d %s", static_cast<unsigned>(ymd.month()),
                 static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), shown,
                 static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
                 hours < kHalfDayHours ? "AM" : "PM");

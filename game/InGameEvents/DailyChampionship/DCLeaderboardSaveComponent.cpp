@@ -40,6 +40,12 @@ void DCLeaderboardSaveComponent::SaveBot(const DCBotLeaderboardSaveData& bot) {
   ScheduleSave();
 }
 
+void DCLeaderboardSaveComponent::SaveBotsProgress(const std::vector<float>& progress) {
+  if (progress.size() != bots_.size()) return;
+  for (std::size_t i = 0; i < bots_.size(); ++i) bots_[i].Progress = progress[i];
+  ScheduleSave();
+}
+
 void DCLeaderboardSaveComponent::ResetAll() {
   bots_.clear();
   player_.OverallPlayerProgress = 0;

@@ -28,6 +28,8 @@ class DCLeaderboardSaveComponent final : public Corvath::Saves::SaveableComponen
   void SaveLeaderboardBotsProgressUpdateDateTime(Corvath::Saves::UtcTime date);
   // Copies Progress and ProgressStep into the stored bot of that id (letter case ignored), or appends it.
   void SaveBot(const DCBotLeaderboardSaveData& bot);
+  // Every bot's points at once, in save order (a list of another length changes nothing).
+  void SaveBotsProgress(const std::vector<float>& progress);
   void ResetAll();
 
   DCLeaderboardSave Serialize() override;

@@ -30,12 +30,14 @@ void DailyChampionshipNotifications::Initialize() {
     pending_ = DCNotificationType::EventEnd;
     TrySchedule();
   }));
-  subscriptions_.push_back(signalBus_->Subscribe<DCEventTimerEnded>([this] { Clear(); }));
+  // An ended timer takes only its own notification: the steps it starts may already have scheduled the
+  // next one.
+  subscriptions_.push_back(signalBus_->Subscribe<DCEventTimerEnded>([this] { Clear(DCNotificationType::EventEnd); }));
   subscriptions_.push_back(signalBus_->Subscribe<DCCooldownStarted>([this] {
     pending_ = DCNotificationType::EventStart;
     TrySchedule();
   }));
-  subscriptions_.push_back(signalBus_->Subscribe<DCCooldownEnded>([this] { Clear(); }));
+  subscriptions_.push_back(signalBus_->Subscribe<DCCooldownEnded>([this] { Clear(DCNotificationType::EventStart); }));
 }
 
 void DailyChampionshipNotifications::TrySchedule() {
@@ -78,20 +80,22 @@ bool DailyChampionshipNotifications::Schedule() {
       entry->LargeIcon};
   notification.ShowTime = config_->NotificationsTimeRule.Adjust(notification.ShowTime, *clock_);
   notifications_->SetUpNotification(notification);
-  ids_.push_back(id);
+  ids_.push_back({id, pending_});
   lastId.SetValue(id + 1);
   signalBus_->Fire<Corvath::Notifications::SaveNotifications>();
   return true;
 }
 
-void DailyChampionshipNotifications::Clear() {
-  for (const int id : ids_) {
+void DailyChampionshipNotifications::Clear(DCNotificationType type) {
+  std::erase_if(ids_, [this, type](const ScheduledId& scheduled) {
+    if (type != DCNotificationType::None && scheduled.type != type) return false;
     const auto& pending = notifications_->PendingNotifications();
-    const bool scheduled = std::any_of(pending.begin(), pending.end(),
-                                       [id](const Corvath::Notifications::Notification& n) { return n.Id == id; });
-    if (scheduled) notifications_->CancelBy(id);
-  }
-  ids_.clear();
+    const bool isPending = std::any_of(pending.begin(), pending.end(), [&scheduled](const Corvath::Notifications::Notification& n) {
+      return n.Id == scheduled.id;
+    });
+    if (isPending) notifications_->CancelBy(scheduled.id);
+    return true;
+  });
 }
 
 }  // namespace Game

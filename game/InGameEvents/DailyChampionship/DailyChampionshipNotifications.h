@@ -50,7 +50,8 @@ class DailyChampionshipNotifications final : public engine::IInitializable {
 
  private:
   void TrySchedule();
-  void Clear();
+  // Cancels the scheduled notifications of that type (None: of every type).
+  void Clear(DCNotificationType type = DCNotificationType::None);
   // False (logged) when the settings lack the entry or a text.
   bool Schedule();
 
@@ -63,7 +64,11 @@ class DailyChampionshipNotifications final : public engine::IInitializable {
   std::shared_ptr<NotificationsConfig> config_;
   std::shared_ptr<NotificationsSettings> settings_;
   std::shared_ptr<platform::notifications::IDeviceClock> clock_;
-  std::vector<int> ids_;
+  struct ScheduledId {
+    int id;
+    DCNotificationType type;
+  };
+  std::vector<ScheduledId> ids_;
   DCNotificationType pending_ = DCNotificationType::None;
   bool initialised_ = false;
   std::vector<engine::Subscription> subscriptions_;

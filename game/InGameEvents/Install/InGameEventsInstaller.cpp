@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
+#include "game/InGameEvents/DailyChampionship/InGameEventResolvers.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCEventWindow.h"
 #include "game/InGameEvents/InGameEventSignals.h"
 #include "game/InGameEvents/InGameEventsSaveComponent.h"
@@ -31,6 +32,8 @@ void InGameEventsInstaller::InstallBindings() {
   container.Bind<IRedGiftBoxInGameEventReward>().To<RedGiftBoxInGameEventReward>().AsSingle();
   container.Bind<IGreenGiftBoxInGameEventReward>().To<GreenGiftBoxInGameEventReward>().AsSingle();
   container.Bind<IBoosterInGameEventReward>().To<BoosterInGameEventReward>().AsSingle();
+  container.Bind<InGameEventShortcutInstanceResolver>().AsSingle();
+  container.Bind<InGameEventViewResolver>().AsSingle();
   container.Bind<IDCWindows>().To<DCWindows>().AsSingle();
 }
 

@@ -16,7 +16,7 @@
 #include "game/InGameEvents/DailyChampionship/IDCWindows.h"
 #include "game/InGameEvents/DailyChampionship/NetworkDateWait.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
-#include "game/InGameEvents/InGameEventResolvers.h"
+#include "game/InGameEvents/DailyChampionship/InGameEventResolvers.h"
 #include "game/Shared/IChampionshipInfoLoader.h"
 
 namespace Game {

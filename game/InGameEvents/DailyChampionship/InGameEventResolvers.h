@@ -6,15 +6,14 @@
 
 #include "engine/di/Injection.h"
 #include "engine/objects/Transform.h"
+#include "game/InGameEvents/DailyChampionship/DCConfigs.h"
+#include "game/InGameEvents/DailyChampionship/DCSettings.h"
+#include "game/InGameEvents/DailyChampionship/DCShortcutViewFactory.h"
+#include "game/InGameEvents/DailyChampionship/IDCWindows.h"
 #include "game/InGameEvents/InGameEventViews.h"
 #include "game/InGameEvents/InGameEventsSaveComponent.h"
 
 namespace Game {
-
-class DCShortcutViewFactory;
-class DCConfigs;
-struct DailyChampionshipSettings;
-class IDCWindows;
 
 // Makes and refreshes the events page's cards; only the championship has cards.
 class InGameEventShortcutInstanceResolver final {

@@ -1,4 +1,4 @@
-#include "game/InGameEvents/InGameEventResolvers.h"
+#include "game/InGameEvents/DailyChampionship/InGameEventResolvers.h"
 
 #include <stdexcept>
 
