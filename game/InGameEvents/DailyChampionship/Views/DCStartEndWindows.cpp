@@ -55,7 +55,7 @@ void DCEventStartedWindow::PlayEvent() {
   signalBus_->Fire(PlayerJoinedDCEvent{JoinDCEventResource::EventStartScreen});
   signalBus_->Fire(DCEventStartedWindowClosed{ClosedWindowButtonType::Join});
   ReportLevelStart();
-  if (!championship_->IsTutorialShown()) championship_->SetTutorial(true);
+  // The events page's tutorial is not shown yet, so its flag stays for the join that will show it.
   const GameState state = status_->CurrentStatus()->State;
   if (state == GameState::Initial || state == GameState::AtHomeScreen) signalBus_->Fire<SwitchToEventsHomePage>();
   Close();

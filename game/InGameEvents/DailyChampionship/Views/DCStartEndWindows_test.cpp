@@ -90,7 +90,7 @@ TEST_F(DCEventStartedWindowTest, EachButtonReportsInOrderAndOnlyAWindowOfALevels
     EXPECT_EQ(championship_->IsPlayerRegistered(), c.join);
     engine_.Seconds(1);
   }
-  EXPECT_TRUE(championship_->IsTutorialShown());
+  EXPECT_FALSE(championship_->IsTutorialShown());
 }
 
 }  // namespace
