@@ -4,6 +4,7 @@
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
 #include "game/InGameEvents/DailyChampionship/InGameEventResolvers.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCEventWindow.h"
 #include "game/InGameEvents/InGameEventSignals.h"
 #include "game/InGameEvents/InGameEventsSaveComponent.h"
 #include "game/InGameEvents/Rewards/InGameEventRewards.h"
@@ -33,6 +34,7 @@ void InGameEventsInstaller::InstallBindings() {
   container.Bind<IBoosterInGameEventReward>().To<BoosterInGameEventReward>().AsSingle();
   container.Bind<InGameEventShortcutInstanceResolver>().AsSingle();
   container.Bind<InGameEventViewResolver>().AsSingle();
+  container.Bind<IDCWindows>().To<DCWindows>().AsSingle();
 }
 
 }  // namespace Game

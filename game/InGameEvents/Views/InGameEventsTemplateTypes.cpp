@@ -1,6 +1,7 @@
 #include "game/InGameEvents/Views/InGameEventsTemplateTypes.h"
 
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCViewsTemplateTypes.h"
 #include "game/InGameEvents/Views/DailyEvent/DailyEventTemplateTypes.h"
 #include "game/InGameEvents/Views/InGameEventRewardViews.h"
 #include "game/Shared/Views/TemplateParts.h"
@@ -75,6 +76,7 @@ void RegisterInGameEventsTemplates(engine::ComponentRegistry& registry) {
                              [](BoosterInGameEventRewardWindow& self) { self.CloseWindow(); });
       });
   RegisterDailyEventTemplates(registry);
+  RegisterDailyChampionshipViewTemplates(registry);
 }
 
 }  // namespace Game

@@ -145,6 +145,7 @@ void GiftBoxWindow::EndOfAnimations() {
     signalBus_->Fire<ShowRateUs>();
     levelCompletedDailyTasksFadeIn_.Invoke();
   }
+  if (parts_.infoLoader != nullptr) parts_.infoLoader->StartLoader();
 }
 
 void GiftBoxWindow::GiveGiftAnimationStarted() { signalBus_->Fire<GiveGiftAnimationStart>(); }

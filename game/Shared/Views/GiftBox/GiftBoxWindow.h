@@ -10,6 +10,7 @@
 #include "framework/Shared/Ui/Window.h"
 #include "game/Shared/GameStatus.h"
 #include "game/Shared/IBottleSkinGiftProgress.h"
+#include "game/Shared/IChampionshipInfoLoader.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/IGreenGiftBoxJigsawTutorial.h"
 #include "game/Shared/IStagedProgressSystem.h"
@@ -36,6 +37,8 @@ class GiftBoxWindow : public Corvath::Ui::Window {
     RankPanel* rankPanel = nullptr;
     StagedProgressPanel* stagedProgressPanel = nullptr;
     CoinsPanel* coinsPanel = nullptr;
+    // The championship bar's loader, started when the boxes' animations have ended.
+    IChampionshipInfoLoader* infoLoader = nullptr;
   };
   void SetParts(const Parts& parts) { parts_ = parts; }
   // Without the jigsaw gallery no tutorial holds the window's closing.

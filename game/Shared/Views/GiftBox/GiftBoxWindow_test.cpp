@@ -15,6 +15,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
+#include "game/Shared/Views/testing/ChampionshipInfoLoaderStandIn.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/Shared/testing/ShellDoubles.h"
 #include "game/Shared/testing/TestWallet.h"
@@ -157,6 +158,19 @@ TEST_F(GiftBoxWindowTest, ARankUpBoxOpensByItselfAndOnePressContinues) {
   app_.Engine().Seconds(1);
   EXPECT_THAT(app_.trace, ElementsAre("LevelCompleted"));
   EXPECT_TRUE(Closed());
+}
+
+TEST_F(GiftBoxWindowTest, TheChampionshipBarsLoaderStartsOnceWhenTheBoxesAnimationsHaveEnded) {
+  app_.Signals().Fire(RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100, .Score = 30});
+  Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});
+  GiftBoxWindow& window = OpenLevelEnd();
+  auto* loader = window.GetTransform().Find("Panel/ChampionshipBar")->GetGameObject()
+                     .GetComponent<testing::ChampionshipInfoLoaderStandIn>();
+  ASSERT_NE(loader, nullptr);
+  app_.Engine().Seconds(0.5);
+  EXPECT_EQ(loader->starts, 0);
+  app_.Engine().Seconds(9);
+  EXPECT_EQ(loader->starts, 1);
 }
 
 TEST_F(GiftBoxWindowTest, BothBoxesNeedTwoPressesAndDecliningTheStageBoxLosesIt) {

@@ -158,5 +158,44 @@ TEST_F(PanelsTest, TheCoinsPanelCountsUpThenPaysOnceEvenNothing) {
   EXPECT_EQ(reward->applied, 2);
 }
 
+class RecordingInfoLoader final : public engine::Component, public IChampionshipInfoLoader {
+ public:
+  void StartLoader() override { ++started; }
+  int started = 0;
+};
+
+class TestChampionshipBar final : public IChampionshipBar {
+ public:
+  bool IsBarActive() const override { return active; }
+  bool active = true;
+};
+
+TEST_F(PanelsTest, TheStagedPanelGivesWayToTheChampionshipBarOnlyWhileThatBarIsActive) {
+  for (const bool active : {true, false}) {
+    auto levels = std::make_shared<testing::TestLevelProvider>();
+    levels->levelNumber = 15;
+    auto championship = std::make_shared<TestChampionshipBar>();
+    championship->active = active;
+    engine::testing::TempDir folder;
+    engine::ResourceStore resources(folder.Path());
+    engine::ComponentRegistry registry;
+    engine::TemplateStore templates(resources, registry);
+    StagedProgressPanel& panel = Make<StagedProgressPanel>("Staged");
+    auto& fader = panel.GetGameObject().AddComponent<engine::CanvasGroup>();
+    auto& loader = Make<RecordingInfoLoader>("Loader");
+    panel.SetParts({.progressBar = &Bar(), .progressPanelFader = &fader, .hideDelay = 0.5f, .infoLoader = &loader});
+    panel.Inject(levels, std::make_shared<StagedProgressBarSettings>(), templates, {championship});
+    engine_.Frame();
+
+    panel.InitializeAfterLevelCompleted(std::make_shared<testing::TestStagedProgressSystem>());
+    panel.UpdateView();
+    engine_.Seconds(0.9);  // the bar arrived; the panel waits its pause
+    EXPECT_EQ(loader.started, 0);
+    engine_.Seconds(1);  // then it fades out and the loader starts
+    EXPECT_EQ(loader.started, active ? 1 : 0) << active;
+    EXPECT_FLOAT_EQ(fader.Alpha(), active ? 0 : 1) << active;
+  }
+}
+
 }  // namespace
 }  // namespace Game

@@ -45,7 +45,8 @@ void ConfigureStagedPanel(StagedProgressPanel& panel, const json& p, const Templ
                   .pointsBar = Parts::Optional<StagePointsBar>(context, p, "pointsBar"),
                   .progressBarFader = Parts::Optional<engine::CanvasGroup>(context, p, "progressBarFader"),
                   .progressPanelFader = Parts::Optional<engine::CanvasGroup>(context, p, "progressPanelFader"),
-                  .hideDelay = p.value("hideDelay", 0.5f)});
+                  .hideDelay = p.value("hideDelay", 0.5f),
+                  .infoLoader = Parts::Optional<IChampionshipInfoLoader>(context, p, "infoLoader")});
 }
 
 void ConfigureMovement(LevelScoreMovementAnimation& movement, const json& p, const TemplateContext& context) {

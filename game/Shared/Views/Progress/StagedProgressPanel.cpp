@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/tweens/Tweens.h"
 #include "framework/Shared/Ui/UiTweenExtensions.h"
 
 namespace Game {
@@ -70,6 +71,7 @@ void StagedProgressPanel::Start() {
 
 void StagedProgressPanel::OnDestroy() {
   if (bar_) bar_->OnTargetValueReached().RemoveListener(reachedListener_);
+  championshipBarDelay_.Kill();
 }
 
 void StagedProgressPanel::InitializeAfterLevelCompleted(std::shared_ptr<IStagedProgressSystem> system) {
@@ -107,11 +109,32 @@ engine::Tween StagedProgressPanel::UpdateView() {
 }
 
 void StagedProgressPanel::OnTargetValueReached() {
-  if (!points_ || !levels_) return;
-  const int current = levels_->CurrentLevelNumber();
-  for (auto& icon : points_->StagedLevelIcons()) {
-    if (icon && icon->LevelNumber() + 1 == current) icon->EnableCurrentView();
+  if (points_ && levels_) {
+    const int current = levels_->CurrentLevelNumber();
+    for (auto& icon : points_->StagedLevelIcons()) {
+      if (icon && icon->LevelNumber() + 1 == current) icon->EnableCurrentView();
+    }
   }
+  TryStartChampionshipBar();
+}
+
+// The panel fades out after its pause (in real time) and the championship's bar takes its place.
+void StagedProgressPanel::TryStartChampionshipBar() {
+  if (parts_.infoLoader == nullptr || !championshipBar_ || !championshipBar_->IsBarActive()) return;
+  championshipBarDelay_.Kill();
+  championshipBarDelay_ = engine::Tweens::DelayedCall(
+      parts_.hideDelay,
+      [self = engine::MakeWeak(this)] {
+        if (!self) return;
+        if (self->parts_.progressPanelFader == nullptr) {
+          self->parts_.infoLoader->StartLoader();
+          return;
+        }
+        self->HideProgressPanel().OnComplete([self] {
+          if (self) self->parts_.infoLoader->StartLoader();
+        });
+      },
+      true);
 }
 
 engine::Tween StagedProgressPanel::HideProgressBar() {

@@ -11,6 +11,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Shared/IChampionshipBar.h"
+#include "game/Shared/IChampionshipInfoLoader.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/IStagedProgressSystem.h"
 #include "game/Shared/Views/Progress/ProgressBars.h"
@@ -69,13 +71,17 @@ class StagedProgressPanel final : public engine::Component {
     engine::CanvasGroup* progressBarFader = nullptr;
     engine::CanvasGroup* progressPanelFader = nullptr;
     float hideDelay = 0.5f;
+    // The championship bar's loader: once the bar has arrived, the panel gives way to the championship's bar.
+    IChampionshipInfoLoader* infoLoader = nullptr;
   };
   void SetParts(const Parts& parts);
+  // `championshipBars`: the championship's answer whether its bar shows (none without the championship).
   void Inject(std::shared_ptr<ILevelProvider> levels, std::shared_ptr<StagedProgressBarSettings> settings,
-              engine::TemplateStore& templates) {
+              engine::TemplateStore& templates, std::vector<std::shared_ptr<IChampionshipBar>> championshipBars = {}) {
     levels_ = std::move(levels);
     settings_ = std::move(settings);
     templates_ = &templates;
+    championshipBar_ = championshipBars.empty() ? nullptr : championshipBars.front();
   }
 
   void InitializeAfterLevelCompleted(std::shared_ptr<IStagedProgressSystem> system);
@@ -96,6 +102,7 @@ class StagedProgressPanel final : public engine::Component {
  private:
   void Initialize(int lastReachedGoal, int goal, int previousLevel);
   void OnTargetValueReached();
+  void TryStartChampionshipBar();
 
   Parts parts_;
   engine::WeakRef<BaseProgressBar> bar_;
@@ -104,6 +111,8 @@ class StagedProgressPanel final : public engine::Component {
   std::shared_ptr<StagedProgressBarSettings> settings_;
   engine::TemplateStore* templates_ = nullptr;
   std::shared_ptr<IStagedProgressSystem> system_;
+  std::shared_ptr<IChampionshipBar> championshipBar_;
+  engine::Tween championshipBarDelay_;
   StagedProgressStage stage_;
   std::uint64_t reachedListener_ = 0;
 };

@@ -229,7 +229,8 @@ void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& con
                    .stageGiftBoxView = stage,
                    .rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
                    .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
-                   .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel")});
+                   .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel"),
+                   .infoLoader = Parts::Optional<IChampionshipInfoLoader>(context, p, "infoLoader")});
   OnButtonsClick(context, p, "giveGiftButtons", window, [](T& self) { self.GiveGiftAnimationStarted(); });
   OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.TryCloseWindow(); });
   OnButtonsClick(context, p, "declineButtons", window, [stage](T& self) {

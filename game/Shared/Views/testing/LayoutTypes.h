@@ -18,6 +18,7 @@
 #include "framework/sound/SoundComponents.h"
 #include "game/Shared/Views/ShellViewTypes.h"
 #include "game/Shared/Views/Windows/ShellWindows.h"
+#include "game/Shared/Views/testing/ChampionshipInfoLoaderStandIn.h"
 
 namespace Game::testing {
 
@@ -31,6 +32,7 @@ inline void RegisterShellLayoutTypes(engine::ComponentRegistry& registry) {
   Corvath::Sound::RegisterSoundComponents(registry);
   RegisterShellViews(registry);
   RegisterShellWindows(registry);
+  registry.Register<ChampionshipInfoLoaderStandIn>("DCInfoLoader");
 }
 
 // Windows as plain windows, whose flows need the game's services: the layout is the templates' own.

@@ -4,6 +4,7 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/sound/SoundComponents.h"
 #include "game/Shared/Views/ShellViewTypes.h"
+#include "game/Shared/Views/testing/ChampionshipInfoLoaderStandIn.h"
 #include "game/Shop/Views/ShopTemplateTypes.h"
 
 namespace Game::testing {
@@ -31,6 +32,7 @@ WindowTestApp::WindowTestApp(std::initializer_list<const char*> templates) : app
                            "GreenGiftBoxJigsawTutorialView"}) {
     app_.Services().Components.Register<JigsawTutorialViewStandIn>(part);
   }
+  app_.Services().Components.Register<ChampionshipInfoLoaderStandIn>("DCInfoLoader");
   app_.Services().Templates.Instantiate("UI/LocalUiRoot");
   app_.Services().Templates.Instantiate("UI/GlobalUiRoot");
   signals_ = app_.Container().Resolve<engine::SignalBus>();

@@ -1,0 +1,143 @@
+#include "game/InGameEvents/DailyChampionship/Views/DCViewsTemplateTypes.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/templates/JsonMath.h"
+#include "engine/ui/Button.h"
+#include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCEventWindow.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCInfoView.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCLeaderboardRows.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCStartEndWindows.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
+#include "game/Shared/Views/TemplateParts.h"
+
+namespace Game {
+namespace {
+
+using engine::TemplateContext;
+using nlohmann::json;
+namespace Parts = TemplateParts;
+
+std::vector<PlacesSettings> DCPlacesSettingsFrom(const json& p) {
+  std::vector<PlacesSettings> settings;
+  for (const json& entry : p.value("placesSettings", json::array())) {
+    settings.push_back({.icon = entry.value("icon", std::string()),
+                        .textColor = entry.value("textColor", engine::Color::White()),
+                        .additionalColor = entry.value("additionalColor", engine::Color::White())});
+  }
+  return settings;
+}
+
+void ConfigureDCPlaceView(DCPlaceView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.background = Parts::Optional<engine::Image>(context, p, "background"),
+                 .numberText = Parts::Optional<engine::Text>(context, p, "numberText"),
+                 .playerIndicator = Parts::Object(context, p, "playerIndicator"),
+                 .playerArrow = Parts::Optional<engine::Image>(context, p, "playerArrow"),
+                 .placesSettings = DCPlacesSettingsFrom(p)});
+}
+
+// "rewardIcons": [{"RewardType": "GoldCoin", "EnableRewardBg": true, "Container": PATH, "Text": PATH}, ...]
+std::vector<RewardIcons> DCRewardIconsFrom(const json& p, const TemplateContext& context) {
+  std::vector<RewardIcons> icons;
+  for (const json& entry : p.value("rewardIcons", json::array())) {
+    const json& typeValue = entry.at("RewardType");
+    const auto type = typeValue.is_number() ? std::optional(static_cast<RewardType>(typeValue.get<int>()))
+                                            : engine::ParseEnum<RewardType>(typeValue.get<std::string>());
+    if (!type) throw engine::TemplateError("unknown reward type " + typeValue.dump());
+    icons.push_back({.EnableRewardBg = entry.value("EnableRewardBg", false),
+                     .type = *type,
+                     .Container = Parts::Object(context, entry, "Container"),
+                     .Text = Parts::Optional<engine::Text>(context, entry, "Text")});
+  }
+  return icons;
+}
+
+void ConfigureDCLeaderboardRecordView(DCLeaderboardRecordView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.placeText = Parts::Optional<engine::Text>(context, p, "placeText"),
+                 .nameText = Parts::Optional<engine::Text>(context, p, "nameText"),
+                 .progressText = Parts::Optional<engine::Text>(context, p, "progressText"),
+                 .placeIcons = Parts::Objects(context, p, "placeIcons"),
+                 .rewardIcons = DCRewardIconsFrom(p, context),
+                 .playerBg = Parts::Object(context, p, "playerBg"),
+                 .playerMarker = Parts::Object(context, p, "playerMarker"),
+                 .rewardBg = Parts::Object(context, p, "rewardBg")});
+}
+
+void ConfigureDCLeaderboardView(DCLeaderboardView& view, const json& p, const TemplateContext& context) {
+  view.SetParts({.rows = Parts::List<DCLeaderboardRecordView>(context, p, "rows"),
+                 .rowsParent = Parts::Transform(context, p, "rowsParent")});
+}
+
+void ConfigureDCInfoLoader(DCInfoLoader& loader, const json& p, const TemplateContext& context) {
+  loader.SetParts({.parent = Parts::Transform(context, p, "parent"),
+                   .autoStart = p.value("autoStart", false),
+                   .delay = p.value("delay", 0.0f)});
+}
+
+// "openButtons": the buttons that open the event for the player (the bar itself).
+void ConfigureDCInfoView(DCInfoView& view, const json& p, const TemplateContext& context) {
+  for (engine::Button* button : Parts::List<engine::Button>(context, p, "openButtons")) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&view)] {
+      if (self) self->OpenEventForPlayer();
+    });
+  }
+  view.SetParts({.placesContainer = Parts::Optional<engine::RectTransform>(context, p, "placesContainer"),
+                 .isLimited = p.value("isLimited", false),
+                 .minSpace = p.value("minSpace", 50.0f),
+                 .canvasGroup = Parts::Optional<engine::CanvasGroup>(context, p, "canvasGroup"),
+                 .fadeInDuration = p.value("fadeInDuration", 0.3f)});
+}
+
+void ConfigureDCEventWindow(DCEventWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.icon = Parts::Optional<engine::Image>(context, p, "icon"),
+                   .leaderboardView = Parts::Optional<DCLeaderboardView>(context, p, "leaderboardView"),
+                   .loadingGroup = Parts::Optional<engine::CanvasGroup>(context, p, "loadingGroup"),
+                   .mainGroup = Parts::Optional<engine::CanvasGroup>(context, p, "mainGroup")});
+  for (engine::Button* button : Parts::List<engine::Button>(context, p, "closeButtons")) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&window)] {
+      if (self) self->Close();
+    });
+  }
+}
+
+template <class T, class F>
+void OnDCWindowButtons(const TemplateContext& context, const json& p, const char* key, T& window, F action) {
+  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
+    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
+      if (self) action(*self.Get());
+    });
+  }
+}
+
+void ConfigureDCEventStartedWindow(DCEventStartedWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.prizesContainer = Parts::Object(context, p, "prizesContainer"),
+                   .rewardIcons = Parts::List<engine::Image>(context, p, "rewardIcons")});
+  OnDCWindowButtons(context, p, "playButtons", window, [](DCEventStartedWindow& self) { self.PlayEvent(); });
+  OnDCWindowButtons(context, p, "laterButtons", window, [](DCEventStartedWindow& self) { self.CloseWindow(); });
+}
+
+void ConfigureDCEventEndedWindow(DCEventEndedWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.title = Parts::Optional<engine::Text>(context, p, "title"),
+                   .icon = Parts::Optional<engine::Image>(context, p, "icon"),
+                   .placeIcons = Parts::Objects(context, p, "placeIcons"),
+                   .placeText = Parts::Optional<engine::Text>(context, p, "placeText"),
+                   .rewardImage = Parts::Optional<engine::Image>(context, p, "rewardImage"),
+                   .rewardAmount = Parts::Optional<engine::Text>(context, p, "rewardAmount")});
+  OnDCWindowButtons(context, p, "collectButtons", window, [](DCEventEndedWindow& self) { self.Collect(); });
+}
+
+}  // namespace
+
+void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry) {
+  using Corvath::Ui::UiTemplateTypes;
+  registry.Register<DCPlaceView>("DCPlaceView", ConfigureDCPlaceView);
+  registry.Register<DCLeaderboardRecordView>("DCLeaderboardRecordView", ConfigureDCLeaderboardRecordView);
+  UiTemplateTypes::RegisterInjected<DCLeaderboardView>(registry, "DCLeaderboardView", ConfigureDCLeaderboardView);
+  UiTemplateTypes::RegisterInjected<DCInfoView>(registry, "DCInfoView", ConfigureDCInfoView);
+  UiTemplateTypes::RegisterInjected<DCInfoLoader>(registry, "DCInfoLoader", ConfigureDCInfoLoader);
+  UiTemplateTypes::RegisterWindow<DCEventWindow>(registry, "DCEventWindow", ConfigureDCEventWindow);
+  UiTemplateTypes::RegisterWindow<DCEventStartedWindow>(registry, "DCEventStartedWindow", ConfigureDCEventStartedWindow);
+  UiTemplateTypes::RegisterWindow<DCEventEndedWindow>(registry, "DCEventEndedWindow", ConfigureDCEventEndedWindow);
+}
+
+}  // namespace Game
