@@ -124,6 +124,8 @@ class SortRun : public ::testing::Test {
                        "CubeMoveDownDuration": 1})");
     // The level-end interstitial of the third level would take the taps meant for the level-end window.
     if (!WithInterstitials()) overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
+    // The remove-ads offer of a level start from level 10 on would take the taps meant for the level.
+    overlay_.Write("Configs/no_ads_offer.json", R"({"IsOfferEnabled": false})");
     // The offer of a bundle started at an early level end would take the taps meant for the level.
     overlay_.Write("Configs/product_bundles_offers.json", R"({"BundleOfferConfigs": []})");
     StartGame();

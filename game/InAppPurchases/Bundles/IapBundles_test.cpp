@@ -466,6 +466,19 @@ TEST(BundleLifetimesTest, ARemoveAdsPurchaseEndsEveryRunAndNoneStartsAgain) {
   }
 }
 
+TEST(BundleLifetimesTest, TheRemoveAdsOfferIsTriedAtALevelStartOnlyWhileNoBundleRuns) {
+  BundleWorld world;
+  ThreeAndOne(world);
+  BundlesApp app(world);
+  app.Start();
+  app.Fire<LevelStarted>();
+  EXPECT_THAT(app.trace, ElementsAre("try no ads"));
+  app.WinLevel();
+  app.trace.clear();
+  app.Fire<LevelStarted>();
+  EXPECT_THAT(app.trace, IsEmpty());
+}
+
 TEST(BundleLifetimesTest, WithoutTheNetworkTimeThePassWaitsForIt) {
   BundleWorld world;
   ThreeAndOne(world);
