@@ -8,6 +8,8 @@
 #include "framework/saves/ISaveable.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "game/InAppPurchases/Bundles/IapBundlesController.h"
+#include "game/InAppPurchases/Bundles/OpenBundleButtonPlacementDetector.h"
+#include "game/InAppPurchases/Bundles/OpenBundleButtonWindowLevelCreator.h"
 #include "game/InAppPurchases/Bundles/Views/BundleTemplateTypes.h"
 #include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "game/InAppPurchases/IapSignals.h"
@@ -20,6 +22,7 @@
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
 
 namespace Game::InAppPurchases {
 
@@ -85,12 +88,23 @@ void InAppPurchasesInstaller::BindServices() const {
   container.BindInterfacesTo<IapItemsFactory, IIapItemsFactory>().AsSingle();
 }
 
-// The offer bundles: the controller, the coins of a bundle, then the show trackers' collaborators and the
-// designer's settings. The offer ladder answers "not active" until it is there.
+// The offer bundles: the controller, the coins of a bundle, the in-level button's placement and creator, then
+// the show trackers' collaborators and the designer's settings. The offer ladder answers "not active" until it
+// is there. A game without one of the modes has no level view of it to place the button over.
 void InAppPurchasesInstaller::BindBundles() const {
   engine::DiContainer& container = Container();
   container.BindInterfacesAndSelfTo<IapBundlesController, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<IapBundleCoins>().AsSingle();
+  container.Bind<OpenBundleButtonPlacementDetector>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<OpenBundleButtonPlacementDetector>(
+            OpenBundleButtonPlacementDetector::Views{c.TryResolve<ILevelViewProvider<VantrelLevel>>(),
+                                                     c.TryResolve<ILevelViewProvider<Shapes::MordaneLevel>>(),
+                                                     c.TryResolve<Corvath::Core::IProvider<MainCanvasProvider>>()},
+            c.Resolve<OpenBundleButtonPlacementSettings>());
+      })
+      .AsSingle();
+  container.BindInterfacesAndSelfTo<OpenBundleButtonWindowLevelCreator, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<BundleShowTrackerFactory>().AsSingle();
   container.Bind<BundleNotifications>().AsSingle();
   container.Bind<IBundleOfferWindows>().To<BundleWindows>().AsSingle();

@@ -96,6 +96,9 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   // The sign-up reward's two buttons are the sign-up reward's own.
   if (!registry.HasComponent("SignupRewardButton")) registry.Register<AbsentOfferButton>("SignupRewardButton");
   if (!registry.HasComponent("SignUpSettingsButton")) registry.Register<AbsentOfferButton>("SignUpSettingsButton");
+  // The offer bundles' button is the bundles' own.
+  if (!registry.HasComponent("BundleButton")) registry.Register<AbsentOfferButton>("BundleButton");
+  if (!registry.HasComponent("BundleButtonShine")) registry.Register<AbsentOfferButton>("BundleButtonShine");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
