@@ -30,6 +30,7 @@
 #include "game/Shared/LevelAreas/LevelAreaBuilder.h"
 #include "game/Shared/LevelAreas/LevelAreasValidator.h"
 #include "game/Shared/LevelConfigProvider.h"
+#include "game/Shared/LevelFlow/LevelCornerPoints.h"
 #include "game/Shared/LevelFlow/LevelHotKeys.h"
 #include "game/Shared/LevelFlow/LevelLoopCommands.h"
 #include "game/Shared/LevelFlow/ServiceWindowCommands.h"
@@ -200,6 +201,14 @@ void MordaneInstaller::BindLevelLoopServices() const {
   BindProvider<LevelTimeProvider>(container);
   BindProvider<GameFieldBoundaries>(container);
   BindProvider<MainCanvasProvider>(container);
+  // Where the level's content lies on the main canvas, for the in-level buttons; each mode binds its corners.
+  container.Bind<LevelCornerPoints>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LevelCornerPoints>(c.Resolve<Corvath::Core::IProvider<MainCanvasProvider>>(),
+                                                   c.TryResolve<ISortLevelCorners>(),
+                                                   c.TryResolve<IShapesLevelCorners>());
+      })
+      .AsSingle();
   container.Bind<Shop::ILevelBackgroundSkinsProvider>().To<Shop::LevelBackgroundSkinsProvider>().AsSingle();
   container.BindInterfacesTo<Shop::LevelBackgroundSkinsApplier, Shop::IGameSkinsApplier, engine::IInitializable>()
       .AsSingle()

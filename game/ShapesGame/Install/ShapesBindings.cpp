@@ -18,6 +18,7 @@
 #include "game/ShapesGame/Figures/HintAnimation.h"
 #include "game/ShapesGame/Hints/HintProvider.h"
 #include "game/ShapesGame/Settings/HintSettings.h"
+#include "game/ShapesGame/Level/BoardCellCorners.h"
 #include "game/ShapesGame/Level/CubeGenerator.h"
 #include "game/ShapesGame/Level/GatheredFigureSetup.h"
 #include "game/ShapesGame/Level/GatheredFiguresCache.h"
@@ -99,6 +100,7 @@ void ShapesBindings::BindTemplatesAndViews(engine::DiContainer& container) {
   container.Bind<LevelViewProvider<MordaneLevel>, ILevelViewProvider<MordaneLevel>, ILevelViewFinder<MordaneLevel>>()
       .To<LevelViewProvider<MordaneLevel>>()
       .AsSingle();
+  container.Bind<IShapesLevelCorners>().To<BoardCellCorners>().AsSingle();
   // What the shell and the ad breaks follow of the shapes mode without knowing it.
   container.Bind<IModeRestart>().To<ShapesModeRestart>().AsSingle();
   container.Bind<IModeMoves>().To<ModeMoves<FigurePartIsPutInHole>>().AsSingle();

@@ -47,6 +47,7 @@
 #include "game/SortGame/Install/SortModeParts.h"
 #include "game/SortGame/SortSignals.h"
 #include "game/SortGame/Tutorials/SortTutorialsSaver.h"
+#include "game/SortGame/Views/BottleGridCorners.h"
 #include "game/SortGame/Views/BottleSelection.h"
 #include "game/SortGame/Views/BottleScoreLabels.h"
 #include "game/SortGame/Views/SortBottleAnimations.h"
@@ -137,6 +138,7 @@ void VantrelInstaller::BindLevelViews() const {
   container.Bind<ILevelViewProvider<VantrelLevel>, ILevelViewFinder<VantrelLevel>>()
       .To<LevelViewProvider<VantrelLevel>>()
       .AsSingle();
+  container.Bind<ISortLevelCorners>().To<BottleGridCorners>().AsSingle();
   container.Bind<BottleSelection>().AsSingle();
   container.Bind<SortCubeAnimation>().AsSingle();
   container.Bind<IBottleScoreLabels>().To<BottleScoreLabels>().AsSingle();
