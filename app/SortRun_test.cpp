@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "app/GameHost.h"
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/io/Files.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
@@ -28,6 +30,12 @@
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "framework/Shared/Wallet/IWallet.h"
+#include "game/InAppPurchases/Bundles/IapBundlesController.h"
+#include "game/InAppPurchases/Bundles/Views/BundleButton.h"
+#include "game/InAppPurchases/Bundles/Views/BundleViews.h"
+#include "game/InAppPurchases/IapSignals.h"
+#include "game/Shared/Currencies/Coin.h"
 #include "game/JigsawPuzzle/JigsawPuzzleChipProvider.h"
 #include "game/JigsawPuzzle/JigsawTutorialStatus.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawGalleryTutorial.h"
@@ -57,6 +65,7 @@
 #include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
 #include "game/SortGame/Views/VantrelLevel.h"
+#include "platform/http/testing/LocalHttpServer.h"
 #include "tools/levelgen/SortSolver.h"
 
 namespace app {
@@ -127,10 +136,11 @@ class SortRun : public ::testing::Test {
     // The remove-ads offer of a level start from level 10 on would take the taps meant for the level.
     overlay_.Write("Configs/no_ads_offer.json", R"({"IsOfferEnabled": false})");
     // The offer of a bundle started at an early level end would take the taps meant for the level.
-    overlay_.Write("Configs/product_bundles_offers.json", R"({"BundleOfferConfigs": []})");
+    overlay_.Write("Configs/product_bundles_offers.json", BundleOffers());
     StartGame();
   }
   virtual bool WithInterstitials() const { return false; }
+  virtual std::string BundleOffers() const { return R"({"BundleOfferConfigs": []})"; }
   virtual std::string TutorialsConfig() const {
     return R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})";
   }
@@ -1016,5 +1026,141 @@ TEST_F(SortJigsawTutorialRun, TheWonLevelLeadsToTheGalleryWithAChipAndTheOpenedT
   EXPECT_EQ(wallet->ChipsCount(), 0);
   EXPECT_EQ(Window<Game::JigsawGalleryTutorial>(), nullptr);
 }
+
+// The packaged bundle offers, except that the starter bundle starts at the second level end.
+std::string StarterAtTheSecondLevelEnd() {
+  nlohmann::json offers = nlohmann::json::parse(
+      engine::files::ReadAllText(engine::ResourceStore::PackagedRoot() / "Configs/product_bundles_offers.json"));
+  for (nlohmann::json& offer : offers["BundleOfferConfigs"]) {
+    if (offer["BundleId"] == "starter_bundle") {
+      offer["OfferStartSettings"]["BundleShowCountersFirst"]["LevelsOverallCounter"] = 2;
+    }
+  }
+  return offers.dump();
+}
+
+// A new player with the network date from a local server and the starter bundle starting at the second level
+// end, at both phone sizes.
+class SortBundlesRun : public SortRun, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    // The date of now, so that the run's notification falls after the device's time.
+    web_.Server().Get("/", [](const httplib::Request&, httplib::Response& response) {
+      const std::time_t now = std::time(nullptr);
+      std::tm utc{};
+      ::gmtime_r(&now, &utc);
+      char date[64];
+      std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+      response.set_header("Date", date);
+    });
+    overlay_.Write("Settings/GlobalDateTimeSettings.json", R"({"FirstWebAddress": ")" + web_.Url() + R"("})");
+    SortRun::SetUp();
+  }
+  std::string BundleOffers() const override { return StarterAtTheSecondLevelEnd(); }
+  std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
+
+  Game::InAppPurchases::IapBundlesController& Bundles() {
+    return *Container().Resolve<Game::InAppPurchases::IapBundlesController>();
+  }
+  int Coins() {
+    return static_cast<int>(Container().Resolve<Corvath::Wallet::IWallet>()->GetAmountOf(Game::Coin::Instance()).Value());
+  }
+  void Shoot(const std::string& name) {
+    const char* folder = std::getenv("MORDANE_BUNDLE_SHOTS");
+    const std::filesystem::path path = (folder != nullptr ? std::filesystem::path(folder) : shots_.Path()) /
+                                       (name + "-" + std::to_string(GetParam().width) + "x" +
+                                        std::to_string(GetParam().height) + ".png");
+    host_->Renderer().Screenshot(host_->Engine().GetWorld(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+  // The ids of the scheduled notifications of the starter bundle's run.
+  std::vector<std::int64_t> StarterNotifications() {
+    std::vector<std::int64_t> ids;
+    const nlohmann::json file = nlohmann::json::parse(engine::files::ReadAllText(data_.Path() / "notifications.json"));
+    for (const nlohmann::json& entry : file["scheduled"]) {
+      if (entry["title"] == "Starter bundle") ids.push_back(entry["id"].get<std::int64_t>());
+    }
+    return ids;
+  }
+  bool ButtonShown() {
+    auto* button = Window<Game::InAppPurchases::BundleButtonWindow>();
+    return button != nullptr && button->IsButtonShown();
+  }
+  bool OfferOpen() {
+    auto* offer = Window<Game::InAppPurchases::IapBundleOfferWindow>();
+    return offer != nullptr && offer->HasOpened();
+  }
+
+  platform::testing::LocalHttpServer web_;
+  engine::testing::TempDir shots_;
+};
+
+// Levels 1 and 2 won: the starter bundle's offer opens a second after its run starts (the show waits half a
+// second, then the window half a second more); closed, the next
+// level shows its button in a free corner; its tap, Buy and the store's answer pay the contents once, end the
+// run and queue the next bundle.
+TEST_P(SortBundlesRun, TheStarterBundleRunsFromTheSecondLevelEndUntilItIsBought) {
+  const engine::IClock& clock = host_->Engine().Clock();
+  std::optional<double> started;
+  std::optional<double> opened;
+  std::vector<std::string> ended;
+  int purchases = 0;
+  std::vector<engine::Subscription> follow;
+  follow.push_back(Signals().Subscribe<Game::BundleOfferStarted>([&] { started = clock.RealtimeSeconds(); }));
+  follow.push_back(Signals().Subscribe<Game::InAppPurchases::BundleWindowOpened>([&] { opened = clock.RealtimeSeconds(); }));
+  follow.push_back(Signals().Subscribe<Game::BundleOfferEnded>(
+      [&](const Game::BundleOfferEnded& end) { ended.push_back(end.IapBundleProduct); }));
+  follow.push_back(Signals().Subscribe<Game::ProductPurchased>([&] { ++purchases; }));
+  StartFirstLevel();
+  Win();
+  LeaveLevelEnd(2);
+  Win();
+  testing::RunUntil(*host_, [&] { return opened.has_value(); }, std::chrono::seconds(20));
+  ASSERT_TRUE(started && opened);
+  EXPECT_NEAR(*opened - *started, 1.0, 0.05);
+  testing::RunFrames(*host_, testing::kTestFps);
+  EXPECT_EQ(UiText("IapBundleOfferWindow/Panel/BuyButton/Price"), "4,99 €");
+  EXPECT_EQ(UiText("IapBundleOfferWindow/Panel/Discount/OldPrice"), "9.99$");
+  EXPECT_EQ(UiText("IapBundleOfferWindow/Panel/Discount/Badge/Text"), "-50%");
+  EXPECT_THAT(UiText("IapBundleOfferWindow/Panel/Timer"), ::testing::StartsWith("11:59:"));
+  Shoot("bundle-offer");
+  TapUi("IapBundleOfferWindow/Panel/CloseButton");
+  testing::RunUntil(*host_, [&] { return Window<Game::InAppPurchases::IapBundleOfferWindow>() == nullptr; });
+  ASSERT_EQ(Bundles().StartedBundles().size(), 1u);
+  EXPECT_EQ(Bundles().StartedBundles().front()->Id(), "starter_bundle");
+  EXPECT_EQ(StarterNotifications().size(), 1u) << "one for the timed run";
+
+  LeaveLevelEnd(3);
+  testing::RunUntil(*host_, [&] { return ButtonShown(); }, std::chrono::seconds(10));
+  const std::optional<engine::Vector2> corner = UiCentre("BundleButtonWindow/Button");
+  ASSERT_TRUE(corner);
+  const auto [width, height] = ScreenSize();
+  EXPECT_TRUE(corner->x < width / 4.0f || corner->x > width * 3 / 4.0f) << corner->x;
+  EXPECT_TRUE(corner->y < height / 4.0f || corner->y > height * 3 / 4.0f) << corner->y;
+  for (const DumpedBottle& bottle : WaitForBottles()) {
+    EXPECT_GT(std::abs(bottle.centre.x - corner->x) + std::abs(bottle.centre.y - corner->y), 100.0f);
+  }
+  Shoot("bundle-in-level");
+
+  const int coinsBefore = Coins();
+  Tap(*corner);
+  testing::RunUntil(*host_, [&] { return OfferOpen(); });
+  testing::RunFrames(*host_, testing::kTestFps);  // its opening played
+  TapUi("IapBundleOfferWindow/Panel/BuyButton");
+  TapUi("StoreDialog/Sheet/Buy");
+  testing::RunUntil(*host_, [&] { return purchases > 0; }, std::chrono::seconds(10));
+  testing::RunFrames(*host_, testing::kTestFps);
+  EXPECT_EQ(purchases, 1);
+  EXPECT_EQ(Coins(), coinsBefore + 500);
+  EXPECT_THAT(ended, ::testing::ElementsAre("starter_bundle"));
+  EXPECT_TRUE(Bundles().StartedBundles().empty()) << "the helper bundle is queued, not started";
+  EXPECT_EQ(Window<Game::InAppPurchases::BundleButtonWindow>(), nullptr);
+  EXPECT_TRUE(StarterNotifications().empty()) << "the run's notification is cancelled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SortBundlesRun, ::testing::Values(Screen{1080, 1920}, Screen{720, 1280}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace app

@@ -867,7 +867,7 @@ TEST(BundleButtonTest, AfterAnEndTheButtonShowsTheNextRunningBundleOfAnyCategory
 // A placement detector that answers what the test sets.
 class SetPlacement final : public OpenBundleButtonPlacementDetector {
  public:
-  SetPlacement() : OpenBundleButtonPlacementDetector({}, std::make_shared<OpenBundleButtonPlacementSettings>()) {}
+  SetPlacement() : OpenBundleButtonPlacementDetector(nullptr, std::make_shared<OpenBundleButtonPlacementSettings>()) {}
   std::optional<ChosenPlacement> GetPlacementOnLevel() const override { return placement; }
   std::optional<ChosenPlacement> placement = ChosenPlacement{{430, 720}, Corner::UpperRight};
 };

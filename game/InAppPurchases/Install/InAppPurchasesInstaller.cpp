@@ -22,7 +22,6 @@
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/Shared/Views/LevelScreen/LevelScreenProviders.h"
 
 namespace Game::InAppPurchases {
 
@@ -90,20 +89,12 @@ void InAppPurchasesInstaller::BindServices() const {
 
 // The offer bundles: the controller, the coins of a bundle, the in-level button's placement and creator, then
 // the show trackers' collaborators and the designer's settings. The offer ladder answers "not active" until it
-// is there. A game without one of the modes has no level view of it to place the button over.
+// is there.
 void InAppPurchasesInstaller::BindBundles() const {
   engine::DiContainer& container = Container();
   container.BindInterfacesAndSelfTo<IapBundlesController, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<IapBundleCoins>().AsSingle();
-  container.Bind<OpenBundleButtonPlacementDetector>()
-      .FromMethod([](engine::DiContainer& c) {
-        return std::make_shared<OpenBundleButtonPlacementDetector>(
-            OpenBundleButtonPlacementDetector::Views{c.TryResolve<ILevelViewProvider<VantrelLevel>>(),
-                                                     c.TryResolve<ILevelViewProvider<Shapes::MordaneLevel>>(),
-                                                     c.TryResolve<Corvath::Core::IProvider<MainCanvasProvider>>()},
-            c.Resolve<OpenBundleButtonPlacementSettings>());
-      })
-      .AsSingle();
+  container.Bind<OpenBundleButtonPlacementDetector>().AsSingle();
   container.BindInterfacesAndSelfTo<OpenBundleButtonWindowLevelCreator, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<BundleShowTrackerFactory>().AsSingle();
   container.Bind<BundleNotifications>().AsSingle();

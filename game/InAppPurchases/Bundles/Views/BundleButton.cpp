@@ -51,6 +51,7 @@ void BundleButtonFace::Setup(const std::string& iconSprite, const std::string& s
   if (parts_.shine != nullptr && !shineSprite.empty()) parts_.shine->SetSprite(shineSprite);
   bundleId_ = bundleId;
   timer_ = controller_->TimerOf(bundleId);
+  Tick();  // the count-down from the first frame shown
 }
 
 void BundleButtonFace::Show() {

@@ -279,8 +279,11 @@ BundleButtonWindow* BundleWindows::FindButtonWindow() {
   return nullptr;
 }
 
+// An offer open at that moment (a run started at a level end) stays over the new button.
 BundleButtonWindow& BundleWindows::CreateButtonWindow() {
-  return builder_->CreateWindow<BundleButtonWindow>(Corvath::Ui::UiRootType::Local);
+  auto& button = builder_->CreateWindow<BundleButtonWindow>(Corvath::Ui::UiRootType::Local);
+  if (auto* offer = builder_->FindWindow<IapBundleOfferWindow>()) offer->GetTransform().SetAsLastSibling();
+  return button;
 }
 
 bool BundleWindows::IsLevelProgressWindowOpen() { return builder_->FindWindow<LevelProgressWindow>() != nullptr; }
