@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -19,7 +18,7 @@
 #include "app/GameHost.h"
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
-#include "engine/resources/ResourceStore.h"
+#include "app/testing/NowDateServer.h"
 #include "engine/io/Files.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
@@ -65,7 +64,6 @@
 #include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
 #include "game/SortGame/Views/VantrelLevel.h"
-#include "platform/http/testing/LocalHttpServer.h"
 #include "tools/levelgen/SortSolver.h"
 
 namespace app {
@@ -1027,36 +1025,20 @@ TEST_F(SortJigsawTutorialRun, TheWonLevelLeadsToTheGalleryWithAChipAndTheOpenedT
   EXPECT_EQ(Window<Game::JigsawGalleryTutorial>(), nullptr);
 }
 
-// The packaged bundle offers, except that the starter bundle starts at the second level end.
-std::string StarterAtTheSecondLevelEnd() {
-  nlohmann::json offers = nlohmann::json::parse(
-      engine::files::ReadAllText(engine::ResourceStore::PackagedRoot() / "Configs/product_bundles_offers.json"));
-  for (nlohmann::json& offer : offers["BundleOfferConfigs"]) {
-    if (offer["BundleId"] == "starter_bundle") {
-      offer["OfferStartSettings"]["BundleShowCountersFirst"]["LevelsOverallCounter"] = 2;
-    }
-  }
-  return offers.dump();
-}
-
 // A new player with the network date from a local server and the starter bundle starting at the second level
 // end, at both phone sizes.
 class SortBundlesRun : public SortRun, public ::testing::WithParamInterface<Screen> {
  protected:
   void SetUp() override {
-    // The date of now, so that the run's notification falls after the device's time.
-    web_.Server().Get("/", [](const httplib::Request&, httplib::Response& response) {
-      const std::time_t now = std::time(nullptr);
-      std::tm utc{};
-      ::gmtime_r(&now, &utc);
-      char date[64];
-      std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-      response.set_header("Date", date);
-    });
-    overlay_.Write("Settings/GlobalDateTimeSettings.json", R"({"FirstWebAddress": ")" + web_.Url() + R"("})");
+    overlay_.Write("Settings/GlobalDateTimeSettings.json", date_.Settings());
     SortRun::SetUp();
   }
-  std::string BundleOffers() const override { return StarterAtTheSecondLevelEnd(); }
+  // The starter bundle starts at the second level end.
+  std::string BundleOffers() const override {
+    return testing::StarterBundleOffers([](nlohmann::json& starter) {
+      starter["OfferStartSettings"]["BundleShowCountersFirst"]["LevelsOverallCounter"] = 2;
+    });
+  }
   std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
 
   Game::InAppPurchases::IapBundlesController& Bundles() {
@@ -1086,19 +1068,26 @@ class SortBundlesRun : public SortRun, public ::testing::WithParamInterface<Scre
     auto* button = Window<Game::InAppPurchases::BundleButtonWindow>();
     return button != nullptr && button->IsButtonShown();
   }
+  // The offer window closed and its fade-out over: nothing of it is left to take a tap.
+  bool OfferGone() {
+    for (const auto& entry : DumpUi()) {
+      if (entry["path"].get<std::string>().ends_with("/IapBundleOfferWindow")) return false;
+    }
+    return true;
+  }
   bool OfferOpen() {
     auto* offer = Window<Game::InAppPurchases::IapBundleOfferWindow>();
     return offer != nullptr && offer->HasOpened();
   }
 
-  platform::testing::LocalHttpServer web_;
+  testing::NowDateServer date_;
   engine::testing::TempDir shots_;
 };
 
 // Levels 1 and 2 won: the starter bundle's offer opens a second after its run starts (the show waits half a
-// second, then the window half a second more); closed, the next
-// level shows its button in a free corner; its tap, Buy and the store's answer pay the contents once, end the
-// run and queue the next bundle.
+// second, then the window half a second more); closed, the next level shows its button in a free corner, whose
+// tap opens the offer again; at home the home page's button counts the run down, and its tap, Buy and the
+// store dialog's Buy pay the contents once, end the run and queue the next bundle.
 TEST_P(SortBundlesRun, TheStarterBundleRunsFromTheSecondLevelEndUntilItIsBought) {
   const engine::IClock& clock = host_->Engine().Clock();
   std::optional<double> started;
@@ -1125,7 +1114,7 @@ TEST_P(SortBundlesRun, TheStarterBundleRunsFromTheSecondLevelEndUntilItIsBought)
   EXPECT_THAT(UiText("IapBundleOfferWindow/Panel/Timer"), ::testing::StartsWith("11:59:"));
   Shoot("bundle-offer");
   TapUi("IapBundleOfferWindow/Panel/CloseButton");
-  testing::RunUntil(*host_, [&] { return Window<Game::InAppPurchases::IapBundleOfferWindow>() == nullptr; });
+  testing::RunUntil(*host_, [&] { return OfferGone(); });
   ASSERT_EQ(Bundles().StartedBundles().size(), 1u);
   EXPECT_EQ(Bundles().StartedBundles().front()->Id(), "starter_bundle");
   EXPECT_EQ(StarterNotifications().size(), 1u) << "one for the timed run";
@@ -1141,9 +1130,26 @@ TEST_P(SortBundlesRun, TheStarterBundleRunsFromTheSecondLevelEndUntilItIsBought)
     EXPECT_GT(std::abs(bottle.centre.x - corner->x) + std::abs(bottle.centre.y - corner->y), 100.0f);
   }
   Shoot("bundle-in-level");
+  Tap(*corner);
+  testing::RunUntil(*host_, [&] { return OfferOpen(); });
+  testing::RunFrames(*host_, testing::kTestFps);
+  TapUi("IapBundleOfferWindow/Panel/CloseButton");
+  testing::RunUntil(*host_, [&] { return OfferGone(); });
+
+  // Home through the pause window: the home page's button counts the run down.
+  TapUi("SortProgressWindow/Safe/PauseButton");
+  TapUi("SortPauseWindow/Panel/HomeButton");
+  testing::RunUntil(*host_, [&] { return HomeShown() && UiCentre("Home/BundleButton/Button").has_value(); },
+                    std::chrono::seconds(20));
+  EXPECT_EQ(Window<Game::InAppPurchases::BundleButtonWindow>(), nullptr) << "the in-level button went with the level";
+  const std::string countDown = UiText("Home/BundleButton/Button/Timer");
+  testing::RunFrames(*host_, 2 * testing::kTestFps);
+  EXPECT_THAT(countDown, ::testing::StartsWith("11:5"));
+  EXPECT_NE(UiText("Home/BundleButton/Button/Timer"), countDown) << "it counts down";
+  Shoot("bundle-home-button");
 
   const int coinsBefore = Coins();
-  Tap(*corner);
+  TapUi("Home/BundleButton/Button");
   testing::RunUntil(*host_, [&] { return OfferOpen(); });
   testing::RunFrames(*host_, testing::kTestFps);  // its opening played
   TapUi("IapBundleOfferWindow/Panel/BuyButton");
@@ -1154,7 +1160,7 @@ TEST_P(SortBundlesRun, TheStarterBundleRunsFromTheSecondLevelEndUntilItIsBought)
   EXPECT_EQ(Coins(), coinsBefore + 500);
   EXPECT_THAT(ended, ::testing::ElementsAre("starter_bundle"));
   EXPECT_TRUE(Bundles().StartedBundles().empty()) << "the helper bundle is queued, not started";
-  EXPECT_EQ(Window<Game::InAppPurchases::BundleButtonWindow>(), nullptr);
+  EXPECT_FALSE(UiCentre("Home/BundleButton/Button").has_value()) << "no bundle runs";
   EXPECT_TRUE(StarterNotifications().empty()) << "the run's notification is cancelled";
 }
 

@@ -260,7 +260,8 @@ bool BundleWindows::IsOfferWindowOpen() const { return builder_->FindWindow<IapB
 
 void BundleWindows::OpenOfferWindow(const IapBundleProduct& product, std::shared_ptr<IapBundleTimer> timer) {
   const IapBundleConfig& config = product.BundleConfig();
-  auto& window = builder_->CreateWindow<IapBundleOfferWindow>(Corvath::Ui::UiRootType::Local);
+  // Over the home page too, which lies above the Local root; and over a level's own windows.
+  auto& window = builder_->CreateWindow<IapBundleOfferWindow>(Corvath::Ui::UiRootType::Global);
   window.SetupView(config.Title, config.Description, config.ShopProductsList, settings_->GetSettings(product.Id()),
                    std::move(timer), product.Id(), config.DiscountPrice, config.DiscountPercent);
 }
@@ -279,11 +280,8 @@ BundleButtonWindow* BundleWindows::FindButtonWindow() {
   return nullptr;
 }
 
-// An offer open at that moment (a run started at a level end) stays over the new button.
 BundleButtonWindow& BundleWindows::CreateButtonWindow() {
-  auto& button = builder_->CreateWindow<BundleButtonWindow>(Corvath::Ui::UiRootType::Local);
-  if (auto* offer = builder_->FindWindow<IapBundleOfferWindow>()) offer->GetTransform().SetAsLastSibling();
-  return button;
+  return builder_->CreateWindow<BundleButtonWindow>(Corvath::Ui::UiRootType::Local);
 }
 
 bool BundleWindows::IsLevelProgressWindowOpen() { return builder_->FindWindow<LevelProgressWindow>() != nullptr; }
