@@ -884,6 +884,12 @@ struct InLevelButton {
         app.Container().Resolve<Corvath::Utils::IRoutineProvider>());
     creator->Initialize();
   }
+  // The window double lets go of the controller, which holds the double through its show trackers.
+  ~InLevelButton() {
+    if (BundleButtonWindow* window = app.windows->FindButtonWindow()) engine::Destroy(window->GetGameObject());
+    app.Engine().Frame();  // gone while the app lives
+    app.windows->buttonController.reset();
+  }
   BundleButtonWindow* Window() { return app.windows->FindButtonWindow(); }
   void StartLevel() {
     app.Fire<LevelStarted>();
