@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,9 @@
 
 #include "app/GameHost.h"
 #include "app/testing/GameRunSteps.h"
+#include "app/testing/NowDateServer.h"
+#include "game/InAppPurchases/Bundles/Views/BundleButton.h"
+#include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "engine/core/Log.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/math/Random.h"
@@ -177,6 +181,71 @@ class ShapesRun : public ::testing::Test {
   std::mutex mutex_;
   std::vector<std::string> listing_;
 };
+
+// A player on shapes level 5 while the starter bundle runs: it starts at the level's start, its offer is
+// closed, and the level shows the bundle's button.
+class ShapesBundleButtonRun : public ShapesRun, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    ShapesRun::SetUp();
+    overlay_.Write("Settings/GlobalDateTimeSettings.json", date_.Settings());
+    overlay_.Write("Configs/product_bundles_offers.json", testing::StarterBundleOffers([](nlohmann::json& starter) {
+                     starter["OfferStartSettings"]["StartPointsFirst"] = {{"LevelStart", true}};
+                     starter["OfferStartSettings"]["BundleShowCountersFirst"]["LevelsOverallCounter"] = -1;
+                   }));
+  }
+  void Shoot(const std::string& name) {
+    const char* folder = std::getenv("MORDANE_BUNDLE_SHOTS");
+    const std::filesystem::path path = (folder != nullptr ? std::filesystem::path(folder) : data_.Path()) /
+                                       (name + "-" + std::to_string(GetParam().first) + "x" +
+                                        std::to_string(GetParam().second) + ".png");
+    host_->Renderer().Screenshot(host_->Engine().GetWorld(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+  template <class T>
+  T* Shown() {
+    T* window = Container().Resolve<Corvath::Ui::UiBuilder>()->FindWindow<T>();
+    return window != nullptr && window->GetGameObject().ActiveInHierarchy() ? window : nullptr;
+  }
+
+  testing::NowDateServer date_;
+};
+
+// The button sits in a corner the board leaves free: none of the board's cells lies under it.
+TEST_P(ShapesBundleButtonRun, TheBundleButtonSitsInACornerTheBoardLeavesFree) {
+  StartGame(GetParam().first, GetParam().second);
+  // The bundles follow the level starts once their start-up pass is done.
+  testing::RunUntil(*host_, [&] { return Container().Resolve<Game::InAppPurchases::IapBundlesController>()->IsInitialized(); },
+                    std::chrono::seconds(20));
+  StartLevel(5);
+  std::optional<engine::Vector2> close;
+  testing::RunUntil(*host_, [&] { return (close = testing::InteractableCentre("IapBundleOfferWindow/Panel/CloseButton")).has_value(); },
+                    std::chrono::seconds(20));
+  testing::RunFrames(*host_, testing::kTestFps);
+  close = testing::InteractableCentre("IapBundleOfferWindow/Panel/CloseButton");
+  ASSERT_TRUE(close);
+  Tap(*close);
+  testing::RunUntil(*host_, [&] {
+    auto* button = Shown<Game::InAppPurchases::BundleButtonWindow>();
+    return button != nullptr && button->IsButtonShown() && Shown<Game::InAppPurchases::IapBundleOfferWindow>() == nullptr;
+  }, std::chrono::seconds(10));
+  testing::RunFrames(*host_, 10);
+  const std::optional<engine::Vector2> button = testing::InteractableCentre("BundleButtonWindow/Button");
+  ASSERT_TRUE(button);
+  const engine::Camera& camera = *engine::Camera::Main();
+  for (const Game::Shapes::Figure* piece : Level()->Figures()) {
+    for (const Game::Shapes::Cube* cube : piece->Cubes()) {
+      const engine::Vector3 at = camera.WorldToScreenPoint(cube->GetTransform().Position());
+      EXPECT_GT(std::abs(at.x - button->x) + std::abs(at.y - button->y), 90.0f) << piece->GetGameObject().Name();
+    }
+  }
+  Shoot("bundle-in-shapes-level");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShapesBundleButtonRun, ::testing::Values(std::pair{1080, 1920}, std::pair{720, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 struct DragCase {
   std::vector<std::string> order;

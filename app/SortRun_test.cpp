@@ -18,6 +18,7 @@
 #include "app/GameHost.h"
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
+#include "app/testing/NowDateServer.h"
 #include "engine/io/Files.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
@@ -28,11 +29,17 @@
 #include "framework/saves/testing/TestSaveSystem.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "framework/Shared/Wallet/IWallet.h"
+#include "game/InAppPurchases/Bundles/IapBundlesController.h"
+#include "game/InAppPurchases/Bundles/Views/BundleButton.h"
+#include "game/InAppPurchases/Bundles/Views/BundleViews.h"
+#include "game/InAppPurchases/IapSignals.h"
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawPuzzleChipProvider.h"
 #include "game/JigsawPuzzle/JigsawSaver.h"
 #include "game/JigsawPuzzle/JigsawTutorialStatus.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawGalleryTutorial.h"
+#include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/GiftBox/GiftBoxSave.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelProvider.h"
@@ -126,11 +133,14 @@ class SortRun : public ::testing::Test {
                        "CubeMoveDownDuration": 1})");
     // The level-end interstitial of the third level would take the taps meant for the level-end window.
     if (!WithInterstitials()) overlay_.Write("Configs/interstitial.json", R"({"InterstitialsEnabled": false})");
+    // The remove-ads offer of a level start from level 10 on would take the taps meant for the level.
+    overlay_.Write("Configs/no_ads_offer.json", R"({"IsOfferEnabled": false})");
     // The offer of a bundle started at an early level end would take the taps meant for the level.
-    overlay_.Write("Configs/product_bundles_offers.json", R"({"BundleOfferConfigs": []})");
+    overlay_.Write("Configs/product_bundles_offers.json", BundleOffers());
     StartGame();
   }
   virtual bool WithInterstitials() const { return false; }
+  virtual std::string BundleOffers() const { return R"({"BundleOfferConfigs": []})"; }
   virtual std::string TutorialsConfig() const {
     return R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": true, "isHomePageTutorialEnabled": true}})";
   }
@@ -1070,5 +1080,149 @@ TEST_F(SortGiftBoxJigsawTutorialRun, TheRankUpBoxOpensThenTheGalleryButtonLeadsT
   EXPECT_EQ(Window<Game::GiftBoxWindow>(), nullptr);
   EXPECT_EQ(wallet->ChipsCount(), chips);
 }
+
+// A new player with the network date from a local server and the starter bundle starting at the second level
+// end, at both phone sizes.
+class SortBundlesRun : public SortRun, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Settings/GlobalDateTimeSettings.json", date_.Settings());
+    SortRun::SetUp();
+  }
+  // The starter bundle starts at the second level end.
+  std::string BundleOffers() const override {
+    return testing::StarterBundleOffers([](nlohmann::json& starter) {
+      starter["OfferStartSettings"]["BundleShowCountersFirst"]["LevelsOverallCounter"] = 2;
+    });
+  }
+  std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
+
+  Game::InAppPurchases::IapBundlesController& Bundles() {
+    return *Container().Resolve<Game::InAppPurchases::IapBundlesController>();
+  }
+  int Coins() {
+    return static_cast<int>(Container().Resolve<Corvath::Wallet::IWallet>()->GetAmountOf(Game::Coin::Instance()).Value());
+  }
+  void Shoot(const std::string& name) {
+    const char* folder = std::getenv("MORDANE_BUNDLE_SHOTS");
+    const std::filesystem::path path = (folder != nullptr ? std::filesystem::path(folder) : shots_.Path()) /
+                                       (name + "-" + std::to_string(GetParam().width) + "x" +
+                                        std::to_string(GetParam().height) + ".png");
+    host_->Renderer().Screenshot(host_->Engine().GetWorld(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+  // The ids of the scheduled notifications of the starter bundle's run.
+  std::vector<std::int64_t> StarterNotifications() {
+    std::vector<std::int64_t> ids;
+    const nlohmann::json file = nlohmann::json::parse(engine::files::ReadAllText(data_.Path() / "notifications.json"));
+    for (const nlohmann::json& entry : file["scheduled"]) {
+      if (entry["title"] == "Starter bundle") ids.push_back(entry["id"].get<std::int64_t>());
+    }
+    return ids;
+  }
+  bool ButtonShown() {
+    auto* button = Window<Game::InAppPurchases::BundleButtonWindow>();
+    return button != nullptr && button->IsButtonShown();
+  }
+  // The offer window closed and its fade-out over: nothing of it is left to take a tap.
+  bool OfferGone() {
+    for (const auto& entry : DumpUi()) {
+      if (entry["path"].get<std::string>().ends_with("/IapBundleOfferWindow")) return false;
+    }
+    return true;
+  }
+  bool OfferOpen() {
+    auto* offer = Window<Game::InAppPurchases::IapBundleOfferWindow>();
+    return offer != nullptr && offer->HasOpened();
+  }
+
+  testing::NowDateServer date_;
+  engine::testing::TempDir shots_;
+};
+
+// Levels 1 and 2 won: the starter bundle's offer opens a second after its run starts (the show waits half a
+// second, then the window half a second more); closed, the next level shows its button in a free corner, whose
+// tap opens the offer again; at home the home page's button counts the run down, and its tap, Buy and the
+// store dialog's Buy pay the contents once, end the run and queue the next bundle.
+TEST_P(SortBundlesRun, TheStarterBundleRunsFromTheSecondLevelEndUntilItIsBought) {
+  const engine::IClock& clock = host_->Engine().Clock();
+  std::optional<double> started;
+  std::optional<double> opened;
+  std::vector<std::string> ended;
+  int purchases = 0;
+  std::vector<engine::Subscription> follow;
+  follow.push_back(Signals().Subscribe<Game::BundleOfferStarted>([&] { started = clock.RealtimeSeconds(); }));
+  follow.push_back(Signals().Subscribe<Game::InAppPurchases::BundleWindowOpened>([&] { opened = clock.RealtimeSeconds(); }));
+  follow.push_back(Signals().Subscribe<Game::BundleOfferEnded>(
+      [&](const Game::BundleOfferEnded& end) { ended.push_back(end.IapBundleProduct); }));
+  follow.push_back(Signals().Subscribe<Game::ProductPurchased>([&] { ++purchases; }));
+  StartFirstLevel();
+  Win();
+  LeaveLevelEnd(2);
+  Win();
+  testing::RunUntil(*host_, [&] { return opened.has_value(); }, std::chrono::seconds(20));
+  ASSERT_TRUE(started && opened);
+  EXPECT_NEAR(*opened - *started, 1.0, 0.05);
+  testing::RunFrames(*host_, testing::kTestFps);
+  EXPECT_EQ(UiText("IapBundleOfferWindow/Panel/BuyButton/Price"), "4,99 €");
+  EXPECT_EQ(UiText("IapBundleOfferWindow/Panel/Discount/OldPrice"), "9.99$");
+  EXPECT_EQ(UiText("IapBundleOfferWindow/Panel/Discount/Badge/Text"), "-50%");
+  EXPECT_THAT(UiText("IapBundleOfferWindow/Panel/Timer"), ::testing::StartsWith("11:59:"));
+  Shoot("bundle-offer");
+  TapUi("IapBundleOfferWindow/Panel/CloseButton");
+  testing::RunUntil(*host_, [&] { return OfferGone(); });
+  ASSERT_EQ(Bundles().StartedBundles().size(), 1u);
+  EXPECT_EQ(Bundles().StartedBundles().front()->Id(), "starter_bundle");
+  EXPECT_EQ(StarterNotifications().size(), 1u) << "one for the timed run";
+
+  LeaveLevelEnd(3);
+  testing::RunUntil(*host_, [&] { return ButtonShown(); }, std::chrono::seconds(10));
+  const std::optional<engine::Vector2> corner = UiCentre("BundleButtonWindow/Button");
+  ASSERT_TRUE(corner);
+  const auto [width, height] = ScreenSize();
+  EXPECT_TRUE(corner->x < width / 4.0f || corner->x > width * 3 / 4.0f) << corner->x;
+  EXPECT_TRUE(corner->y < height / 4.0f || corner->y > height * 3 / 4.0f) << corner->y;
+  for (const DumpedBottle& bottle : WaitForBottles()) {
+    EXPECT_GT(std::abs(bottle.centre.x - corner->x) + std::abs(bottle.centre.y - corner->y), 100.0f);
+  }
+  Shoot("bundle-in-level");
+  Tap(*corner);
+  testing::RunUntil(*host_, [&] { return OfferOpen(); });
+  testing::RunFrames(*host_, testing::kTestFps);
+  TapUi("IapBundleOfferWindow/Panel/CloseButton");
+  testing::RunUntil(*host_, [&] { return OfferGone(); });
+
+  // Home through the pause window: the home page's button counts the run down.
+  TapUi("SortProgressWindow/Safe/PauseButton");
+  TapUi("SortPauseWindow/Panel/HomeButton");
+  testing::RunUntil(*host_, [&] { return HomeShown() && UiCentre("Home/BundleButton/Button").has_value(); },
+                    std::chrono::seconds(20));
+  EXPECT_EQ(Window<Game::InAppPurchases::BundleButtonWindow>(), nullptr) << "the in-level button went with the level";
+  const std::string countDown = UiText("Home/BundleButton/Button/Timer");
+  testing::RunFrames(*host_, 2 * testing::kTestFps);
+  EXPECT_THAT(countDown, ::testing::StartsWith("11:5"));
+  EXPECT_NE(UiText("Home/BundleButton/Button/Timer"), countDown) << "it counts down";
+  Shoot("bundle-home-button");
+
+  const int coinsBefore = Coins();
+  TapUi("Home/BundleButton/Button");
+  testing::RunUntil(*host_, [&] { return OfferOpen(); });
+  testing::RunFrames(*host_, testing::kTestFps);  // its opening played
+  TapUi("IapBundleOfferWindow/Panel/BuyButton");
+  TapUi("StoreDialog/Sheet/Buy");
+  testing::RunUntil(*host_, [&] { return purchases > 0; }, std::chrono::seconds(10));
+  testing::RunFrames(*host_, testing::kTestFps);
+  EXPECT_EQ(purchases, 1);
+  EXPECT_EQ(Coins(), coinsBefore + 500);
+  EXPECT_THAT(ended, ::testing::ElementsAre("starter_bundle"));
+  EXPECT_TRUE(Bundles().StartedBundles().empty()) << "the helper bundle is queued, not started";
+  EXPECT_FALSE(UiCentre("Home/BundleButton/Button").has_value()) << "no bundle runs";
+  EXPECT_TRUE(StarterNotifications().empty()) << "the run's notification is cancelled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SortBundlesRun, ::testing::Values(Screen{1080, 1920}, Screen{720, 1280}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace app

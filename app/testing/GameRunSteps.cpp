@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/UiDump.h"
+#include "engine/io/Files.h"
+#include "engine/resources/ResourceStore.h"
 
 namespace app::testing {
 
@@ -82,6 +86,15 @@ const std::vector<std::string>& LevelEndLeadOnButtons() {
   static const std::vector<std::string> buttons = {"/RankBox/Buttons/ClaimButton", "/StageBox/Buttons/DeclineButton",
                                                    "LevelCompletedWindow/Panel/Buttons/ContinueButton"};
   return buttons;
+}
+
+std::string StarterBundleOffers(const std::function<void(nlohmann::json& starter)>& change) {
+  nlohmann::json offers = nlohmann::json::parse(
+      engine::files::ReadAllText(engine::ResourceStore::PackagedRoot() / "Configs/product_bundles_offers.json"));
+  for (nlohmann::json& offer : offers["BundleOfferConfigs"]) {
+    if (offer["BundleId"] == "starter_bundle") change(offer);
+  }
+  return offers.dump();
 }
 
 }  // namespace app::testing

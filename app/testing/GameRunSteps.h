@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/GameHost.h"
 #include "engine/math/Vector.h"
 
@@ -58,5 +60,8 @@ std::optional<engine::Vector2> WaitForSortModeEntry(GameHost& host);
 // The buttons a player taps to lead on from a won level, in the order a run looks for them: the rank gift
 // box claimed, the stage gift box declined (its ad is not watched), the level-completed window continued.
 const std::vector<std::string>& LevelEndLeadOnButtons();
+
+// The packaged "product_bundles_offers" text with the starter bundle's offer entry changed as given.
+std::string StarterBundleOffers(const std::function<void(nlohmann::json& starter)>& change);
 
 }  // namespace app::testing

@@ -247,4 +247,8 @@ void UiTemplateTypes::Register(ComponentRegistry& registry) {
   });
 }
 
+void UiTemplateTypes::ReadGrid(GridLayoutGroup& grid, const json& properties, const TemplateContext& context) {
+  ConfigureGrid(grid, properties, context);
+}
+
 }  // namespace engine

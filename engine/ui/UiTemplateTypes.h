@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/templates/ComponentRegistry.h"
 
 namespace engine {
@@ -15,9 +17,14 @@ namespace engine {
 // cellSize, spacing, startCorner, startAxis, constraint, constraintCount), ContentSizeFitter (horizontalFit,
 // verticalFit), LayoutElement (ignoreLayout, min/preferred/flexibleWidth/Height, layoutPriority),
 // ToggleGroup (allowSwitchOff), Toggle (isOn, interactable, and paths to its "graphic" and "group").
+class GridLayoutGroup;
+class TemplateContext;
+
 class UiTemplateTypes {
  public:
   static void Register(ComponentRegistry& registry);
+  // Reads the GridLayoutGroup properties onto a grid of that kind or one derived from it.
+  static void ReadGrid(GridLayoutGroup& grid, const nlohmann::json& properties, const TemplateContext& context);
 };
 
 }  // namespace engine

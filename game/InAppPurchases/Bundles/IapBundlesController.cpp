@@ -48,6 +48,7 @@ void IapBundlesController::Initialize() {
   subscriptions_.push_back(signals.Subscribe<NotificationsInitialized>([this](const NotificationsInitialized& done) {
     notifications_->Allow(done.LastNotificationId, startedBundles_);
   }));
+  subscriptions_.push_back(signals.Subscribe<LevelStarted>([this] { OnLevelStarted(); }));
   subscriptions_.push_back(
       signals.Subscribe<ProductPurchased>([this](const ProductPurchased& bought) { OnProductPurchased(bought); }));
   subscriptions_.push_back(signals.Subscribe<Flow::InitializeHome>([this] { OnInitializeHome(); }));
@@ -335,6 +336,10 @@ void IapBundlesController::OnProductPurchased(const ProductPurchased& bought) {
     const Products running = startedBundles_;
     for (const auto& bundle : running) EndBundle(*bundle);
   }
+}
+
+void IapBundlesController::OnLevelStarted() {
+  if (startedBundles_.empty()) Signals().Fire<TryShowNoAdsOffer>();
 }
 
 }  // namespace Game::InAppPurchases

@@ -93,6 +93,7 @@ class IapBundlesController final : public engine::IInitializable {
   Corvath::Saves::UtcTime Now() const;
   std::shared_ptr<IapBundleProduct> Shared(IapBundleProduct& bundle) const;
   void OnProductPurchased(const ProductPurchased& bought);
+  void OnLevelStarted();
   engine::Routine FinishAfterDelay();
   void MarkInitialized();
 

@@ -18,6 +18,7 @@
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "framework/saves/testing/ManualUtcClock.h"
 #include "game/InAppPurchases/Bundles/IapBundlesController.h"
+#include "game/InAppPurchases/Bundles/OpenBundleButtonWindowLevelCreator.h"
 #include "game/InAppPurchases/Bundles/Views/BundleButton.h"
 #include "game/InAppPurchases/Bundles/testing/BundleDoubles.h"
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
@@ -235,7 +236,9 @@ class BundlesApp {
           &BundlesApp::Declare<NotificationsInitialized>, &BundlesApp::Declare<GlobalDateTimeUpdated>,
           &BundlesApp::Declare<BundleOfferStarted>, &BundlesApp::Declare<BundleOfferEnded>,
           &BundlesApp::Declare<ShowBundleOffer>, &BundlesApp::Declare<IapBundlesInitialized>,
-          &BundlesApp::Declare<TryShowNoAdsOffer>, &BundlesApp::Declare<SwitchingToHome>}) {
+          &BundlesApp::Declare<TryShowNoAdsOffer>, &BundlesApp::Declare<SwitchingToHome>,
+          &BundlesApp::Declare<LevelRestarted>, &BundlesApp::Declare<LevelCompleting>,
+          &BundlesApp::Declare<LevelCompleted>}) {
       (this->*declare)();
     }
   }
@@ -464,6 +467,19 @@ TEST(BundleLifetimesTest, ARemoveAdsPurchaseEndsEveryRunAndNoneStartsAgain) {
     EXPECT_THAT(app.Started(), IsEmpty());
     EXPECT_THAT(app.trace, IsEmpty());
   }
+}
+
+TEST(BundleLifetimesTest, TheRemoveAdsOfferIsTriedAtALevelStartOnlyWhileNoBundleRuns) {
+  BundleWorld world;
+  ThreeAndOne(world);
+  BundlesApp app(world);
+  app.Start();
+  app.Fire<LevelStarted>();
+  EXPECT_THAT(app.trace, ElementsAre("try no ads"));
+  app.WinLevel();
+  app.trace.clear();
+  app.Fire<LevelStarted>();
+  EXPECT_THAT(app.trace, IsEmpty());
 }
 
 TEST(BundleLifetimesTest, WithoutTheNetworkTimeThePassWaitsForIt) {
@@ -846,6 +862,118 @@ TEST(BundleButtonTest, AfterAnEndTheButtonShowsTheNextRunningBundleOfAnyCategory
   EXPECT_FALSE(face.ActiveSelf());
   engine::Destroy(root);
   engine::Destroy(face);
+}
+
+// A placement detector that answers what the test sets.
+class SetPlacement final : public OpenBundleButtonPlacementDetector {
+ public:
+  SetPlacement() : OpenBundleButtonPlacementDetector(nullptr, std::make_shared<OpenBundleButtonPlacementSettings>()) {}
+  std::optional<ChosenPlacement> GetPlacementOnLevel() const override { return placement; }
+  std::optional<ChosenPlacement> placement = ChosenPlacement{{430, 720}, Corner::UpperRight};
+};
+
+// The in-level button's creator over an app lifetime, its window a bare one.
+struct InLevelButton {
+  explicit InLevelButton(BundlesApp& app) : app(app) {
+    app.windows->buttonSignals = app.signals;
+    app.windows->buttonController = app.Container().Resolve<IapBundlesController>();
+    app.windows->buttonSettings = app.Container().Resolve<IapBundleProductsSettings>();
+    creator = std::make_shared<OpenBundleButtonWindowLevelCreator>(
+        app.signals, detector, app.Container().Resolve<IapBundlesController>(), app.windows,
+        app.Container().Resolve<IIapStore>(), app.Container().Resolve<IapBundleProductsSettings>(), app.parts.challenges,
+        app.Container().Resolve<Corvath::Utils::IRoutineProvider>());
+    creator->Initialize();
+  }
+  // The window double lets go of the controller, which holds the double through its show trackers.
+  ~InLevelButton() {
+    if (BundleButtonWindow* window = app.windows->FindButtonWindow()) engine::Destroy(window->GetGameObject());
+    app.Engine().Frame();  // gone while the app lives
+    app.windows->buttonController.reset();
+  }
+  BundleButtonWindow* Window() { return app.windows->FindButtonWindow(); }
+  void StartLevel() {
+    app.Fire<LevelStarted>();
+    app.Engine().Seconds(1.1);
+  }
+
+  BundlesApp& app;
+  std::shared_ptr<SetPlacement> detector = std::make_shared<SetPlacement>();
+  std::shared_ptr<OpenBundleButtonWindowLevelCreator> creator;
+};
+
+TEST(InLevelBundleButtonTest, ALevelStartPlacesTheButtonASecondInAndARestartMovesIt) {
+  BundleWorld world;
+  ThreeAndOne(world);
+  BundlesApp app(world);
+  app.Start();
+  app.WinLevel();  // b1 and c1 run
+  InLevelButton button(app);
+  app.Fire<LevelStarted>();
+  app.Engine().Seconds(0.9);
+  EXPECT_EQ(button.Window(), nullptr);
+  app.Engine().Seconds(0.2);
+  ASSERT_NE(button.Window(), nullptr);
+  EXPECT_EQ(button.Window()->ShownBundle(), "b1");
+  EXPECT_TRUE(button.Window()->IsButtonShown());
+  EXPECT_EQ(button.Window()->ButtonPosition(), (engine::Vector2{430, 720}));
+
+  button.detector->placement = ChosenPlacement{{430, -720}, Corner::LowerRight};
+  app.Fire<LevelRestarted>();
+  EXPECT_EQ(button.Window()->ButtonPosition(), (engine::Vector2{430, -720})) << "at once";
+  button.detector->placement.reset();  // every placement overlaps the level
+  app.Fire<LevelRestarted>();
+  ASSERT_NE(button.Window(), nullptr);
+  EXPECT_FALSE(button.Window()->IsButtonShown());
+  EXPECT_EQ(app.windows->buttonWindowsCreated, 1);
+  app.Fire<LevelCompleting>();
+  EXPECT_EQ(button.Window(), nullptr);
+}
+
+struct ChallengeButtonCase {
+  const char* name;
+  bool timeAttack;
+  bool button;
+};
+
+class InLevelBundleButtonChallengeTest : public ::testing::TestWithParam<ChallengeButtonCase> {};
+
+TEST_P(InLevelBundleButtonChallengeTest, OnlyATimeAttackChallengeGetsTheButton) {
+  BundleWorld world;
+  ThreeAndOne(world);
+  BundlesApp app(world);
+  app.Start();
+  app.WinLevel();
+  InLevelButton button(app);
+  app.parts.challenges->Start({.LevelNumber = 1, .IsTimeAttack = GetParam().timeAttack});
+  button.StartLevel();
+  app.Fire<LevelRestarted>();
+  EXPECT_EQ(button.Window() != nullptr, GetParam().button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenges, InLevelBundleButtonChallengeTest,
+                         ::testing::Values(ChallengeButtonCase{"ALimitedMovesChallenge", false, false},
+                                           ChallengeButtonCase{"ATimeAttackRun", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A bundle that starts at a level end while the level is still on screen gets its button a second later;
+// after its end the button shows the other category's running bundle, and with none left it closes.
+TEST(InLevelBundleButtonTest, TheButtonFollowsTheRunsThatStartAndEndInALevel) {
+  BundleWorld world;
+  ThreeAndOne(world);
+  BundlesApp app(world);
+  app.Start();
+  InLevelButton button(app);
+  button.StartLevel();
+  EXPECT_EQ(button.Window(), nullptr) << "no bundle runs yet";
+  app.WinLevel();
+  app.Engine().Seconds(1.1);
+  ASSERT_NE(button.Window(), nullptr);
+  EXPECT_EQ(button.Window()->ShownBundle(), "b1");
+  app.Buy("b1");
+  ASSERT_NE(button.Window(), nullptr);
+  EXPECT_EQ(button.Window()->ShownBundle(), "c1");
+  app.Buy("c1");
+  EXPECT_EQ(button.Window(), nullptr);
 }
 
 TEST(BundleButtonTest, TheButtonsCountDownShowsDaysHoursAndMinutesFromADayOn) {

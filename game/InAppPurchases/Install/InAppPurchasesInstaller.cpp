@@ -8,6 +8,8 @@
 #include "framework/saves/ISaveable.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "game/InAppPurchases/Bundles/IapBundlesController.h"
+#include "game/InAppPurchases/Bundles/OpenBundleButtonPlacementDetector.h"
+#include "game/InAppPurchases/Bundles/OpenBundleButtonWindowLevelCreator.h"
 #include "game/InAppPurchases/Bundles/Views/BundleTemplateTypes.h"
 #include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "game/InAppPurchases/IapSignals.h"
@@ -85,12 +87,15 @@ void InAppPurchasesInstaller::BindServices() const {
   container.BindInterfacesTo<IapItemsFactory, IIapItemsFactory>().AsSingle();
 }
 
-// The offer bundles: the controller, the coins of a bundle, then the show trackers' collaborators and the
-// designer's settings. The offer ladder answers "not active" until it is there.
+// The offer bundles: the controller, the coins of a bundle, the in-level button's placement and creator, then
+// the show trackers' collaborators and the designer's settings. The offer ladder answers "not active" until it
+// is there.
 void InAppPurchasesInstaller::BindBundles() const {
   engine::DiContainer& container = Container();
   container.BindInterfacesAndSelfTo<IapBundlesController, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<IapBundleCoins>().AsSingle();
+  container.Bind<OpenBundleButtonPlacementDetector>().AsSingle();
+  container.BindInterfacesAndSelfTo<OpenBundleButtonWindowLevelCreator, engine::IInitializable>().AsSingle().NonLazy();
   container.Bind<BundleShowTrackerFactory>().AsSingle();
   container.Bind<BundleNotifications>().AsSingle();
   container.Bind<IBundleOfferWindows>().To<BundleWindows>().AsSingle();

@@ -10,6 +10,7 @@
 #include "framework/Shared/Ui/testing/LayoutCheck.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Ads/AdsBackground.h"
+#include "game/InAppPurchases/Stores/testing/PricedStore.h"
 #include "game/InAppPurchases/Views/NoAdsTemplateTypes.h"
 #include "game/InAppPurchases/Views/NoAdsViews.h"
 #include "game/InAppPurchases/Views/TryShowNoAdsOfferWindowCommand.h"
@@ -24,40 +25,6 @@ namespace Game::InAppPurchases {
 namespace {
 
 using ::testing::ElementsAre;
-
-// A store that knows two local prices and notes the purchases asked.
-class PricedStore final : public IIapStore {
- public:
-  InitState InitializationState() const override { return InitState::Initialized; }
-  bool IsInitialized() const override { return true; }
-  bool CompletedInit() const override { return true; }
-  bool FetchCompleted() const override { return true; }
-  ListenerId AddInitializeComplete(InitializeCompleteListener) override { return 1; }
-  void RemoveInitializeComplete(ListenerId) override {}
-  const std::vector<platform::store::StoreProduct>& PendingProducts() const override { return none_; }
-  bool NotLoggedIn() const override { return false; }
-  void Init() override {}
-  void SetFakeStoreUiMode(int) override {}
-  bool InitiatePurchaseRequest(const std::string& id, const std::optional<std::string>&) override {
-    asked.push_back(id);
-    return true;
-  }
-  bool GetProductInfo(const std::string& id, ProductInfo& info) override {
-    if (id == "remove_ads") info.MetaData = platform::store::ProductMetadata{"Remove ads", "", "4,99 €", 4.99, "EUR"};
-    if (id == "remove_ads_discount") {
-      info.MetaData = platform::store::ProductMetadata{"Remove ads", "", "2,99 €", 2.99, "EUR"};
-    }
-    return info.MetaData.has_value();
-  }
-  double GetUSDPrice(const std::string&) const override { return 0; }
-  bool IsProductOwned(const std::string&) const override { return false; }
-  void RestorePurchases() override {}
-
-  std::vector<std::string> asked;
-
- private:
-  std::vector<platform::store::StoreProduct> none_;
-};
 
 class RemoveAdsFactory final : public IIapItemsFactory {
  public:
@@ -81,6 +48,14 @@ class RemoveAdsFactory final : public IIapItemsFactory {
   std::shared_ptr<GameParametersSaver> parameters_;
   std::shared_ptr<Corvath::Ads::IAdDisabler> adDisabler_;
 };
+
+// The remove-ads product and its discounted form, at their local prices.
+std::shared_ptr<testing::PricedStore> PricedRemoveAds() {
+  auto store = std::make_shared<testing::PricedStore>();
+  store->prices["remove_ads"] = platform::store::ProductMetadata{"Remove ads", "", "4,99 €", 4.99, "EUR"};
+  store->prices["remove_ads_discount"] = platform::store::ProductMetadata{"Remove ads", "", "2,99 €", 2.99, "EUR"};
+  return store;
+}
 
 class AlwaysOffered final : public INoAdsOfferProvider {
  public:
@@ -146,7 +121,7 @@ class NoAdsOfferWindowTest : public ::testing::Test {
     return *window->GetTransform().Find(path)->GetGameObject().GetComponent<engine::Text>();
   }
 
-  testing::WindowTestApp app{"UI/NoAdsOfferWindow", "UI/Effects/NoAdsConfettiPiece"};
+  Game::testing::WindowTestApp app{"UI/NoAdsOfferWindow", "UI/Effects/NoAdsConfettiPiece"};
   std::shared_ptr<MordaneConfigs> configs = std::make_shared<MordaneConfigs>();
   std::shared_ptr<Corvath::Saves::testing::CountingScheduler> saves =
       std::make_shared<Corvath::Saves::testing::CountingScheduler>();
@@ -156,26 +131,28 @@ class NoAdsOfferWindowTest : public ::testing::Test {
       std::make_shared<Corvath::Ads::testing::TestAdvertiser>();
   std::shared_ptr<Corvath::Ads::testing::TestAdDisabler> adDisabler =
       std::make_shared<Corvath::Ads::testing::TestAdDisabler>();
-  std::shared_ptr<PricedStore> store = std::make_shared<PricedStore>();
+  std::shared_ptr<testing::PricedStore> store = PricedRemoveAds();
   std::shared_ptr<AlwaysOffered> offer = std::make_shared<AlwaysOffered>();
   std::shared_ptr<Ads::AdsBackgroundAdjuster> panel;
   std::shared_ptr<TryShowNoAdsOfferWindowCommand> command;
   engine::Task<void> task;
 };
 
-// An offer the ad panel does not allow now counts no show, and its window, opened by the panel's button,
-// closes at once giving back neither input nor the challenge clock.
+// An offer the ad panel does not allow now counts no show and opens nothing over the starting level, and its
+// window, opened by the panel's button, closes at once giving back neither input nor the challenge clock.
 TEST_F(NoAdsOfferWindowTest, AnOfferThePanelDoesNotAllowCountsNoShowAndResumesNothing) {
   panel->SetAllowNoAdsOfferToBeShown(false);
   TryShowAtLevelStart();
   EXPECT_EQ(parameters->Save().NoAdsOfferCount, 0);
   EXPECT_EQ(offer->saved, 0);
   EXPECT_EQ(app.Windows().FindWindow<NoAdsOfferWindow>(), nullptr);
+  EXPECT_TRUE(app.trace.empty());
+  EXPECT_TRUE(task.IsDone());  // the level-start sequence goes on
 
   app.Windows().CreateWindow<NoAdsOfferWindow>(Corvath::Ui::UiRootType::Global);
   app.Engine().Frames(20);
   EXPECT_EQ(app.Windows().FindWindow<NoAdsOfferWindow>(), nullptr);
-  EXPECT_THAT(app.trace, ElementsAre("ShowChallengeUnlockedWindow", "ShowChallengeUnlockedWindow"));
+  EXPECT_THAT(app.trace, ElementsAre("ShowChallengeUnlockedWindow"));
 }
 
 // The fourth opening with b 3 and d 2 is discounted: both local prices, the percentage, and the discount

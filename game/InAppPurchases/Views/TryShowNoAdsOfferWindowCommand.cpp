@@ -1,7 +1,6 @@
 #include "game/InAppPurchases/Views/TryShowNoAdsOfferWindowCommand.h"
 
 #include "game/InAppPurchases/Views/NoAdsViews.h"
-#include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game::InAppPurchases {
@@ -19,10 +18,9 @@ void TryShowNoAdsOfferWindowCommand::Inject(std::shared_ptr<engine::SignalBus> s
   panel_ = std::move(panel);
 }
 
-void TryShowNoAdsOfferWindowCommand::Skip() {
-  signals_->Fire(ShowChallengeUnlockedWindow{});
-  Unlock();
-}
+// The step runs as a level starts: a skipped offer leaves that level to the player, so it opens no
+// challenge-unlocked notice over it (the home page's challenges mark still tells of a new challenge).
+void TryShowNoAdsOfferWindowCommand::Skip() { Unlock(); }
 
 void TryShowNoAdsOfferWindowCommand::Perform() {
   Lock();

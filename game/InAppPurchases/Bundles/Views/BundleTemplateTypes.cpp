@@ -1,9 +1,13 @@
 #include "game/InAppPurchases/Bundles/Views/BundleTemplateTypes.h"
 
+#include "engine/ui/UiTemplateTypes.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
 #include "game/InAppPurchases/Bundles/Views/BundleButton.h"
+#include "game/InAppPurchases/Bundles/Views/BundleButtonShine.h"
 #include "game/InAppPurchases/Bundles/Views/BundleViews.h"
+#include "game/InAppPurchases/Bundles/Views/CustomUiGrid.h"
+#include "game/Shared/Views/Effects/ShellEffects.h"
 #include "game/Shared/Views/TemplateParts.h"
 
 namespace Game::InAppPurchases {
@@ -29,12 +33,45 @@ void CloseBundleWindowOn(const engine::TemplateContext& c, const json& p, Corvat
   }
 }
 
+BundleButtonFace::Parts ReadBundleButtonParts(const engine::TemplateContext& c, const json& p) {
+  BundleButtonFace::Parts parts;
+  parts.button = TemplateParts::Object(c, p, "button");
+  parts.icon = TemplateParts::Optional<engine::Image>(c, p, "icon");
+  parts.shine = TemplateParts::Optional<engine::Image>(c, p, "shine");
+  parts.timerText = TemplateParts::Optional<engine::Text>(c, p, "timerText");
+  parts.timerFormat = p.value("timerFormat", parts.timerFormat);
+  parts.needInitFromStart = p.value("needInitFromStart", parts.needInitFromStart);
+  return parts;
+}
+
+void ConfigureBundleButtonShine(BundleButtonShine& shine, const json& p, const engine::TemplateContext& c) {
+  shine.SetTarget(TemplateParts::Optional<engine::Image>(c, p, "target"));
+  BundleButtonShine::Timing timing;
+  timing.fadeDuration = p.value("fadeDuration", timing.fadeDuration);
+  timing.stepFadeDuration = p.value("stepFadeDuration", timing.stepFadeDuration);
+  timing.fadeInEase = TemplateParts::Ease(p, "fadeInEase", timing.fadeInEase);
+  timing.fadeOutEase = TemplateParts::Ease(p, "fadeOutEase", timing.fadeOutEase);
+  timing.alphaVal = p.value("alphaVal", timing.alphaVal);
+  timing.delayBetweenSteps = p.value("delayBetweenSteps", timing.delayBetweenSteps);
+  shine.SetTiming(std::move(timing));
+}
+
 }  // namespace
 
+void RegisterBundleLayoutTypes(engine::ComponentRegistry& registry) {
+  registry.Register<BundleButtonShine>("BundleButtonShine", ConfigureBundleButtonShine);
+  registry.Register<CustomUiGrid>("CustomUiGrid", [](CustomUiGrid& grid, const json& p, const engine::TemplateContext& c) {
+    engine::UiTemplateTypes::ReadGrid(grid, p, c);
+  });
+}
+
 void RegisterBundleTemplates(engine::ComponentRegistry& registry) {
+  RegisterBundleLayoutTypes(registry);
   UiTemplateTypes::RegisterWindow<IapBundleOfferWindow>(
       registry, "IapBundleOfferWindow", [](IapBundleOfferWindow& window, const json& p, const engine::TemplateContext& c) {
         IapBundleOfferWindow::Parts parts;
+        parts.raycastBlocker = TemplateParts::Optional<engine::Image>(c, p, "raycastBlocker");
+        parts.opening = TemplateParts::Optional<WindowOpeningAnimation>(c, p, "openingAnimation");
         parts.shine = TemplateParts::Optional<engine::Image>(c, p, "shine");
         parts.background = TemplateParts::Optional<engine::Image>(c, p, "background");
         parts.header = TemplateParts::Optional<engine::Image>(c, p, "header");
@@ -68,15 +105,13 @@ void RegisterBundleTemplates(engine::ComponentRegistry& registry) {
       });
   UiTemplateTypes::RegisterInjected<BundleButton>(
       registry, "BundleButton", [](BundleButton& button, const json& p, const engine::TemplateContext& c) {
-        BundleButton::Parts parts;
-        parts.button = TemplateParts::Object(c, p, "button");
-        parts.icon = TemplateParts::Optional<engine::Image>(c, p, "icon");
-        parts.shine = TemplateParts::Optional<engine::Image>(c, p, "shine");
-        parts.timerText = TemplateParts::Optional<engine::Text>(c, p, "timerText");
-        parts.timerFormat = p.value("timerFormat", parts.timerFormat);
-        parts.needInitFromStart = p.value("needInitFromStart", parts.needInitFromStart);
-        button.SetParts(std::move(parts));
+        button.SetParts(ReadBundleButtonParts(c, p));
         Corvath::Ui::OnTemplateButtonClick(c, p, "openButton", button, [](BundleButton& b) { b.OpenBundle(); });
+      });
+  UiTemplateTypes::RegisterWindow<BundleButtonWindow>(
+      registry, "BundleButtonWindow", [](BundleButtonWindow& window, const json& p, const engine::TemplateContext& c) {
+        window.SetParts(ReadBundleButtonParts(c, p));
+        Corvath::Ui::OnTemplateButtonClick(c, p, "openButton", window, [](BundleButtonWindow& w) { w.OpenBundle(); });
       });
   UiTemplateTypes::RegisterInjected<IapBundleShopProductView>(
       registry, "IapBundleShopProductView",

@@ -3,14 +3,19 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/core/Text.h"
 #include "engine/loop/Time.h"
 #include "engine/tweens/TransformTweens.h"
+#include "game/InAppPurchases/Bundles/Views/BundleButton.h"
 #include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/InAppPurchases/IapSignals.h"
+#include "game/InAppPurchases/Views/NoAdsViews.h"
 #include "game/Shared/ShellSignals.h"
+#include "game/Shared/Views/Effects/ShellEffects.h"
+#include "game/Shared/Views/LevelScreen/LevelProgressWindow.h"
 #include "game/Shop/Logic/ShopSignals.h"
 
 namespace Game::InAppPurchases {
@@ -108,10 +113,12 @@ void BundleProductsLayout::Build(engine::TemplateStore& templates, engine::Trans
 }
 
 void IapBundleOfferWindow::Inject(std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<IIapStore> store,
-                                  std::shared_ptr<Shop::ShopIconSettings> icons, engine::TemplateStore& templates) {
+                                  std::shared_ptr<Shop::ShopIconSettings> icons,
+                                  std::shared_ptr<Corvath::Ui::UiBuilder> windows, engine::TemplateStore& templates) {
   signals_ = std::move(signals);
   store_ = std::move(store);
   icons_ = std::move(icons);
+  windows_ = std::move(windows);
   templates_ = &templates;
 }
 
@@ -165,11 +172,38 @@ void IapBundleOfferWindow::ShowPrices(float discountPriceVal, std::int32_t disco
   SetBundleObjectActive(parts_.discountContainer, false);
 }
 
+// Over a remove-ads offer the window waits, letting taps through, until that offer closes.
 void IapBundleOfferWindow::Start() {
   Window::Start();
-  if (opened_) return;
+  if (parts_.raycastBlocker != nullptr) parts_.raycastBlocker->SetEnabled(false);
+  if (windows_ && windows_->FindWindow<NoAdsOfferWindow>() != nullptr) {
+    noAdsClosed_ = signals_->Subscribe<NoAdsOfferClosed>([this] {
+      noAdsClosed_.Reset();
+      PlayOpening();
+    });
+    return;
+  }
+  OpenAfterWait();
+}
+
+engine::Task<void> IapBundleOfferWindow::OpenAfterWait() {
+  co_await engine::OwnedBy(Token());
+  co_await engine::Delay(OpeningWaitSeconds);
+  PlayOpening();
+}
+
+// A window already closing opens no more: its `BundleWindowClosed` has gone out.
+void IapBundleOfferWindow::PlayOpening() {
+  if (opened_ || IsClosing()) return;
   opened_ = true;
+  if (parts_.raycastBlocker != nullptr) parts_.raycastBlocker->SetEnabled(true);
+  if (parts_.opening != nullptr) parts_.opening->Play();
   signals_->Fire<BundleWindowOpened>();
+}
+
+void IapBundleOfferWindow::OnDisable() {
+  noAdsClosed_.Reset();
+  Window::OnDisable();
 }
 
 void IapBundleOfferWindow::Update() {
@@ -188,6 +222,7 @@ void IapBundleOfferWindow::Purchase() {
 void IapBundleOfferWindow::BeforeClosing() {
   Window::BeforeClosing();
   subscriptions_.clear();
+  noAdsClosed_.Reset();
   signals_->Fire(ResumeInput{});
   signals_->Fire<ResumeGame>();
   signals_->Fire<TryOpenLevelStartEventWindow>();
@@ -225,7 +260,8 @@ bool BundleWindows::IsOfferWindowOpen() const { return builder_->FindWindow<IapB
 
 void BundleWindows::OpenOfferWindow(const IapBundleProduct& product, std::shared_ptr<IapBundleTimer> timer) {
   const IapBundleConfig& config = product.BundleConfig();
-  auto& window = builder_->CreateWindow<IapBundleOfferWindow>(Corvath::Ui::UiRootType::Local);
+  // Over the home page too, which lies above the Local root; and over a level's own windows.
+  auto& window = builder_->CreateWindow<IapBundleOfferWindow>(Corvath::Ui::UiRootType::Global);
   window.SetupView(config.Title, config.Description, config.ShopProductsList, settings_->GetSettings(product.Id()),
                    std::move(timer), product.Id(), config.DiscountPrice, config.DiscountPercent);
 }
@@ -235,5 +271,19 @@ void BundleWindows::OpenClaimWindow(const IapBundleProduct& product) {
   window.UpdateView(product.BundleConfig().ShopProductsList, settings_->GetSettings("master_bundle"));
   window.SetGiftedSkin(product.LastGiftedSkin());
 }
+
+BundleButtonWindow* BundleWindows::FindButtonWindow() {
+  for (Corvath::Ui::Window* window : builder_->CurrentWindows()) {
+    auto* button = dynamic_cast<BundleButtonWindow*>(window);
+    if (button != nullptr && !button->IsClosing()) return button;
+  }
+  return nullptr;
+}
+
+BundleButtonWindow& BundleWindows::CreateButtonWindow() {
+  return builder_->CreateWindow<BundleButtonWindow>(Corvath::Ui::UiRootType::Local);
+}
+
+bool BundleWindows::IsLevelProgressWindowOpen() { return builder_->FindWindow<LevelProgressWindow>() != nullptr; }
 
 }  // namespace Game::InAppPurchases

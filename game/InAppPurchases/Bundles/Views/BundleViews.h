@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/templates/TemplateStore.h"
@@ -20,6 +21,10 @@
 #include "game/Shared/IIapOfferWindow.h"
 #include "game/Shop/Logic/IShop.h"
 #include "game/Shop/Settings/ShopIconSettings.h"
+
+namespace Game {
+class WindowOpeningAnimation;
+}
 
 namespace Game::InAppPurchases {
 
@@ -67,10 +72,15 @@ struct BundleProductsLayout {
              const std::vector<ShopProductConfig>& items, const IapBundleProductSettings* look) const;
 };
 
-// A running bundle's offer: contents, price, discount, count-down and the buy button.
+// A running bundle's offer: contents, price, discount, count-down and the buy button. It opens half a second
+// after it is created, or once a remove-ads offer open at that moment has closed.
 class IapBundleOfferWindow final : public Corvath::Ui::Window, public IIapOfferWindow {
  public:
+  static constexpr double OpeningWaitSeconds = 0.5;
+
   struct Parts {
+    engine::Image* raycastBlocker = nullptr;
+    WindowOpeningAnimation* opening = nullptr;
     engine::Image* shine = nullptr;
     engine::Image* background = nullptr;
     engine::Image* header = nullptr;
@@ -93,7 +103,8 @@ class IapBundleOfferWindow final : public Corvath::Ui::Window, public IIapOfferW
     std::string minutesFormat = "%s:%s";
   };
   void Inject(std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<IIapStore> store,
-              std::shared_ptr<Shop::ShopIconSettings> icons, engine::TemplateStore& templates);
+              std::shared_ptr<Shop::ShopIconSettings> icons, std::shared_ptr<Corvath::Ui::UiBuilder> windows,
+              engine::TemplateStore& templates);
   void SetParts(Parts parts) { parts_ = std::move(parts); }
 
   void SetupView(const std::string& title, const std::string& description, const std::vector<ShopProductConfig>& shopProducts,
@@ -101,23 +112,30 @@ class IapBundleOfferWindow final : public Corvath::Ui::Window, public IIapOfferW
                  const std::string& productId, float discountPriceVal, std::int32_t discountPercent);
   void Purchase();
   const std::string& ProductId() const { return productId_; }
+  // The blocker shown, the opening played and `BundleWindowOpened` fired.
+  bool HasOpened() const { return opened_; }
 
  protected:
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void BeforeClosing() override;
 
  private:
   void ShowPrices(float discountPriceVal, std::int32_t discountPercent);
+  engine::Task<void> OpenAfterWait();
+  void PlayOpening();
 
   Parts parts_;
   std::shared_ptr<engine::SignalBus> signals_;
   std::shared_ptr<IIapStore> store_;
   std::shared_ptr<Shop::ShopIconSettings> icons_;
+  std::shared_ptr<Corvath::Ui::UiBuilder> windows_;
   engine::TemplateStore* templates_ = nullptr;
   std::shared_ptr<IapBundleTimer> timer_;
   std::string productId_;
   std::vector<engine::Subscription> subscriptions_;
+  engine::Subscription noAdsClosed_;
   bool opened_ = false;
 };
 
@@ -156,6 +174,9 @@ class BundleWindows final : public IBundleOfferWindows {
   bool IsOfferWindowOpen() const override;
   void OpenOfferWindow(const IapBundleProduct& product, std::shared_ptr<IapBundleTimer> timer) override;
   void OpenClaimWindow(const IapBundleProduct& product) override;
+  BundleButtonWindow* FindButtonWindow() override;
+  BundleButtonWindow& CreateButtonWindow() override;
+  bool IsLevelProgressWindowOpen() override;
 
  private:
   std::shared_ptr<Corvath::Ui::UiBuilder> builder_;

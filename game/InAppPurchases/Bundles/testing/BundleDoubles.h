@@ -8,7 +8,10 @@
 
 #include "framework/Shared/Wallet/IWallet.h"
 #include "framework/notifications/INotificationsProvider.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/InAppPurchases/Bundles/IBundleOfferWindows.h"
+#include "game/InAppPurchases/Bundles/Views/BundleButton.h"
 #include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/ShapesGame/Hints/IHintProvider.h"
 #include "game/Shared/GlobalDateTime/IGlobalDateTimeProvider.h"
@@ -96,17 +99,46 @@ class CountingHints final : public Shapes::IHintProvider {
   int count = 0;
 };
 
-// Records the windows the bundles ask for.
+// Records the windows the bundles ask for; the in-level button window is a bare one, its button an object
+// of its own, over the services given.
 class RecordingBundleWindows final : public IBundleOfferWindows {
  public:
+  ~RecordingBundleWindows() override {
+    if (BundleButtonWindow* window = FindButtonWindow()) engine::Destroy(window->GetGameObject());
+  }
   bool IsOfferWindowOpen() const override { return open; }
   void OpenOfferWindow(const IapBundleProduct& product, std::shared_ptr<IapBundleTimer>) override {
     offers.push_back(product.Id());
   }
   void OpenClaimWindow(const IapBundleProduct& product) override { claims.push_back(product.Id()); }
+  BundleButtonWindow* FindButtonWindow() override {
+    BundleButtonWindow* window = buttonWindow_.Get();
+    return window != nullptr && !window->IsClosing() ? window : nullptr;
+  }
+  BundleButtonWindow& CreateButtonWindow() override {
+    engine::GameObject& root = engine::GameObject::CreateWith<engine::RectTransform>("BundleButtonWindow");
+    engine::GameObject& button = engine::GameObject::CreateWith<engine::RectTransform>("Button", &root.GetTransform());
+    button.SetActive(false);
+    auto& window = root.AddComponent<BundleButtonWindow>();
+    window.Inject(buttonSignals, buttonController, buttonSettings);
+    window.SetParts({.button = &button, .needInitFromStart = false});
+    buttonWindow_ = engine::MakeWeak(&window);
+    ++buttonWindowsCreated;
+    return window;
+  }
+  bool IsLevelProgressWindowOpen() override { return levelShown; }
+
   bool open = false;
+  bool levelShown = true;
   std::vector<std::string> offers;
   std::vector<std::string> claims;
+  int buttonWindowsCreated = 0;
+  std::shared_ptr<engine::SignalBus> buttonSignals;
+  std::shared_ptr<IapBundlesController> buttonController;
+  std::shared_ptr<IapBundleProductsSettings> buttonSettings;
+
+ private:
+  engine::WeakRef<BundleButtonWindow> buttonWindow_;
 };
 
 // Keeps the pending notifications; cancelling drops one.

@@ -101,6 +101,9 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   if (!registry.HasComponent("DailyEventHomeButtonReminder")) registry.Register<NoReminder>("DailyEventHomeButtonReminder");
   // The open-roulette button is the roulette's.
   if (!registry.HasComponent("OpenRouletteButton")) registry.Register<AbsentOfferButton>("OpenRouletteButton");
+  // The offer bundles' button is the bundles' own.
+  if (!registry.HasComponent("BundleButton")) registry.Register<AbsentOfferButton>("BundleButton");
+  if (!registry.HasComponent("BundleButtonShine")) registry.Register<AbsentOfferButton>("BundleButtonShine");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
