@@ -67,7 +67,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "VelloricGames.PlatformSpecific, "
                        "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.JigsawPuzzle, Game.Mordane.TimeAttack, "
                        "Game.Mordane.Sort, "
-                       "Roulette, Roulette.Views, "
+                       "Roulette, "
                        "Game.Mordane.Shapes, Game.Mordane.InGameEvents, Game.Mordane.DailyEvent, "
                        "Game.Mordane.DailyChampionship, Game.Mordane.Challenges</color>"));
   EXPECT_EQ(started, 1);

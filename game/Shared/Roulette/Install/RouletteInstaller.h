@@ -8,7 +8,7 @@
 namespace Game {
 
 // The daily roulette: its signals, configuration, "RouletteSave", the wheel, its timer and the eight gift
-// kinds, the settings of "Settings/Roulette"; the home start evaluates the day.
+// kinds, the settings of "Settings/Roulette", the window, buttons and tutorial; the home start evaluates the day.
 class RouletteInstaller final : public Corvath::Core::Modules::ModuleInstaller {
  public:
   void InstallBindings() override;
@@ -21,6 +21,7 @@ class RouletteInstaller final : public Corvath::Core::Modules::ModuleInstaller {
   void BindServices() const;
   void BindGifts() const;
   void BindSettings() const;
+  void BindViews();
 };
 
 }  // namespace Game

@@ -1,16 +1,25 @@
-#include "game/Shared/Roulette/RouletteInstaller.h"
+#include "game/Shared/Roulette/Install/RouletteInstaller.h"
 
+#include "engine/templates/ComponentRegistry.h"
 #include "framework/Game/Flow/SignalWrapper.h"
 #include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Scripts/Context/BindProvider.h"
 #include "framework/Scripts/Flow/BinderExtensions.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/saves/ISaveable.h"
 #include "game/Shared/EmptyModuleInitializer.h"
+#include "game/Shared/LevelFlow/WindowCommands.h"
 #include "game/Shared/Roulette/Roulette.h"
 #include "game/Shared/Roulette/RouletteGifts.h"
 #include "game/Shared/Roulette/RouletteSettings.h"
 #include "game/Shared/Roulette/RouletteSignals.h"
 #include "game/Shared/Roulette/RouletteSpin.h"
+#include "game/Shared/Roulette/Views/OpenRouletteButton.h"
+#include "game/Shared/Roulette/Views/OpenRouletteButtonPlacementDetector.h"
+#include "game/Shared/Roulette/Views/RouletteTutorial.h"
+#include "game/Shared/Roulette/Views/RouletteViewTemplateTypes.h"
+#include "game/Shared/Roulette/Views/RouletteWindow.h"
+#include "game/Shared/Roulette/Views/RouletteWindowState.h"
 
 namespace Game {
 
@@ -23,6 +32,7 @@ void RouletteInstaller::InstallBindings() {
   BindServices();
   BindGifts();
   BindSettings();
+  BindViews();
   BindSignalToCommand<Flow::InitializeHome>().To<Flow::Commands::SignalWrapper<InitializeRoulette>>();
 }
 
@@ -67,6 +77,19 @@ void RouletteInstaller::BindSettings() const {
   using Corvath::Commands::BinderExtensions;
   BinderExtensions::FromResourceSettings<RouletteSettings>(Container(), "Settings/Roulette");
   BinderExtensions::FromResourceSettings<OpenRouletteButtonPlacementSettings>(Container(), "Settings/Roulette");
+}
+
+// The window (opened by `OpenRouletteWindow`) and its state for the hint tutorials, the registered open button,
+// the in-level button's placement, the tutorial (run by `RouletteUnlocked`) and their templates.
+void RouletteInstaller::BindViews() {
+  RegisterRouletteViewTemplates(*Container().Resolve<engine::ComponentRegistry>());
+  engine::DiContainer& container = Container();
+  container.Bind<IRouletteWindowState>().To<RouletteWindowState>().AsSingle();
+  container.BindInterfacesAndSelfTo<RouletteTutorial, IRouletteTutorial>().AsSingle();
+  container.Bind<OpenRouletteButtonPlacementDetector>().AsSingle();
+  Corvath::Core::BindProvider<OpenRouletteButton>(container);
+  BindSignalToCommand<OpenRouletteWindow>().To<GlobalWindowCreationWrapper<RouletteWindow>>();
+  BindSignalToCommand<RouletteUnlocked>().To<StartRouletteTutorialCommand>();
 }
 
 }  // namespace Game
