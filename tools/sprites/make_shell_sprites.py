@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the shell's pictures (rank shields, coin, check mark, gift box with its body and lid, star, sparkle,
-heart, toggle switches) as PNG files under resources/Sprites/Shell. Run from the repository root; the output is the same on every run."""
+heart, toggle switches, the undo arrow) as PNG files under resources/Sprites/Shell. Run from the repository root; the output is the same on every run."""
 
 import math
 import os
@@ -119,6 +119,36 @@ def pill(x0, y0, x1, y1, aspect):
                  circle(x1 - inset, y0 + radius, radius, aspect))
 
 
+def arc(cx, cy, inner, outer, start, end):
+    """A ring's part from angle `start` to `end` (degrees, counter-clockwise from the right, as seen)."""
+    def inside(x, y):
+        radius = math.hypot(x - cx, y - cy)
+        angle = math.degrees(math.atan2(cy - y, x - cx)) % 360
+        return inner <= radius <= outer and start <= angle <= end
+    return inside
+
+
+def triangle(a, b, c):
+    def side(p, q, x, y):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+
+    def inside(x, y):
+        d1, d2, d3 = side(a, b, x, y), side(b, c, x, y), side(c, a, x, y)
+        return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
+    return inside
+
+
+def undo_arrow():
+    # An arc over the top from the right round to the lower left, ending in a head that points down.
+    cx, cy, mid = 0.52, 0.5, 0.3
+    end = math.radians(200)
+    ex, ey = cx + mid * math.cos(end), cy - mid * math.sin(end)
+    dx, dy = -math.sin(end), -math.cos(end)
+    nx, ny = dy, -dx
+    head = triangle((ex + 0.16 * dx, ey + 0.16 * dy), (ex + 0.15 * nx, ey + 0.15 * ny), (ex - 0.15 * nx, ey - 0.15 * ny))
+    return union(arc(cx, cy, mid - 0.07, mid + 0.07, 0, 200), head)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     shields = {"Bronze": ("#B8733A", "#E0A268"), "Silver": ("#8E99A8", "#D3DAE3"),
@@ -139,6 +169,7 @@ def main():
     draw("Sparkle", 96, 96, [(star(0.5, 0.5, 0.48, 0.12), hexcolor("#FFF3B0")), (circle(0.5, 0.5, 0.1), hexcolor("#FFFFFF"))])
     draw("RatingStar", 128, 128, [(star(0.5, 0.53, 0.48, 0.2), hexcolor("#FFC31F"))])
     draw("Heart", 128, 128, [(heart, hexcolor("#F0435A"))])
+    draw("Undo", 128, 128, [(undo_arrow(), hexcolor("#3C6FC4"))])
     aspect = 160 / 96
     draw("ToggleOn", 160, 96, [(pill(0.02, 0.1, 0.98, 0.9, aspect), hexcolor("#3FA34D")),
                                (circle(0.7, 0.5, 0.32, aspect), hexcolor("#FFFFFF"))])
