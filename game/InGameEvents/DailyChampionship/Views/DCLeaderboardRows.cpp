@@ -19,7 +19,7 @@ std::vector<DCLeaderboardRowData> DCLeaderboardRowsFor(const std::vector<DCLeade
   rows.reserve(records.size());
   for (const DCLeaderboardRecord& record : records) {
     DCLeaderboardRowData row{.place = record.Place, .name = record.Name, .progress = record.Progress,
-                             .isPlayer = record.IsPlayer};
+                             .isPlayer = record.IsPlayer, .reward = std::nullopt};
     if (const Reward* reward = configs.GetRewardByPlace(rewardsSetId, record.Place)) {
       row.reward = DCLeaderboardRowData::PlaceReward{reward->RewardType, reward->RewardAmount};
     }

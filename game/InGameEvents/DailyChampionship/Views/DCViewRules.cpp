@@ -12,7 +12,9 @@ DCCardState DCCardRefreshState(const DCCardFacts& facts) {
   return {.eventCountDown = facts.Joined() || !facts.anyEventRunning,
           .comingSoon = !facts.hasRecord || DCCardComingSoonWhileAnotherRuns(facts),
           .joinButton = facts.JoinOffered(),
-          .playerPlace = facts.Joined()};
+          .playerPlace = facts.Joined(),
+          .cooldownCountDown = std::nullopt,
+          .mainButtonEnabled = std::nullopt};
 }
 
 DCCardState DCCardDataState(const DCCardFacts& facts) {

@@ -13,7 +13,8 @@ OpenRouletteButtonPlacementDetector::OpenRouletteButtonPlacementDetector(
       corners_(std::move(corners)) {}
 
 bool OpenRouletteButtonPlacementDetector::UsesShapesLayout() const {
-  RouletteLevelState state{.currentMode = levelProvider_->CurrentMode()};
+  RouletteLevelState state;
+  state.currentMode = levelProvider_->CurrentMode();
   if (challenges_ && challenges_->Active()) {
     state.challengeActive = true;
     state.challenge = challenges_->CurrentChallenge();

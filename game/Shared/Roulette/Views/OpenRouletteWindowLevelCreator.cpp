@@ -54,8 +54,9 @@ void OpenRouletteWindowLevelCreator::Initialize() {
 }
 
 RouletteLevelState OpenRouletteWindowLevelCreator::LevelState() const {
-  RouletteLevelState state{.currentMode = services_.levelProvider->CurrentMode(),
-                           .currentLevel = services_.levelProvider->CurrentLevelNumber()};
+  RouletteLevelState state;
+  state.currentMode = services_.levelProvider->CurrentMode();
+  state.currentLevel = services_.levelProvider->CurrentLevelNumber();
   if (services_.challenges && services_.challenges->Active()) {
     state.challengeActive = true;
     state.challenge = services_.challenges->CurrentChallenge();

@@ -6,9 +6,10 @@ namespace {
 RouletteLevelKind ChallengeLevelKind(const RouletteLevelState& state) {
   const bool timeAttack = !state.challenge || state.challenge->IsTimeAttack;
   const GameMode mode = state.challenge ? state.challenge->Mode : GameMode::Sort;
-  RouletteLevelKind kind{.isShapesLevel = !timeAttack && mode != GameMode::Sort,
-                         .isSortLevel = timeAttack || mode != GameMode::Mordane,
-                         .usesShapesLayout = !timeAttack && mode == GameMode::Mordane};
+  RouletteLevelKind kind;
+  kind.isShapesLevel = !timeAttack && mode != GameMode::Sort;
+  kind.isSortLevel = timeAttack || mode != GameMode::Mordane;
+  kind.usesShapesLayout = !timeAttack && mode == GameMode::Mordane;
   if (timeAttack) {
     kind.modeName = "TimeAttack";
     kind.levelNumber = state.timeAttackLevel;
