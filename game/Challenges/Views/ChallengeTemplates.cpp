@@ -28,18 +28,10 @@ namespace {
 using engine::TemplateContext;
 using nlohmann::json;
 
-template <class T, class F>
-void OnButtonsClick(const TemplateContext& context, const json& p, const char* key, T& window, F action) {
-  for (engine::Button* button : TemplateParts::List<engine::Button>(context, p, key)) {
-    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
-      if (self) action(*self.Get());
-    });
-  }
-}
-
 void ConfigureUnlocked(ChallengeUnlockedWindow& window, const json& p, const TemplateContext& context) {
-  OnButtonsClick(context, p, "goButtons", window, [](ChallengeUnlockedWindow& self) { self.OpenChallengesWindow(); });
-  OnButtonsClick(context, p, "skipButtons", window, [](ChallengeUnlockedWindow& self) { self.Skip(); });
+  TemplateParts::OnButtonsClick(context, p, "goButtons", window,
+                                [](ChallengeUnlockedWindow& self) { self.OpenChallengesWindow(); });
+  TemplateParts::OnButtonsClick(context, p, "skipButtons", window, [](ChallengeUnlockedWindow& self) { self.Skip(); });
 }
 
 // "ChallengeCompletedWindow": "continueText", "alphaFaders", "buttons", "starsPanel", "coinsPanel",
@@ -54,8 +46,8 @@ void ConfigureCompleted(T& window, const json& p, const TemplateContext& context
                    .boostCoinsButton = TemplateParts::Optional<BoostCoinsButton>(context, p, "boostCoinsButton"),
                    .tapElement = TemplateParts::Optional<engine::RectTransform>(context, p, "tapElement"),
                    .tapElementMiddleHeight = p.value("tapElementMiddleHeight", 0.0F)});
-  OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
-  OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
+  TemplateParts::OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
+  TemplateParts::OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
 }
 
 // "StarsPanel": "filledStars" (paths, in order), "group" (the canvas group faded in), "fadeInDuration".
@@ -135,7 +127,8 @@ void ConfigureScreen(ChallengesScreen& screen, const json& p, const TemplateCont
 
 // "UnlockChallengesDebug": "unlockButtons" (paths) that unlock every card.
 void ConfigureDebugUnlock(UnlockChallengesDebug& control, const json& p, const TemplateContext& context) {
-  OnButtonsClick(context, p, "unlockButtons", control, [](UnlockChallengesDebug& self) { self.Unlock(); });
+  TemplateParts::OnButtonsClick(context, p, "unlockButtons", control,
+                                [](UnlockChallengesDebug& self) { self.Unlock(); });
 }
 
 }  // namespace

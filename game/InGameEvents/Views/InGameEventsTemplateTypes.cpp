@@ -13,16 +13,6 @@ using engine::TemplateContext;
 using nlohmann::json;
 namespace Parts = TemplateParts;
 
-// Every button the property lists (paths) calls `action` on the window.
-template <class T, class F>
-void OnEventWindowButtons(const TemplateContext& context, const json& p, const char* key, T& window, F action) {
-  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
-    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
-      if (self) action(*self.Get());
-    });
-  }
-}
-
 void ConfigureGoldCoinsPanel(GoldCoinsPanel& panel, const json& p, const TemplateContext& context) {
   panel.SetParts({.coinsText = Parts::Optional<TextNumberIncreaseAnimation>(context, p, "coinsText"),
                   .coinsMovementAnimation =
@@ -36,14 +26,16 @@ void ConfigureGoldCoinsPanel(GoldCoinsPanel& panel, const json& p, const Templat
 template <class T>
 void ConfigureGiftWindow(T& window, const json& p, const TemplateContext& context, const char* boxKey) {
   window.SetParts({.giftBoxView = Parts::Optional<GiftBoxView>(context, p, boxKey)});
-  OnEventWindowButtons(context, p, "showGiftButtons", window, [](T& self) { self.ShowGift(); });
-  OnEventWindowButtons(context, p, "closeButtons", window, [](T& self) { self.Claim(); });
+  Parts::OnButtonsClick(context, p, "showGiftButtons", window, [](T& self) { self.ShowGift(); });
+  Parts::OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.Claim(); });
 }
 
-void ConfigureRankPointsWindow(RankPointsInGameEventRewardWindow& window, const json& p, const TemplateContext& context) {
+void ConfigureRankPointsWindow(RankPointsInGameEventRewardWindow& window, const json& p,
+                               const TemplateContext& context) {
   window.SetParts({.rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
                    .rankGiftBoxView = Parts::Optional<GiftBoxView>(context, p, "rankGiftBoxView")});
-  OnEventWindowButtons(context, p, "closeButtons", window, [](RankPointsInGameEventRewardWindow& self) { self.Claim(); });
+  Parts::OnButtonsClick(context, p, "closeButtons", window,
+                        [](RankPointsInGameEventRewardWindow& self) { self.Claim(); });
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ void RegisterInGameEventsTemplates(engine::ComponentRegistry& registry) {
       registry, "BoosterInGameEventRewardWindow",
       [](BoosterInGameEventRewardWindow& window, const json& p, const TemplateContext& context) {
         window.SetParts({.boosterParent = Parts::Transform(context, p, "boosterParent")});
-        OnEventWindowButtons(context, p, "closeButtons", window,
+        Parts::OnButtonsClick(context, p, "closeButtons", window,
                              [](BoosterInGameEventRewardWindow& self) { self.CloseWindow(); });
       });
   RegisterDailyEventTemplates(registry);

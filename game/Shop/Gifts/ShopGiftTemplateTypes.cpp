@@ -14,21 +14,11 @@ using engine::TemplateContext;
 using nlohmann::json;
 namespace Parts = Game::TemplateParts;
 
-// Every button the property lists calls `action` on the component.
-template <class T, class F>
-void OnGiftButtonsClick(const TemplateContext& context, const json& p, const char* key, T& target, F action) {
-  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
-    button->OnClick().AddListener([self = engine::MakeWeak(&target), action] {
-      if (self) action(*self.Get());
-    });
-  }
-}
-
 void ConfigureClaimGiftWindow(ClaimGiftedShopItemWindow& window, const json& p, const TemplateContext& context) {
   window.SetParts({.openingAnimation = Parts::Optional<WindowOpeningAnimation>(context, p, "windowOpeningAnimation"),
                    .claimButton = Parts::Optional<ClaimWindowAdBuyButton>(context, p, "claimWindowAdBuyButton"),
                    .itemContainer = Parts::Transform(context, p, "itemContainer")});
-  OnGiftButtonsClick(context, p, "declineButtons", window, [](ClaimGiftedShopItemWindow& self) { self.Decline(); });
+  Parts::OnButtonsClick(context, p, "declineButtons", window, [](ClaimGiftedShopItemWindow& self) { self.Decline(); });
 }
 
 void ConfigureClaimWindowAdBuyButton(ClaimWindowAdBuyButton& button, const json& p, const TemplateContext& context) {
@@ -36,7 +26,7 @@ void ConfigureClaimWindowAdBuyButton(ClaimWindowAdBuyButton& button, const json&
   const auto source = engine::EnumFromName<BuyingSource>(name);
   if (!source) throw engine::TemplateError(context.Describe("no buying source named '" + name + "'"));
   button.SetBuyingSource(*source);
-  OnGiftButtonsClick(context, p, "buyButtons", button, [](ClaimWindowAdBuyButton& self) { self.TryBuy(); });
+  Parts::OnButtonsClick(context, p, "buyButtons", button, [](ClaimWindowAdBuyButton& self) { self.TryBuy(); });
 }
 
 }  // namespace

@@ -27,22 +27,12 @@ using engine::TemplateContext;
 using nlohmann::json;
 namespace Parts = Game::TemplateParts;
 
-// Every button the property lists (paths) calls `action` on the component.
-template <class T, class F>
-void OnShopButtonsClick(const TemplateContext& context, const json& p, const char* key, T& target, F action) {
-  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
-    button->OnClick().AddListener([self = engine::MakeWeak(&target), action] {
-      if (self) action(*self.Get());
-    });
-  }
-}
-
 // "ShopWindow": "tabParent", "groupParent", "notEnoughMoneyBg", "closeButtons".
 void ConfigureShopWindow(ShopWindow& window, const json& p, const TemplateContext& context) {
   window.SetParts({.tabParent = Parts::Transform(context, p, "tabParent"),
                    .groupParent = Parts::Transform(context, p, "groupParent"),
                    .notEnoughMoneyBg = Parts::Object(context, p, "notEnoughMoneyBg")});
-  OnShopButtonsClick(context, p, "closeButtons", window, [](ShopWindow& self) { self.Close(); });
+  Parts::OnButtonsClick(context, p, "closeButtons", window, [](ShopWindow& self) { self.Close(); });
 }
 
 // "ShopGroupView": "pageScroll" (a ScrollRect whose content holds the pages), "snapper" (its PageSnapper),
@@ -104,7 +94,7 @@ void ConfigureItemView(ShopItemView& cell, const json& p, const TemplateContext&
       if (self) self->Select(true);
     });
   }
-  OnShopButtonsClick(context, p, "buyButtons", cell, [](ShopItemView& self) { self.TryBuy(); });
+  Parts::OnButtonsClick(context, p, "buyButtons", cell, [](ShopItemView& self) { self.TryBuy(); });
 }
 
 BuyingSource ShopBuyingSource(const json& p, const TemplateContext& context) {
@@ -117,14 +107,14 @@ BuyingSource ShopBuyingSource(const json& p, const TemplateContext& context) {
 // "MoneyShopBuyButton": "priceText" (path), "buyingSource"; "buyButtons" buy the selected item.
 void ConfigureMoneyBuyButton(MoneyShopBuyButton& button, const json& p, const TemplateContext& context) {
   button.SetParts(Parts::Optional<engine::Text>(context, p, "priceText"), ShopBuyingSource(p, context));
-  OnShopButtonsClick(context, p, "buyButtons", button, [](MoneyShopBuyButton& self) { self.TryBuy(); });
+  Parts::OnButtonsClick(context, p, "buyButtons", button, [](MoneyShopBuyButton& self) { self.TryBuy(); });
 }
 
 // "AdShopBuyButton": "button", "noConnection" (paths), "buyingSource"; "buyButtons" buy the selected item.
 void ConfigureAdBuyButton(AdShopBuyButton& button, const json& p, const TemplateContext& context) {
   button.SetParts(Parts::Optional<engine::Button>(context, p, "button"), Parts::Object(context, p, "noConnection"),
                   ShopBuyingSource(p, context));
-  OnShopButtonsClick(context, p, "buyButtons", button, [](AdShopBuyButton& self) { self.TryBuy(); });
+  Parts::OnButtonsClick(context, p, "buyButtons", button, [](AdShopBuyButton& self) { self.TryBuy(); });
 }
 
 // "ReceivedShopItemPreviewWindow": "itemContainer", "showTime", "windowOpeningAnimation", "iconAnimation" (a
@@ -228,7 +218,8 @@ void RegisterShopTemplateTypes(engine::ComponentRegistry& registry) {
   Game::Fx::RegisterTargetCoinTypes(registry);
   UiTemplateTypes::RegisterInjected<ShopDebugMiniPanel>(
       registry, "ShopDebugMiniPanel", [](ShopDebugMiniPanel& panel, const json& p, const TemplateContext& context) {
-        OnShopButtonsClick(context, p, "unlockButtons", panel, [](ShopDebugMiniPanel& self) { self.UnlockAllSkins(); });
+        Parts::OnButtonsClick(context, p, "unlockButtons", panel,
+                              [](ShopDebugMiniPanel& self) { self.UnlockAllSkins(); });
       });
   UiTemplateTypes::RegisterInjected<ShopMoreCoinsButton>(registry, "ShopMoreCoinsButton", ConfigureMoreCoinsButton);
 

@@ -100,20 +100,11 @@ void ConfigureDCEventWindow(DCEventWindow& window, const json& p, const Template
   }
 }
 
-template <class T, class F>
-void OnDCWindowButtons(const TemplateContext& context, const json& p, const char* key, T& window, F action) {
-  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
-    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
-      if (self) action(*self.Get());
-    });
-  }
-}
-
 void ConfigureDCEventStartedWindow(DCEventStartedWindow& window, const json& p, const TemplateContext& context) {
   window.SetParts({.prizesContainer = Parts::Object(context, p, "prizesContainer"),
                    .rewardIcons = Parts::List<engine::Image>(context, p, "rewardIcons")});
-  OnDCWindowButtons(context, p, "playButtons", window, [](DCEventStartedWindow& self) { self.PlayEvent(); });
-  OnDCWindowButtons(context, p, "laterButtons", window, [](DCEventStartedWindow& self) { self.CloseWindow(); });
+  Parts::OnButtonsClick(context, p, "playButtons", window, [](DCEventStartedWindow& self) { self.PlayEvent(); });
+  Parts::OnButtonsClick(context, p, "laterButtons", window, [](DCEventStartedWindow& self) { self.CloseWindow(); });
 }
 
 void ConfigureDCEventEndedWindow(DCEventEndedWindow& window, const json& p, const TemplateContext& context) {
@@ -123,7 +114,7 @@ void ConfigureDCEventEndedWindow(DCEventEndedWindow& window, const json& p, cons
                    .placeText = Parts::Optional<engine::Text>(context, p, "placeText"),
                    .rewardImage = Parts::Optional<engine::Image>(context, p, "rewardImage"),
                    .rewardAmount = Parts::Optional<engine::Text>(context, p, "rewardAmount")});
-  OnDCWindowButtons(context, p, "collectButtons", window, [](DCEventEndedWindow& self) { self.Collect(); });
+  Parts::OnButtonsClick(context, p, "collectButtons", window, [](DCEventEndedWindow& self) { self.Collect(); });
 }
 
 }  // namespace
@@ -136,7 +127,8 @@ void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry)
   UiTemplateTypes::RegisterInjected<DCInfoView>(registry, "DCInfoView", ConfigureDCInfoView);
   UiTemplateTypes::RegisterInjected<DCInfoLoader>(registry, "DCInfoLoader", ConfigureDCInfoLoader);
   UiTemplateTypes::RegisterWindow<DCEventWindow>(registry, "DCEventWindow", ConfigureDCEventWindow);
-  UiTemplateTypes::RegisterWindow<DCEventStartedWindow>(registry, "DCEventStartedWindow", ConfigureDCEventStartedWindow);
+  UiTemplateTypes::RegisterWindow<DCEventStartedWindow>(registry, "DCEventStartedWindow",
+                                                        ConfigureDCEventStartedWindow);
   UiTemplateTypes::RegisterWindow<DCEventEndedWindow>(registry, "DCEventEndedWindow", ConfigureDCEventEndedWindow);
 }
 

@@ -22,37 +22,27 @@ using nlohmann::json;
 using engine::TemplateContext;
 namespace Parts = TemplateParts;
 
-// Wires every button the property lists (paths) to `action` on the window.
-template <class T, class F>
-void OnButtonsClick(const TemplateContext& context, const json& p, const char* key, T& window, F action) {
-  for (engine::Button* button : Parts::List<engine::Button>(context, p, key)) {
-    button->OnClick().AddListener([self = engine::MakeWeak(&window), action] {
-      if (self) action(*self.Get());
-    });
-  }
-}
-
 template <class T>
 void ConfigureLevelCompleted(T& window, const json& p, const TemplateContext& context) {
-  window.SetParts({.rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
-                   .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel"),
-                   .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
-                   .alphaFaders = Parts::List<engine::CanvasGroup>(context, p, "alphaFaders"),
-                   .buttons = Parts::Objects(context, p, "buttons"),
-                   .simpleContinueButton = Parts::Object(context, p, "simpleContinueButton"),
-                   .fixedAmountAdditionalCoinsRewardContainer =
-                       Parts::Object(context, p, "fixedAmountAdditionalCoinsRewardContainer"),
-                   .rouletteAdditionalCoinsRewardContainer =
-                       Parts::Object(context, p, "rouletteAdditionalCoinsRewardContainer"),
-                   .rouletteAdditionalLevelRewardView =
-                       Parts::Optional<RouletteAdditionalLevelRewardView>(context, p, "rouletteAdditionalLevelRewardView"),
-                   .additionalCoinsRewardText = Parts::Optional<engine::Text>(context, p, "additionalCoinsRewardText"),
-                   .levelScoreMovementAnimation =
-                       Parts::Optional<LevelScoreMovementAnimation>(context, p, "levelScoreMovementAnimation")});
-  OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
-  OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
-  OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.GoToJigsawGallery(); });
-  OnButtonsClick(context, p, "challengesButtons", window, [](T& self) { self.GoToChallenges(); });
+  window.SetParts(
+      {.rankPanel = Parts::Optional<RankPanel>(context, p, "rankPanel"),
+       .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel"),
+       .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
+       .alphaFaders = Parts::List<engine::CanvasGroup>(context, p, "alphaFaders"),
+       .buttons = Parts::Objects(context, p, "buttons"),
+       .simpleContinueButton = Parts::Object(context, p, "simpleContinueButton"),
+       .fixedAmountAdditionalCoinsRewardContainer =
+           Parts::Object(context, p, "fixedAmountAdditionalCoinsRewardContainer"),
+       .rouletteAdditionalCoinsRewardContainer = Parts::Object(context, p, "rouletteAdditionalCoinsRewardContainer"),
+       .rouletteAdditionalLevelRewardView =
+           Parts::Optional<RouletteAdditionalLevelRewardView>(context, p, "rouletteAdditionalLevelRewardView"),
+       .additionalCoinsRewardText = Parts::Optional<engine::Text>(context, p, "additionalCoinsRewardText"),
+       .levelScoreMovementAnimation =
+           Parts::Optional<LevelScoreMovementAnimation>(context, p, "levelScoreMovementAnimation")});
+  Parts::OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
+  Parts::OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
+  Parts::OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.GoToJigsawGallery(); });
+  Parts::OnButtonsClick(context, p, "challengesButtons", window, [](T& self) { self.GoToChallenges(); });
   for (auto* bonus : Parts::List<AdditionalLevelRewardButton>(context, p, "bonusButtons")) {
     bonus->AdditionalRewardGranted().AddListener([self = engine::MakeWeak(&window)] {
       if (self) self->IncreaseOverallLevelReward();
@@ -68,7 +58,8 @@ void ConfigureBonusButton(T& bonus, const json& p, const TemplateContext& contex
 }
 
 // The roulette's arrow stops while its ad shows, so the multiplier granted is the one the player saw.
-void ConfigureRouletteButton(RouletteAdditionalLevelRewardButton& bonus, const json& p, const TemplateContext& context) {
+void ConfigureRouletteButton(RouletteAdditionalLevelRewardButton& bonus, const json& p,
+                             const TemplateContext& context) {
   ConfigureBonusButton(bonus, p, context);
   auto* roulette = Parts::Optional<RouletteAdditionalLevelRewardView>(context, p, "roulette");
   auto* button = Parts::Optional<engine::Button>(context, p, "button");
@@ -113,11 +104,11 @@ void ConfigureLevelFailed(T& window, const json& p, const TemplateContext& conte
                    .additionalMovesButton = Parts::Object(context, p, "additionalMovesButton"),
                    .additionalTimeButton = Parts::Object(context, p, "additionalTimeButton"),
                    .continueButtonTexts = std::move(captions)});
-  OnButtonsClick(context, p, "restartButtons", window, [](T& self) { self.Restart(); });
-  OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
-  OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
+  Parts::OnButtonsClick(context, p, "restartButtons", window, [](T& self) { self.Restart(); });
+  Parts::OnButtonsClick(context, p, "continueButtons", window, [](T& self) { self.Continue(); });
+  Parts::OnButtonsClick(context, p, "homeButtons", window, [](T& self) { self.GoToHome(); });
   // Giving up ends this attempt: the level starts again, so the window goes.
-  OnButtonsClick(context, p, "loseButtons", window, [](T& self) {
+  Parts::OnButtonsClick(context, p, "loseButtons", window, [](T& self) {
     self.Lose();
     self.Close();
   });
@@ -152,13 +143,14 @@ void ConfigurePause(PauseWindow& window, const json& p, const TemplateContext& c
   window.SetParts({.consentFlowSettingsButton =
                        Parts::Optional<ConsentFlowSettingsButton>(context, p, "consentFlowSettingsButton"),
                    .homeButton = Parts::Object(context, p, "homeButton")});
-  OnButtonsClick(context, p, "resumeButtons", window, [](PauseWindow& self) { self.Resume(); });
-  OnButtonsClick(context, p, "homeButtons", window, [](PauseWindow& self) { self.GoToHome(); });
+  Parts::OnButtonsClick(context, p, "resumeButtons", window, [](PauseWindow& self) { self.Resume(); });
+  Parts::OnButtonsClick(context, p, "homeButtons", window, [](PauseWindow& self) { self.GoToHome(); });
 }
 
 void ConfigureSettings(SettingsWindow& window, const json& p, const TemplateContext& context) {
-  window.SetConsentFlowSettingsButton(Parts::Optional<ConsentFlowSettingsButton>(context, p, "consentFlowSettingsButton"));
-  OnButtonsClick(context, p, "closeButtons", window, [](SettingsWindow& self) { self.CloseWindow(); });
+  window.SetConsentFlowSettingsButton(
+      Parts::Optional<ConsentFlowSettingsButton>(context, p, "consentFlowSettingsButton"));
+  Parts::OnButtonsClick(context, p, "closeButtons", window, [](SettingsWindow& self) { self.CloseWindow(); });
 }
 
 void ConfigureGiftItemView(GiftItemView& view, const json& p, const TemplateContext& context) {
@@ -231,14 +223,14 @@ void ConfigureGiftBoxWindow(T& window, const json& p, const TemplateContext& con
                    .stagedProgressPanel = Parts::Optional<StagedProgressPanel>(context, p, "stagedProgressPanel"),
                    .coinsPanel = Parts::Optional<CoinsPanel>(context, p, "coinsPanel"),
                    .infoLoader = Parts::Optional<IChampionshipInfoLoader>(context, p, "infoLoader")});
-  OnButtonsClick(context, p, "giveGiftButtons", window, [](T& self) { self.GiveGiftAnimationStarted(); });
-  OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.TryCloseWindow(); });
-  OnButtonsClick(context, p, "declineButtons", window, [stage](T& self) {
+  Parts::OnButtonsClick(context, p, "giveGiftButtons", window, [](T& self) { self.GiveGiftAnimationStarted(); });
+  Parts::OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.TryCloseWindow(); });
+  Parts::OnButtonsClick(context, p, "declineButtons", window, [stage](T& self) {
     if (stage != nullptr) stage->Lose();
     self.FirstGiftBoxClaimed();
     self.TryCloseWindow();
   });
-  OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.SwitchToJigsawGallery(); });
+  Parts::OnButtonsClick(context, p, "galleryButtons", window, [](T& self) { self.SwitchToJigsawGallery(); });
   window.SetIsChipReceived(p.value("isChipReceived", false));
   if (stage == nullptr) return;
   auto weak = engine::MakeWeak(&window);
@@ -275,12 +267,14 @@ void ConfigureTryAnotherMode(TryAnotherModeWindow& window, const json& p, const 
 // The close control of a window that has no close operation of its own.
 template <class T>
 void ConfigureClosable(T& window, const json& p, const TemplateContext& context) {
-  OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.Close(); });
+  Parts::OnButtonsClick(context, p, "closeButtons", window, [](T& self) { self.Close(); });
 }
 
 void ConfigurePrivateDns(PrivateDnsWarningWindow& window, const json& p, const TemplateContext& context) {
-  if (auto* app = Corvath::Core::AppContext::Current()) window.InjectChecker(app->Container().TryResolve<PrivateDnsChecker>());
-  OnButtonsClick(context, p, "retryButtons", window, [](PrivateDnsWarningWindow& self) { self.TryCloseWindow(); });
+  if (auto* app = Corvath::Core::AppContext::Current())
+    window.InjectChecker(app->Container().TryResolve<PrivateDnsChecker>());
+  Parts::OnButtonsClick(context, p, "retryButtons", window,
+                        [](PrivateDnsWarningWindow& self) { self.TryCloseWindow(); });
 }
 
 void ConfigureGiftBoxInfoButton(GiftBoxInfoButton& info, const json& p, const TemplateContext& context) {
@@ -328,8 +322,8 @@ void RegisterLevelEndWindows(engine::ComponentRegistry& registry) {
                                                             ConfigureLevelCompleted<LevelCompletedWindowMrec>);
   UiTemplateTypes::RegisterInjected<FixedAdditionalLevelRewardButton>(
       registry, "FixedAdditionalLevelRewardButton", ConfigureBonusButton<FixedAdditionalLevelRewardButton>);
-  UiTemplateTypes::RegisterInjected<RouletteAdditionalLevelRewardButton>(registry, "RouletteAdditionalLevelRewardButton",
-                                                                         ConfigureRouletteButton);
+  UiTemplateTypes::RegisterInjected<RouletteAdditionalLevelRewardButton>(
+      registry, "RouletteAdditionalLevelRewardButton", ConfigureRouletteButton);
   UiTemplateTypes::RegisterInjected<RouletteAdditionalLevelRewardView>(registry, "RouletteAdditionalLevelRewardView",
                                                                        ConfigureRoulette);
   registry.Register<RouletteBarSegment>("RouletteBarSegment", ConfigureBarSegment);
@@ -378,8 +372,10 @@ void RegisterSettingsWindows(engine::ComponentRegistry& registry) {
 // The connection, private DNS, ads error, copied-text and not-enough-coins windows.
 void RegisterServiceWindows(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterWindow<CheckConnectionWindow>(
-      registry, "CheckConnectionWindow", [](CheckConnectionWindow& window, const json& p, const TemplateContext& context) {
-        OnButtonsClick(context, p, "retryButtons", window, [](CheckConnectionWindow& self) { self.CloseWindow(); });
+      registry, "CheckConnectionWindow",
+      [](CheckConnectionWindow& window, const json& p, const TemplateContext& context) {
+        Parts::OnButtonsClick(context, p, "retryButtons", window,
+                              [](CheckConnectionWindow& self) { self.CloseWindow(); });
       });
   UiTemplateTypes::RegisterWindow<PrivateDnsWarningWindow>(registry, "PrivateDnsWarningWindow", ConfigurePrivateDns);
   UiTemplateTypes::RegisterWindow<AdsErrorCodeWarningWindow>(registry, "AdsErrorCodeWarningWindow",
