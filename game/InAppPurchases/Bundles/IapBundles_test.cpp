@@ -196,7 +196,8 @@ class BundlesApp {
   std::shared_ptr<Corvath::Ads::testing::TestAdDisabler> adDisabler =
       std::make_shared<Corvath::Ads::testing::TestAdDisabler>();
   std::shared_ptr<testing::RecordingBundleWindows> windows = std::make_shared<testing::RecordingBundleWindows>();
-  std::shared_ptr<testing::RecordingNotifications> notifications = std::make_shared<testing::RecordingNotifications>();
+  std::shared_ptr<Corvath::Notifications::testing::RecordingNotifications> notifications =
+      std::make_shared<Corvath::Notifications::testing::RecordingNotifications>();
   std::shared_ptr<Game::testing::ManualDeviceClock> device =
       std::make_shared<Game::testing::ManualDeviceClock>(kMidnight + 12h);
   std::shared_ptr<testing::RecordingWallet> wallet = std::make_shared<testing::RecordingWallet>();

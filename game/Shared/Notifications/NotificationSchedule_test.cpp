@@ -7,6 +7,7 @@
 #include "engine/io/testing/TempDir.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/configs/ConfigJson.h"
+#include "framework/notifications/testing/RecordingNotifications.h"
 #include "game/Shared/Notifications/NotificationSignals.h"
 #include "game/Shared/Notifications/SendNotificationsAnalyticsEvents.h"
 #include "game/Shared/Notifications/SetUpLocalNotificationsCommand.h"
@@ -20,26 +21,6 @@ using Corvath::Notifications::Notification;
 using Corvath::Saves::UtcTime;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-class RecordingNotifications final : public Corvath::Notifications::INotificationsProvider {
- public:
-  void SetUpNotification(const Notification& data) override { pending.push_back(data); }
-  void CancelBy(int) override {}
-  void CancelAllNotifications() override {
-    ++cancels;
-    pending.clear();
-  }
-  const std::vector<Notification>& PendingNotifications() const override { return pending; }
-  const std::vector<Notification>& DeliveredNotifications() const override { return delivered; }
-  const std::vector<Notification>& IntendedNotifications() const override { return intended; }
-  ListenerId AddOnCanceledInForeground(CanceledListener) override { return 0; }
-  void RemoveOnCanceledInForeground(ListenerId) override {}
-  int GetLastNotificationIntentId() override { return -1; }
-  void RemoveOldNotifications() override {}
-
-  std::vector<Notification> pending, delivered, intended;
-  int cancels = 0;
-};
 
 // Local time is UTC+2; the start is 2026-06-01 at 23:30 local time.
 UtcTime Local(int day, std::chrono::minutes timeOfDay) {
@@ -109,7 +90,8 @@ class NotificationScheduleTest : public ::testing::Test {
   std::shared_ptr<engine::SignalBus> signals_ = std::make_shared<engine::SignalBus>();
   std::shared_ptr<NotificationsConfig> config_ = std::make_shared<NotificationsConfig>();
   std::shared_ptr<NotificationsSettings> settings_ = std::make_shared<NotificationsSettings>();
-  std::shared_ptr<RecordingNotifications> notifications_ = std::make_shared<RecordingNotifications>();
+  std::shared_ptr<Corvath::Notifications::testing::RecordingNotifications> notifications_ =
+      std::make_shared<Corvath::Notifications::testing::RecordingNotifications>();
   std::shared_ptr<testing::ManualDeviceClock> clock_ =
       std::make_shared<testing::ManualDeviceClock>(Local(1, 23h + 30min), 2h);
   std::vector<engine::Subscription> subscriptions_;
@@ -120,7 +102,7 @@ TEST_F(NotificationScheduleTest, SchedulesEveryReminderUnderTheNextIdsInsideTheA
   StartFromLastId(10);
   notifications_->pending = {Notification{3, "old", "", {}, "", ""}};
   Schedule();
-  EXPECT_EQ(notifications_->cancels, 1);
+  EXPECT_EQ(notifications_->cancelAllCalls, 1);
   EXPECT_THAT(PendingIds(), ElementsAre(10, 11, 12));
   EXPECT_THAT(initialized_, ElementsAre(13));
   EXPECT_EQ(preferences_.GetString("local:LastNotificationId"), "13");

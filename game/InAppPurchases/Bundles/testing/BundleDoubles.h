@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/Shared/Wallet/IWallet.h"
-#include "framework/notifications/INotificationsProvider.h"
+#include "framework/notifications/testing/RecordingNotifications.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/InAppPurchases/Bundles/IBundleOfferWindows.h"
@@ -139,25 +139,6 @@ class RecordingBundleWindows final : public IBundleOfferWindows {
 
  private:
   engine::WeakRef<BundleButtonWindow> buttonWindow_;
-};
-
-// Keeps the pending notifications; cancelling drops one.
-class RecordingNotifications final : public Corvath::Notifications::INotificationsProvider {
- public:
-  using Notification = Corvath::Notifications::Notification;
-  void SetUpNotification(const Notification& data) override { pending.push_back(data); }
-  void CancelBy(int id) override {
-    std::erase_if(pending, [id](const Notification& n) { return n.Id == id; });
-  }
-  void CancelAllNotifications() override { pending.clear(); }
-  const std::vector<Notification>& PendingNotifications() const override { return pending; }
-  const std::vector<Notification>& DeliveredNotifications() const override { return none; }
-  const std::vector<Notification>& IntendedNotifications() const override { return none; }
-  ListenerId AddOnCanceledInForeground(CanceledListener) override { return 0; }
-  void RemoveOnCanceledInForeground(ListenerId) override {}
-  int GetLastNotificationIntentId() override { return -1; }
-  void RemoveOldNotifications() override {}
-  std::vector<Notification> pending, none;
 };
 
 }  // namespace Game::InAppPurchases::testing

@@ -11,7 +11,7 @@
 #include "framework/Scripts/Context/testing/TestApp.h"
 #include "framework/Scripts/Utils/UtilsInstaller.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
-#include "framework/notifications/INotificationsProvider.h"
+#include "framework/notifications/testing/RecordingNotifications.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/InGameEvents/DailyChampionship/DCCommands.h"
 #include "game/InGameEvents/DailyChampionship/DCSignals.h"
@@ -77,28 +77,6 @@ class TestStatus final : public IGameStatusProvider {
   std::shared_ptr<const GameStatus> status_ = std::make_shared<GameStatus>(GameStatus{GameState::AtHomeScreen});
 };
 
-// Keeps the pending notifications; cancelling one drops it.
-class ScheduledNotifications final : public Corvath::Notifications::INotificationsProvider {
- public:
-  using Notification = Corvath::Notifications::Notification;
-  void SetUpNotification(const Notification& data) override { pending.push_back(data); }
-  void CancelBy(int id) override {
-    cancelled.push_back(id);
-    std::erase_if(pending, [id](const Notification& n) { return n.Id == id; });
-  }
-  void CancelAllNotifications() override { pending.clear(); }
-  const std::vector<Notification>& PendingNotifications() const override { return pending; }
-  const std::vector<Notification>& DeliveredNotifications() const override { return none; }
-  const std::vector<Notification>& IntendedNotifications() const override { return none; }
-  ListenerId AddOnCanceledInForeground(CanceledListener) override { return 0; }
-  void RemoveOnCanceledInForeground(ListenerId) override {}
-  int GetLastNotificationIntentId() override { return -1; }
-  void RemoveOldNotifications() override {}
-
-  std::vector<Notification> pending, none;
-  std::vector<int> cancelled;
-};
-
 class CountingReward final : public IRankPointsInGameEventReward,
                              public IRedGiftBoxInGameEventReward,
                              public IGreenGiftBoxInGameEventReward,
@@ -125,7 +103,8 @@ struct ChampionshipDoubles {
   std::shared_ptr<TestStatus> status = std::make_shared<TestStatus>();
   std::shared_ptr<TestConsent> consent = std::make_shared<TestConsent>();
   std::shared_ptr<RecordingDCWindows> windows = std::make_shared<RecordingDCWindows>();
-  std::shared_ptr<ScheduledNotifications> notifications = std::make_shared<ScheduledNotifications>();
+  std::shared_ptr<Corvath::Notifications::testing::RecordingNotifications> notifications =
+      std::make_shared<Corvath::Notifications::testing::RecordingNotifications>();
   std::shared_ptr<NotificationsConfig> notificationsConfig = std::make_shared<NotificationsConfig>();
   std::shared_ptr<NotificationsSettings> notificationsSettings = std::make_shared<NotificationsSettings>();
   std::shared_ptr<ManualDeviceClock> deviceClock = std::make_shared<ManualDeviceClock>(platform::notifications::UtcTime{});
