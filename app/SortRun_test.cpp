@@ -30,16 +30,19 @@
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Wallet/IWallet.h"
+#include "framework/Shared/Wallet/Transaction.h"
 #include "game/InAppPurchases/Bundles/IapBundlesController.h"
 #include "game/InAppPurchases/Bundles/Views/BundleButton.h"
 #include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "game/InAppPurchases/IapSignals.h"
+#include "game/InAppPurchases/Saves/PurchasesSaveModel.h"
 #include "game/JigsawPuzzle/JigsawGallery.h"
 #include "game/JigsawPuzzle/JigsawPuzzleChipProvider.h"
 #include "game/JigsawPuzzle/JigsawSaver.h"
 #include "game/JigsawPuzzle/JigsawTutorialStatus.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawGalleryTutorial.h"
 #include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/GameActionPointsController/GameParametersSaver.h"
 #include "game/Shared/GiftBox/GiftBoxSave.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelProvider.h"
@@ -49,7 +52,9 @@
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shop/Logic/IShop.h"
+#include "game/Shop/Settings/ShopIconSettings.h"
 #include "game/Shop/Settings/ShopSkinSettings.h"
+#include "game/Shop/Views/ReceivedShopItemPreviewWindow.h"
 #include "game/SortGame/Boosters/ISortLevelField.h"
 #include "game/SortGame/Boosters/SortSave.h"
 #include "game/SortGame/Boosters/SortStageProgressSaver.h"
@@ -1135,6 +1140,15 @@ class SortBundlesRun : public SortRun, public ::testing::WithParamInterface<Scre
     auto* offer = Window<Game::InAppPurchases::IapBundleOfferWindow>();
     return offer != nullptr && offer->HasOpened();
   }
+  // Levels 1 and 2 won, up to the offer of the bundle that starts at the second level end, its opening played.
+  void WinTheFirstTwoLevelsUpToTheOffer() {
+    StartFirstLevel();
+    Win();
+    LeaveLevelEnd(2);
+    Win();
+    testing::RunUntil(*host_, [&] { return OfferOpen(); }, std::chrono::seconds(20));
+    testing::RunFrames(*host_, testing::kTestFps);
+  }
 
   testing::NowDateServer date_;
   engine::testing::TempDir shots_;
@@ -1220,7 +1234,133 @@ TEST_P(SortBundlesRun, TheStarterBundleRunsFromTheSecondLevelEndUntilItIsBought)
   EXPECT_TRUE(StarterNotifications().empty()) << "the run's notification is cancelled";
 }
 
+// A 12 h run started in a first lifetime is over when the game is opened again 30 h later by the network's
+// date: the start-up pass saves its end at that date, shows it nowhere and queues the next bundle of its
+// category, which waits for its own first show. The run never resumed in the second lifetime, so its end there
+// is not announced.
+TEST_P(SortBundlesRun, ATwelveHourRunIsEndedAtTheStartOfALifetimeThirtyHoursLater) {
+  WinTheFirstTwoLevelsUpToTheOffer();
+  TapUi("IapBundleOfferWindow/Panel/CloseButton");
+  testing::RunUntil(*host_, [&] { return OfferGone(); });
+  ASSERT_EQ(Bundles().StartedBundles().size(), 1u);
+  const std::optional<Corvath::Saves::UtcTime> started =
+      Game::ParseInvariantDateTime(Bundles().StartedBundles().front()->Save().StartDateTime.value_or(""));
+  ASSERT_TRUE(started);
+  Quit();
+
+  date_.MoveOn(std::chrono::hours(30));
+  const engine::testing::LogCapture log(engine::LogLevel::Info);
+  StartGame();
+  // The run's start was stamped on the first lifetime's network clock, which ran on with the game's fixed clock.
+  const auto resumeLine = ::testing::Contains(::testing::MatchesRegex(
+      R"(\[Iap bundles\] hoursLeft = -1[78](\.[0-9]+)? bundle = starter_bundle bundleLimit = 12)"));
+  ASSERT_THAT(log.Lines(), ::testing::Not(resumeLine)) << "the start-up pass waits for the store";
+  std::vector<std::string> ended;
+  const engine::Subscription ends = Signals().Subscribe<Game::BundleOfferEnded>(
+      [&](const Game::BundleOfferEnded& end) { ended.push_back(end.IapBundleProduct); });
+  testing::RunUntil(*host_, [&] { return Bundles().IsInitialized(); }, std::chrono::seconds(10));
+  testing::RunFrames(*host_, 2 * testing::kTestFps);
+  EXPECT_THAT(log.Lines(), resumeLine);
+  EXPECT_TRUE(Bundles().StartedBundles().empty());
+  EXPECT_TRUE(ended.empty());
+  std::vector<std::string> followed;
+  for (const auto& timer : Bundles().BundleTimers()) {
+    followed.push_back(timer->TrackedId());
+    EXPECT_FALSE(timer->IsRunning()) << timer->TrackedId() << " waits for its first show";
+  }
+  EXPECT_THAT(followed, ::testing::Contains("helper_bundle"));
+  EXPECT_THAT(followed, ::testing::Not(::testing::Contains("starter_bundle")));
+  EXPECT_EQ(Window<Game::InAppPurchases::IapBundleOfferWindow>(), nullptr);
+  EXPECT_FALSE(UiCentre("Home/BundleButton/Button").has_value());
+  EXPECT_TRUE(StarterNotifications().empty());
+
+  const Corvath::Saves::SaveParsingResult save = ReadSave();
+  ASSERT_TRUE(save.model);
+  const auto* purchases = save.model->Get<Game::InAppPurchases::PurchasesSaveModel>();
+  ASSERT_NE(purchases, nullptr);
+  const auto starter = std::find_if(purchases->BundlesSaves.begin(), purchases->BundlesSaves.end(),
+                                    [](const auto& record) { return record.ProductId == "starter_bundle"; });
+  ASSERT_NE(starter, purchases->BundlesSaves.end());
+  EXPECT_EQ(starter->BundleStartCount, 1);
+  const std::optional<Corvath::Saves::UtcTime> end = Game::ParseInvariantDateTime(starter->EndDateTime.value_or(""));
+  ASSERT_TRUE(end) << starter->EndDateTime.value_or("");
+  EXPECT_LT(std::chrono::abs(*end - *started - std::chrono::hours(30)), std::chrono::minutes(10))
+      << starter->StartDateTime.value_or("") << " - " << *starter->EndDateTime;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SortBundlesRun, ::testing::Values(Screen{1080, 1920}, Screen{720, 1280}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// The same player with the master bundle, in a category of its own, starting at the second level end.
+class SortMasterBundleRun : public SortBundlesRun {
+ protected:
+  std::string BundleOffers() const override {
+    return testing::BundleOffersWith("master_bundle", [](nlohmann::json& master) {
+      master["OfferStartSettings"]["BundleShowCountersFirst"]["LevelsOverallCounter"] = 2;
+    });
+  }
+  // The ids of the bottle skins the player owns.
+  std::vector<std::string> OwnedBottleSkins() {
+    std::vector<std::string> owned;
+    for (const auto& item : Container().Resolve<Game::Shop::IShop>()->GetItemsOfGroup(Game::Shop::ShopGroup::SortBottles)) {
+      if (item->IsUnlocked()) owned.push_back(item->Id());
+    }
+    return owned;
+  }
+  // The sprites the received-item preview shows.
+  std::vector<std::string> PreviewSprites() {
+    std::vector<std::string> sprites;
+    if (auto* preview = Window<Game::Shop::ReceivedShopItemPreviewWindow>()) {
+      for (const engine::Image* image : preview->GetGameObject().GetComponentsInChildren<engine::Image>()) {
+        sprites.push_back(image->Sprite());
+      }
+    }
+    return sprites;
+  }
+};
+
+// Bought through the store dialog, the master bundle pays its coins and gifts a bottle skin; the claim window
+// then lists what it granted, and claiming it opens the shop's preview of the skin it gave.
+TEST_P(SortMasterBundleRun, ItsPurchaseOpensTheClaimWindowThenThePreviewOfTheGiftedBottleSkin) {
+  WinTheFirstTwoLevelsUpToTheOffer();
+  ASSERT_EQ(Bundles().StartedBundles().size(), 1u);
+  EXPECT_EQ(Bundles().StartedBundles().front()->Id(), "master_bundle");
+  const std::vector<std::string> ownedBefore = OwnedBottleSkins();
+  int purchases = 0;
+  std::vector<int> purchaseCoins;
+  std::vector<engine::Subscription> follow;
+  follow.push_back(Signals().Subscribe<Game::ProductPurchased>([&] { ++purchases; }));
+  follow.push_back(Signals().Subscribe<Corvath::Wallet::TransactionCompleted>(
+      [&](const Corvath::Wallet::TransactionCompleted& done) {
+        if (done.Transaction.Info == "IapPurchase") purchaseCoins.push_back(static_cast<int>(done.Transaction.Amount.Value()));
+      }));
+  TapUi("IapBundleOfferWindow/Panel/BuyButton");
+  TapUi("StoreDialog/Sheet/Buy");
+  testing::RunUntil(*host_, [&] { return Window<Game::InAppPurchases::BundleClaimRewardWindow>() != nullptr; });
+  testing::RunFrames(*host_, testing::kTestFps);  // its opening played and its products scaled in
+  EXPECT_EQ(purchases, 1);
+  EXPECT_THAT(purchaseCoins, ::testing::ElementsAre(3000));
+  std::vector<std::string> gifted;
+  for (const std::string& skin : OwnedBottleSkins()) {
+    if (std::find(ownedBefore.begin(), ownedBefore.end(), skin) == ownedBefore.end()) gifted.push_back(skin);
+  }
+  ASSERT_EQ(gifted.size(), 1u);
+  EXPECT_TRUE(Bundles().StartedBundles().empty()) << "the bought run ended";
+  Shoot("bundle-claim");
+
+  TapUi("BundleClaimRewardWindow/Panel/ClaimButton");
+  testing::RunUntil(*host_, [&] { return Window<Game::Shop::ReceivedShopItemPreviewWindow>() != nullptr; });
+  testing::RunFrames(*host_, 20);
+  EXPECT_EQ(Window<Game::InAppPurchases::BundleClaimRewardWindow>(), nullptr);
+  const std::string icon = Container().Resolve<Game::Shop::ShopIconSettings>()->GetSpriteFor(
+      gifted.front(), Game::Shop::IconType::ShopSmallEnabled);
+  EXPECT_THAT(PreviewSprites(), ::testing::Contains(icon)) << gifted.front();
+  Shoot("bundle-claimed-skin-preview");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SortMasterBundleRun, ::testing::Values(Screen{1080, 1920}, Screen{720, 1280}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -89,10 +89,14 @@ const std::vector<std::string>& LevelEndLeadOnButtons() {
 }
 
 std::string StarterBundleOffers(const std::function<void(nlohmann::json& starter)>& change) {
+  return BundleOffersWith("starter_bundle", change);
+}
+
+std::string BundleOffersWith(const std::string& bundleId, const std::function<void(nlohmann::json& offer)>& change) {
   nlohmann::json offers = nlohmann::json::parse(
       engine::files::ReadAllText(engine::ResourceStore::PackagedRoot() / "Configs/product_bundles_offers.json"));
   for (nlohmann::json& offer : offers["BundleOfferConfigs"]) {
-    if (offer["BundleId"] == "starter_bundle") change(offer);
+    if (offer["BundleId"] == bundleId) change(offer);
   }
   return offers.dump();
 }

@@ -64,4 +64,7 @@ const std::vector<std::string>& LevelEndLeadOnButtons();
 // The packaged "product_bundles_offers" text with the starter bundle's offer entry changed as given.
 std::string StarterBundleOffers(const std::function<void(nlohmann::json& starter)>& change);
 
+// The packaged "product_bundles_offers" text with the offer entry of `bundleId` changed as given.
+std::string BundleOffersWith(const std::string& bundleId, const std::function<void(nlohmann::json& offer)>& change);
+
 }  // namespace app::testing
