@@ -101,6 +101,8 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   if (!registry.HasComponent("DailyEventHomeButtonReminder")) registry.Register<NoReminder>("DailyEventHomeButtonReminder");
   // The open-roulette button is the roulette's.
   if (!registry.HasComponent("OpenRouletteButton")) registry.Register<AbsentOfferButton>("OpenRouletteButton");
+  // The championship's events page is the championship's; without it the page stays empty.
+  if (!registry.HasComponent("InGameEventsPage")) registry.Register<EmptyHomeWindowPage>("InGameEventsPage");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
