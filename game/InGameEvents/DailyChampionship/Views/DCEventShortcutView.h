@@ -20,7 +20,7 @@
 #include "game/InGameEvents/DailyChampionship/NetworkDateWait.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCViewRules.h"
 #include "game/InGameEvents/InGameEventViews.h"
-#include "game/InGameEvents/Views/TimerView.h"
+#include "game/InGameEvents/TimerView.h"
 
 namespace Game {
 
