@@ -9,6 +9,7 @@
 #include "game/InGameEvents/DailyChampionship/Views/DCInfoView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCLeaderboardRows.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCStartEndWindows.h"
+#include "game/InGameEvents/DailyChampionship/Views/EventsPageTutorialWindow.h"
 #include "game/InGameEvents/DailyChampionship/Views/InGameEventsListView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
 #include "game/Shared/Views/TemplateParts.h"
@@ -176,6 +177,14 @@ void ConfigureInGameEventsListView(InGameEventsListView& list, const json& p, co
                  .noEventsAvailableText = Parts::Optional<engine::Text>(context, p, "noEventsAvailableText")});
 }
 
+// "EventsPageTutorialWindow": "gotItButton" (hidden until the leaderboard shows), "gotItButtons"; it fades in
+// by the AlphaFader on its own object.
+void ConfigureEventsPageTutorialWindow(EventsPageTutorialWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.fader = window.GetGameObject().GetComponent<AlphaFader>(),
+                   .gotItButton = Parts::Optional<engine::Button>(context, p, "gotItButton")});
+  OnDCWindowButtons(context, p, "gotItButtons", window, [](EventsPageTutorialWindow& self) { self.TryClose(); });
+}
+
 }  // namespace
 
 void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry) {
@@ -193,6 +202,8 @@ void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry)
   UiTemplateTypes::RegisterInjected<DCEventShortcutView>(registry, "DCEventShortcutView", ConfigureDCEventShortcutView);
   UiTemplateTypes::RegisterInjected<InGameEventsPage>(registry, "InGameEventsPage", ConfigureInGameEventsPage);
   UiTemplateTypes::RegisterInjected<InGameEventsListView>(registry, "InGameEventsListView", ConfigureInGameEventsListView);
+  UiTemplateTypes::RegisterWindow<EventsPageTutorialWindow>(registry, "EventsPageTutorialWindow",
+                                                            ConfigureEventsPageTutorialWindow);
 }
 
 }  // namespace Game

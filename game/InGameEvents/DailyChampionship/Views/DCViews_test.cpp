@@ -427,7 +427,8 @@ TEST_F(DCViewsSettingsTest, TheViewTemplatesLayOutCleanlyOnEveryStandardScreen) 
   for (const std::string& path :
        {views_.DCPlaceView, views_.LeaderboardRecordViewTemplate, views_.UnlimitedInfoView, views_.LimitedInfoView,
         std::string("UI/DCEventWindow"), std::string("UI/DCEventStartedWindow"), std::string("UI/DCEventEndedWindow"),
-        views_.ChampionshipShortcutViewTemplate, std::string("UI/InGameEventsPage")}) {
+        views_.ChampionshipShortcutViewTemplate, std::string("UI/InGameEventsPage"),
+        std::string("UI/EventsPageTutorialWindow")}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " " << screen.Describe();
