@@ -1,12 +1,17 @@
 // The daily championship in the real game, run headless on the fixed clock against a local date source and
 // seeded: the first run starts the one-hour event with nine bots and schedules its end notification; a run
 // two hours on ends it from the saved dates; the same seed on a fresh folder gives the same bots and places.
+// A scripted run joins from the started window and is led through the events page's tutorial to the
+// leaderboard and the event's card.
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/testing/TempDir.h"
 #include "game/InGameEvents/DailyChampionship/DCSaves.h"
@@ -98,6 +103,48 @@ TEST_F(DailyChampionshipRunTest, StartsTheEventEndsItTwoHoursOnAndReplaysTheSame
   hoursOn_ = 2;
   Run(fresh);
   EXPECT_EQ(Bots(fresh), Bots(data));
+}
+
+// The started window at home start; join opens the tutorial over the leaderboard ("You" and nine bots); its
+// button leaves the events page with the event's card counting down and showing the player's place.
+TEST_F(DailyChampionshipRunTest, TheFirstJoinLeadsThroughTheTutorialToTheLeaderboardAndTheCard) {
+  const std::filesystem::path data = folder_.Path() / "data";
+  const std::filesystem::path script = folder_.Path() / "join.txt";
+  const std::filesystem::path tutorial = folder_.Path() / "tutorial.json";
+  const std::filesystem::path page = folder_.Path() / "page.json";
+  // The join and continue buttons' centres on a 1080 x 1920 screen.
+  testing::WriteFile(script, "0 wait-for 60 log AppOpeningDone\n"
+                             "1 wait-for 30 ui DCEventStartedWindow/Panel/PlayButton\n"
+                             "2 tap 540 1205\n"
+                             "2.1 wait-for 30 ui EventsPageTutorialWindow/GotItButton\n"
+                             "3 dump-ui " + tutorial.string() + "\n"
+                             "3.1 tap 540 1790\n"
+                             "5 dump-ui " + page.string() + "\n"
+                             "5.1 quit\n");
+  testing::RunGameWith(data, overlay_, "--fixed-fps 30 --screen 1080x1920 --seed 7 --script '" + script.string() + "'");
+
+  const auto texts = [](const std::filesystem::path& dump, const std::string& under) {
+    std::vector<std::string> found;
+    for (const auto& entry : nlohmann::json::parse(testing::ReadFile(dump))) {
+      const std::string path = entry.value("path", std::string());
+      if (path.find(under) != std::string::npos && entry.contains("text") && entry["text"].is_string()) found.push_back(path + "=" + entry["text"].get<std::string>());
+    }
+    return found;
+  };
+  const auto names = texts(tutorial, "DCEventWindow/Panel/");
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& t) { return t.find("/Name=") != std::string::npos; }), 10)
+      << ::testing::PrintToString(names);
+  EXPECT_THAT(names, ::testing::Contains(HasSubstr("/Name=You")));
+
+  const auto card = texts(page, "League/InGameEventsPage/List/Active/DCEventShortcutView/");
+  EXPECT_THAT(card, ::testing::Contains(HasSubstr("Frame/Title=Sort Sprint")));
+  EXPECT_THAT(card, ::testing::Contains(::testing::MatchesRegex(".*Frame/EventTimer=00:59:[0-9][0-9]")));
+  EXPECT_THAT(card, ::testing::Contains(HasSubstr("Frame/Place/Number=1")));
+  EXPECT_THAT(testing::ReadFile(page), Not(HasSubstr("EventsPageTutorialWindow")));
+  const auto joined = testing::StoredRecord<DCGeneralDataSaveComponent>(data);
+  ASSERT_TRUE(joined);
+  EXPECT_TRUE(joined->IsPlayerRegistered);
+  EXPECT_TRUE(joined->IsTutorialShown);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ class IDCWindows {
   // The leaderboard window.
   virtual InGameEventWindow& OpenEventWindow() = 0;
   virtual InGameEventWindow* FindEventWindow() = 0;
+  // The events page's tutorial, in place of one already open; `returnToGameplay`: got-it goes back to the
+  // mode that was played.
+  virtual void OpenEventsPageTutorialWindow(bool returnToGameplay) = 0;
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/InGameEvents/DailyChampionship/DCSignals.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCStartEndWindows.h"
+#include "game/InGameEvents/DailyChampionship/Views/EventsPageTutorialWindow.h"
 
 namespace Game {
 
@@ -71,6 +72,11 @@ void DCWindows::CloseEventEndedWindow() {
 
 InGameEventWindow& DCWindows::OpenEventWindow() {
   return ui_->CreateWindow<DCEventWindow>(Corvath::Ui::UiRootType::Global);
+}
+
+void DCWindows::OpenEventsPageTutorialWindow(bool returnToGameplay) {
+  if (auto* open = ui_->FindWindow<EventsPageTutorialWindow>()) open->Close();
+  ui_->CreateWindow<EventsPageTutorialWindow>(Corvath::Ui::UiRootType::Global).SetReturnToGameplay(returnToGameplay);
 }
 
 }  // namespace Game

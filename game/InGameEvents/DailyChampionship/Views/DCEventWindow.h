@@ -61,6 +61,7 @@ class DCWindows final : public IDCWindows {
   void CloseEventEndedWindow() override;
   InGameEventWindow& OpenEventWindow() override;
   InGameEventWindow* FindEventWindow() override { return ui_->FindWindow<DCEventWindow>(); }
+  void OpenEventsPageTutorialWindow(bool returnToGameplay) override;
 
  private:
   std::shared_ptr<Corvath::Ui::UiBuilder> ui_;

@@ -6,17 +6,22 @@
 #include "game/InGameEvents/DailyChampionship/DCSignals.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCViewRules.h"
 #include "game/Shared/GameStatus.h"
+#include "game/Shared/ShellSignals.h"
 
 namespace Game {
 
 void DCEventStartedWindow::Inject(std::shared_ptr<engine::SignalBus> signalBus,
                                   std::shared_ptr<DCSaveableComponent> championship, std::shared_ptr<DCConfigs> configs,
-                                  std::shared_ptr<DCViewsSettings> views, std::shared_ptr<IGameStatusProvider> status) {
+                                  std::shared_ptr<DCViewsSettings> views, std::shared_ptr<IGameStatusProvider> status,
+                                  std::shared_ptr<InGameEventViewResolver> eventViews,
+                                  std::shared_ptr<IDCWindows> windows) {
   signalBus_ = std::move(signalBus);
   championship_ = std::move(championship);
   configs_ = std::move(configs);
   views_ = std::move(views);
   status_ = std::move(status);
+  eventViews_ = std::move(eventViews);
+  windows_ = std::move(windows);
 }
 
 void DCEventStartedWindow::Start() {
@@ -55,10 +60,26 @@ void DCEventStartedWindow::PlayEvent() {
   signalBus_->Fire(PlayerJoinedDCEvent{JoinDCEventResource::EventStartScreen});
   signalBus_->Fire(DCEventStartedWindowClosed{ClosedWindowButtonType::Join});
   ReportLevelStart();
-  // The events page's tutorial is not shown yet, so its flag stays for the join that will show it.
-  const GameState state = status_->CurrentStatus()->State;
-  if (state == GameState::Initial || state == GameState::AtHomeScreen) signalBus_->Fire<SwitchToEventsHomePage>();
+  if (!championship_->IsTutorialShown()) {
+    championship_->SetTutorial(true);
+    GoToEventsPageTutorial();
+  } else {
+    const GameState state = status_->CurrentStatus()->State;
+    if (state == GameState::Initial || state == GameState::AtHomeScreen) signalBus_->Fire<SwitchToEventsHomePage>();
+  }
   Close();
+}
+
+void DCEventStartedWindow::GoToEventsPageTutorial() {
+  // From a level the screen fades for the way home; at home nothing would fade it back.
+  if (openedFromGame_) signalBus_->Fire<FadeIn>();
+  const auto running = championship_->CurrentlyRunningEvent();
+  if (running && running->EventId) {
+    if (InGameEventWindow* window = eventViews_->OpenEventView(*running->EventId, InGameEventType::DailyChampionshipEvent)) window->Hide();
+  }
+  windows_->OpenEventsPageTutorialWindow(openedFromGame_);
+  if (openedFromGame_) signalBus_->Fire<SwitchingToHome>();
+  signalBus_->Fire<SwitchToEventsHomePage>();
 }
 
 void DCEventStartedWindow::CloseWindow() {

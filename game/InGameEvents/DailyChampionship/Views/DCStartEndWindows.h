@@ -12,6 +12,8 @@
 #include "game/InGameEvents/DailyChampionship/DCRewardProvider.h"
 #include "game/InGameEvents/DailyChampionship/DCSaveableComponent.h"
 #include "game/InGameEvents/DailyChampionship/DCSettings.h"
+#include "game/InGameEvents/DailyChampionship/IDCWindows.h"
+#include "game/InGameEvents/DailyChampionship/InGameEventResolvers.h"
 #include "game/Shared/IGameStatusProvider.h"
 
 namespace Game {
@@ -26,7 +28,8 @@ class DCEventStartedWindow final : public Corvath::Ui::Window {
   void SetParts(const Parts& parts) { parts_ = parts; }
   void Inject(std::shared_ptr<engine::SignalBus> signalBus, std::shared_ptr<DCSaveableComponent> championship,
               std::shared_ptr<DCConfigs> configs, std::shared_ptr<DCViewsSettings> views,
-              std::shared_ptr<IGameStatusProvider> status);
+              std::shared_ptr<IGameStatusProvider> status, std::shared_ptr<InGameEventViewResolver> eventViews,
+              std::shared_ptr<IDCWindows> windows);
 
   bool IsOpenedFromGame() const { return openedFromGame_; }
   void SetOpenedFromGame(bool fromGame) { openedFromGame_ = fromGame; }
@@ -42,6 +45,8 @@ class DCEventStartedWindow final : public Corvath::Ui::Window {
   void FillRewardIcons();
   // A window opened at a level's start lets the level's start be counted once it closes, by either button.
   void ReportLevelStart();
+  // The first join: the running event's leaderboard, hidden, under the tutorial, over the events page.
+  void GoToEventsPageTutorial();
 
   Parts parts_;
   std::shared_ptr<engine::SignalBus> signalBus_;
@@ -49,6 +54,8 @@ class DCEventStartedWindow final : public Corvath::Ui::Window {
   std::shared_ptr<DCConfigs> configs_;
   std::shared_ptr<DCViewsSettings> views_;
   std::shared_ptr<IGameStatusProvider> status_;
+  std::shared_ptr<InGameEventViewResolver> eventViews_;
+  std::shared_ptr<IDCWindows> windows_;
   bool openedFromGame_ = false;
 };
 

@@ -4,10 +4,13 @@
 #include "engine/templates/JsonMath.h"
 #include "engine/ui/Button.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/InGameEvents/DailyChampionship/Views/DCEventShortcutView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCEventWindow.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCInfoView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCLeaderboardRows.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCStartEndWindows.h"
+#include "game/InGameEvents/DailyChampionship/Views/EventsPageTutorialWindow.h"
+#include "game/InGameEvents/DailyChampionship/Views/InGameEventsListView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
 #include "game/Shared/Views/TemplateParts.h"
 
@@ -117,6 +120,62 @@ void ConfigureDCEventEndedWindow(DCEventEndedWindow& window, const json& p, cons
   Parts::OnButtonsClick(context, p, "collectButtons", window, [](DCEventEndedWindow& self) { self.Collect(); });
 }
 
+// "DCEventTimerView" / "CooldownTimerView": "timerText".
+template <class T>
+void ConfigureDCTimerView(T& view, const json& p, const TemplateContext& context) {
+  view.SetTimerText(Parts::Optional<engine::Text>(context, p, "timerText"));
+}
+
+engine::LoopType DCLoopTypeFrom(const json& p, const char* key, engine::LoopType fallback) {
+  const std::string name = p.value(key, std::string());
+  if (name == "Restart") return engine::LoopType::Restart;
+  if (name == "Yoyo") return engine::LoopType::Yoyo;
+  if (name == "Incremental") return engine::LoopType::Incremental;
+  if (!name.empty()) throw engine::TemplateError(std::string("unknown loop type ") + name);
+  return fallback;
+}
+
+void ConfigureDCEventShortcutView(DCEventShortcutView& card, const json& p, const TemplateContext& context) {
+  card.SetParts({.title = Parts::Optional<engine::Text>(context, p, "title"),
+                 .icon = Parts::Optional<engine::Image>(context, p, "icon"),
+                 .playerPlaceBg = Parts::Optional<engine::Image>(context, p, "playerPlaceBg"),
+                 .comingSoon = Parts::Object(context, p, "comingSoon"),
+                 .eventTimer = Parts::Optional<DCEventTimerView>(context, p, "eventTimer"),
+                 .cooldownTimer = Parts::Optional<CooldownTimerView>(context, p, "cooldownTimer"),
+                 .mainButton = Parts::Optional<engine::Button>(context, p, "mainButton"),
+                 .joinButton = Parts::Optional<engine::Button>(context, p, "joinButton"),
+                 .playerPlace = Parts::Object(context, p, "playerPlace"),
+                 .placeIcons = Parts::Objects(context, p, "placeIcons"),
+                 .placeText = Parts::Optional<engine::Text>(context, p, "placeText"),
+                 .frame = Parts::Transform(context, p, "frame")});
+  DCEventShortcutView::Animation animation;
+  card.SetAnimation({.scaleTo = p.value("scaleTo", animation.scaleTo),
+                     .frameAnimDuration = p.value("frameAnimDuration", animation.frameAnimDuration),
+                     .frameAnimEase = Parts::Ease(p, "frameAnimEase", animation.frameAnimEase),
+                     .frameAnimLoops = p.value("frameAnimLoops", animation.frameAnimLoops),
+                     .frameAnimLoopType = DCLoopTypeFrom(p, "frameAnimLoopType", animation.frameAnimLoopType)});
+}
+
+// "InGameEventsPage": "views" (the template built into the page when it wakes).
+void ConfigureInGameEventsPage(InGameEventsPage& page, const json& p, const TemplateContext&) {
+  page.SetViewsTemplate(p.value("views", std::string()));
+}
+
+void ConfigureInGameEventsListView(InGameEventsListView& list, const json& p, const TemplateContext& context) {
+  list.SetParts({.activeEventsShortcutsContainer = Parts::Object(context, p, "activeEventsShortcutsContainer"),
+                 .comingSoonEventsShortcutsContainer = Parts::Object(context, p, "comingSoonEventsShortcutsContainer"),
+                 .mainEventsListContainer = Parts::Optional<engine::RectTransform>(context, p, "mainEventsListContainer"),
+                 .noEventsAvailableText = Parts::Optional<engine::Text>(context, p, "noEventsAvailableText")});
+}
+
+// "EventsPageTutorialWindow": "gotItButton" (hidden until the leaderboard shows), "gotItButtons"; it fades in
+// by the AlphaFader on its own object.
+void ConfigureEventsPageTutorialWindow(EventsPageTutorialWindow& window, const json& p, const TemplateContext& context) {
+  window.SetParts({.fader = window.GetGameObject().GetComponent<AlphaFader>(),
+                   .gotItButton = Parts::Optional<engine::Button>(context, p, "gotItButton")});
+  OnDCWindowButtons(context, p, "gotItButtons", window, [](EventsPageTutorialWindow& self) { self.TryClose(); });
+}
+
 }  // namespace
 
 void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry) {
@@ -130,6 +189,13 @@ void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry)
   UiTemplateTypes::RegisterWindow<DCEventStartedWindow>(registry, "DCEventStartedWindow",
                                                         ConfigureDCEventStartedWindow);
   UiTemplateTypes::RegisterWindow<DCEventEndedWindow>(registry, "DCEventEndedWindow", ConfigureDCEventEndedWindow);
+  UiTemplateTypes::RegisterInjected<DCEventTimerView>(registry, "DCEventTimerView", ConfigureDCTimerView<DCEventTimerView>);
+  UiTemplateTypes::RegisterInjected<CooldownTimerView>(registry, "CooldownTimerView", ConfigureDCTimerView<CooldownTimerView>);
+  UiTemplateTypes::RegisterInjected<DCEventShortcutView>(registry, "DCEventShortcutView", ConfigureDCEventShortcutView);
+  UiTemplateTypes::RegisterInjected<InGameEventsPage>(registry, "InGameEventsPage", ConfigureInGameEventsPage);
+  UiTemplateTypes::RegisterInjected<InGameEventsListView>(registry, "InGameEventsListView", ConfigureInGameEventsListView);
+  UiTemplateTypes::RegisterWindow<EventsPageTutorialWindow>(registry, "EventsPageTutorialWindow",
+                                                            ConfigureEventsPageTutorialWindow);
 }
 
 }  // namespace Game

@@ -19,6 +19,8 @@
 #include "game/InGameEvents/DailyChampionship/Views/DCViewRules.h"
 #include "game/Shared/Views/testing/LayoutTypes.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCViewsTemplateTypes.h"
+#include "game/InGameEvents/DailyChampionship/Views/InGameEventsListView.h"
+#include "game/InGameEvents/DateTimeParser.h"
 
 namespace Game {
 namespace {
@@ -424,11 +426,49 @@ TEST_F(DCViewsSettingsTest, TheViewTemplatesLayOutCleanlyOnEveryStandardScreen) 
   RegisterDailyChampionshipViewTemplates(registry);
   for (const std::string& path :
        {views_.DCPlaceView, views_.LeaderboardRecordViewTemplate, views_.UnlimitedInfoView, views_.LimitedInfoView,
-        std::string("UI/DCEventWindow"), std::string("UI/DCEventStartedWindow"), std::string("UI/DCEventEndedWindow")}) {
+        std::string("UI/DCEventWindow"), std::string("UI/DCEventStartedWindow"), std::string("UI/DCEventEndedWindow"),
+        views_.ChampionshipShortcutViewTemplate, std::string("UI/InGameEventsPage"),
+        std::string("UI/EventsPageTutorialWindow")}) {
     for (const auto& screen : Corvath::Ui::testing::StandardLayoutScreens()) {
       EXPECT_THAT(Corvath::Ui::testing::CheckTemplateLayout(path, registry, screen), ::testing::IsEmpty())
           << path << " " << screen.Describe();
     }
+  }
+}
+
+TEST(DCEventsPageOrderTest, TheNextEventComesFirstThenEventsWithoutAnUnfinishedRecordThenByPriority) {
+  const auto event = [](const char* id, int priority) {
+    DCEventConfig config;
+    config.Id = id;
+    config.Priority = priority;
+    return config;
+  };
+  const auto record = [](const char* id, bool ended) {
+    auto model = std::make_shared<InGameEventSaveModel>();
+    model->EventId = id;
+    const auto start = DateTimeParser::DefaultDateTime() + std::chrono::hours(24 * 365 * 2000);
+    model->SaveStartDateTime(start);
+    if (ended) model->SaveEndDateTime(start + std::chrono::hours(1));
+    return model;
+  };
+  struct Case {
+    const char* what;
+    std::optional<std::string> next;
+    std::vector<InGameEventsSaveComponent::Record> records;
+    std::vector<std::string> order;
+  };
+  const std::vector<DCEventConfig> events = {event("a", 1), event("b", 3), event("c", 3), event("d", 2)};
+  const Case cases[] = {
+      {"by priority, ties in configuration order", std::nullopt, {}, {"b", "c", "d", "a"}},
+      {"the next event first, its id in any case", "A", {}, {"a", "b", "c", "d"}},
+      {"an unfinished record goes after", std::nullopt, {record("B", false)}, {"c", "d", "a", "b"}},
+      {"an ended record counts as none", std::nullopt, {record("b", true)}, {"b", "c", "d", "a"}},
+      {"next beats a running record", "b", {record("b", false), record("c", false)}, {"b", "d", "a", "c"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> order;
+    for (const DCEventConfig* config : DCEventsPageOrder(events, c.next, c.records)) order.push_back(config->Id);
+    EXPECT_EQ(order, c.order) << c.what;
   }
 }
 

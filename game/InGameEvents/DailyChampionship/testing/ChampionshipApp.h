@@ -47,6 +47,9 @@ class RecordingDCWindows final : public IDCWindows {
   }
   InGameEventWindow& OpenEventWindow() override { throw std::logic_error("no leaderboard window here"); }
   InGameEventWindow* FindEventWindow() override { return nullptr; }
+  void OpenEventsPageTutorialWindow(bool returnToGameplay) override {
+    log.push_back(returnToGameplay ? "open tutorial back to game" : "open tutorial");
+  }
 
   bool startedOpen = false;
   bool endedOpen = false;

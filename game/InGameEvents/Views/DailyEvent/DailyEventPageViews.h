@@ -12,7 +12,7 @@
 #include "game/InGameEvents/DailyEvent/DailyEventConfigs.h"
 #include "game/InGameEvents/DailyEvent/DailyEventLoader.h"
 #include "game/InGameEvents/DailyEvent/DailyEventTimer.h"
-#include "game/InGameEvents/Views/TimerView.h"
+#include "game/InGameEvents/TimerView.h"
 
 namespace Game {
 

@@ -173,6 +173,21 @@ TEST_F(GiftBoxWindowTest, TheChampionshipBarsLoaderStartsOnceWhenTheBoxesAnimati
   EXPECT_EQ(loader->starts, 1);
 }
 
+TEST_F(GiftBoxWindowTest, TheChampionshipBarAndTheDailyTasksShownAfterTheBoxesDoNotOverlap) {
+  app_.Signals().Fire(RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100, .Score = 30});
+  Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});
+  GiftBoxWindow& window = OpenLevelEnd();
+  app_.Engine().Seconds(9);
+  const auto rectOf = [&window](const char* path) {
+    return static_cast<engine::RectTransform&>(*window.GetTransform().Find(path)).ScreenRect();
+  };
+  const engine::Rect bar = rectOf("Panel/ChampionshipBar");
+  const engine::Rect tasks = rectOf("Panel/DailyTasks");
+  const bool apart = bar.XMax() <= tasks.XMin() || tasks.XMax() <= bar.XMin() || bar.YMax() <= tasks.YMin() ||
+                     tasks.YMax() <= bar.YMin();
+  EXPECT_TRUE(apart) << "bar y " << bar.YMin() << ".." << bar.YMax() << ", tasks y " << tasks.YMin() << ".." << tasks.YMax();
+}
+
 TEST_F(GiftBoxWindowTest, BothBoxesNeedTwoPressesAndDecliningTheStageBoxLosesIt) {
   app_.Signals().Fire(RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100, .Score = 30});
   Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});

@@ -104,6 +104,8 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   // The offer bundles' button is the bundles' own.
   if (!registry.HasComponent("BundleButton")) registry.Register<AbsentOfferButton>("BundleButton");
   if (!registry.HasComponent("BundleButtonShine")) registry.Register<AbsentOfferButton>("BundleButtonShine");
+  // The championship's events page is the championship's; without it the page stays empty.
+  if (!registry.HasComponent("InGameEventsPage")) registry.Register<EmptyHomeWindowPage>("InGameEventsPage");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,

@@ -1,4 +1,4 @@
-#include "game/InGameEvents/Views/TimerView.h"
+#include "game/InGameEvents/TimerView.h"
 
 #include <algorithm>
 
