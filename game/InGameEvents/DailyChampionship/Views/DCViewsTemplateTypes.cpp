@@ -162,18 +162,20 @@ void ConfigureInGameEventsPage(InGameEventsPage& page, const json& p, const Temp
 }
 
 void ConfigureInGameEventsListView(InGameEventsListView& list, const json& p, const TemplateContext& context) {
-  list.SetParts({.activeEventsShortcutsContainer = Parts::Object(context, p, "activeEventsShortcutsContainer"),
-                 .comingSoonEventsShortcutsContainer = Parts::Object(context, p, "comingSoonEventsShortcutsContainer"),
-                 .mainEventsListContainer = Parts::Optional<engine::RectTransform>(context, p, "mainEventsListContainer"),
-                 .noEventsAvailableText = Parts::Optional<engine::Text>(context, p, "noEventsAvailableText")});
+  list.SetParts(
+      {.activeEventsShortcutsContainer = Parts::Object(context, p, "activeEventsShortcutsContainer"),
+       .comingSoonEventsShortcutsContainer = Parts::Object(context, p, "comingSoonEventsShortcutsContainer"),
+       .mainEventsListContainer = Parts::Optional<engine::RectTransform>(context, p, "mainEventsListContainer"),
+       .noEventsAvailableText = Parts::Optional<engine::Text>(context, p, "noEventsAvailableText")});
 }
 
 // "EventsPageTutorialWindow": "gotItButton" (hidden until the leaderboard shows), "gotItButtons"; it fades in
 // by the AlphaFader on its own object.
-void ConfigureEventsPageTutorialWindow(EventsPageTutorialWindow& window, const json& p, const TemplateContext& context) {
+void ConfigureEventsPageTutorialWindow(EventsPageTutorialWindow& window, const json& p,
+                                       const TemplateContext& context) {
   window.SetParts({.fader = window.GetGameObject().GetComponent<AlphaFader>(),
                    .gotItButton = Parts::Optional<engine::Button>(context, p, "gotItButton")});
-  OnDCWindowButtons(context, p, "gotItButtons", window, [](EventsPageTutorialWindow& self) { self.TryClose(); });
+  Parts::OnButtonsClick(context, p, "gotItButtons", window, [](EventsPageTutorialWindow& self) { self.TryClose(); });
 }
 
 }  // namespace
@@ -189,11 +191,14 @@ void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry)
   UiTemplateTypes::RegisterWindow<DCEventStartedWindow>(registry, "DCEventStartedWindow",
                                                         ConfigureDCEventStartedWindow);
   UiTemplateTypes::RegisterWindow<DCEventEndedWindow>(registry, "DCEventEndedWindow", ConfigureDCEventEndedWindow);
-  UiTemplateTypes::RegisterInjected<DCEventTimerView>(registry, "DCEventTimerView", ConfigureDCTimerView<DCEventTimerView>);
-  UiTemplateTypes::RegisterInjected<CooldownTimerView>(registry, "CooldownTimerView", ConfigureDCTimerView<CooldownTimerView>);
+  UiTemplateTypes::RegisterInjected<DCEventTimerView>(registry, "DCEventTimerView",
+                                                      ConfigureDCTimerView<DCEventTimerView>);
+  UiTemplateTypes::RegisterInjected<CooldownTimerView>(registry, "CooldownTimerView",
+                                                       ConfigureDCTimerView<CooldownTimerView>);
   UiTemplateTypes::RegisterInjected<DCEventShortcutView>(registry, "DCEventShortcutView", ConfigureDCEventShortcutView);
   UiTemplateTypes::RegisterInjected<InGameEventsPage>(registry, "InGameEventsPage", ConfigureInGameEventsPage);
-  UiTemplateTypes::RegisterInjected<InGameEventsListView>(registry, "InGameEventsListView", ConfigureInGameEventsListView);
+  UiTemplateTypes::RegisterInjected<InGameEventsListView>(registry, "InGameEventsListView",
+                                                          ConfigureInGameEventsListView);
   UiTemplateTypes::RegisterWindow<EventsPageTutorialWindow>(registry, "EventsPageTutorialWindow",
                                                             ConfigureEventsPageTutorialWindow);
 }
