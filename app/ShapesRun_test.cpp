@@ -19,7 +19,6 @@
 
 #include "app/GameHost.h"
 #include "app/testing/GameRunSteps.h"
-#include "app/testing/NowDateServer.h"
 #include "game/InAppPurchases/Bundles/Views/BundleButton.h"
 #include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "engine/core/Log.h"
@@ -39,6 +38,7 @@
 #include "game/ShapesGame/Figures/Figure.h"
 #include "game/ShapesGame/Level/MordaneLevel.h"
 #include "game/ShapesGame/Signals/ShapesSignals.h"
+#include "platform/http/testing/DateHeaderServer.h"
 
 namespace app {
 namespace {
@@ -208,7 +208,7 @@ class ShapesBundleButtonRun : public ShapesRun, public ::testing::WithParamInter
     return window != nullptr && window->GetGameObject().ActiveInHierarchy() ? window : nullptr;
   }
 
-  testing::NowDateServer date_;
+  platform::testing::DateHeaderServer date_;
 };
 
 // The button sits in a corner the board leaves free: none of the board's cells lies under it.

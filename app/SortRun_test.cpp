@@ -18,7 +18,6 @@
 #include "app/GameHost.h"
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
-#include "app/testing/NowDateServer.h"
 #include "engine/io/Files.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
@@ -71,6 +70,7 @@
 #include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
 #include "game/SortGame/Views/VantrelLevel.h"
+#include "platform/http/testing/DateHeaderServer.h"
 #include "tools/levelgen/SortSolver.h"
 
 namespace app {
@@ -1150,7 +1150,7 @@ class SortBundlesRun : public SortRun, public ::testing::WithParamInterface<Scre
     testing::RunFrames(*host_, testing::kTestFps);
   }
 
-  testing::NowDateServer date_;
+  platform::testing::DateHeaderServer date_;
   engine::testing::TempDir shots_;
 };
 

@@ -3,7 +3,6 @@
 // counts in the next save; another run that day starts nothing, and a run two days on closes the event and
 // starts the next of the cycle.
 
-#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -15,7 +14,7 @@
 #include "game/InGameEvents/DailyEvent/DailyEventSave.h"
 #include "game/InGameEvents/InGameEventsSave.h"
 #include "game/Shared/testing/GameRun.h"
-#include "platform/http/testing/LocalHttpServer.h"
+#include "platform/http/testing/DateHeaderServer.h"
 
 namespace Game {
 namespace {
@@ -29,24 +28,13 @@ std::string Bottle(int index) { return std::to_string(108 + 216 * index) + " 100
 // A shortest solution of SortLevel_0003: each colour's run into its place.
 const std::vector<std::pair<int, int>> kWinningPours = {{0, 3}, {1, 4}, {1, 3}, {1, 4}, {2, 1}, {0, 1}, {2, 4}};
 
-// 18 December 2026, 10:00 UTC, plus the days the test moves on.
-std::string HttpDate(int daysOn) {
-  const std::time_t moment = 1'797'588'000 + static_cast<std::time_t>(daysOn) * 86'400;
-  std::tm utc{};
-  ::gmtime_r(&moment, &utc);
-  char text[64];
-  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return text;
-}
+// 18 December 2026, 10:00 UTC.
+constexpr std::time_t kDailyEventRunStart = 1'797'588'000;
 
 class DailyEventRunTest : public ::testing::Test {
  protected:
   DailyEventRunTest() {
-    web_.Server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_header("Date", HttpDate(daysOn_.load()));
-    });
-    testing::WriteFile(overlay_ / "Settings/GlobalDateTimeSettings.json",
-                       R"({"FirstWebAddress": ")" + web_.Url() + R"("})");
+    testing::WriteFile(overlay_ / "Settings/GlobalDateTimeSettings.json", date_.Settings());
     testing::WriteFile(overlay_ / "Configs/daily_event_general.json", R"({"MinLevel": 0})");
     testing::WriteFile(overlay_ / "Configs/dt_event_1.json",
                        R"([{"Id": "fixed_tasks", "Priority": 1, "TasksByComplexity": "",
@@ -77,8 +65,7 @@ class DailyEventRunTest : public ::testing::Test {
     return tasks;
   }
 
-  platform::testing::LocalHttpServer web_;
-  std::atomic<int> daysOn_{0};
+  platform::testing::DateHeaderServer date_{kDailyEventRunStart};
   engine::testing::TempDir folder_;
   std::filesystem::path data_ = folder_.Path() / "data";
   std::filesystem::path overlay_ = folder_.Path() / "overlay";
@@ -109,7 +96,7 @@ TEST_F(DailyEventRunTest, StartsTheDaysEventCountsAWonLevelAndMovesOnTwoDaysLate
   EXPECT_THAT(played, Not(HasSubstr("Daily Tasks: finished event")));
   EXPECT_EQ(StoredTasks(), (std::vector<std::pair<std::string, float>>{{"level_sort_3", 1}, {"move_cubes_30", 7}}));
 
-  daysOn_ = 2;
+  date_.MoveOn(std::chrono::hours(48));
   const std::string later = RunFor(8);
   EXPECT_THAT(later, HasSubstr("<color=red>Daily Tasks: finished event (id = fixed_tasks, start = 12/18/2026 00:00:00,end = 12/20/2026 10:00:"));
   EXPECT_THAT(later, HasSubstr("<color=red>Daily Tasks: started event (id = daily_event_2, start = 12/20/2026 00:00:00)</color>"));

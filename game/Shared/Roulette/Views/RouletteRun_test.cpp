@@ -3,7 +3,7 @@
 // watched rewarded ones, the save keeps the counts and the drawn sectors, and a run a day later has three
 // spins again with the history kept.
 
-#include <atomic>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -15,7 +15,7 @@
 #include "engine/io/testing/TempDir.h"
 #include "game/Shared/Roulette/RouletteSave.h"
 #include "game/Shared/testing/GameRun.h"
-#include "platform/http/testing/LocalHttpServer.h"
+#include "platform/http/testing/DateHeaderServer.h"
 
 namespace Game {
 namespace {
@@ -23,15 +23,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
 
-// 18 December 2026, 10:00 UTC, plus the days the test moves on.
-std::string RouletteHttpDate(int daysOn) {
-  const std::time_t moment = 1'797'588'000 + static_cast<std::time_t>(daysOn) * 86'400;
-  std::tm utc{};
-  ::gmtime_r(&moment, &utc);
-  char text[64];
-  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return text;
-}
+// 18 December 2026, 10:00 UTC.
+constexpr std::time_t kRouletteRunStart = 1'797'588'000;
 
 constexpr const char* kHomeButton = "254 674";
 constexpr const char* kSpinOrTake = "540 1570";
@@ -39,11 +32,7 @@ constexpr const char* kSpinOrTake = "540 1570";
 class RouletteRunTest : public ::testing::Test {
  protected:
   RouletteRunTest() {
-    web_.Server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_header("Date", RouletteHttpDate(daysOn_.load()));
-    });
-    testing::WriteFile(overlay_ / "Settings/GlobalDateTimeSettings.json",
-                       R"({"FirstWebAddress": ")" + web_.Url() + R"("})");
+    testing::WriteFile(overlay_ / "Settings/GlobalDateTimeSettings.json", date_.Settings());
     // A new player's overall level is 0: the roulette is on from the first start.
     testing::WriteFile(overlay_ / "Configs/roulette_main_configs.json",
                        R"({"IsEnabled": true, "MinLevel": -1, "CheckShop": false, "ResetTime": "00:00:00", "Timer": 24,
@@ -76,8 +65,7 @@ class RouletteRunTest : public ::testing::Test {
     return object["text"].get<std::string>();
   }
 
-  platform::testing::LocalHttpServer web_;
-  std::atomic<int> daysOn_{0};
+  platform::testing::DateHeaderServer date_{kRouletteRunStart};
   engine::testing::TempDir folder_;
   std::filesystem::path data_ = folder_.Path() / "data";
   std::filesystem::path overlay_ = folder_.Path() / "overlay";
@@ -120,7 +108,7 @@ TEST_F(RouletteRunTest, ThreeSpinsADayAreSavedAndTheNextDayHasThreeAgain) {
   EXPECT_TRUE(record->IsTutorialShown);
   EXPECT_EQ(record->LastTimerStartDateTime, "12/18/2026 00:00:00");
 
-  daysOn_ = 1;
+  date_.MoveOn(std::chrono::hours(24));
   const std::string next = (folder_.Path() / "next.json").string();
   const std::string later = RunScript("0 wait-for 60 log AppOpeningDone\n3 dump-ui " + next + "\n4 quit\n");
   EXPECT_THAT(later, HasSubstr("[Roulette] Start date time updated= 12/19/2026 00:00:00."));
