@@ -9,12 +9,16 @@
 
 namespace Game {
 
-// The base of the events page's cards: the event it shows; the card calls the interaction listener when
-// it is to open its event.
+class InGameEventShortcutReminder;
+
+// The base of the events page's cards: the event it shows and its badge; the card calls the interaction
+// listener when it is to open its event.
 class InGameEventShortcutView : public engine::Component {
  public:
   const std::string& EventId() const { return eventId_; }
-  virtual void Init(const std::string& eventId) { eventId_ = eventId; }
+  void SetReminder(InGameEventShortcutReminder* reminder) { reminder_ = reminder; }
+  // Also hands the id to the badge, which checks at once.
+  virtual void Init(const std::string& eventId);
   virtual void AddInteractionListener(std::function<void()> callback) = 0;
   // The event's title, its card picture and the colour behind the player's place.
   virtual void UpdateData(const std::string& title, const std::string& icon, const engine::Color& colour) = 0;
@@ -22,6 +26,7 @@ class InGameEventShortcutView : public engine::Component {
 
  private:
   std::string eventId_;
+  InGameEventShortcutReminder* reminder_ = nullptr;
 };
 
 // The base of the event windows.

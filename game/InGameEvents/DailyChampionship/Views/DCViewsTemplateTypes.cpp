@@ -12,6 +12,7 @@
 #include "game/InGameEvents/DailyChampionship/Views/EventsPageTutorialWindow.h"
 #include "game/InGameEvents/DailyChampionship/Views/InGameEventsListView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
+#include "game/InGameEvents/InGameEventReminders.h"
 #include "game/Shared/Views/TemplateParts.h"
 
 namespace Game {
@@ -148,6 +149,7 @@ void ConfigureDCEventShortcutView(DCEventShortcutView& card, const json& p, cons
                  .placeIcons = Parts::Objects(context, p, "placeIcons"),
                  .placeText = Parts::Optional<engine::Text>(context, p, "placeText"),
                  .frame = Parts::Transform(context, p, "frame")});
+  card.SetReminder(Parts::Optional<InGameEventShortcutReminder>(context, p, "reminder"));
   DCEventShortcutView::Animation animation;
   card.SetAnimation({.scaleTo = p.value("scaleTo", animation.scaleTo),
                      .frameAnimDuration = p.value("frameAnimDuration", animation.frameAnimDuration),
@@ -201,6 +203,8 @@ void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry)
                                                           ConfigureInGameEventsListView);
   UiTemplateTypes::RegisterWindow<EventsPageTutorialWindow>(registry, "EventsPageTutorialWindow",
                                                             ConfigureEventsPageTutorialWindow);
+  UiTemplateTypes::RegisterInjected<InGameEventShortcutReminder>(registry, "InGameEventShortcutReminder", ConfigureReminder);
+  UiTemplateTypes::RegisterInjected<InGameEventsPageReminder>(registry, "InGameEventsPageReminder", ConfigureReminder);
 }
 
 }  // namespace Game

@@ -106,6 +106,7 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   if (!registry.HasComponent("BundleButtonShine")) registry.Register<AbsentOfferButton>("BundleButtonShine");
   // The championship's events page is the championship's; without it the page stays empty.
   if (!registry.HasComponent("InGameEventsPage")) registry.Register<EmptyHomeWindowPage>("InGameEventsPage");
+  if (!registry.HasComponent("InGameEventsPageReminder")) registry.Register<NoReminder>("InGameEventsPageReminder");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
