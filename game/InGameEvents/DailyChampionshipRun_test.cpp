@@ -5,7 +5,7 @@
 // leaderboard and the event's card.
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <ctime>
 
 #include <gmock/gmock.h>
@@ -14,9 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/testing/TempDir.h"
+#include "framework/Shared/Wallet/WalletSave.h"
 #include "game/InGameEvents/DailyChampionship/DCSaves.h"
 #include "game/Shared/testing/GameRun.h"
-#include "platform/http/testing/LocalHttpServer.h"
+#include "game/Shared/testing/SortLevelScripts.h"
+#include "platform/http/testing/DateHeaderServer.h"
 
 namespace Game {
 namespace {
@@ -24,23 +26,13 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// 28 December 2026, 10:00 UTC, plus the hours the test moves on.
-std::string ChampionshipHttpDate(int hoursOn) {
-  const std::time_t moment = 1'798'452'000 + static_cast<std::time_t>(hoursOn) * 3'600;
-  std::tm utc{};
-  ::gmtime_r(&moment, &utc);
-  char text[64];
-  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return text;
-}
+// 28 December 2026, 10:00 UTC.
+constexpr std::time_t kChampionshipRunStart = 1'798'452'000;
 
 class DailyChampionshipRunTest : public ::testing::Test {
  protected:
   DailyChampionshipRunTest() {
-    web_.Server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_header("Date", ChampionshipHttpDate(hoursOn_.load()));
-    });
-    testing::WriteFile(overlay_ / "Settings/GlobalDateTimeSettings.json", R"({"FirstWebAddress": ")" + web_.Url() + R"("})");
+    testing::WriteFile(overlay_ / "Settings/GlobalDateTimeSettings.json", date_.Settings());
     testing::WriteFile(overlay_ / "Configs/daily_championships_activation.json", R"({"MinLevel": 0})");
     testing::WriteFile(overlay_ / "Configs/dc_events.json",
                        R"({"Events": [{"Id": "dc_sort_sprint", "Priority": 1, "EventName": "Sort Sprint",
@@ -54,18 +46,28 @@ class DailyChampionshipRunTest : public ::testing::Test {
   std::string Run(const std::filesystem::path& data) {
     return testing::RunGameWith(data, overlay_, "--fixed-fps 60 --seconds 8 --seed 7");
   }
+  std::string RunScript(const std::filesystem::path& data, const std::string& name, const std::string& script) {
+    const std::filesystem::path file = folder_.Path() / name;
+    testing::WriteFile(file, script);
+    return testing::RunGameWith(data, overlay_,
+                                "--fixed-fps 30 --screen 1080x1920 --seed 7 --script '" + file.string() + "'");
+  }
+  static double Coins(const std::filesystem::path& data) {
+    const auto wallet = testing::StoredRecord<Corvath::Wallet::WalletSave>(data);
+    return wallet && !wallet->accounts.empty() ? wallet->accounts[0].amount : -1;
+  }
   static std::vector<std::string> Bots(const std::filesystem::path& data) {
     std::vector<std::string> bots;
     if (const auto record = testing::StoredRecord<DCLeaderboardSave>(data)) {
       for (const DCBotLeaderboardSaveData& bot : record->Bots.value_or(std::vector<DCBotLeaderboardSaveData>{})) {
-        bots.push_back(bot.Id + " " + bot.Name + " " + std::to_string(bot.ProgressMult) + " " + std::to_string(bot.Progress));
+        bots.push_back(bot.Id + " " + bot.Name + " " + std::to_string(bot.ProgressMult) + " " +
+                       std::to_string(bot.Progress));
       }
     }
     return bots;
   }
 
-  platform::testing::LocalHttpServer web_;
-  std::atomic<int> hoursOn_{0};
+  platform::testing::DateHeaderServer date_{kChampionshipRunStart};
   engine::testing::TempDir folder_;
   std::filesystem::path overlay_ = folder_.Path() / "overlay";
 };
@@ -87,7 +89,7 @@ TEST_F(DailyChampionshipRunTest, StartsTheEventEndsItTwoHoursOnAndReplaysTheSame
   EXPECT_THAT(board->LeaderboardBotsSettingsUpdateDateTime, HasSubstr(" AM"));
   EXPECT_THAT(testing::ReadFile(data / "notifications.json"), HasSubstr("Sort Sprint is over"));
 
-  hoursOn_ = 2;
+  date_.MoveOn(std::chrono::hours(2));
   const std::string later = Run(data);
   EXPECT_THAT(later, HasSubstr("<color=red>Saved passed event dc_sort_sprint + 12/28/2026 10:00:"));
   EXPECT_THAT(later, Not(HasSubstr("DC event started")));
@@ -98,9 +100,9 @@ TEST_F(DailyChampionshipRunTest, StartsTheEventEndsItTwoHoursOnAndReplaysTheSame
   EXPECT_FALSE(ended->PendingReward) << "the player who never joined is last: no place with a reward";
 
   const std::filesystem::path fresh = folder_.Path() / "fresh";
-  hoursOn_ = 0;
+  date_.MoveOn(-std::chrono::hours(2));
   Run(fresh);
-  hoursOn_ = 2;
+  date_.MoveOn(std::chrono::hours(2));
   Run(fresh);
   EXPECT_EQ(Bots(fresh), Bots(data));
 }
@@ -127,12 +129,15 @@ TEST_F(DailyChampionshipRunTest, TheFirstJoinLeadsThroughTheTutorialToTheLeaderb
     std::vector<std::string> found;
     for (const auto& entry : nlohmann::json::parse(testing::ReadFile(dump))) {
       const std::string path = entry.value("path", std::string());
-      if (path.find(under) != std::string::npos && entry.contains("text") && entry["text"].is_string()) found.push_back(path + "=" + entry["text"].get<std::string>());
+      if (path.find(under) != std::string::npos && entry.contains("text") && entry["text"].is_string())
+        found.push_back(path + "=" + entry["text"].get<std::string>());
     }
     return found;
   };
   const auto names = texts(tutorial, "DCEventWindow/Panel/");
-  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& t) { return t.find("/Name=") != std::string::npos; }), 10)
+  EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                          [](const std::string& t) { return t.find("/Name=") != std::string::npos; }),
+            10)
       << ::testing::PrintToString(names);
   EXPECT_THAT(names, ::testing::Contains(HasSubstr("/Name=You")));
 
@@ -145,6 +150,55 @@ TEST_F(DailyChampionshipRunTest, TheFirstJoinLeadsThroughTheTutorialToTheLeaderb
   ASSERT_TRUE(joined);
   EXPECT_TRUE(joined->IsPlayerRegistered);
   EXPECT_TRUE(joined->IsTutorialShown);
+}
+
+// A joined player wins a sort level for one point and the level-end window shows the bar; two hours on the ended window
+// offers the first place's reward, whose collect pays the coins once, and a later start offers it no more.
+TEST_F(DailyChampionshipRunTest, AJoinedWinnerCollectsTheFirstPlacesRewardOnceAfterTheEnd) {
+  testing::WriteFile(overlay_ / "Configs/tutorials_config.json", testing::kNoHomeOrSortTutorials);
+  testing::WriteFile(overlay_ / "Configs/sort_levels_order.json", testing::kSortLevelThreeFirstOrder);
+  const std::filesystem::path data = folder_.Path() / "data";
+  // Join, the tutorial's Continue, the Home tab and the Sort button on a 1080 x 1920 screen.
+  std::string play = "0 wait-for 60 log AppOpeningDone\n"
+                     "1 wait-for 30 ui DCEventStartedWindow/Panel/PlayButton\n"
+                     "2 tap 540 1205\n"
+                     "2.1 wait-for 30 ui EventsPageTutorialWindow/GotItButton\n"
+                     "3 tap 540 1790\n"
+                     "4 tap 485 1815\n"
+                     "6 tap 540 1217\n"
+                     "6.1 wait-for 30 ui SortProgressWindow\n";
+  double time = 9.0;
+  play += testing::WinSortLevelThree(time);
+  const std::filesystem::path won = folder_.Path() / "won.json";
+  play += std::to_string(time + 8) + " dump-ui " + won.string() + "\n" + std::to_string(time + 8.1) + " quit\n";
+  const std::string played = RunScript(data, "play.txt", play);
+  EXPECT_THAT(played, HasSubstr("Championship start loader"));
+  EXPECT_THAT(testing::ReadFile(won),
+              HasSubstr("GiftBoxWindow/Panel/ChampionshipBar/DCUnlimitedInfoView/Track/Places/DCPlaceView"))
+      << "the bar after the won level shows the places";
+  const auto board = testing::StoredRecord<DCLeaderboardSave>(data);
+  ASSERT_TRUE(board);
+  EXPECT_FLOAT_EQ(board->PlayerLeaderboardSaveData.OverallPlayerProgress, 1);
+  const double before = Coins(data);
+
+  date_.MoveOn(std::chrono::hours(2));
+  const std::string collect = RunScript(data, "collect.txt",
+                                        "0 wait-for 60 log AppOpeningDone\n"
+                                        "1 wait-for 30 ui DCEventEndedWindow/Panel/CollectButton\n"
+                                        "2 tap 540 1325\n"
+                                        "5 quit\n");
+  EXPECT_THAT(collect, HasSubstr("<color=red>Saved passed event dc_sort_sprint"));
+  EXPECT_DOUBLE_EQ(Coins(data), before + 150) << "the first place's reward of dc_rewards_small";
+  const auto collected = testing::StoredRecord<DCGeneralDataSaveComponent>(data);
+  ASSERT_TRUE(collected);
+  EXPECT_FALSE(collected->PendingReward);
+
+  const std::string again = RunScript(data, "again.txt",
+                                      "0 wait-for 60 log AppOpeningDone\n"
+                                      "3 dump-ui " + (folder_.Path() / "again.json").string() + "\n"
+                                      "3.1 quit\n");
+  EXPECT_THAT(testing::ReadFile(folder_.Path() / "again.json"), Not(HasSubstr("DCEventEndedWindow")));
+  EXPECT_DOUBLE_EQ(Coins(data), before + 150);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/InGameEvents/DailyEvent/DailyEventSave.h"
 #include "game/InGameEvents/InGameEventsSave.h"
 #include "game/Shared/testing/GameRun.h"
+#include "game/Shared/testing/SortLevelScripts.h"
 #include "platform/http/testing/DateHeaderServer.h"
 
 namespace Game {
@@ -21,12 +22,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// Five bottles in a row at 1080 x 1920, as the UI dump of the sort level gives them.
-std::string Bottle(int index) { return std::to_string(108 + 216 * index) + " 1009"; }
-
-// A shortest solution of SortLevel_0003: each colour's run into its place.
-const std::vector<std::pair<int, int>> kWinningPours = {{0, 3}, {1, 4}, {1, 3}, {1, 4}, {2, 1}, {0, 1}, {2, 4}};
 
 // 18 December 2026, 10:00 UTC.
 constexpr std::time_t kDailyEventRunStart = 1'797'588'000;
@@ -39,12 +34,8 @@ class DailyEventRunTest : public ::testing::Test {
     testing::WriteFile(overlay_ / "Configs/dt_event_1.json",
                        R"([{"Id": "fixed_tasks", "Priority": 1, "TasksByComplexity": "",
                             "TasksIds": "level_sort_3, move_cubes_30", "Reward": "GoldCoin:50:0.5, GreenGift:1:1"}])");
-    testing::WriteFile(overlay_ / "Configs/tutorials_config.json",
-                       R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false},
-                           "sortTutorialConfig": {"isAdditionalFlaskTutorialEnabled": false,
-                                                  "isFirstLevelTutorialEnabled": false, "isSecondLevelTutorialEnabled": false}})");
-    testing::WriteFile(overlay_ / "Configs/sort_levels_order.json",
-                       R"({"Vantrel": {"TutorialLevelsOrder": [], "MainLevelsOrder": ["SortLevel_0003", "SortLevel_0004"]}})");
+    testing::WriteFile(overlay_ / "Configs/tutorials_config.json", testing::kNoHomeOrSortTutorials);
+    testing::WriteFile(overlay_ / "Configs/sort_levels_order.json", testing::kSortLevelThreeFirstOrder);
   }
 
   std::string RunFor(int seconds) { return testing::RunGame(data_, overlay_, seconds); }
@@ -85,12 +76,8 @@ TEST_F(DailyEventRunTest, StartsTheDaysEventCountsAWonLevelAndMovesOnTwoDaysLate
 
   std::string script = "0 wait-for 60 log AppOpeningDone\n1 tap 540 1217\n2 wait-for 30 ui SortProgressWindow\n";
   double time = 5.0;
-  for (const auto& [from, to] : kWinningPours) {
-    script += std::to_string(time) + " tap " + Bottle(from) + "\n";
-    script += std::to_string(time + 0.6) + " tap " + Bottle(to) + "\n";
-    time += 1.8;
-  }
-  script += std::to_string(time) + " wait-for 30 log LevelCompleted</color>\n" + std::to_string(time + 3) + " quit\n";
+  script += testing::WinSortLevelThree(time);
+  script += std::to_string(time + 3) + " quit\n";
   const std::string played = RunScript(script);
   EXPECT_THAT(played, Not(HasSubstr("Daily Tasks: started event"))) << "a second run that day starts nothing";
   EXPECT_THAT(played, Not(HasSubstr("Daily Tasks: finished event")));
