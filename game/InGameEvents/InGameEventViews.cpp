@@ -13,4 +13,8 @@ void InGameEventShortcutView::Init(const std::string& eventId) {
 
 void InGameEventShortcutView::DestroyView() { engine::Destroy(GetGameObject()); }
 
+void InGameEventPage::Awake() {
+  if (templates_ && !viewsTemplate_.empty()) templates_->Instantiate(viewsTemplate_, &GetTransform());
+}
+
 }  // namespace Game

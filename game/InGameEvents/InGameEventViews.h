@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
+#include "engine/templates/TemplateInstantiator.h"
+#include "engine/templates/TemplateStore.h"
 #include "framework/Shared/Ui/Window.h"
 
 namespace Game {
@@ -31,5 +36,24 @@ class InGameEventShortcutView : public engine::Component {
 
 // The base of the event windows.
 class InGameEventWindow : public Corvath::Ui::Window {};
+
+// A live-event page of the home carousel ("DailyEventPage", "InGameEventsPage"): builds its views template
+// into itself when it wakes.
+class InGameEventPage final : public engine::Component {
+ public:
+  void Inject(std::shared_ptr<engine::TemplateStore> templates) { templates_ = std::move(templates); }
+  void SetViewsTemplate(std::string name) { viewsTemplate_ = std::move(name); }
+  // The template reader: "views" names the template built into the page.
+  static void Configure(InGameEventPage& page, const nlohmann::json& properties, const engine::TemplateContext&) {
+    page.SetViewsTemplate(properties.value("views", std::string()));
+  }
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::shared_ptr<engine::TemplateStore> templates_;
+  std::string viewsTemplate_;
+};
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "game/InGameEvents/DailyChampionship/Views/InGameEventsListView.h"
 #include "game/InGameEvents/DailyChampionship/Views/DCPlaceView.h"
 #include "game/InGameEvents/InGameEventReminders.h"
+#include "game/InGameEvents/InGameEventViews.h"
 #include "game/Shared/Views/TemplateParts.h"
 
 namespace Game {
@@ -158,11 +159,6 @@ void ConfigureDCEventShortcutView(DCEventShortcutView& card, const json& p, cons
                      .frameAnimLoopType = DCLoopTypeFrom(p, "frameAnimLoopType", animation.frameAnimLoopType)});
 }
 
-// "InGameEventsPage": "views" (the template built into the page when it wakes).
-void ConfigureInGameEventsPage(InGameEventsPage& page, const json& p, const TemplateContext&) {
-  page.SetViewsTemplate(p.value("views", std::string()));
-}
-
 void ConfigureInGameEventsListView(InGameEventsListView& list, const json& p, const TemplateContext& context) {
   list.SetParts(
       {.activeEventsShortcutsContainer = Parts::Object(context, p, "activeEventsShortcutsContainer"),
@@ -198,7 +194,7 @@ void RegisterDailyChampionshipViewTemplates(engine::ComponentRegistry& registry)
   UiTemplateTypes::RegisterInjected<CooldownTimerView>(registry, "CooldownTimerView",
                                                        ConfigureDCTimerView<CooldownTimerView>);
   UiTemplateTypes::RegisterInjected<DCEventShortcutView>(registry, "DCEventShortcutView", ConfigureDCEventShortcutView);
-  UiTemplateTypes::RegisterInjected<InGameEventsPage>(registry, "InGameEventsPage", ConfigureInGameEventsPage);
+  UiTemplateTypes::RegisterInjected<InGameEventPage>(registry, "InGameEventsPage", InGameEventPage::Configure);
   UiTemplateTypes::RegisterInjected<InGameEventsListView>(registry, "InGameEventsListView",
                                                           ConfigureInGameEventsListView);
   UiTemplateTypes::RegisterWindow<EventsPageTutorialWindow>(registry, "EventsPageTutorialWindow",

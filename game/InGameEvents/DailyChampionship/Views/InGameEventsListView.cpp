@@ -25,10 +25,6 @@ bool EventsPageHasUnfinishedRecord(const std::vector<InGameEventsSaveComponent::
 
 }  // namespace
 
-void InGameEventsPage::Awake() {
-  if (templates_ && !viewsTemplate_.empty()) templates_->Instantiate(viewsTemplate_, &GetTransform());
-}
-
 std::vector<const DCEventConfig*> DCEventsPageOrder(const std::vector<DCEventConfig>& events,
                                                     const std::optional<std::string>& nextEventId,
                                                     const std::vector<InGameEventsSaveComponent::Record>& records) {

@@ -18,20 +18,6 @@
 
 namespace Game {
 
-// The events page of the home carousel: builds its template into itself when it wakes.
-class InGameEventsPage final : public engine::Component {
- public:
-  void Inject(std::shared_ptr<engine::TemplateStore> templates) { templates_ = std::move(templates); }
-  void SetViewsTemplate(std::string name) { viewsTemplate_ = std::move(name); }
-
- protected:
-  void Awake() override;
-
- private:
-  std::shared_ptr<engine::TemplateStore> templates_;
-  std::string viewsTemplate_;
-};
-
 // The order of the championship's cards on the events page: the next event first, then events without an
 // unfinished record, then by priority (highest first); ties keep the configuration order.
 std::vector<const DCEventConfig*> DCEventsPageOrder(const std::vector<DCEventConfig>& events,

@@ -15,10 +15,6 @@ std::string TwoDigits(std::int32_t value) {
 
 }  // namespace
 
-void DailyEventPage::Awake() {
-  if (templates_ && !viewsTemplate_.empty()) templates_->Instantiate(viewsTemplate_, &GetTransform());
-}
-
 void DailyEventHomeScreen::Start() {
   if (parts_.warningText != nullptr) {
     std::string text = parts_.warningText->GetText();

@@ -16,20 +16,6 @@
 
 namespace Game {
 
-// The daily events page of the home carousel: builds the page's views into itself when it wakes.
-class DailyEventPage final : public engine::Component {
- public:
-  void Inject(std::shared_ptr<engine::TemplateStore> templates) { templates_ = std::move(templates); }
-  void SetViewsTemplate(std::string name) { viewsTemplate_ = std::move(name); }
-
- protected:
-  void Awake() override;
-
- private:
-  std::shared_ptr<engine::TemplateStore> templates_;
-  std::string viewsTemplate_;
-};
-
 // Which of the page's three states shows: the tasks, the level warning, or loading until the event is ready.
 class DailyEventHomeScreen final : public engine::Component {
  public:

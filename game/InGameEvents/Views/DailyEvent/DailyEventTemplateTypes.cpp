@@ -3,6 +3,7 @@
 #include "engine/templates/JsonMath.h"
 #include "framework/Shared/Ui/TemplateButtons.h"
 #include "framework/Shared/Ui/UiTemplateTypes.h"
+#include "game/InGameEvents/InGameEventViews.h"
 #include "game/InGameEvents/Views/DailyEvent/DailyEventBadges.h"
 #include "game/InGameEvents/Views/DailyEvent/DailyEventPageViews.h"
 #include "game/InGameEvents/Views/DailyEvent/DailyEventProgressViews.h"
@@ -24,11 +25,6 @@ namespace Parts = TemplateParts;
 template <class T>
 T* DailyPart(const TemplateContext& context, const json& p, const char* key) {
   return Parts::Optional<T>(context, p, key);
-}
-
-// "DailyEventPage": "views" (the template built into the page when it wakes).
-void ConfigureDailyEventPage(DailyEventPage& page, const json& p, const TemplateContext&) {
-  page.SetViewsTemplate(p.value("views", std::string()));
 }
 
 // "DailyEventHomeScreen": "tasks", "warning", "loading" (objects), "warningText" (holding "{0}").
@@ -197,7 +193,7 @@ void ConfigureHomeButtonReminder(DailyEventHomeButtonReminder& reminder, const j
 }  // namespace
 
 void RegisterDailyEventTemplates(engine::ComponentRegistry& registry) {
-  UiTemplateTypes::RegisterInjected<DailyEventPage>(registry, "DailyEventPage", ConfigureDailyEventPage);
+  UiTemplateTypes::RegisterInjected<InGameEventPage>(registry, "DailyEventPage", InGameEventPage::Configure);
   UiTemplateTypes::RegisterInjected<DailyEventHomeScreen>(registry, "DailyEventHomeScreen", ConfigureDailyEventHomeScreen);
   UiTemplateTypes::RegisterInjected<DailyEventTimerView>(registry, "DailyEventTimerView", ConfigureDailyEventTimerView);
   UiTemplateTypes::RegisterInjected<DailyEventWindow>(registry, "DailyEventWindow", ConfigureDailyEventWindow);
