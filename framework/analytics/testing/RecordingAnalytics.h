@@ -32,9 +32,7 @@ class RecordingAnalytics final : public IAnalytics {
   }
   void TrackBusinessEvent(const BusinessEvent& event) override { TrackBusinessEventWithTag({}, event); }
 
-  void TrackGameEventWithTag(std::string_view tag, std::string_view eventName) override {
-    Record(tag, eventName, {});
-  }
+  void TrackGameEventWithTag(std::string_view tag, std::string_view eventName) override { Record(tag, eventName, {}); }
   void TrackGameEventWithTag(std::string_view tag, std::string_view eventName, std::string_view paramName,
                              std::int32_t param) override {
     Record(tag, eventName, One(paramName, param));
