@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs every test, then a short run of every fuzz
 # target over the same objects. Beside them, the game alone is built as players build it (GCC, optimised,
-# warnings as errors) and run for a few seconds headless. Ends with one line per stage and its time.
+# warnings as errors), run for a few seconds headless and given the checks of scripts/release-checks/. Ends with one line per stage and its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +26,13 @@ run_strict_game() {
   data=$(mktemp -d)
   build/strict/app/mordane --headless --seconds 3 --data-dir "$data"
   rm -rf "$data"
+  # What only a release configuration shows: each check gets the release binary and fails on a fault.
+  local check
+  for check in scripts/release-checks/*.sh; do
+    [ -e "$check" ] || continue
+    echo "release check: $check"
+    bash "$check" build/strict/app/mordane
+  done
 }
 
 # The release build shares no object with the test build, so it compiles beside it at a lower priority, on
