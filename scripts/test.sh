@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs every test, then a short run of every fuzz
 # target over the same objects. Beside them, the game alone is built as players build it (GCC, optimised,
-# warnings as errors), run for a few seconds headless and given the checks of scripts/release-checks/. Ends with one line per stage and its time.
+# warnings as errors), run for a few seconds headless and given the checks of scripts/release-checks/. Ends
+# with one line per stage and its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
