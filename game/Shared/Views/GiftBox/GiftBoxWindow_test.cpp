@@ -225,6 +225,26 @@ TEST_F(GiftBoxWindowTest, AStageBoxAloneWaitsASecondAndTheWindowGoingEarlyKeepsI
   EXPECT_EQ(reward_->applied, 1);
 }
 
+// A window with the rank-up box alone keeps the stage box's buttons out of sight; the opened rank box stands at
+// its place, its floating lid below the box's title and its body above the claim button.
+TEST_F(GiftBoxWindowTest, ARankBoxAloneShowsNoStageButtonsAndOpensClearOfItsTitleAndButton) {
+  app_.Signals().Fire(RankUpdated{.Rank = 2, .RankProgressBeforeUpdate = 70, .RankProgressGoalBeforeUpdate = 100, .Score = 30});
+  Pending(GiftSource::RankUpdate, {GiftType::ShapesHint});
+  GiftBoxWindow& window = OpenLevelEnd();
+  app_.Engine().Seconds(9);
+  const auto find = [&window](const std::string& path) -> engine::RectTransform& {
+    return static_cast<engine::RectTransform&>(*window.GetTransform().Find(path));
+  };
+  for (const char* button : {"Panel/StageBox/Buttons/AdButton", "Panel/StageBox/Buttons/DeclineButton"}) {
+    EXPECT_FALSE(find(button).GetGameObject().ActiveInHierarchy()) << button;
+  }
+  ASSERT_TRUE(find(Claim).GetGameObject().ActiveInHierarchy());
+  EXPECT_NEAR(find("Panel/RankBox/Box").ScreenRect().Center().y, find("Panel/RankBox/BoxTarget").ScreenRect().Center().y,
+              1.0f);
+  EXPECT_GE(find("Panel/RankBox/Box/Lid").ScreenRect().YMin(), find("Panel/RankBox/Title").ScreenRect().YMax());
+  EXPECT_LE(find("Panel/RankBox/Box/Body").ScreenRect().YMax(), find(Claim).ScreenRect().YMin());
+}
+
 // A rank box stays in the saved list while its window shows it, until its gifts are granted; a window that
 // goes before that (a quit) leaves it there, once.
 TEST_F(GiftBoxWindowTest, ARankBoxLeavesTheListOnlyWhenItsGiftsAreGranted) {
