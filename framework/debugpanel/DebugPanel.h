@@ -112,7 +112,8 @@ class DebugButton final : public DebugViewParameter<bool> {
  public:
   engine::WeakRef<engine::CanvasGroup> canvasGroup;
 
-  void Inject(std::shared_ptr<IDebugPanelFactory> factory, std::shared_ptr<DebugButtonVisibilityController> visibility) {
+  void Inject(std::shared_ptr<IDebugPanelFactory> factory,
+              std::shared_ptr<DebugButtonVisibilityController> visibility) {
     factory_ = std::move(factory);
     visibility_ = std::move(visibility);
   }
