@@ -69,6 +69,8 @@ TEST_F(DebugPanelTest, TheFirstTabShowsItsToolsByPriorityEachBetweenItsHeaderAnd
   EXPECT_THAT(Names(*panel.tabs[3].Get()), ElementsAre("SystemToolDebugComponent", "StrayDebugComponent"));
   // Drawn over everything under its root.
   EXPECT_EQ(&panel.GetTransform(), panel.GetTransform().Parent()->Children().back());
+  // Opaque: the alpha option that would set it never runs.
+  EXPECT_EQ(panel.canvasGroup->Alpha(), 1.0f);
 }
 
 TEST_F(DebugPanelTest, ATabRemembersItselfAndTheNextPanelReopensIt) {
