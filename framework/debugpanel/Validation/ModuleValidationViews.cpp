@@ -101,9 +101,10 @@ void ModuleValidation::Resize() {
   engine::Transform* parent = panelRect->Parent();
   engine::Transform* grandparent = parent != nullptr ? parent->Parent() : nullptr;
   if (grandparent == nullptr) return;
+  const int place = GetTransform().GetSiblingIndex();
   panelRect->SetParent(grandparent, false);
   panelRect->SetParent(parent, false);
-  panelRect->SetSiblingIndex(GetTransform().GetSiblingIndex());
+  panelRect->SetSiblingIndex(place);
 }
 
 void ValidationIndicator::Start() {

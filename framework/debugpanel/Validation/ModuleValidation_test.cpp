@@ -117,7 +117,11 @@ TEST(ValidationPageHeightTest, AddsTheRowsAndTheSpacingBetweenThem) {
 }
 
 TEST_F(ModuleValidationViewsTest, ThePageListsTheVerificationsAndTheIndicatorPulsesTowardsTheSystemTab) {
-  engine::GameObject& page = app_.App().Services().Templates.Instantiate("DebugPanel/ModuleValidationDebugComponent");
+  engine::GameObject& content = engine::RectTransform::CreateObject("Content");
+  engine::RectTransform::CreateObject("Header", &content.GetTransform());
+  engine::GameObject& page =
+      app_.App().Services().Templates.Instantiate("DebugPanel/ModuleValidationDebugComponent", &content.GetTransform());
+  engine::RectTransform::CreateObject("Line", &content.GetTransform());
   auto& indicator = engine::RectTransform::CreateObject("Indicator").AddComponent<ValidationIndicator>();
   app_.Container().Inject(indicator);
   app_.Frames(3);
@@ -125,6 +129,11 @@ TEST_F(ModuleValidationViewsTest, ThePageListsTheVerificationsAndTheIndicatorPul
   ASSERT_EQ(validation->Views().size(), 1u);
   EXPECT_EQ(validation->Views().front()->nameText->GetText(), "Faulty");
   EXPECT_EQ(page.GetTransform().Children().back()->GetGameObject().Name(), "Footer");
+  // Resized to its one row and rebuilt in its place on the page.
+  const float rowHeight = dynamic_cast<engine::RectTransform&>(validation->Views().front()->GetTransform()).SizeDelta().y;
+  EXPECT_GT(rowHeight, 0);
+  EXPECT_EQ(dynamic_cast<engine::RectTransform&>(page.GetTransform()).SizeDelta().y, rowHeight);
+  EXPECT_EQ(page.GetTransform().GetSiblingIndex(), 1);
   EXPECT_TRUE(indicator.GetGameObject().ActiveSelf());
   EXPECT_TRUE(indicator.IsPulsing());
   EXPECT_EQ(engine::Preferences::Current().GetInt("DebugLastTabIndex", -1), 3);
