@@ -1,6 +1,8 @@
 #include "platform/analytics/AnalyticsCallLog.h"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -37,6 +39,83 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   std::string batch;
   for (const std::string& line : lines) batch.append(line).push_back('\n');
   return batch;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+void AppendJsonText(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  while (!text.empty()) {
+    const unsigned char c = static_cast<unsigned char>(text.front());
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else if (const std::size_t length = Utf8SequenceLength(text); length > 1) {
+      out.append(text.substr(0, length));
+      text.remove_prefix(length - 1);
+    } else if (length == 1) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\ufffd";
+    }
+    text.remove_prefix(1);
+  }
+  out += '"';
+}
+
+template <class T>
+void AppendNumber(std::string& out, T number) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, end);
+}
+
+void AppendJsonValue(std::string& out, const decltype(RecordedParameter::value)& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    AppendJsonText(out, *text);
+  } else if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    AppendNumber(out, *integer);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    if (!std::isfinite(*real)) {
+      out += "null";
+    } else {
+      const std::size_t start = out.size();
+      AppendNumber(out, *real);
+      // A whole real keeps its kind when read back.
+      if (out.find_first_of(".eE", start) == std::string::npos) out += ".0";
+    }
+  } else {
+    out += std::get<bool>(value) ? "true" : "false";
+  }
 }
 
 std::uintmax_t SizeOrZero(const std::filesystem::path& file) {
@@ -139,12 +218,27 @@ void AnalyticsCallLog::Flush() {
 }
 
 std::string AnalyticsCallLog::FormatLine(const RecordedCall& call, std::string_view time) {
-  nlohmann::ordered_json params = nlohmann::ordered_json::array();
-  for (const RecordedParameter& parameter : call.params) {
-    params.push_back({{"key", parameter.key}, {"type", parameter.type}, {"value", parameter.value}});
+  std::string line;
+  line.reserve(96 + call.params.size() * 48);
+  line += "{\"time\":";
+  AppendJsonText(line, time);
+  line += ",\"call\":";
+  AppendJsonText(line, call.call);
+  line += ",\"name\":";
+  AppendJsonText(line, call.name);
+  line += ",\"params\":[";
+  for (std::size_t i = 0; i < call.params.size(); ++i) {
+    const RecordedParameter& parameter = call.params[i];
+    line += i == 0 ? "{\"key\":" : ",{\"key\":";
+    AppendJsonText(line, parameter.key);
+    line += ",\"type\":";
+    AppendJsonText(line, parameter.type);
+    line += ",\"value\":";
+    AppendJsonValue(line, parameter.value);
+    line += '}';
   }
-  const nlohmann::ordered_json line = {{"time", time}, {"call", call.call}, {"name", call.name}, {"params", params}};
-  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  line += "]}";
+  return line;
 }
 
 std::string UtcTimestamp() {

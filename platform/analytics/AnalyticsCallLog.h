@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/analytics/AnalyticsRecordSettings.h"
 #include "platform/http/HttpClient.h"
@@ -19,7 +18,7 @@ namespace platform::analytics {
 struct RecordedParameter {
   std::string key;
   std::string type;
-  nlohmann::json value;
+  std::variant<std::string, std::int64_t, double, bool> value;
 };
 
 // One call that a service client received.
@@ -49,7 +48,8 @@ class AnalyticsCallLog {
   void Flush();
 
   const std::filesystem::path& File() const;
-  // The JSON line of a call, without its line break; `time` as the line's "time".
+  // The JSON line of a call, without its line break; `time` as the line's "time". Text that is not UTF-8
+  // has each bad byte replaced by U+FFFD; reals that are not finite are written as null.
   static std::string FormatLine(const RecordedCall& call, std::string_view time);
 
   struct State;
