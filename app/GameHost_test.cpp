@@ -60,7 +60,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
       Contains(
           std::string("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
                       "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
-                      "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, "
+                      "LevelPlayInstaller, AppLovinMaxInstaller, Game.Analytics, Corvath.Configs, "
                       "Corvath.Analytics.AppsFlyer, Corvath.Analytics.Firebase, Corvath.Analytics, "
                       "Mordane.AdLoadCheckerInstaller, "
                       "GetType, "
