@@ -2,10 +2,10 @@
 
 #include "engine/di/IInitializable.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
-#include "game/Analytics/GameAnalyticsContext.h"
 #include "game/Analytics/Families/EconomyEvents.h"
 #include "game/Analytics/Families/LevelFlowEvents.h"
 #include "game/Analytics/Families/SessionEvents.h"
+#include "game/Analytics/GameAnalyticsContext.h"
 #include "game/Analytics/GameAnalyticsEventRouter.h"
 #include "game/Analytics/LevelPlayCounters.h"
 #include "game/Challenges/Missions/MissionStars.h"
@@ -27,7 +27,8 @@ void GameAnalyticsInstaller::BindMainRouter() const {
   engine::DiContainer& container = Container();
   container.Bind<GameAnalyticsContext>().AsSingle();
   container
-      .BindInterfacesAndSelfTo<GameAnalyticsEventRouter, Corvath::Analytics::AnalyticEventsRouter, engine::IInitializable>()
+      .BindInterfacesAndSelfTo<GameAnalyticsEventRouter, Corvath::Analytics::AnalyticEventsRouter,
+                               engine::IInitializable>()
       .AsSingle()
       .NonLazy();
 }
