@@ -105,6 +105,8 @@ void InAppPurchasesInstaller::BindProposalsLadder() const {
   container.BindInterfacesAndSelfTo<ProposalsLadderRewardProvider, engine::IInitializable>().AsSingle().NonLazy();
   // The in-level button's creator (OpenProposalsLadderButtonWindowLevelCreator) is bound here.
   container.BindInterfacesAndSelfTo<LadderProposalCollection, ILadderProposalCollector>().AsSingle();
+  container.Bind<IBundleOffersState>().To<BundleOffersState>().AsSingle();
+  // The ladder window's opener (IProposalsLadderWindowOpener) is bound here; unbound, no window opens.
   Corvath::Commands::BinderExtensions::FromResourceSettings<ProposalsLaddersSettings>(container, "Settings/Iap");
 }
 

@@ -8,7 +8,6 @@
 #include "framework/Game/Flow/StartupSignals.h"
 #include "game/Ads/AdBreakWindow.h"
 #include "game/Challenges/Views/ChallengeCompletedWindow.h"
-#include "game/InAppPurchases/Bundles/IapBundlesController.h"
 #include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "game/InAppPurchases/IapSignals.h"
 #include "game/ShapesGame/Tutorials/ShapesHintTutorialView.h"
@@ -54,7 +53,7 @@ void IProposalsLaddersController::CustomLog(const std::string& message) {
 
 ProposalsLaddersController::ProposalsLaddersController(
     std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<GameParametersSaver> parameters,
-    engine::Lazy<IapBundlesController> bundles, std::shared_ptr<Corvath::Utils::IRoutineProvider> routines,
+    std::shared_ptr<IBundleOffersState> bundles, std::shared_ptr<Corvath::Utils::IRoutineProvider> routines,
     std::shared_ptr<Corvath::Ui::UiBuilder> windows, std::shared_ptr<InAppPurchasesSaver> saver,
     std::shared_ptr<IapConfigs> configs, std::shared_ptr<ILevelProvider> levels, std::shared_ptr<IIapStore> store,
     std::shared_ptr<Corvath::Ads::IAdDisabler> adDisabler, std::shared_ptr<Corvath::Saves::IUtcClock> clock,
@@ -164,7 +163,7 @@ void ProposalsLaddersController::TryActivateProposalsLadder(bool resetCooldownRo
 
 void ProposalsLaddersController::LogActivationConditions() {
   const std::int32_t noAdsOfferCount = services_.parameters->Save().NoAdsOfferCount;
-  const bool bundleActive = !services_.bundles->StartedBundles().empty();
+  const bool bundleActive = services_.bundles->IsAnyBundleRunning();
   std::ostringstream line;
   line << "TryShowProposalsLadder No ads offer show count = " << noAdsOfferCount
        << ", isNoAdsOfferShowCountPassed = " << LadderBool(noAdsOfferCount > 0)
@@ -184,7 +183,7 @@ bool ProposalsLaddersController::MayActivateNow() {
   const auto& bundles = services_.saver->SaveData().BundlesSaves;
   const bool bundleStartedBefore =
       std::any_of(bundles.begin(), bundles.end(), [](const BundleProductSave& b) { return b.BundleStartCount > 0; });
-  return services_.bundles->StartedBundles().empty() && bundleStartedBefore &&
+  return !services_.bundles->IsAnyBundleRunning() && bundleStartedBefore &&
          services_.parameters->Save().NoAdsOfferCount >= 1;
 }
 
@@ -280,7 +279,7 @@ engine::Routine ProposalsLaddersController::TimerRoutine(float seconds, bool coo
     TryActivateProposalsLadder(true);
   } else {
     durationRoutine_.reset();
-    StartCooldownRoutine(CollectedProposalsCount());
+    if (!IsCompleted()) StartCooldownRoutine(CollectedProposalsCount());
   }
 }
 
@@ -336,16 +335,16 @@ engine::Routine ProposalsLaddersController::CreateProposalsLadderWindow() {
 
 bool ProposalsLaddersController::HasAnyBlockingWindowsOpened() {
   if (IsRouletteOpen()) return true;
-  for (Corvath::Ui::Window* window : services_.windows->CurrentWindows()) {
-    if (IsLadderBlockingTutorial(window)) return true;
-    if (IsLadderBlockingWindow<Shop::ShopWindow, IIapOfferWindow, MordaneRateUsWindow, MordaneSupportWindow,
-                               RateUsFeedbackWindow, PauseWindow, GiftBoxWindow, LevelCompletedWindow,
-                               LevelFailedWindow, Ads::AdBreakWindow, ChallengeCompletedWindow,
-                               BundleClaimRewardWindow, Shop::ReceivedShopItemPreviewWindow>(window)) {
-      return true;
-    }
-  }
-  return false;
+  const std::vector<Corvath::Ui::Window*> windows = services_.windows->CurrentWindows();
+  return std::any_of(windows.begin(), windows.end(), IsBlockingWindow);
+}
+
+bool ProposalsLaddersController::IsBlockingWindow(Corvath::Ui::Window* window) {
+  return IsLadderBlockingTutorial(window) ||
+         IsLadderBlockingWindow<Shop::ShopWindow, IIapOfferWindow, MordaneRateUsWindow, MordaneSupportWindow,
+                                RateUsFeedbackWindow, PauseWindow, GiftBoxWindow, LevelCompletedWindow, LevelFailedWindow,
+                                Ads::AdBreakWindow, ChallengeCompletedWindow, BundleClaimRewardWindow,
+                                Shop::ReceivedShopItemPreviewWindow>(window);
 }
 
 bool ProposalsLaddersController::IsRouletteOpen() const {
