@@ -555,14 +555,27 @@ TEST(LadderWindowRequestTest, TheBlockingWindowsAndTheTwoTutorialsThatAreNot) {
 // activation, also after the process is killed.
 TEST(LadderWindowRequestTest, TheShownMarkIsSavedAtOnceAndClearedByTheNextActivation) {
   LadderWorld world;
-  LadderApp app(world);
-  app.Start();
-  const int requests = app.Saves().requests;
-  app.Controller().SetWindowShown();
-  EXPECT_TRUE(app.Ladder().IsWindowShown);
-  EXPECT_EQ(app.Saves().requests, requests + 1);
-  app.Controller().SetWindowShown();
-  EXPECT_EQ(app.Saves().requests, requests + 1);
+  {
+    LadderApp app(world);
+    app.Start();
+    const int requests = app.Saves().requests;
+    app.Controller().SetWindowShown();
+    EXPECT_TRUE(app.Ladder().IsWindowShown);
+    EXPECT_EQ(app.Saves().requests, requests + 1);
+    app.Controller().SetWindowShown();
+    EXPECT_EQ(app.Saves().requests, requests + 1);
+  }
+  {
+    LadderApp next(world);  // killed and started again inside the activation
+    next.Start();
+    EXPECT_TRUE(next.trace.empty());
+    EXPECT_TRUE(next.Ladder().IsWindowShown);
+  }
+  world.now += 100h;
+  LadderApp rested(world);
+  rested.Start();
+  EXPECT_THAT(rested.trace, ElementsAre("activated"));
+  EXPECT_FALSE(rested.Ladder().IsWindowShown);
 }
 
 // Rewards in order (coins with their reason, then the gifts), the entry marked whatever the id's letter
