@@ -251,7 +251,7 @@ void ProposalsLaddersController::StartCooldownRoutine(std::int32_t collectedProp
   StopDurationTimer();
   const LadderProposalShowRules& rules = MasterConfig().ShowRules;
   const double restedHours = HoursSinceActivation().value_or(0.0) - rules.DurationHours;
-  const float remaining = static_cast<float>(rules.CooldownHours - restedHours);
+  float remaining = static_cast<float>(rules.CooldownHours - restedHours);
   std::ostringstream line;
   line << "Starting cooldown: maxCooldownHours = " << rules.CooldownHours << ", curr cooldown hours = " << remaining;
   CustomLog(line.str());
@@ -261,12 +261,13 @@ void ProposalsLaddersController::StartCooldownRoutine(std::int32_t collectedProp
     services_.signals->Fire(ProposalsLadderDeactivated{collectedProposals, LadderStartTimeStamp(), NowTimeStamp()});
   }
   services_.saver->Save();
-  if (remaining <= 0) {
+  if (IsCooldownPassed()) {
     // The rest ended while the process was suspended: the next activation may come now.
     CustomLog("Cooldown is already over. Trying to activate.");
     TryActivateProposalsLadder(true);
     return;
   }
+  if (remaining <= 0) remaining = rules.CooldownHours;
   cooldownRoutine_ = services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), true));
 }
 
