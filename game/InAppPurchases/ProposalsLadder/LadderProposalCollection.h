@@ -34,10 +34,10 @@ class LadderProposalCollection final : public ILadderProposalCollector {
  public:
   static constexpr const char* CoinsPurchaseReason = "LadderProposalPurchase";
 
-  using Inject = engine::Constructor<std::shared_ptr<engine::SignalBus>, std::shared_ptr<IProposalsLaddersController>,
-                                     std::shared_ptr<InAppPurchasesSaver>, std::shared_ptr<Corvath::Wallet::IWallet>,
-                                     std::shared_ptr<Corvath::Currencies::MoneyFactory>,
-                                     std::shared_ptr<Corvath::Ui::UiBuilder>>;
+  using Inject =
+      engine::Constructor<std::shared_ptr<engine::SignalBus>, std::shared_ptr<IProposalsLaddersController>,
+                          std::shared_ptr<InAppPurchasesSaver>, std::shared_ptr<Corvath::Wallet::IWallet>,
+                          std::shared_ptr<Corvath::Currencies::MoneyFactory>, std::shared_ptr<Corvath::Ui::UiBuilder>>;
   LadderProposalCollection(std::shared_ptr<engine::SignalBus> signals,
                            std::shared_ptr<IProposalsLaddersController> controller,
                            std::shared_ptr<InAppPurchasesSaver> saver, std::shared_ptr<Corvath::Wallet::IWallet> wallet,

@@ -10,8 +10,8 @@
 #include "engine/loop/testing/TestEngine.h"
 #include "engine/objects/World.h"
 #include "engine/resources/ResourceStore.h"
-#include "framework/Game/Flow/VersionData/VersionDataTypes.h"
 #include "framework/Game/Flow/StartupSignals.h"
+#include "framework/Game/Flow/VersionData/VersionDataTypes.h"
 #include "framework/Scripts/Utils/RoutineProvider.h"
 #include "framework/configs/ConfigJson.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
@@ -23,29 +23,29 @@
 #include "game/InAppPurchases/ProposalsLadder/ProposalsLaddersSettings.h"
 #include "game/InAppPurchases/Stores/AndroidInAppStore.h"
 #include "game/InAppPurchases/Stores/PurchaseCheckpoints.h"
+#include "game/ShapesGame/Tutorials/ShapesHintTutorialView.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/ShellSignals.h"
-#include "game/ShapesGame/Tutorials/ShapesHintTutorialView.h"
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/PauseWindow.h"
-#include "game/SortGame/Tutorials/AdditionalFlaskTutorialView.h"
 #include "game/Shared/Views/testing/WindowTestApp.h"
 #include "game/Shared/testing/ShellDoubles.h"
 #include "game/Shared/testing/TestWallet.h"
+#include "game/SortGame/Tutorials/AdditionalFlaskTutorialView.h"
 
 namespace Game::InAppPurchases {
 namespace {
 
 using namespace std::chrono_literals;
+using Corvath::Saves::UtcTime;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using Corvath::Saves::UtcTime;
 
 const UtcTime kNoon = std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} + 12h;
 
-LadderProposal Proposal(std::string id, LadderProposalPriceType price, int amount, std::vector<LadderProposalItem> items,
-                        std::string product = "") {
+LadderProposal Proposal(std::string id, LadderProposalPriceType price, int amount,
+                        std::vector<LadderProposalItem> items, std::string product = "") {
   return {std::move(id), std::move(product), std::move(items), LadderProposalType::FreeTier1, price, amount};
 }
 
@@ -76,7 +76,8 @@ struct LadderWorld {
   ProposalsLadderConfig& Ladder() { return iap.ProposalsLaddersConfig.MasterProposalLadderConfig; }
   // A saved ladder activated that long ago, with the first `collected` proposals collected.
   void ActivatedAgo(std::chrono::seconds ago, int collected = 0) {
-    ProposalsLadderSave ladder{.ProposalsLadderId = "master", .LastActivationDateTime = FormatInvariantDateTime(now - ago),
+    ProposalsLadderSave ladder{.ProposalsLadderId = "master",
+                               .LastActivationDateTime = FormatInvariantDateTime(now - ago),
                                .IsFreshDeactivation = true};
     for (const LadderProposal& proposal : Ladder().Proposals) {
       const bool given = static_cast<int>(ladder.LadderProposals.size()) < collected;
@@ -148,17 +149,26 @@ class LadderSaves final : public Corvath::Saves::ISaveScheduler, public Corvath:
 class LadderApp {
  public:
   explicit LadderApp(LadderWorld& world) : world_(world) {
-    for (auto declare :
-         {&LadderApp::Declare<ProductPurchased>, &LadderApp::Declare<ProductPurchaseFailed>,
-          &LadderApp::Declare<InitiatedPurchaseRequest>, &LadderApp::Declare<IapStoreInitComplete>,
-          &LadderApp::Declare<IapSaverInitialized>, &LadderApp::Declare<IapBundlesInitialized>,
-          &LadderApp::Declare<Flow::InitializeHome>, &LadderApp::Declare<LevelStarted>,
-          &LadderApp::Declare<BundleOfferEnded>, &LadderApp::Declare<ClaimGift>,
-          &LadderApp::Declare<ShowProposalLadderWindow>, &LadderApp::Declare<ProposalsLadderActivated>,
-          &LadderApp::Declare<ProposalsLadderDeactivated>, &LadderApp::Declare<ProposalsLadderCompleted>,
-          &LadderApp::Declare<ProposalsLadderRewardCollected>, &LadderApp::Declare<ProposalsLadderWindowOpened>,
-          &LadderApp::Declare<Flow::GameVersionCheckPassed>, &LadderApp::Declare<CheckConnection>,
-          &LadderApp::Declare<NoAdsCheck>, &LadderApp::Declare<HomeInitialized>}) {
+    for (auto declare : {&LadderApp::Declare<ProductPurchased>,
+                         &LadderApp::Declare<ProductPurchaseFailed>,
+                         &LadderApp::Declare<InitiatedPurchaseRequest>,
+                         &LadderApp::Declare<IapStoreInitComplete>,
+                         &LadderApp::Declare<IapSaverInitialized>,
+                         &LadderApp::Declare<IapBundlesInitialized>,
+                         &LadderApp::Declare<Flow::InitializeHome>,
+                         &LadderApp::Declare<LevelStarted>,
+                         &LadderApp::Declare<BundleOfferEnded>,
+                         &LadderApp::Declare<ClaimGift>,
+                         &LadderApp::Declare<ShowProposalLadderWindow>,
+                         &LadderApp::Declare<ProposalsLadderActivated>,
+                         &LadderApp::Declare<ProposalsLadderDeactivated>,
+                         &LadderApp::Declare<ProposalsLadderCompleted>,
+                         &LadderApp::Declare<ProposalsLadderRewardCollected>,
+                         &LadderApp::Declare<ProposalsLadderWindowOpened>,
+                         &LadderApp::Declare<Flow::GameVersionCheckPassed>,
+                         &LadderApp::Declare<CheckConnection>,
+                         &LadderApp::Declare<NoAdsCheck>,
+                         &LadderApp::Declare<HomeInitialized>}) {
       (this->*declare)();
     }
     utc->Set(world.now);
@@ -222,7 +232,8 @@ class LadderApp {
 
   Game::testing::WindowTestApp app{};
   std::vector<std::string> trace;
-  std::shared_ptr<Corvath::Saves::testing::ManualUtcClock> utc = std::make_shared<Corvath::Saves::testing::ManualUtcClock>();
+  std::shared_ptr<Corvath::Saves::testing::ManualUtcClock> utc =
+      std::make_shared<Corvath::Saves::testing::ManualUtcClock>();
   std::shared_ptr<Corvath::Ads::testing::TestAdDisabler> adDisabler =
       std::make_shared<Corvath::Ads::testing::TestAdDisabler>();
   std::shared_ptr<Game::testing::TestLevelProvider> levels = std::make_shared<Game::testing::TestLevelProvider>();
@@ -258,7 +269,9 @@ class LadderApp {
     c.BindInterfacesAndSelfTo<AndroidInAppStore, IIapStore>().AsSingle();
     c.Bind<InAppPurchasesSaver>().AsSingle();
     c.BindInterfacesAndSelfTo<IapItemsProvider, engine::IInitializable>().AsSingle().NonLazy();
-    c.BindInterfacesAndSelfTo<InAppPurchasesProcessor, IPurchaseProcessor, engine::IInitializable>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<InAppPurchasesProcessor, IPurchaseProcessor, engine::IInitializable>()
+        .AsSingle()
+        .NonLazy();
     c.BindInterfacesTo<IapItemsFactory, IIapItemsFactory>().AsSingle();
     c.Bind<Corvath::Wallet::IWallet>().FromInstance(wallet);
     c.Bind<Corvath::Currencies::MoneyFactory>().FromInstance(money_);
@@ -314,8 +327,8 @@ TEST(ProposalsLaddersConfigTest, PriceTypesAreReadByNumberAndTheOtherEnumeration
 // and a store product in the catalogue for every paid tier.
 TEST(ProposalsLaddersConfigTest, ThePackagedLadderHasAStyleAnIconAndAProductForEachOfItsProposals) {
   const engine::ResourceStore packaged(engine::ResourceStore::PackagedRoot());
-  const auto config =
-      Corvath::Configs::ReadJson<ProposalsLaddersConfig>(nlohmann::json::parse(packaged.LoadText("Configs/proposals_ladders")));
+  const auto config = Corvath::Configs::ReadJson<ProposalsLaddersConfig>(
+      nlohmann::json::parse(packaged.LoadText("Configs/proposals_ladders")));
   const auto settings = Corvath::Configs::ReadJson<ProposalsLaddersSettings>(
       nlohmann::json::parse(packaged.LoadText("Settings/Iap/ProposalsLaddersSettings")));
   const auto catalog = platform::store::ProductCatalog::Load(packaged);
@@ -325,7 +338,8 @@ TEST(ProposalsLaddersConfigTest, ThePackagedLadderHasAStyleAnIconAndAProductForE
   for (const LadderProposal& proposal : ladder.Proposals) {
     SCOPED_TRACE(proposal.ProposalId);
     EXPECT_NE(settings.GetViewSettings(proposal.ProposalType), nullptr);
-    for (const LadderProposalItem& item : proposal.ProposalItems) EXPECT_FALSE(settings.GetItemIcon(item.ItemId).empty());
+    for (const LadderProposalItem& item : proposal.ProposalItems)
+      EXPECT_FALSE(settings.GetItemIcon(item.ItemId).empty());
     if (proposal.PriceType != LadderProposalPriceType::Iap) continue;
     EXPECT_TRUE(std::any_of(catalog.products.begin(), catalog.products.end(),
                             [&](const auto& product) { return product.id == proposal.IapProductId; }));
@@ -355,27 +369,30 @@ TEST_P(LadderActivationTest, TheFirstAttemptActivatesOnlyWhenEveryConditionHolds
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LadderActivationTest,
-    ::testing::Values(
-        ActivationCase{"EveryConditionHolds", [](LadderWorld&, LadderApp&) {}, true, true},
-        ActivationCase{"TheStoreIsNotInitialised", [](LadderWorld&, LadderApp&) {}, false, false},
-        ActivationCase{"ABundleIsRunning", [](LadderWorld&, LadderApp& app) { app.bundles->running = true; }, true, false},
-        ActivationCase{"NoBundleEverStarted",
-                       [](LadderWorld&, LadderApp& app) { app.Saver().SaveData().BundlesSaves.front().BundleStartCount = 0; },
-                       true, false},
-        ActivationCase{"TheRemoveAdsWindowWasNeverShown",
-                       [](LadderWorld&, LadderApp& app) {
-                         app.Container().Resolve<GameParametersSaver>()->Save().NoAdsOfferCount = 0;
-                       },
-                       true, false},
-        ActivationCase{"AdsRemovedOutweighBundlesAndTheRemoveAdsWindow",
-                       [](LadderWorld&, LadderApp& app) {
-                         app.adDisabler->removed = true;
-                         app.bundles->running = true;
-                         app.Saver().SaveData().BundlesSaves.clear();
-                         app.Container().Resolve<GameParametersSaver>()->Save().NoAdsOfferCount = 0;
-                       },
-                       true, true},
-        ActivationCase{"BelowMinLevels", [](LadderWorld&, LadderApp& app) { app.levels->levelNumber = 2; }, true, false}),
+    ::testing::Values(ActivationCase{"EveryConditionHolds", [](LadderWorld&, LadderApp&) {}, true, true},
+                      ActivationCase{"TheStoreIsNotInitialised", [](LadderWorld&, LadderApp&) {}, false, false},
+                      ActivationCase{"ABundleIsRunning",
+                                     [](LadderWorld&, LadderApp& app) { app.bundles->running = true; }, true, false},
+                      ActivationCase{"NoBundleEverStarted",
+                                     [](LadderWorld&, LadderApp& app) {
+                                       app.Saver().SaveData().BundlesSaves.front().BundleStartCount = 0;
+                                     },
+                                     true, false},
+                      ActivationCase{"TheRemoveAdsWindowWasNeverShown",
+                                     [](LadderWorld&, LadderApp& app) {
+                                       app.Container().Resolve<GameParametersSaver>()->Save().NoAdsOfferCount = 0;
+                                     },
+                                     true, false},
+                      ActivationCase{"AdsRemovedOutweighBundlesAndTheRemoveAdsWindow",
+                                     [](LadderWorld&, LadderApp& app) {
+                                       app.adDisabler->removed = true;
+                                       app.bundles->running = true;
+                                       app.Saver().SaveData().BundlesSaves.clear();
+                                       app.Container().Resolve<GameParametersSaver>()->Save().NoAdsOfferCount = 0;
+                                     },
+                                     true, true},
+                      ActivationCase{"BelowMinLevels",
+                                     [](LadderWorld&, LadderApp& app) { app.levels->levelNumber = 2; }, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Disabled, without proposals, or completed: no start, level or bundle end activates it.
@@ -447,8 +464,9 @@ TEST(LadderLifetimesTest, ARestartResumesTheDurationOrTheCooldownWithWhatRemains
     std::vector<std::string> trace;
     bool active;
   };
-  for (const Case& c : {Case{10h, "Starting duration: maxDurationHours = 24, curr duration hours = 14", {}, true},
-                        Case{30h, "Starting cooldown: maxCooldownHours = 48, curr cooldown hours = 42", {"deactivated 2"}, false}}) {
+  for (const Case& c :
+       {Case{10h, "Starting duration: maxDurationHours = 24, curr duration hours = 14", {}, true},
+        Case{30h, "Starting cooldown: maxCooldownHours = 48, curr cooldown hours = 42", {"deactivated 2"}, false}}) {
     SCOPED_TRACE(c.ago.count());
     LadderWorld world;
     world.ActivatedAgo(c.ago, 2);
@@ -534,9 +552,11 @@ TEST(LadderWindowRequestTest, TheBlockingWindowsAndTheTwoTutorialsThatAreNot) {
   };
   const Case cases[] = {
       {"pause", [](engine::GameObject& o) -> Corvath::Ui::Window& { return o.AddComponent<PauseWindow>(); }, true},
-      {"a tutorial", [](engine::GameObject& o) -> Corvath::Ui::Window& { return o.AddComponent<TutorialView>(); }, true},
+      {"a tutorial", [](engine::GameObject& o) -> Corvath::Ui::Window& { return o.AddComponent<TutorialView>(); },
+       true},
       {"extra-bottle tutorial",
-       [](engine::GameObject& o) -> Corvath::Ui::Window& { return o.AddComponent<AdditionalFlaskTutorialView>(); }, false},
+       [](engine::GameObject& o) -> Corvath::Ui::Window& { return o.AddComponent<AdditionalFlaskTutorialView>(); },
+       false},
       {"shapes hint tutorial",
        [](engine::GameObject& o) -> Corvath::Ui::Window& { return o.AddComponent<Shapes::ShapesHintTutorialView>(); },
        false},

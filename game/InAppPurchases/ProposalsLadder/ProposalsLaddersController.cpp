@@ -59,9 +59,9 @@ ProposalsLaddersController::ProposalsLaddersController(
     std::shared_ptr<Corvath::Ads::IAdDisabler> adDisabler, std::shared_ptr<Corvath::Saves::IUtcClock> clock,
     std::vector<std::shared_ptr<IRouletteWindowState>> roulette,
     std::vector<std::shared_ptr<IProposalsLadderWindowOpener>> windowOpener)
-    : services_{std::move(signals), std::move(parameters), std::move(bundles),    std::move(routines),
-                std::move(windows), std::move(saver),      std::move(configs),    std::move(levels),
-                std::move(store),   std::move(adDisabler), std::move(clock),      std::move(roulette),
+    : services_{std::move(signals),     std::move(parameters), std::move(bundles), std::move(routines),
+                std::move(windows),     std::move(saver),      std::move(configs), std::move(levels),
+                std::move(store),       std::move(adDisabler), std::move(clock),   std::move(roulette),
                 std::move(windowOpener)} {}
 
 ProposalsLaddersController::~ProposalsLaddersController() {
@@ -219,10 +219,11 @@ void ProposalsLaddersController::ActivateProposalsLadder() {
 // A configuration that lists other proposals than the saved ladder starts the ladder over from it.
 void ProposalsLaddersController::RebuildWhenProposalsChanged(Game::InAppPurchases::ProposalsLadderSave& ladder) {
   const std::vector<LadderProposal>& proposals = MasterConfig().Proposals;
-  const bool same = std::equal(proposals.begin(), proposals.end(), ladder.LadderProposals.begin(),
-                               ladder.LadderProposals.end(), [](const LadderProposal& config, const LadderProposalSave& saved) {
-                                 return saved.ProposalId && engine::EqualsIgnoringCase(config.ProposalId, *saved.ProposalId);
-                               });
+  const bool same =
+      std::equal(proposals.begin(), proposals.end(), ladder.LadderProposals.begin(), ladder.LadderProposals.end(),
+                 [](const LadderProposal& config, const LadderProposalSave& saved) {
+                   return saved.ProposalId && engine::EqualsIgnoringCase(config.ProposalId, *saved.ProposalId);
+                 });
   if (same) return;
   CustomLog("Configured proposals differ from the saved ones. Rebuilding the saved ladder.");
   ladder.ProposalsLadderId = MasterConfig().ProposalsLadderId;
@@ -244,7 +245,8 @@ void ProposalsLaddersController::StartDurationCooldown() {
   line << "Starting duration: maxDurationHours = " << maxHours << ", curr duration hours = " << remaining;
   CustomLog(line.str());
   StopDurationTimer();
-  durationRoutine_ = services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), false));
+  durationRoutine_ =
+      services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), false));
 }
 
 void ProposalsLaddersController::StartCooldownRoutine(std::int32_t collectedProposals) {
@@ -268,7 +270,8 @@ void ProposalsLaddersController::StartCooldownRoutine(std::int32_t collectedProp
     return;
   }
   if (remaining <= 0) remaining = rules.CooldownHours;
-  cooldownRoutine_ = services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), true));
+  cooldownRoutine_ =
+      services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), true));
 }
 
 engine::Routine ProposalsLaddersController::TimerRoutine(float seconds, bool cooldown) {
@@ -343,9 +346,9 @@ bool ProposalsLaddersController::HasAnyBlockingWindowsOpened() {
 bool ProposalsLaddersController::IsBlockingWindow(Corvath::Ui::Window* window) {
   return IsLadderBlockingTutorial(window) ||
          IsLadderBlockingWindow<Shop::ShopWindow, IIapOfferWindow, MordaneRateUsWindow, MordaneSupportWindow,
-                                RateUsFeedbackWindow, PauseWindow, GiftBoxWindow, LevelCompletedWindow, LevelFailedWindow,
-                                Ads::AdBreakWindow, ChallengeCompletedWindow, BundleClaimRewardWindow,
-                                Shop::ReceivedShopItemPreviewWindow>(window);
+                                RateUsFeedbackWindow, PauseWindow, GiftBoxWindow, LevelCompletedWindow,
+                                LevelFailedWindow, Ads::AdBreakWindow, ChallengeCompletedWindow,
+                                BundleClaimRewardWindow, Shop::ReceivedShopItemPreviewWindow>(window);
 }
 
 bool ProposalsLaddersController::IsRouletteOpen() const {
@@ -373,8 +376,9 @@ bool ProposalsLaddersController::GetIsProposalsLadderActive() {
   const double hours = *HoursSinceActivation();
   const float duration = MasterConfig().ShowRules.DurationHours;
   std::ostringstream line;
-  line << "Current time = " << FormatInvariantDateTime(Now()) << ", activation time = " << FormatInvariantDateTime(*activation)
-       << ", hours passed = " << hours << ", duration hours = " << duration;
+  line << "Current time = " << FormatInvariantDateTime(Now())
+       << ", activation time = " << FormatInvariantDateTime(*activation) << ", hours passed = " << hours
+       << ", duration hours = " << duration;
   CustomLog(line.str());
   return hours < duration;
 }

@@ -56,15 +56,14 @@ class ProposalsLaddersController final : public IProposalsLaddersController, pub
                           std::shared_ptr<Corvath::Ads::IAdDisabler>, std::shared_ptr<Corvath::Saves::IUtcClock>,
                           std::vector<std::shared_ptr<IRouletteWindowState>>,
                           std::vector<std::shared_ptr<IProposalsLadderWindowOpener>>>;
-  ProposalsLaddersController(std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<GameParametersSaver> parameters,
-                             std::shared_ptr<IBundleOffersState> bundles,
-                             std::shared_ptr<Corvath::Utils::IRoutineProvider> routines,
-                             std::shared_ptr<Corvath::Ui::UiBuilder> windows, std::shared_ptr<InAppPurchasesSaver> saver,
-                             std::shared_ptr<IapConfigs> configs, std::shared_ptr<ILevelProvider> levels,
-                             std::shared_ptr<IIapStore> store, std::shared_ptr<Corvath::Ads::IAdDisabler> adDisabler,
-                             std::shared_ptr<Corvath::Saves::IUtcClock> clock,
-                             std::vector<std::shared_ptr<IRouletteWindowState>> roulette,
-                             std::vector<std::shared_ptr<IProposalsLadderWindowOpener>> windowOpener);
+  ProposalsLaddersController(
+      std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<GameParametersSaver> parameters,
+      std::shared_ptr<IBundleOffersState> bundles, std::shared_ptr<Corvath::Utils::IRoutineProvider> routines,
+      std::shared_ptr<Corvath::Ui::UiBuilder> windows, std::shared_ptr<InAppPurchasesSaver> saver,
+      std::shared_ptr<IapConfigs> configs, std::shared_ptr<ILevelProvider> levels, std::shared_ptr<IIapStore> store,
+      std::shared_ptr<Corvath::Ads::IAdDisabler> adDisabler, std::shared_ptr<Corvath::Saves::IUtcClock> clock,
+      std::vector<std::shared_ptr<IRouletteWindowState>> roulette,
+      std::vector<std::shared_ptr<IProposalsLadderWindowOpener>> windowOpener);
   ~ProposalsLaddersController() override;
   ProposalsLaddersController(const ProposalsLaddersController&) = delete;
   ProposalsLaddersController& operator=(const ProposalsLaddersController&) = delete;
