@@ -71,9 +71,10 @@ class GameAnalyticsRun : public ::testing::Test {
     for (const auto& [from, to] : kSortLevelThreePours) Pour(from, to);
     After(0.5, "wait-for 30 log LevelCompleted</color>");
   }
-  void DeclineGiftBox() {
-    Line("wait-for 30 ui GiftBoxWindow/Panel/StageBox/Buttons/DeclineButton");
-    Tap(4, 775, 1645);
+  // The rank-up box alone: its claim button takes taps once the box has opened and shown its gifts.
+  void ClaimRankUpBox() {
+    Line("wait-for 30 tappable GiftBoxWindow/Panel/RankBox/Buttons/ClaimButton");
+    Tap(0.5, 305, 1625);
     After(2, "wait-for 30 ui SortProgressWindow");
   }
   void OpenPauseWindow() {
@@ -118,12 +119,12 @@ class GameAnalyticsRun : public ::testing::Test {
 TEST_F(GameAnalyticsRun, ANewPlayersSortLevelsAreReportedFromStartToQuit) {
   OverlayForTheSortRun();
   Line("wait-for 60 log AppOpeningDone");
-  // Level 1, won; the interstitial after it; the gift box declined.
+  // Level 1, won; the interstitial after it; the rank-up box claimed.
   Tap(3, 540, 1217);
   Line("wait-for 30 ui SortProgressWindow");
   WinSortLevelThree();
   Line("wait-for 60 log Application paused <color=blue>False");
-  DeclineGiftBox();
+  ClaimRankUpBox();
   // Level 2: the bug-report window cancelled, then home, then the level again, won.
   OpenPauseWindow();
   Tap(1, 540, 1725);
@@ -135,7 +136,7 @@ TEST_F(GameAnalyticsRun, ANewPlayersSortLevelsAreReportedFromStartToQuit) {
   Tap(4, 540, 1217);
   Line("wait-for 30 ui SortProgressWindow");
   WinSortLevelThree();
-  DeclineGiftBox();
+  ClaimRankUpBox();
   // Level 3: one pour taken back, then the quit.
   Pour(0, 3);
   Tap(2, 170, 1630);

@@ -129,15 +129,15 @@ class LineParser {
   void WaitCondition(ScriptStep& step) {
     step.limit = Number("a time limit in seconds");
     if (!(step.limit > 0) || !std::isfinite(step.limit)) Fail("the time limit must be more than 0 seconds");
-    const std::string kind = Word("ui or log");
-    if (kind == "ui") {
-      step.condition = ScriptStep::Condition::UiPath;
+    const std::string kind = Word("ui, tappable or log");
+    if (kind == "ui" || kind == "tappable") {
+      step.condition = kind == "ui" ? ScriptStep::Condition::UiPath : ScriptStep::Condition::TappableUi;
       step.path = Word("a UI path");
     } else if (kind == "log") {
       step.condition = ScriptStep::Condition::LogLine;
       step.text = Rest("the text of a log line");
     } else {
-      Fail("wait-for waits for ui or log, not '" + kind + "'");
+      Fail("wait-for waits for ui, tappable or log, not '" + kind + "'");
     }
   }
 

@@ -23,7 +23,7 @@ class ScriptError : public std::runtime_error {
 struct ScriptStep {
   enum class Verb { Tap, Drag, Hold, Key, Screenshot, DumpUi, WaitFor, Quit, Type, Background };
   // What a wait-for step waits for.
-  enum class Condition { UiPath, LogLine };
+  enum class Condition { UiPath, TappableUi, LogLine };
 
   int line = 0;
   double time = 0;  // seconds since the run started
@@ -33,7 +33,7 @@ struct ScriptStep {
   double duration = 0;   // drag, hold, background
   std::vector<std::string> modifiers;  // key: held while the key is pressed and released
   std::string key;
-  std::string path;      // screenshot, dump-ui; wait-for ui: the path
+  std::string path;      // screenshot, dump-ui; wait-for ui, tappable: the path
   int jpegQuality = 90;  // screenshot
   Condition condition = Condition::UiPath;  // wait-for
   double limit = 0;                         // wait-for: seconds
@@ -49,6 +49,7 @@ struct ScriptStep {
 //   TIME screenshot PATH [QUALITY] PNG, or JPEG at QUALITY (1..100, default 90) when PATH ends in .jpg
 //   TIME dump-ui PATH
 //   TIME wait-for LIMIT ui PATH    until an active UI object's path is PATH or ends in "/PATH"
+//   TIME wait-for LIMIT tappable PATH   the same, for an object that takes taps (its button is interactable)
 //   TIME wait-for LIMIT log TEXT   until a line holding TEXT has been logged since the run started
 //   TIME background SECONDS        the application loses focus and pauses, as a phone sends it to the
 //                                  background, and comes back SECONDS later

@@ -20,17 +20,17 @@ std::string Describe(const ScriptStep& step) {
     case ScriptStep::Verb::Screenshot: return "screenshot " + step.path;
     case ScriptStep::Verb::DumpUi: return "dump-ui " + step.path;
     case ScriptStep::Verb::WaitFor:
-      return step.condition == ScriptStep::Condition::UiPath ? "wait-for ui " + step.path
-                                                             : "wait-for log '" + step.text + "'";
+      if (step.condition == ScriptStep::Condition::LogLine) return "wait-for log '" + step.text + "'";
+      return (step.condition == ScriptStep::Condition::UiPath ? "wait-for ui " : "wait-for tappable ") + step.path;
     default: return "step";
   }
 }
 
-bool DumpHasUi(const std::string& path) {
+bool DumpHasUi(const std::string& path, bool tappable) {
   const std::string end = "/" + path;
   for (const auto& entry : DumpUi()) {
     const std::string& at = entry["path"].get_ref<const std::string&>();
-    if (at == path || at.ends_with(end)) return true;
+    if ((at == path || at.ends_with(end)) && (!tappable || entry["interactable"].get<bool>())) return true;
   }
   return false;
 }
@@ -130,7 +130,7 @@ bool ScriptRunner::WaitIsOver(double clockNow) {
 
 bool ScriptRunner::Holds(const ScriptStep& step) const {
   if (step.condition == ScriptStep::Condition::LogLine) return logWatch_->Seen(step.text);
-  return run_.hasUi(step.path);
+  return run_.hasUi(step.path, step.condition == ScriptStep::Condition::TappableUi);
 }
 
 void ScriptRunner::Start(const ScriptStep& step, double now) {

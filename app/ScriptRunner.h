@@ -26,8 +26,9 @@ class ScriptRunner {
   struct Commands {
     std::function<void(const std::filesystem::path& path, int jpegQuality)> screenshot;
     std::function<void(const std::filesystem::path& path)> dumpUi;
-    // Whether an active UI object's path is `path` or ends in "/path"; the UI dump's when not given.
-    std::function<bool(const std::string& path)> hasUi;
+    // Whether an active UI object's path is `path` or ends in "/path" (and, when `tappable`, it takes taps);
+    // the UI dump's when not given.
+    std::function<bool(const std::string& path, bool tappable)> hasUi;
   };
 
   // Times count from the engine clock's reading now.

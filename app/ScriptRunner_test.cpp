@@ -61,9 +61,11 @@ class ScriptRunnerTest : public ::testing::Test {
         done.push_back(std::to_string(sink.frame) + " screenshot " + path.string() + " " + std::to_string(quality));
       },
       .dumpUi = [this](const std::filesystem::path& path) { done.push_back(std::to_string(sink.frame) + " dump " + path.string()); },
-      .hasUi = [this](const std::string& path) { return shownUi.count(path) > 0; },
+      .hasUi = [this](const std::string& path,
+                      bool tappable) { return (tappable ? tappableUi : shownUi).count(path) > 0; },
   };
   std::set<std::string> shownUi;
+  std::set<std::string> tappableUi;
 };
 
 TEST_F(ScriptRunnerTest, DragMovesThePointerAcrossTheFramesOfItsDuration) {
@@ -135,6 +137,17 @@ TEST_F(ScriptRunnerTest, AWaitStopsTheScriptsClockUntilItsUiPathIsShown) {
   EXPECT_THAT(sink.events, ElementsAre("1 down 1,1", "1 up 1,1", "7 down 2,2", "8 move 3,3", "9 move 4,4", "9 up 4,4"));
   EXPECT_TRUE(runner->Finished());
   EXPECT_FALSE(runner->Failed());
+}
+
+// A button shown before it takes taps holds a tappable wait until it does.
+TEST_F(ScriptRunnerTest, ATappableWaitHoldsUntilTheShownObjectTakesTaps) {
+  auto runner = Start("0.1 wait-for 5 tappable Box/ClaimButton\n0.2 tap 1 1\n");
+  shownUi.insert("Box/ClaimButton");
+  Frames(*runner, 4);
+  EXPECT_TRUE(sink.events.empty());
+  tappableUi.insert("Box/ClaimButton");
+  Frames(*runner, 3);
+  EXPECT_THAT(sink.events, ElementsAre("6 down 1,1", "6 up 1,1"));  // held from frame 1 to 5, the tap 0.1 s on
 }
 
 TEST_F(ScriptRunnerTest, ALogWaitHoldsForALineWrittenSinceTheRunStartedFromAnyThread) {

@@ -93,7 +93,7 @@ TEST(Script, BadLinesAreNamedWithTheirLineNumber) {
       {"\n\n1 dump-ui a.json b.json", 3, "unexpected 'b.json'"},
       {"1 wait-for ui Home", 1, "expected a time limit"},
       {"1 wait-for 0 ui Home", 1, "time limit must be more than 0"},
-      {"1 wait-for 5 screen Home", 1, "ui or log, not 'screen'"},
+      {"1 wait-for 5 screen Home", 1, "ui, tappable or log, not 'screen'"},
       {"1 wait-for 5 ui", 1, "expected a UI path"},
       {"1 wait-for 5 ui A B", 1, "unexpected 'B'"},
       {"1 wait-for 5 log # none", 1, "expected the text of a log line"},
