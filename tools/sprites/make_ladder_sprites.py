@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the offer ladder's pictures (the ladder button's icon, the lock of a locked card, the video mark of a
 card paid with ads, the hint bulb of a shapes-hint reward, the card's glare and the connectors' dots) as PNG
-files under resources/Sprites/Ladder, and lists them in resources/Sprites/ladder.json. It draws with the shell
-pictures' helpers. Run from the repository root; the output is the same on every run."""
+files under resources/Sprites/Ladder with the shell pictures' helpers, and lists them in
+resources/Sprites/ladder.json with the styled sprites of the ladder: a card background per proposal kind and
+the connectors' lines and nodes, locked and unlocked. Run from the repository root; the output is the same on
+every run."""
 
 import json
 import os
@@ -43,12 +45,25 @@ SPRITES = [
     ("LadderDot", 48, 48, [(circle(0.5, 0.5, 0.46), "#FFFFFF")]),
 ]
 
+# Drawn by the sprite library from their style.
+STYLED = [
+    {"name": "LadderCardFree", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#2E9E8FFF"},
+    {"name": "LadderCardRewarded", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#3C6FC4FF"},
+    {"name": "LadderCardFreeGold", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#7A4FD1FF"},
+    {"name": "LadderCardStore", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#C98A12FF"},
+    {"name": "LadderLineLocked", "style": "rounded", "size": [16, 16], "radius": 4, "color": "#8E99A8FF"},
+    {"name": "LadderLineUnlocked", "style": "rounded", "size": [16, 16], "radius": 4, "color": "#3FA34DFF"},
+    {"name": "LadderNodeLocked", "style": "rounded", "size": [64, 64], "radius": 32, "color": "#D3DAE3FF"},
+    {"name": "LadderNodeUnlocked", "style": "rounded", "size": [64, 64], "radius": 32, "color": "#E3F5E6FF"},
+]
+
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, width, height, layers in SPRITES:
         draw(name, width, height, [(inside, hexcolor(colour)) for inside, colour in layers], out=OUT)
     lines = [json.dumps({"name": name, "file": "Sprites/Ladder/" + name}) for name, *_ in SPRITES]
+    lines += [json.dumps(styled) for styled in STYLED]
     with open(SHEET, "w") as f:
         f.write('{\n  "sprites": [\n    ' + ",\n    ".join(lines) + "\n  ]\n}\n")
 
