@@ -15,6 +15,7 @@
 #include "game/Shared/TutorialsSystem/TutorialView.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/IIapOfferWindow.h"
+#include "game/Shared/IProposalsLadderWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shop/Views/ShopWindow.h"
 
@@ -93,7 +94,7 @@ bool AdBreakBlockingWindows::AnyOpen(Corvath::Ui::UiBuilder& windows) {
   for (Corvath::Ui::Window* window : windows.CurrentWindows()) {
     if (IsBlockingTutorial(window)) ++tutorials;
     if (IsOneOf<GiftBoxWindow, MordaneRateUsWindow, MordaneSupportWindow, RateUsFeedbackWindow, Shop::ShopWindow,
-                IIapOfferWindow>(window)) {
+                IIapOfferWindow, IProposalsLadderWindow>(window)) {
       blocking = true;
     }
   }

@@ -6,6 +6,7 @@
 #include "engine/di/Injection.h"
 #include "game/InAppPurchases/InAppItems/IapBundleProduct.h"
 #include "game/InAppPurchases/InAppItems/NoAdsInAppProduct.h"
+#include "game/InAppPurchases/InAppItems/ProposalLadderIapProduct.h"
 
 namespace Game::InAppPurchases {
 
@@ -14,6 +15,7 @@ class IIapItemsFactory {
   virtual ~IIapItemsFactory() = default;
   virtual std::shared_ptr<NoAdsInAppProduct> CreateNoAdsProduct() = 0;
   virtual std::shared_ptr<IapBundleProduct> CreateBundleProduct() = 0;
+  virtual std::shared_ptr<ProposalLadderIapProduct> CreateProposalLadderProduct() = 0;
 };
 
 // Makes the products with their dependencies injected by the container.
@@ -24,6 +26,9 @@ class IapItemsFactory final : public IIapItemsFactory {
 
   std::shared_ptr<NoAdsInAppProduct> CreateNoAdsProduct() override { return Create<NoAdsInAppProduct>(); }
   std::shared_ptr<IapBundleProduct> CreateBundleProduct() override { return Create<IapBundleProduct>(); }
+  std::shared_ptr<ProposalLadderIapProduct> CreateProposalLadderProduct() override {
+    return Create<ProposalLadderIapProduct>();
+  }
   template <class T>
   std::shared_ptr<T> Create() {
     return container_->Instantiate<T>();

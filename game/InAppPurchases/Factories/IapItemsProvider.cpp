@@ -20,6 +20,7 @@ void IapItemsProvider::OnIapStoreInitializeComplete() {
   noAdsProduct_ = factory_->CreateNoAdsProduct();
   products_.push_back(noAdsProduct_);
   AddBundleProducts();
+  AddProposalLadderProducts();
   std::string ids;
   for (const auto& product : products_) ids += (ids.empty() ? "" : ", ") + product->Id();
   engine::Log::Info("[IAP] Products: " + ids);
@@ -55,6 +56,16 @@ void IapItemsProvider::AddBundleProducts() {
       product->Init(*bundle, offer ? std::optional<IapBundleOfferConfig>(*offer) : std::nullopt);
       products_.push_back(std::move(product));
     }
+  }
+}
+
+// One product for every proposal of the ladder with a store product id, in the ladder's order.
+void IapItemsProvider::AddProposalLadderProducts() {
+  for (const LadderProposal& proposal : configs_->ProposalsLaddersConfig.MasterProposalLadderConfig.Proposals) {
+    if (proposal.IapProductId.empty()) continue;
+    auto product = factory_->CreateProposalLadderProduct();
+    product->Init(proposal);
+    products_.push_back(std::move(product));
   }
 }
 

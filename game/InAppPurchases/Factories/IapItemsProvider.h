@@ -15,7 +15,7 @@
 namespace Game::InAppPurchases {
 
 // The sellable products, built once, at the end of the gateway's first initialisation attempt: the
-// remove-ads product and the offer bundles (the ladder's proposals join with their feature).
+// remove-ads product, the offer bundles and the ladder's proposals sold in the store.
 class IapItemsProvider final : public engine::IInitializable {
  public:
   using Inject = engine::Constructor<std::shared_ptr<IIapStore>, std::shared_ptr<IIapItemsFactory>,
@@ -42,6 +42,7 @@ class IapItemsProvider final : public engine::IInitializable {
  private:
   void OnIapStoreInitializeComplete();
   void AddBundleProducts();
+  void AddProposalLadderProducts();
 
   std::shared_ptr<IIapStore> store_;
   std::shared_ptr<IIapItemsFactory> factory_;

@@ -15,6 +15,10 @@
 #include "game/InAppPurchases/IapSignals.h"
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/Flow/StoreCommands.h"
+#include "game/InAppPurchases/ProposalsLadder/LadderProposalCollection.h"
+#include "game/InAppPurchases/ProposalsLadder/ProposalsLadderRewardProvider.h"
+#include "game/InAppPurchases/ProposalsLadder/ProposalsLaddersController.h"
+#include "game/InAppPurchases/ProposalsLadder/ProposalsLaddersSettings.h"
 #include "game/InAppPurchases/Stores/AndroidInAppStore.h"
 #include "game/InAppPurchases/Views/NoAdsTemplateTypes.h"
 #include "game/InAppPurchases/Views/NoAdsViews.h"
@@ -29,6 +33,7 @@ void InAppPurchasesInstaller::InstallBindings() {
   DeclareSignals();
   BindServices();
   BindRows();
+  BindProposalsLadder();
   BindBundles();
   if (auto registry = Container().TryResolve<engine::ComponentRegistry>()) {
     RegisterNoAdsTemplates(*registry);
@@ -87,9 +92,25 @@ void InAppPurchasesInstaller::BindServices() const {
   container.BindInterfacesTo<IapItemsFactory, IIapItemsFactory>().AsSingle();
 }
 
+// The offer ladder: the controller (which also tells the bundles whether the ladder runs), the reward
+// provider, the in-level button's creator, the collection that the window and the store share, and the
+// designer's settings.
+void InAppPurchasesInstaller::BindProposalsLadder() const {
+  engine::DiContainer& container = Container();
+  container
+      .BindInterfacesAndSelfTo<ProposalsLaddersController, IProposalsLaddersController, IProposalsLadderActivity,
+                               engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<ProposalsLadderRewardProvider, engine::IInitializable>().AsSingle().NonLazy();
+  // The in-level button's creator (OpenProposalsLadderButtonWindowLevelCreator) is bound here.
+  container.BindInterfacesAndSelfTo<LadderProposalCollection, ILadderProposalCollector>().AsSingle();
+  Corvath::Commands::BinderExtensions::FromResourceSettings<ProposalsLaddersSettings>(container, "Settings/Iap");
+}
+
 // The offer bundles: the controller, the coins of a bundle, the in-level button's placement and creator, then
-// the show trackers' collaborators and the designer's settings. The offer ladder answers "not active" until it
-// is there.
+// the show trackers' collaborators and the designer's settings. A container without the offer ladder answers
+// "not active".
 void InAppPurchasesInstaller::BindBundles() const {
   engine::DiContainer& container = Container();
   container.BindInterfacesAndSelfTo<IapBundlesController, engine::IInitializable>().AsSingle().NonLazy();

@@ -5,7 +5,7 @@
 namespace Game::InAppPurchases {
 
 // The store purchases: the gateway over the store, the purchase processor, the product list, the purchases
-// record, the remove-ads offer, the offer bundles, and the command rows that start the store and follow what
+// record, the remove-ads offer, the offer ladder, the offer bundles, and the command rows that start the store and follow what
 // it says the player owns.
 class InAppPurchasesInstaller final : public Corvath::Core::Modules::ModuleInstaller {
  public:
@@ -15,6 +15,7 @@ class InAppPurchasesInstaller final : public Corvath::Core::Modules::ModuleInsta
  private:
   void DeclareSignals() const;
   void BindServices() const;
+  void BindProposalsLadder() const;
   void BindBundles() const;
   void BindRows() const;
 };

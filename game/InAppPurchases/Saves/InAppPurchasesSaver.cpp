@@ -1,6 +1,7 @@
 #include "game/InAppPurchases/Saves/InAppPurchasesSaver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Text.h"
 #include "game/InAppPurchases/IapSignals.h"
@@ -25,6 +26,10 @@ const LadderProposalSave* ProposalsLadderSave::GetProposalSaveData(const std::st
   const auto found = std::find_if(LadderProposals.begin(), LadderProposals.end(),
                                   [&](const auto& proposal) { return SameIdIgnoringCase(proposal.ProposalId, proposalId); });
   return found == LadderProposals.end() ? nullptr : &*found;
+}
+
+LadderProposalSave* ProposalsLadderSave::GetProposalSaveData(const std::string& proposalId) {
+  return const_cast<LadderProposalSave*>(std::as_const(*this).GetProposalSaveData(proposalId));
 }
 
 bool ProposalsLadderSave::IsProposalsLadderCompleted() const {

@@ -47,6 +47,7 @@ struct ProposalsLadderSave {
   std::optional<std::chrono::sys_time<std::chrono::milliseconds>> GetActivationDateTime() const;
   // Ignoring case.
   const LadderProposalSave* GetProposalSaveData(const std::string& proposalId) const;
+  LadderProposalSave* GetProposalSaveData(const std::string& proposalId);
   bool IsProposalsLadderCompleted() const;
   bool IsLadderProposalCompleted(const std::string& proposalId) const;
 };

@@ -40,6 +40,7 @@ class RemoveAdsFactory final : public IIapItemsFactory {
   }
   // The offer window sells no bundle.
   std::shared_ptr<IapBundleProduct> CreateBundleProduct() override { return nullptr; }
+  std::shared_ptr<ProposalLadderIapProduct> CreateProposalLadderProduct() override { return nullptr; }
 
  private:
   std::shared_ptr<Corvath::Ads::AdsConfigs> ads_ = std::make_shared<Corvath::Ads::AdsConfigs>();

@@ -5,13 +5,15 @@
 #include "framework/configs/ConfigClass.h"
 #include "game/Shared/Configs/IapConfigs/IapBundlesOffersConfig.h"
 #include "game/Shared/Configs/IapConfigs/IapProductsConfig.h"
+#include "game/Shared/Configs/IapConfigs/ProposalsLaddersConfig.h"
 
 namespace Game {
 
-// The offers' remote configuration, filled once at start. The offer ladder's key joins it with the ladder.
+// The offers' remote configuration, filled once at start.
 struct IapConfigs {
   Game::IapProductsConfig IapProductsConfig;
   Game::IapBundlesOffersConfig IapBundlesOffersConfig;
+  Game::ProposalsLaddersConfig ProposalsLaddersConfig;
 
   // Each the first entry whose id equals the argument ignoring case, or none.
   const IapBundleConfig* GetIapBundle(std::string_view bundleId) const;
@@ -21,7 +23,8 @@ struct IapConfigs {
 
   static void DescribeConfig(Corvath::Configs::ConfigDescriber<IapConfigs>& config) {
     config.Json("IapProductsConfig", &IapConfigs::IapProductsConfig, {.key = "iap_products"})
-        .Json("IapBundlesOffersConfig", &IapConfigs::IapBundlesOffersConfig, {.key = "product_bundles_offers"});
+        .Json("IapBundlesOffersConfig", &IapConfigs::IapBundlesOffersConfig, {.key = "product_bundles_offers"})
+        .Json("ProposalsLaddersConfig", &IapConfigs::ProposalsLaddersConfig, {.key = "proposals_ladders"});
   }
 };
 
