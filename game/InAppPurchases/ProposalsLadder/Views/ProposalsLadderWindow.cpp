@@ -100,7 +100,12 @@ std::string ProposalsLadderWindow::GetPrice(const LadderProposal& proposal) {
 std::vector<LadderProposalItemData> ProposalsLadderWindow::ItemData(const LadderProposal& proposal) const {
   std::vector<LadderProposalItemData> items;
   for (const LadderProposalItem& item : proposal.ProposalItems) {
-    items.push_back({settings_->GetItemIcon(item.ItemId), item.Count});
+    std::string icon = settings_->GetItemIcon(item.ItemId);
+    if (icon.empty()) {
+      IProposalsLaddersController::CustomLog("No icon for a reward of " + proposal.ProposalId +
+                                             "; the row's own stays.");
+    }
+    items.push_back({std::move(icon), item.Count});
   }
   return items;
 }
