@@ -48,7 +48,7 @@ SPRITES = [
 # Drawn by the sprite library from their style.
 STYLED = [
     {"name": "LadderCardFree", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#2E9E8FFF"},
-    {"name": "LadderCardRewarded", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#3C6FC4FF"},
+    {"name": "LadderCardRewarded", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#D9772BFF"},
     {"name": "LadderCardFreeGold", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#7A4FD1FF"},
     {"name": "LadderCardStore", "style": "rounded", "size": [96, 96], "radius": 32, "color": "#C98A12FF"},
     {"name": "LadderLineLocked", "style": "rounded", "size": [16, 16], "radius": 4, "color": "#8E99A8FF"},
