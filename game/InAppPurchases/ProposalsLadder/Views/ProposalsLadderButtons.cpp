@@ -1,5 +1,6 @@
 #include "game/InAppPurchases/ProposalsLadder/Views/ProposalsLadderButtons.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
