@@ -16,7 +16,8 @@ namespace Game::InAppPurchases {
 class ProposalLadderIapProduct final : public IConsumableIapProduct {
  public:
   using Inject = engine::Constructor<engine::Lazy<ILadderProposalCollector>>;
-  explicit ProposalLadderIapProduct(engine::Lazy<ILadderProposalCollector> collector) : collector_(std::move(collector)) {}
+  explicit ProposalLadderIapProduct(engine::Lazy<ILadderProposalCollector> collector)
+      : collector_(std::move(collector)) {}
 
   void Init(LadderProposal proposalConfig) { proposalConfig_ = std::move(proposalConfig); }
 

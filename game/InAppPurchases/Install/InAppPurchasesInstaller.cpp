@@ -114,6 +114,8 @@ void InAppPurchasesInstaller::BindProposalsLadder() const {
   container.Bind<ILadderButtonWindows>().To<LadderButtonWindows>().AsSingle();
   container.Bind<IProposalsLadderWindowOpener>().To<ProposalsLadderWindowOpener>().AsSingle();
   container.BindInterfacesAndSelfTo<LadderProposalCollection, ILadderProposalCollector>().AsSingle();
+  container.Bind<IBundleOffersState>().To<BundleOffersState>().AsSingle();
+  // The ladder window's opener (IProposalsLadderWindowOpener) is bound here; unbound, no window opens.
   Corvath::Commands::BinderExtensions::FromResourceSettings<ProposalsLaddersSettings>(container, "Settings/Iap");
 }
 

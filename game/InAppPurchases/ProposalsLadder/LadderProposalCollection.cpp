@@ -1,6 +1,7 @@
 #include "game/InAppPurchases/ProposalsLadder/LadderProposalCollection.h"
 
 #include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/IProposalsLadderWindow.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game::InAppPurchases {
@@ -29,7 +30,14 @@ bool LadderProposalCollection::ConfirmProposalCollect(const std::string& proposa
   entry->PaymentAmount = proposal->Price;
   entry->IsGivenToPlayer = true;
   saver_->Save();
+  CompleteWithoutWindow();
   return true;
+}
+
+void LadderProposalCollection::CompleteWithoutWindow() {
+  if (!controller_->ProposalsLadderSave().IsProposalsLadderCompleted()) return;
+  if (windows_->FindWindow<IProposalsLadderWindow>() != nullptr) return;
+  signals_->Fire(ProposalsLadderCompleted{controller_->LadderStartTimeStamp(), controller_->NowTimeStamp()});
 }
 
 bool LadderProposalCollection::TryBuyWithCoins(const std::string& proposalId) {

@@ -7,6 +7,7 @@
 #include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Currencies/MoneyFactory.h"
+#include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Wallet/IWallet.h"
 #include "game/InAppPurchases/InAppItems/ILadderProposalCollector.h"
 #include "game/InAppPurchases/ProposalsLadder/IProposalsLaddersController.h"
@@ -27,23 +28,27 @@ struct RewardedAdProgress {
 // ProposalsLadderRewardCollected (whose first handler, the reward provider, grants the rewards and marks
 // the saved entry), then schedules the save. A proposal is collected at most once per activation: an
 // already collected one (or one the ladder does not hold) is logged and left alone. Views learn of a
-// collection from the signal.
+// collection from the signal. The ladder window completes the ladder when its last rewards window closes;
+// a last collection with no ladder window open (a store confirmation) completes it here.
 class LadderProposalCollection final : public ILadderProposalCollector {
  public:
   static constexpr const char* CoinsPurchaseReason = "LadderProposalPurchase";
 
-  using Inject = engine::Constructor<std::shared_ptr<engine::SignalBus>, std::shared_ptr<IProposalsLaddersController>,
-                                     std::shared_ptr<InAppPurchasesSaver>, std::shared_ptr<Corvath::Wallet::IWallet>,
-                                     std::shared_ptr<Corvath::Currencies::MoneyFactory>>;
+  using Inject =
+      engine::Constructor<std::shared_ptr<engine::SignalBus>, std::shared_ptr<IProposalsLaddersController>,
+                          std::shared_ptr<InAppPurchasesSaver>, std::shared_ptr<Corvath::Wallet::IWallet>,
+                          std::shared_ptr<Corvath::Currencies::MoneyFactory>, std::shared_ptr<Corvath::Ui::UiBuilder>>;
   LadderProposalCollection(std::shared_ptr<engine::SignalBus> signals,
                            std::shared_ptr<IProposalsLaddersController> controller,
                            std::shared_ptr<InAppPurchasesSaver> saver, std::shared_ptr<Corvath::Wallet::IWallet> wallet,
-                           std::shared_ptr<Corvath::Currencies::MoneyFactory> money)
+                           std::shared_ptr<Corvath::Currencies::MoneyFactory> money,
+                           std::shared_ptr<Corvath::Ui::UiBuilder> windows)
       : signals_(std::move(signals)),
         controller_(std::move(controller)),
         saver_(std::move(saver)),
         wallet_(std::move(wallet)),
-        money_(std::move(money)) {}
+        money_(std::move(money)),
+        windows_(std::move(windows)) {}
 
   // Collects the proposal of that id (ignoring case); false when it is unknown or was collected already.
   bool ConfirmProposalCollect(const std::string& proposalId) override;
@@ -57,12 +62,14 @@ class LadderProposalCollection final : public ILadderProposalCollector {
  private:
   // The configured proposal and its saved entry, when both exist and it is not collected; logs otherwise.
   const LadderProposal* Collectable(const std::string& proposalId, LadderProposalSave*& entry);
+  void CompleteWithoutWindow();
 
   std::shared_ptr<engine::SignalBus> signals_;
   std::shared_ptr<IProposalsLaddersController> controller_;
   std::shared_ptr<InAppPurchasesSaver> saver_;
   std::shared_ptr<Corvath::Wallet::IWallet> wallet_;
   std::shared_ptr<Corvath::Currencies::MoneyFactory> money_;
+  std::shared_ptr<Corvath::Ui::UiBuilder> windows_;
 };
 
 }  // namespace Game::InAppPurchases

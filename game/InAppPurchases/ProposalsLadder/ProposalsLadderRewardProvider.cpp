@@ -14,7 +14,8 @@ void ProposalsLadderRewardProvider::OnProposalsLadderRewardCollected(const Propo
   const LadderProposal* proposal =
       configs_->ProposalsLaddersConfig.MasterProposalLadderConfig.FindProposal(collected.LadderProposalId);
   if (proposal == nullptr) {
-    IProposalsLaddersController::CustomLog("No configured proposal " + collected.LadderProposalId + ". Nothing granted.");
+    IProposalsLaddersController::CustomLog("No configured proposal " + collected.LadderProposalId +
+                                           ". Nothing granted.");
     return;
   }
   for (const LadderProposalItem& item : proposal->ProposalItems) Grant(item);

@@ -20,10 +20,10 @@ class ProposalsLadderRewardProvider final : public engine::IInitializable {
  public:
   static constexpr const char* CoinsRewardReason = "ProposalsLadderReward";
 
-  using Inject = engine::Constructor<std::shared_ptr<IapConfigs>, std::shared_ptr<engine::SignalBus>,
-                                     std::shared_ptr<Corvath::Wallet::IWallet>,
-                                     std::shared_ptr<Corvath::Currencies::MoneyFactory>,
-                                     std::shared_ptr<InAppPurchasesSaver>>;
+  using Inject =
+      engine::Constructor<std::shared_ptr<IapConfigs>, std::shared_ptr<engine::SignalBus>,
+                          std::shared_ptr<Corvath::Wallet::IWallet>, std::shared_ptr<Corvath::Currencies::MoneyFactory>,
+                          std::shared_ptr<InAppPurchasesSaver>>;
   ProposalsLadderRewardProvider(std::shared_ptr<IapConfigs> configs, std::shared_ptr<engine::SignalBus> signals,
                                 std::shared_ptr<Corvath::Wallet::IWallet> wallet,
                                 std::shared_ptr<Corvath::Currencies::MoneyFactory> money,

@@ -8,7 +8,6 @@
 #include "framework/Game/Flow/StartupSignals.h"
 #include "game/Ads/AdBreakWindow.h"
 #include "game/Challenges/Views/ChallengeCompletedWindow.h"
-#include "game/InAppPurchases/Bundles/IapBundlesController.h"
 #include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "game/InAppPurchases/IapSignals.h"
 #include "game/ShapesGame/Tutorials/ShapesHintTutorialView.h"
@@ -54,15 +53,15 @@ void IProposalsLaddersController::CustomLog(const std::string& message) {
 
 ProposalsLaddersController::ProposalsLaddersController(
     std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<GameParametersSaver> parameters,
-    engine::Lazy<IapBundlesController> bundles, std::shared_ptr<Corvath::Utils::IRoutineProvider> routines,
+    std::shared_ptr<IBundleOffersState> bundles, std::shared_ptr<Corvath::Utils::IRoutineProvider> routines,
     std::shared_ptr<Corvath::Ui::UiBuilder> windows, std::shared_ptr<InAppPurchasesSaver> saver,
     std::shared_ptr<IapConfigs> configs, std::shared_ptr<ILevelProvider> levels, std::shared_ptr<IIapStore> store,
     std::shared_ptr<Corvath::Ads::IAdDisabler> adDisabler, std::shared_ptr<Corvath::Saves::IUtcClock> clock,
     std::vector<std::shared_ptr<IRouletteWindowState>> roulette,
     std::vector<std::shared_ptr<IProposalsLadderWindowOpener>> windowOpener)
-    : services_{std::move(signals), std::move(parameters), std::move(bundles),    std::move(routines),
-                std::move(windows), std::move(saver),      std::move(configs),    std::move(levels),
-                std::move(store),   std::move(adDisabler), std::move(clock),      std::move(roulette),
+    : services_{std::move(signals),     std::move(parameters), std::move(bundles), std::move(routines),
+                std::move(windows),     std::move(saver),      std::move(configs), std::move(levels),
+                std::move(store),       std::move(adDisabler), std::move(clock),   std::move(roulette),
                 std::move(windowOpener)} {}
 
 ProposalsLaddersController::~ProposalsLaddersController() {
@@ -164,7 +163,7 @@ void ProposalsLaddersController::TryActivateProposalsLadder(bool resetCooldownRo
 
 void ProposalsLaddersController::LogActivationConditions() {
   const std::int32_t noAdsOfferCount = services_.parameters->Save().NoAdsOfferCount;
-  const bool bundleActive = !services_.bundles->StartedBundles().empty();
+  const bool bundleActive = services_.bundles->IsAnyBundleRunning();
   std::ostringstream line;
   line << "TryShowProposalsLadder No ads offer show count = " << noAdsOfferCount
        << ", isNoAdsOfferShowCountPassed = " << LadderBool(noAdsOfferCount > 0)
@@ -184,7 +183,7 @@ bool ProposalsLaddersController::MayActivateNow() {
   const auto& bundles = services_.saver->SaveData().BundlesSaves;
   const bool bundleStartedBefore =
       std::any_of(bundles.begin(), bundles.end(), [](const BundleProductSave& b) { return b.BundleStartCount > 0; });
-  return services_.bundles->StartedBundles().empty() && bundleStartedBefore &&
+  return !services_.bundles->IsAnyBundleRunning() && bundleStartedBefore &&
          services_.parameters->Save().NoAdsOfferCount >= 1;
 }
 
@@ -220,10 +219,11 @@ void ProposalsLaddersController::ActivateProposalsLadder() {
 // A configuration that lists other proposals than the saved ladder starts the ladder over from it.
 void ProposalsLaddersController::RebuildWhenProposalsChanged(Game::InAppPurchases::ProposalsLadderSave& ladder) {
   const std::vector<LadderProposal>& proposals = MasterConfig().Proposals;
-  const bool same = std::equal(proposals.begin(), proposals.end(), ladder.LadderProposals.begin(),
-                               ladder.LadderProposals.end(), [](const LadderProposal& config, const LadderProposalSave& saved) {
-                                 return saved.ProposalId && engine::EqualsIgnoringCase(config.ProposalId, *saved.ProposalId);
-                               });
+  const bool same =
+      std::equal(proposals.begin(), proposals.end(), ladder.LadderProposals.begin(), ladder.LadderProposals.end(),
+                 [](const LadderProposal& config, const LadderProposalSave& saved) {
+                   return saved.ProposalId && engine::EqualsIgnoringCase(config.ProposalId, *saved.ProposalId);
+                 });
   if (same) return;
   CustomLog("Configured proposals differ from the saved ones. Rebuilding the saved ladder.");
   ladder.ProposalsLadderId = MasterConfig().ProposalsLadderId;
@@ -245,14 +245,15 @@ void ProposalsLaddersController::StartDurationCooldown() {
   line << "Starting duration: maxDurationHours = " << maxHours << ", curr duration hours = " << remaining;
   CustomLog(line.str());
   StopDurationTimer();
-  durationRoutine_ = services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), false));
+  durationRoutine_ =
+      services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), false));
 }
 
 void ProposalsLaddersController::StartCooldownRoutine(std::int32_t collectedProposals) {
   StopDurationTimer();
   const LadderProposalShowRules& rules = MasterConfig().ShowRules;
   const double restedHours = HoursSinceActivation().value_or(0.0) - rules.DurationHours;
-  const float remaining = static_cast<float>(rules.CooldownHours - restedHours);
+  float remaining = static_cast<float>(rules.CooldownHours - restedHours);
   std::ostringstream line;
   line << "Starting cooldown: maxCooldownHours = " << rules.CooldownHours << ", curr cooldown hours = " << remaining;
   CustomLog(line.str());
@@ -262,13 +263,15 @@ void ProposalsLaddersController::StartCooldownRoutine(std::int32_t collectedProp
     services_.signals->Fire(ProposalsLadderDeactivated{collectedProposals, LadderStartTimeStamp(), NowTimeStamp()});
   }
   services_.saver->Save();
-  if (remaining <= 0) {
+  if (IsCooldownPassed()) {
     // The rest ended while the process was suspended: the next activation may come now.
     CustomLog("Cooldown is already over. Trying to activate.");
     TryActivateProposalsLadder(true);
     return;
   }
-  cooldownRoutine_ = services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), true));
+  if (remaining <= 0) remaining = rules.CooldownHours;
+  cooldownRoutine_ =
+      services_.routines->StartRoutine(TimerRoutine(remaining * static_cast<float>(LadderSecondsPerHour), true));
 }
 
 engine::Routine ProposalsLaddersController::TimerRoutine(float seconds, bool cooldown) {
@@ -280,7 +283,7 @@ engine::Routine ProposalsLaddersController::TimerRoutine(float seconds, bool coo
     TryActivateProposalsLadder(true);
   } else {
     durationRoutine_.reset();
-    StartCooldownRoutine(CollectedProposalsCount());
+    if (!IsCompleted()) StartCooldownRoutine(CollectedProposalsCount());
   }
 }
 
@@ -336,16 +339,16 @@ engine::Routine ProposalsLaddersController::CreateProposalsLadderWindow() {
 
 bool ProposalsLaddersController::HasAnyBlockingWindowsOpened() {
   if (IsRouletteOpen()) return true;
-  for (Corvath::Ui::Window* window : services_.windows->CurrentWindows()) {
-    if (IsLadderBlockingTutorial(window)) return true;
-    if (IsLadderBlockingWindow<Shop::ShopWindow, IIapOfferWindow, MordaneRateUsWindow, MordaneSupportWindow,
-                               RateUsFeedbackWindow, PauseWindow, GiftBoxWindow, LevelCompletedWindow,
-                               LevelFailedWindow, Ads::AdBreakWindow, ChallengeCompletedWindow,
-                               BundleClaimRewardWindow, Shop::ReceivedShopItemPreviewWindow>(window)) {
-      return true;
-    }
-  }
-  return false;
+  const std::vector<Corvath::Ui::Window*> windows = services_.windows->CurrentWindows();
+  return std::any_of(windows.begin(), windows.end(), IsBlockingWindow);
+}
+
+bool ProposalsLaddersController::IsBlockingWindow(Corvath::Ui::Window* window) {
+  return IsLadderBlockingTutorial(window) ||
+         IsLadderBlockingWindow<Shop::ShopWindow, IIapOfferWindow, MordaneRateUsWindow, MordaneSupportWindow,
+                                RateUsFeedbackWindow, PauseWindow, GiftBoxWindow, LevelCompletedWindow,
+                                LevelFailedWindow, Ads::AdBreakWindow, ChallengeCompletedWindow,
+                                BundleClaimRewardWindow, Shop::ReceivedShopItemPreviewWindow>(window);
 }
 
 bool ProposalsLaddersController::IsRouletteOpen() const {
@@ -373,8 +376,9 @@ bool ProposalsLaddersController::GetIsProposalsLadderActive() {
   const double hours = *HoursSinceActivation();
   const float duration = MasterConfig().ShowRules.DurationHours;
   std::ostringstream line;
-  line << "Current time = " << FormatInvariantDateTime(Now()) << ", activation time = " << FormatInvariantDateTime(*activation)
-       << ", hours passed = " << hours << ", duration hours = " << duration;
+  line << "Current time = " << FormatInvariantDateTime(Now())
+       << ", activation time = " << FormatInvariantDateTime(*activation) << ", hours passed = " << hours
+       << ", duration hours = " << duration;
   CustomLog(line.str());
   return hours < duration;
 }

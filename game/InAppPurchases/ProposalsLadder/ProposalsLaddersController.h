@@ -9,12 +9,12 @@
 #include "ads/Advertiser/IAdDisabler.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injection.h"
-#include "engine/di/Lazy.h"
 #include "engine/objects/Routine.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Utils/IRoutineProvider.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/saves/SaveTime.h"
+#include "game/InAppPurchases/ProposalsLadder/BundleOffersState.h"
 #include "game/InAppPurchases/ProposalsLadder/IProposalsLadderWindowOpener.h"
 #include "game/InAppPurchases/ProposalsLadder/IProposalsLaddersController.h"
 #include "game/InAppPurchases/Saves/InAppPurchasesSaver.h"
@@ -26,13 +26,11 @@
 
 namespace Game::InAppPurchases {
 
-class IapBundlesController;
-
 // What the ladder controller reads and asks. The roulette's state and the window opener may be unbound.
 struct ProposalsLadderServices {
   std::shared_ptr<engine::SignalBus> signals;
   std::shared_ptr<GameParametersSaver> parameters;
-  engine::Lazy<IapBundlesController> bundles;
+  std::shared_ptr<IBundleOffersState> bundles;
   std::shared_ptr<Corvath::Utils::IRoutineProvider> routines;
   std::shared_ptr<Corvath::Ui::UiBuilder> windows;
   std::shared_ptr<InAppPurchasesSaver> saver;
@@ -52,21 +50,20 @@ class ProposalsLaddersController final : public IProposalsLaddersController, pub
  public:
   using Inject =
       engine::Constructor<std::shared_ptr<engine::SignalBus>, std::shared_ptr<GameParametersSaver>,
-                          engine::Lazy<IapBundlesController>, std::shared_ptr<Corvath::Utils::IRoutineProvider>,
+                          std::shared_ptr<IBundleOffersState>, std::shared_ptr<Corvath::Utils::IRoutineProvider>,
                           std::shared_ptr<Corvath::Ui::UiBuilder>, std::shared_ptr<InAppPurchasesSaver>,
                           std::shared_ptr<IapConfigs>, std::shared_ptr<ILevelProvider>, std::shared_ptr<IIapStore>,
                           std::shared_ptr<Corvath::Ads::IAdDisabler>, std::shared_ptr<Corvath::Saves::IUtcClock>,
                           std::vector<std::shared_ptr<IRouletteWindowState>>,
                           std::vector<std::shared_ptr<IProposalsLadderWindowOpener>>>;
-  ProposalsLaddersController(std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<GameParametersSaver> parameters,
-                             engine::Lazy<IapBundlesController> bundles,
-                             std::shared_ptr<Corvath::Utils::IRoutineProvider> routines,
-                             std::shared_ptr<Corvath::Ui::UiBuilder> windows, std::shared_ptr<InAppPurchasesSaver> saver,
-                             std::shared_ptr<IapConfigs> configs, std::shared_ptr<ILevelProvider> levels,
-                             std::shared_ptr<IIapStore> store, std::shared_ptr<Corvath::Ads::IAdDisabler> adDisabler,
-                             std::shared_ptr<Corvath::Saves::IUtcClock> clock,
-                             std::vector<std::shared_ptr<IRouletteWindowState>> roulette,
-                             std::vector<std::shared_ptr<IProposalsLadderWindowOpener>> windowOpener);
+  ProposalsLaddersController(
+      std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<GameParametersSaver> parameters,
+      std::shared_ptr<IBundleOffersState> bundles, std::shared_ptr<Corvath::Utils::IRoutineProvider> routines,
+      std::shared_ptr<Corvath::Ui::UiBuilder> windows, std::shared_ptr<InAppPurchasesSaver> saver,
+      std::shared_ptr<IapConfigs> configs, std::shared_ptr<ILevelProvider> levels, std::shared_ptr<IIapStore> store,
+      std::shared_ptr<Corvath::Ads::IAdDisabler> adDisabler, std::shared_ptr<Corvath::Saves::IUtcClock> clock,
+      std::vector<std::shared_ptr<IRouletteWindowState>> roulette,
+      std::vector<std::shared_ptr<IProposalsLadderWindowOpener>> windowOpener);
   ~ProposalsLaddersController() override;
   ProposalsLaddersController(const ProposalsLaddersController&) = delete;
   ProposalsLaddersController& operator=(const ProposalsLaddersController&) = delete;
@@ -87,6 +84,9 @@ class ProposalsLaddersController final : public IProposalsLaddersController, pub
   // For tests and the debug tools: whether each timer runs now.
   bool IsDurationTimerRunning() const { return durationRoutine_.has_value(); }
   bool IsCooldownTimerRunning() const { return cooldownRoutine_.has_value(); }
+  // A window over which the ladder does not open: tutorials but the two booster ones, the shop, the offers,
+  // rating and support, pause, gift boxes, level ends, ad breaks and the reward windows.
+  static bool IsBlockingWindow(Corvath::Ui::Window* window);
 
  private:
   void OnInitializeHome();

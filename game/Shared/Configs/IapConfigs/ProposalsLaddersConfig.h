@@ -21,7 +21,8 @@ enum class ProposalsLadderRewardRewardType : std::int32_t { Coins = 0, Undo = 1,
 
 MORDANE_ENUM_NAMES(Game::LadderProposalType, {Game::LadderProposalType::FreeTier1, "FreeTier1"},
                    {Game::LadderProposalType::RewardedTier1, "RewardedTier1"},
-                   {Game::LadderProposalType::FreeTier2, "FreeTier2"}, {Game::LadderProposalType::IapTier1, "IapTier1"});
+                   {Game::LadderProposalType::FreeTier2, "FreeTier2"},
+                   {Game::LadderProposalType::IapTier1, "IapTier1"});
 MORDANE_ENUM_NAMES(Game::ProposalsLadderRewardRewardType, {Game::ProposalsLadderRewardRewardType::Coins, "Coins"},
                    {Game::ProposalsLadderRewardRewardType::Undo, "Undo"},
                    {Game::ProposalsLadderRewardRewardType::BottlePart, "BottlePart"},
