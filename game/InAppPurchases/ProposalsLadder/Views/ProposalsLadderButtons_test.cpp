@@ -67,7 +67,8 @@ class LadderButtonsTest : public ::testing::Test {
 
   Game::testing::WindowTestApp app{"UI/ProposalsLadderButtonWindow", "UI/ProposalsLadderWindow",
                                    "UI/PurchaseProgressWindow"};
-  testing::LadderViewsWorld world{app.Container().Resolve<engine::SignalBus>()};
+  testing::LadderViewsWorld world{app.Container().Resolve<engine::SignalBus>(),
+                                  app.Container().Resolve<Corvath::Ui::UiBuilder>()};
   std::shared_ptr<Ads::testing::TestApplicationEvents> events = std::make_shared<Ads::testing::TestApplicationEvents>();
   std::shared_ptr<testing::SettableRoulette> roulette = std::make_shared<testing::SettableRoulette>();
   std::shared_ptr<LevelWindowsDouble> windows = std::make_shared<LevelWindowsDouble>(
@@ -79,9 +80,8 @@ class LadderButtonsTest : public ::testing::Test {
       engine::GameObject::Create("routines").AddComponent<Corvath::Utils::RoutineProvider>();
   std::shared_ptr<Corvath::Utils::IRoutineProvider> routines{std::shared_ptr<void>(), &routinesHolder};
   std::shared_ptr<OpenProposalsLadderButtonWindowLevelCreator> creator =
-      std::make_shared<OpenProposalsLadderButtonWindowLevelCreator>(
-          app.Container().Resolve<engine::SignalBus>(), detector, world.state, windows, settings,
-          routines);
+      std::make_shared<OpenProposalsLadderButtonWindowLevelCreator>(app.Container().Resolve<engine::SignalBus>(),
+                                                                    detector, world.state, windows, settings, routines);
   std::vector<std::string> trace;
 };
 

@@ -86,7 +86,8 @@ class ProposalsLadderWindowTest : public ::testing::Test {
                                    "UI/LadderProposalItemView",      "UI/LadderProposalConnection",
                                    "UI/LadderProposalRewardsWindow", "UI/LadderProposalRewardItemView",
                                    "UI/PurchaseProgressWindow"};
-  testing::LadderViewsWorld world{app.Container().Resolve<engine::SignalBus>()};
+  testing::LadderViewsWorld world{app.Container().Resolve<engine::SignalBus>(),
+                                  app.Container().Resolve<Corvath::Ui::UiBuilder>()};
   std::shared_ptr<ProposalsLaddersSettings> settings = std::make_shared<ProposalsLaddersSettings>();
   ProposalsLadderWindowOpener opener{app.Container().Resolve<Corvath::Ui::UiBuilder>()};
   std::vector<std::string> trace;

@@ -105,15 +105,16 @@ inline ProposalsLadderConfig FourStepLadder() {
 // provider, a wallet, a store with the local price of "ladder_tier_1" and an advertiser whose ads the test
 // ends.
 struct LadderViewsWorld {
-  explicit LadderViewsWorld(std::shared_ptr<engine::SignalBus> bus, ProposalsLadderConfig ladder = FourStepLadder())
-      : signals(Declared(std::move(bus))) {
+  LadderViewsWorld(std::shared_ptr<engine::SignalBus> bus, std::shared_ptr<Corvath::Ui::UiBuilder> builder,
+                   ProposalsLadderConfig ladder = FourStepLadder())
+      : signals(Declared(std::move(bus))), windows(std::move(builder)) {
     saver->PrepareInitial();
     ProposalsLadderSave record{.ProposalsLadderId = ladder.ProposalsLadderId};
     for (const auto& proposal : ladder.Proposals) record.LadderProposals.push_back({proposal.ProposalId, 0, false});
     saver->SaveData().ProposalsLaddersSave = ProposalsLaddersSave{{record}};
     configs->ProposalsLaddersConfig.MasterProposalLadderConfig = ladder;
     state = std::make_shared<LadderStateDouble>(saver, ladder);
-    collection = std::make_shared<LadderProposalCollection>(signals, state, saver, wallet, money);
+    collection = std::make_shared<LadderProposalCollection>(signals, state, saver, wallet, money, windows);
     rewards = std::make_shared<ProposalsLadderRewardProvider>(configs, signals, wallet, money, saver);
     store->prices["ladder_tier_1"] = platform::store::ProductMetadata{"Tier 1", "", "4,99 €", 4.99, "EUR"};
   }
@@ -135,6 +136,7 @@ struct LadderViewsWorld {
   }
 
   std::shared_ptr<engine::SignalBus> signals;
+  std::shared_ptr<Corvath::Ui::UiBuilder> windows;
   std::shared_ptr<Corvath::Saves::testing::CountingScheduler> saves =
       std::make_shared<Corvath::Saves::testing::CountingScheduler>();
   std::shared_ptr<InAppPurchasesSaver> saver =
