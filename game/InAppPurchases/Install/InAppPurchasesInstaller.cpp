@@ -13,6 +13,10 @@
 #include "game/InAppPurchases/Bundles/Views/BundleTemplateTypes.h"
 #include "game/InAppPurchases/Bundles/Views/BundleViews.h"
 #include "game/InAppPurchases/IapSignals.h"
+#include "game/InAppPurchases/ProposalsLadder/Views/LadderButtonWindows.h"
+#include "game/InAppPurchases/ProposalsLadder/Views/LadderTemplateTypes.h"
+#include "game/InAppPurchases/ProposalsLadder/Views/OpenProposalsLadderButtonWindowLevelCreator.h"
+#include "game/InAppPurchases/ProposalsLadder/Views/ProposalsLadderWindowOpener.h"
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/Flow/StoreCommands.h"
 #include "game/InAppPurchases/ProposalsLadder/LadderProposalCollection.h"
@@ -38,6 +42,7 @@ void InAppPurchasesInstaller::InstallBindings() {
   if (auto registry = Container().TryResolve<engine::ComponentRegistry>()) {
     RegisterNoAdsTemplates(*registry);
     RegisterBundleTemplates(*registry);
+    RegisterLadderTemplates(*registry);
   }
 }
 
@@ -103,7 +108,11 @@ void InAppPurchasesInstaller::BindProposalsLadder() const {
       .AsSingle()
       .NonLazy();
   container.BindInterfacesAndSelfTo<ProposalsLadderRewardProvider, engine::IInitializable>().AsSingle().NonLazy();
-  // The in-level button's creator (OpenProposalsLadderButtonWindowLevelCreator) is bound here.
+  container.BindInterfacesAndSelfTo<OpenProposalsLadderButtonWindowLevelCreator, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
+  container.Bind<ILadderButtonWindows>().To<LadderButtonWindows>().AsSingle();
+  container.Bind<IProposalsLadderWindowOpener>().To<ProposalsLadderWindowOpener>().AsSingle();
   container.BindInterfacesAndSelfTo<LadderProposalCollection, ILadderProposalCollector>().AsSingle();
   container.Bind<IBundleOffersState>().To<BundleOffersState>().AsSingle();
   // The ladder window's opener (IProposalsLadderWindowOpener) is bound here; unbound, no window opens.

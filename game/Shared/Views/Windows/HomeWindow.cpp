@@ -107,6 +107,8 @@ void HomeWindow::RegisterTemplateType(engine::ComponentRegistry& registry) {
   // The championship's events page is the championship's; without it the page stays empty.
   if (!registry.HasComponent("InGameEventsPage")) registry.Register<EmptyHomeWindowPage>("InGameEventsPage");
   if (!registry.HasComponent("InGameEventsPageReminder")) registry.Register<NoReminder>("InGameEventsPageReminder");
+  // The offer ladder's button is the ladder's own.
+  if (!registry.HasComponent("ProposalsLadderButton")) registry.Register<AbsentOfferButton>("ProposalsLadderButton");
 }
 
 void HomeWindow::SetButtons(std::vector<MainWindowButton> buttons, std::vector<float> centered,
