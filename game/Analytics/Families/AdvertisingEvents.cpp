@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "game/Analytics/AdRevenueFilter.h"
 
 namespace Game {
 
@@ -251,10 +251,7 @@ void AdvertisingEvents::OnMRecRequested(const Corvath::Ads::MRecRequested& reque
 
 void AdvertisingEvents::OnImpressionReceived(const Corvath::Ads::AdRevenueReceived& impression) {
   const Corvath::Ads::AdRevenueInfo& info = impression.AdRevenueInfo;
-  if (info.Revenue < 0) {
-    engine::Log::Warning(kNegativeRevenueWarning);
-    return;
-  }
+  if (!IsReportableAdRevenue(info)) return;
   const Place place = Context().GetPlayContext();
   Parameters parameters = Parameters::Value()
                               .Add("ad_provider", info.AdMediator)

@@ -19,8 +19,6 @@ namespace Game {
 class AdvertisingEvents final : public GameAnalyticsFamily {
  public:
   static constexpr std::string_view kFailureReasonPrefix = "RC_Reason_";
-  static constexpr std::string_view kNegativeRevenueWarning =
-      "BusinessEventsRouter: filtered AdRevenueInfo with negative value.";
 
   using Inject = engine::Constructor<std::shared_ptr<GameAnalyticsContext>, std::shared_ptr<InGamePlayerData>>;
   AdvertisingEvents(std::shared_ptr<GameAnalyticsContext> context, std::shared_ptr<InGamePlayerData> player);

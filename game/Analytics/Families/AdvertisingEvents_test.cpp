@@ -9,6 +9,7 @@
 #include "framework/Scripts/Context/testing/TestApp.h"
 #include "framework/analytics/testing/RecordingAnalytics.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
+#include "game/Analytics/AdRevenueFilter.h"
 #include "game/Shared/GameStatusProvider.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/testing/TestLevelParts.h"
@@ -245,7 +246,7 @@ TEST_F(AdvertisingEventsTest, AnImpressionGoesToTheServiceAndAFullScreenOnesAlso
     EXPECT_EQ(analytics_->Names("firebase"), c.service);
     EXPECT_EQ(analytics_->Names("appsflyer"), c.attribution);
   }
-  EXPECT_EQ(warnings.Lines(), std::vector<std::string>{std::string(AdvertisingEvents::kNegativeRevenueWarning)});
+  EXPECT_EQ(warnings.Lines(), std::vector<std::string>{std::string(kNegativeAdRevenueWarning)});
 }
 
 TEST_F(AdvertisingEventsTest, BannerRequestsReportTheLoadedAdsTextsEmptyAsTheyCome) {
