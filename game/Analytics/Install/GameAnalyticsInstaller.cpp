@@ -7,10 +7,15 @@
 #include "game/Analytics/FPSAnalyzed.h"
 #include "game/Analytics/Families/AdvertisingEvents.h"
 #include "game/Analytics/GameAnalyticsContext.h"
+#include "game/Analytics/Families/EconomyEvents.h"
+#include "game/Analytics/Families/LevelFlowEvents.h"
+#include "game/Analytics/Families/SessionEvents.h"
 #include "game/Analytics/GameAnalyticsEventRouter.h"
+#include "game/Analytics/LevelPlayCounters.h"
 #include "game/Analytics/NotificationsAnalyticsEventRouter.h"
 #include "game/Analytics/PerformanceEventsRouter.h"
 #include "game/Analytics/PerformanceSceneComponents.h"
+#include "game/Challenges/Missions/MissionStars.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 
 namespace Game {
@@ -22,6 +27,7 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> GameAnalyticsInstall
 void GameAnalyticsInstaller::InstallBindings() {
   DeclareSignal<FPSAnalyzed>();
   BindMainRouter();
+  BindLevelPlayCounters();
   BindFamilies();
   BindRouters();
 }
@@ -42,7 +48,34 @@ void GameAnalyticsInstaller::BindMainRouter() const {
   container.BindInterfacesAndSelfTo<GameAnalyticsEventRouter, engine::IInitializable>().AsSingle().NonLazy();
 }
 
+void GameAnalyticsInstaller::BindLevelPlayCounters() const {
+  Container()
+      .Bind<ILevelPlayCounters>()
+      .FromMethod([](engine::DiContainer& c) {
+        return std::make_shared<LevelPlayCounters>(LevelPlayCounters::Parts{
+            .hints = c.Resolve<Shapes::IHintProvider>(),
+            .shapesSteps = c.Resolve<Shapes::MordaneStepCountSystem>(),
+            .undo = c.Resolve<IUndoSystem>(),
+            .bottles = c.Resolve<IAdditionalBottleSystem>(),
+            .sortSteps = c.Resolve<SortStepCountSystem>(),
+            .selection = c.Resolve<SortBottleSelectionSettings>(),
+            .sortConfigs = c.Resolve<SortModeConfigs>(),
+            .sortView = c.Resolve<ILevelViewProvider<VantrelLevel>>(),
+            .challenges = c.Resolve<ChallengesLevelProvider>(),
+            .moves = c.Resolve<LimitedMovesSystem>(),
+            .clock = c.Resolve<LimitedTimeSystem>(),
+            .revives = c.Resolve<IReviveCountSystem>(),
+            .stars = c.Resolve<IChallengeStarsStatus>(),
+            .timeAttackSave = c.Resolve<TimeAttackSaver>(),
+        });
+      })
+      .AsSingle();
+}
+
 void GameAnalyticsInstaller::BindFamilies() const {
+  BindFamily<LevelFlowEvents>();
+  BindFamily<SessionEvents>();
+  BindFamily<EconomyEvents>();
   BindFamily<AdvertisingEvents>();
 }
 
