@@ -4,6 +4,7 @@
 #include "framework/Game/Flow/GameScenes.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Analytics/AppOpenAnalytics.h"
+#include "game/Analytics/AppsFlyerConnector.h"
 #include "game/Analytics/FPSAnalyzed.h"
 #include "game/Analytics/Families/AdvertisingEvents.h"
 #include "game/Analytics/GameAnalyticsContext.h"
@@ -40,6 +41,7 @@ void GameAnalyticsInstaller::BindRouters() const {
   // Every level of both modes is sampled.
   container.Bind<Flow::IGameSceneComponents>().To<PerformanceSceneComponents>().AsSingle();
   container.BindInterfacesTo<NotificationsAnalyticsEventRouter, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesTo<AppsFlyerConnector, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 void GameAnalyticsInstaller::BindMainRouter() const {
