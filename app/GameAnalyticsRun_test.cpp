@@ -21,15 +21,14 @@
 namespace app {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::analytics::testing::CallsOf;
 using platform::analytics::testing::ParameterOf;
 using platform::analytics::testing::ReadRecordedCalls;
+using ::testing::ElementsAre;
 
 // The pours that win SortLevel_0003; its five bottles stand in a row at 1080 x 1920, centred at x 108 + 216 i
 // and y 1009 in the UI dump of the level.
-const std::vector<std::pair<int, int>> kSortLevelThreePours = {{0, 3}, {1, 4}, {1, 3}, {1, 4},
-                                                               {2, 1}, {0, 1}, {2, 4}};
+const std::vector<std::pair<int, int>> kSortLevelThreePours = {{0, 3}, {1, 4}, {1, 3}, {1, 4}, {2, 1}, {0, 1}, {2, 4}};
 
 class GameAnalyticsRun : public ::testing::Test {
  protected:
@@ -159,10 +158,10 @@ TEST_F(GameAnalyticsRun, ANewPlayersSortLevelsAreReportedFromStartToQuit) {
 
   const auto ended = Events("LevelEnded");
   ASSERT_EQ(ended.size(), 4u) << log;
-  EXPECT_THAT(Keys(ended[0]), ElementsAre("level", "overallPassedLevels", "mode", "totalPlayTime", "playTime",
-                                          "result", "undo", "additionalBottleUsed", "adBottleUsed", "attempt",
-                                          "steps", "multiBlockEnabled", "hasLimitedMoves", "hasLimitedTime",
-                                          "hasHidden", "isApplicationQuit", "isSwitchToHome"));
+  EXPECT_THAT(Keys(ended[0]),
+              ElementsAre("level", "overallPassedLevels", "mode", "totalPlayTime", "playTime", "result", "undo",
+                          "additionalBottleUsed", "adBottleUsed", "attempt", "steps", "multiBlockEnabled",
+                          "hasLimitedMoves", "hasLimitedTime", "hasHidden", "isApplicationQuit", "isSwitchToHome"));
   EXPECT_EQ(ParameterOf(ended[0], "result"), "Win");
   EXPECT_EQ(ParameterOf(ended[0], "steps"), 7);
   const auto earned = Events("EarnCoins");
@@ -207,8 +206,8 @@ TEST_F(GameAnalyticsRun, ANewPlayersSortLevelsAreReportedFromStartToQuit) {
   EXPECT_EQ(ParameterOf(ended[3], "undo"), 1);
 }
 
-// With the packaged configuration the first-launch tutorial points at the Sort button; its tap ends it and starts the first sort level's tutorial,
-// which the quit leaves unfinished.
+// With the packaged configuration the first-launch tutorial points at the Sort button; its tap ends it and starts the
+// first sort level's tutorial, which the quit leaves unfinished.
 TEST_F(GameAnalyticsRun, TheFirstLaunchTutorialsReportTheirStartAndEnd) {
   Line("wait-for 60 log AppOpeningDone");
   Line("wait-for 30 log StartStartTutorial");

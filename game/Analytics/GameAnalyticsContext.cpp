@@ -11,16 +11,13 @@ namespace Game {
 using Corvath::Analytics::EnumName;
 using Corvath::Analytics::Parameters;
 
-GameAnalyticsContext::GameAnalyticsContext(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics,
-                                           std::shared_ptr<engine::SignalBus> signals,
-                                           std::shared_ptr<LevelProvider> levels,
-                                           std::shared_ptr<IGameStatusProvider> gameStatus,
-                                           std::shared_ptr<IChallengesLevelProvider> challenges,
-                                           std::shared_ptr<ITimeAttackLevelProvider> timeAttack,
-                                           std::shared_ptr<IChallengesSaver> challengesSave,
-                                           std::shared_ptr<MordaneConfigs> configs,
-                                           std::shared_ptr<Corvath::Ui::UiBuilder> windows,
-                                           engine::Lazy<Corvath::Core::IProvider<LevelTimeProvider>> levelTime)
+GameAnalyticsContext::GameAnalyticsContext(
+    std::shared_ptr<Corvath::Analytics::IAnalytics> analytics, std::shared_ptr<engine::SignalBus> signals,
+    std::shared_ptr<LevelProvider> levels, std::shared_ptr<IGameStatusProvider> gameStatus,
+    std::shared_ptr<IChallengesLevelProvider> challenges, std::shared_ptr<ITimeAttackLevelProvider> timeAttack,
+    std::shared_ptr<IChallengesSaver> challengesSave, std::shared_ptr<MordaneConfigs> configs,
+    std::shared_ptr<Corvath::Ui::UiBuilder> windows,
+    engine::Lazy<Corvath::Core::IProvider<LevelTimeProvider>> levelTime)
     : analytics_(std::move(analytics)),
       signals_(std::move(signals)),
       levels_(std::move(levels)),

@@ -38,13 +38,11 @@ class GameAnalyticsContext {
     std::int32_t Level = 0;
   };
 
-  using Inject =
-      engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<engine::SignalBus>,
-                          std::shared_ptr<LevelProvider>, std::shared_ptr<IGameStatusProvider>,
-                          std::shared_ptr<IChallengesLevelProvider>, std::shared_ptr<ITimeAttackLevelProvider>,
-                          std::shared_ptr<IChallengesSaver>, std::shared_ptr<MordaneConfigs>,
-                          std::shared_ptr<Corvath::Ui::UiBuilder>,
-                          engine::Lazy<Corvath::Core::IProvider<LevelTimeProvider>>>;
+  using Inject = engine::Constructor<
+      std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<engine::SignalBus>,
+      std::shared_ptr<LevelProvider>, std::shared_ptr<IGameStatusProvider>, std::shared_ptr<IChallengesLevelProvider>,
+      std::shared_ptr<ITimeAttackLevelProvider>, std::shared_ptr<IChallengesSaver>, std::shared_ptr<MordaneConfigs>,
+      std::shared_ptr<Corvath::Ui::UiBuilder>, engine::Lazy<Corvath::Core::IProvider<LevelTimeProvider>>>;
   GameAnalyticsContext(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics,
                        std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<LevelProvider> levels,
                        std::shared_ptr<IGameStatusProvider> gameStatus,

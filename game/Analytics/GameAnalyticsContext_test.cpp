@@ -85,9 +85,12 @@ TEST(GameAnalyticsAttributionSuffixTest, ShopPlacementsShortenInTheirOrderAndOth
   const struct {
     const char* placement;
     const char* suffix;
-  } cases[] = {{"ShopItemRw_sort-bottles", "ShopItemRw"}, {"Rw_Shop_cap_3", "ShopCap"},
-               {"Shop_sort-bottles_1", "ShopSortBottles"}, {"RouletteSpin", "RouletteSpin"},
-               {"shop_cap", "shop_cap"},                   {"", ""}};
+  } cases[] = {{"ShopItemRw_sort-bottles", "ShopItemRw"},
+               {"Rw_Shop_cap_3", "ShopCap"},
+               {"Shop_sort-bottles_1", "ShopSortBottles"},
+               {"RouletteSpin", "RouletteSpin"},
+               {"shop_cap", "shop_cap"},
+               {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(GameAnalyticsContext::AttributionSuffix(c.placement), c.suffix) << c.placement;
 }
 

@@ -22,10 +22,10 @@ namespace Game {
 class GameAnalyticsEventRouter final : public Corvath::Analytics::AnalyticEventsRouter,
                                        public std::enable_shared_from_this<GameAnalyticsEventRouter> {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>,
-                                     std::shared_ptr<GameAnalyticsContext>,
-                                     std::vector<std::shared_ptr<GameAnalyticsFamily>>,
-                                     std::shared_ptr<Corvath::Utils::IApplicationEventsTracker>>;
+  using Inject =
+      engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<GameAnalyticsContext>,
+                          std::vector<std::shared_ptr<GameAnalyticsFamily>>,
+                          std::shared_ptr<Corvath::Utils::IApplicationEventsTracker>>;
   GameAnalyticsEventRouter(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics,
                            std::shared_ptr<GameAnalyticsContext> context,
                            std::vector<std::shared_ptr<GameAnalyticsFamily>> families,

@@ -93,9 +93,8 @@ void EconomyEvents::SubscribeTutorials() {
   On<GiftBoxJigsawTutorialEnded>([this](const GiftBoxJigsawTutorialEnded& signal) {
     SendTutorialEnded("EndJigsawTutorial", "step", signal.Step, signal.Result, true);
   });
-  On<SortTutorialStarted>([this](const SortTutorialStarted& signal) {
-    SendTutorialStarted("StartSortTutorial", "level", signal.Level);
-  });
+  On<SortTutorialStarted>(
+      [this](const SortTutorialStarted& signal) { SendTutorialStarted("StartSortTutorial", "level", signal.Level); });
   On<SortTutorialEnded>([this](const SortTutorialEnded& signal) {
     SendTutorialEnded("EndSortTutorial", "level", signal.Level, signal.Result, true);
   });
@@ -177,8 +176,9 @@ void EconomyEvents::OnAdditionalBottleUsed() {
 
 void EconomyEvents::OnColorHintOpened(std::int32_t hintViews) {
   const GameAnalyticsContext::PlayPlace place = Context().GetPlayContext();
-  TrackService("Hint_Parameter",
-               Parameters::Value().Add("level", place.Level).Add("mode", place.Mode).Add("hintViews", hintViews).Build());
+  TrackService(
+      "Hint_Parameter",
+      Parameters::Value().Add("level", place.Level).Add("mode", place.Mode).Add("hintViews", hintViews).Build());
 }
 
 void EconomyEvents::SendTutorialStarted(std::string_view eventName, std::string_view key, std::int32_t number) {

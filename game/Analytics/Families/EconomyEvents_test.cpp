@@ -33,15 +33,11 @@ TEST_F(EconomyEventsTest, EveryTransactionIsAnEarningOrASpending) {
 }
 
 TEST_F(EconomyEventsTest, TheLevelEndBonusIsReportedAsTheWindowTellsIt) {
-  rig.Fire(AdditionalCoinsOfferAccepted{.Mode = "Sort",
-                                        .Level = 4,
-                                        .OfferType = "x2",
-                                        .OfferValue = "2",
-                                        .OverallPlayerReward = 80,
-                                        .PlayerCoins = 380});
-  EXPECT_THAT(rig.Last("AdditionalCoinsOfferAccepted"),
-              ElementsAre("mode=Sort", "level=4", "offerType=x2", "offerValue=2", "overallPlayerReward=80",
-                          "playerCoins=380"));
+  rig.Fire(AdditionalCoinsOfferAccepted{
+      .Mode = "Sort", .Level = 4, .OfferType = "x2", .OfferValue = "2", .OverallPlayerReward = 80, .PlayerCoins = 380});
+  EXPECT_THAT(
+      rig.Last("AdditionalCoinsOfferAccepted"),
+      ElementsAre("mode=Sort", "level=4", "offerType=x2", "offerValue=2", "overallPlayerReward=80", "playerCoins=380"));
 }
 
 // In a challenge the boosters report the replayed level in its mode, never "Challenges".

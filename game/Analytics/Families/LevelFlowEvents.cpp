@@ -34,14 +34,11 @@ EnumName ModeEnum(GameMode mode) { return EnumName{ToString(mode)}; }
 
 }  // namespace
 
-LevelFlowEvents::LevelFlowEvents(std::shared_ptr<GameAnalyticsContext> context,
-                                 std::shared_ptr<ILevelPlayCounters> counters,
-                                 std::shared_ptr<IPlayerStatistic> statistic,
-                                 std::shared_ptr<Corvath::Wallet::IWallet> wallet,
-                                 std::shared_ptr<INotEnoughCoinsReward> notEnoughCoins,
-                                 std::shared_ptr<IBoostCoinsReward> boostCoins,
-                                 std::shared_ptr<IStarsCoinsReward> starsCoins,
-                                 std::shared_ptr<IChallengeRewardsConfig> rewardsConfig)
+LevelFlowEvents::LevelFlowEvents(
+    std::shared_ptr<GameAnalyticsContext> context, std::shared_ptr<ILevelPlayCounters> counters,
+    std::shared_ptr<IPlayerStatistic> statistic, std::shared_ptr<Corvath::Wallet::IWallet> wallet,
+    std::shared_ptr<INotEnoughCoinsReward> notEnoughCoins, std::shared_ptr<IBoostCoinsReward> boostCoins,
+    std::shared_ptr<IStarsCoinsReward> starsCoins, std::shared_ptr<IChallengeRewardsConfig> rewardsConfig)
     : GameAnalyticsFamily(std::move(context)),
       counters_(std::move(counters)),
       statistic_(std::move(statistic)),
@@ -123,14 +120,13 @@ void LevelFlowEvents::OnLevelRestarting() {
   }
   LevelProvider& levels = context.Levels();
   const bool sort = levels.CurrentMode() == GameMode::Sort;
-  TrackService("LevelRestarted",
-               Parameters::Value()
-                   .Add("level", levels.CurrentLevelNumber())
-                   .Add("mode", ToString(levels.CurrentMode()))
-                   .Add("playTime", context.LevelTime())
-                   .Add("steps", sort ? counters_->SortSteps() : counters_->ShapesSteps())
-                   .Add("attempt", sort ? levels.SortAttemptsCount() : levels.MordaneAttemptsCount())
-                   .Build());
+  TrackService("LevelRestarted", Parameters::Value()
+                                     .Add("level", levels.CurrentLevelNumber())
+                                     .Add("mode", ToString(levels.CurrentMode()))
+                                     .Add("playTime", context.LevelTime())
+                                     .Add("steps", sort ? counters_->SortSteps() : counters_->ShapesSteps())
+                                     .Add("attempt", sort ? levels.SortAttemptsCount() : levels.MordaneAttemptsCount())
+                                     .Build());
 }
 
 void LevelFlowEvents::LevelEnd(std::string_view result, bool isApplicationQuit, bool isSwitchToHome) {
@@ -170,12 +166,12 @@ void LevelFlowEvents::ChallengeEnd(std::string_view result, bool isApplicationQu
   const std::int32_t passed = GetOverallPassedLevels();
   const float totalPlayTime = AddLevelTimeToTotal();
   GameAnalyticsContext& context = Context();
+  // Before a challenge was started there is none to read: its mission reads as the first kind.
   const auto challenge = context.Challenges().CurrentChallenge();
   const ChallengeType mission = challenge ? challenge->Mission : ChallengeType::LimitedMoves;
   const bool sortChallenge = challenge && challenge->Mode == GameMode::Sort;
   const std::int32_t level = context.ChallengeLevelNumber();
-  const bool boosted =
-      rewardsConfig_->UseBoostCoinsReward() ? boostCoins_->Applied() : starsCoins_->Applied();
+  const bool boosted = rewardsConfig_->UseBoostCoinsReward() ? boostCoins_->Applied() : starsCoins_->Applied();
   std::int32_t completeCount = 1;
   for (const ChallengeSaveData& saved : context.ChallengesSave().Challenges()) {
     if (saved.LevelNumber == level) {
@@ -327,10 +323,8 @@ void LevelFlowEvents::OnLevelEndedCoins(const LevelEndedCoins& signal) {
 
 void LevelFlowEvents::OnTryAnotherModeButtonPressed() {
   LevelProvider& levels = Context().Levels();
-  const auto parameters = Parameters::Value()
-                              .Add("level", levels.CurrentLevelNumber())
-                              .Add("mode", ToString(levels.CurrentMode()))
-                              .Build();
+  const auto parameters =
+      Parameters::Value().Add("level", levels.CurrentLevelNumber()).Add("mode", ToString(levels.CurrentMode())).Build();
   TrackService("TryAnotherModeButtonPressed", parameters);
   TrackAttribution("TryAnotherModeButtonPressed", parameters);
 }

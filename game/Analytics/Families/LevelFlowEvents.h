@@ -28,8 +28,8 @@ class LevelFlowEvents final : public GameAnalyticsFamily {
                                      std::shared_ptr<IStarsCoinsReward>, std::shared_ptr<IChallengeRewardsConfig>>;
   LevelFlowEvents(std::shared_ptr<GameAnalyticsContext> context, std::shared_ptr<ILevelPlayCounters> counters,
                   std::shared_ptr<IPlayerStatistic> statistic, std::shared_ptr<Corvath::Wallet::IWallet> wallet,
-                  std::shared_ptr<INotEnoughCoinsReward> notEnoughCoins,
-                  std::shared_ptr<IBoostCoinsReward> boostCoins, std::shared_ptr<IStarsCoinsReward> starsCoins,
+                  std::shared_ptr<INotEnoughCoinsReward> notEnoughCoins, std::shared_ptr<IBoostCoinsReward> boostCoins,
+                  std::shared_ptr<IStarsCoinsReward> starsCoins,
                   std::shared_ptr<IChallengeRewardsConfig> rewardsConfig);
 
   void Subscribe() override;

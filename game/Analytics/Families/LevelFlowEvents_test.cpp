@@ -5,8 +5,8 @@
 
 #include "framework/Currencies/Money.h"
 #include "game/Analytics/testing/GameAnalyticsRig.h"
-#include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
+#include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/TimeAttackSignals.h"
 
 namespace Game {
@@ -49,9 +49,9 @@ TEST_F(LevelFlowEventsTest, AModeLevelStartsAndEndsWithThePartsKeysInOrder) {
   rig.Fire(LevelCompleting{});
   EXPECT_THAT(rig.Last("LevelEnded"),
               ElementsAre("level=1", "overallPassedLevels=10", "mode=Sort", "totalPlayTime=42.5", "playTime=42.5",
-                          "result=Win", "undo=1", "additionalBottleUsed=1.5", "adBottleUsed=0", "attempt=1",
-                          "steps=12", "multiBlockEnabled=False", "hasLimitedMoves=30", "hasLimitedTime=-1",
-                          "hasHidden=True", "isApplicationQuit=False", "isSwitchToHome=False"));
+                          "result=Win", "undo=1", "additionalBottleUsed=1.5", "adBottleUsed=0", "attempt=1", "steps=12",
+                          "multiBlockEnabled=False", "hasLimitedMoves=30", "hasLimitedTime=-1", "hasHidden=True",
+                          "isApplicationQuit=False", "isSwitchToHome=False"));
 }
 
 TEST_F(LevelFlowEventsTest, AShapesLevelEndsWithItsHintsAndNoSortFields) {
@@ -61,10 +61,10 @@ TEST_F(LevelFlowEventsTest, AShapesLevelEndsWithItsHintsAndNoSortFields) {
   StartLevel();
   rig.levels->CurrentLevel()->SetSkipped(true);
   rig.Fire(LevelCompleting{});
-  EXPECT_THAT(rig.Last("LevelEnded"),
-              ElementsAre("level=10", "overallPassedLevels=14", "mode=Mordane", "totalPlayTime=0", "playTime=0",
-                          "result=Skip", "hints=2", "attempt=0", "steps=7", "isApplicationQuit=False",
-                          "isSwitchToHome=False"));
+  EXPECT_THAT(
+      rig.Last("LevelEnded"),
+      ElementsAre("level=10", "overallPassedLevels=14", "mode=Mordane", "totalPlayTime=0", "playTime=0", "result=Skip",
+                  "hints=2", "attempt=0", "steps=7", "isApplicationQuit=False", "isSwitchToHome=False"));
 }
 
 // One state, shapes 10, sort 5 and time attack 1, reported by each kind of level end.
@@ -123,18 +123,17 @@ TEST_F(LevelFlowEventsTest, AChallengeEndCarriesItsMissionAndTheSortCountersOfIt
   rig.Fire(ChallengeCompleted{});
   EXPECT_THAT(rig.Last("LevelEnded"),
               ElementsAre("level=4", "overallPassedLevels=13", "mode=Challenges", "mission=LimitedMoves", "limit=25",
-                          "revives=0", "stars=2", "boostedCoins=True", "totalPlayTime=0", "playTime=0",
-                          "result=Win", "completeCount=2", "steps=9", "isApplicationQuit=False",
-                          "isSwitchToHome=False"));
+                          "revives=0", "stars=2", "boostedCoins=True", "totalPlayTime=0", "playTime=0", "result=Win",
+                          "completeCount=2", "steps=9", "isApplicationQuit=False", "isSwitchToHome=False"));
   rig.rewardsConfig->useBoost = true;
   rig.StartChallenge({.LevelNumber = 5, .Mode = GameMode::Sort, .Mission = ChallengeType::LimitedTime});
   StartLevel();
   rig.Fire(LevelFailing{});
-  EXPECT_THAT(rig.Last("LevelEnded"),
-              ElementsAre("level=5", "overallPassedLevels=13", "mode=Challenges", "mission=LimitedTime", "limit=25",
-                          "revives=0", "stars=2", "boostedCoins=False", "totalPlayTime=0", "playTime=0",
-                          "result=Fail", "completeCount=1", "isApplicationQuit=False", "isSwitchToHome=False",
-                          "extraTimeUsesCount=0"));
+  EXPECT_THAT(
+      rig.Last("LevelEnded"),
+      ElementsAre("level=5", "overallPassedLevels=13", "mode=Challenges", "mission=LimitedTime", "limit=25",
+                  "revives=0", "stars=2", "boostedCoins=False", "totalPlayTime=0", "playTime=0", "result=Fail",
+                  "completeCount=1", "isApplicationQuit=False", "isSwitchToHome=False", "extraTimeUsesCount=0"));
 }
 
 TEST_F(LevelFlowEventsTest, AChallengeStartReportsTheNotEnoughCoinsRewardOnceAndClearsIt) {

@@ -60,9 +60,8 @@ void SessionEvents::SendPlayerStartedSession(std::int32_t sessionsCount) {
 
 void SessionEvents::OnApplicationPause(bool paused) {
   const auto now = std::chrono::time_point_cast<std::chrono::seconds>(clock_->UtcNow());
-  auto parameters = Parameters::Value()
-                        .Add("isInFocus", !paused)
-                        .Add("timeStamp", std::int64_t{now.time_since_epoch().count()});
+  auto parameters =
+      Parameters::Value().Add("isInFocus", !paused).Add("timeStamp", std::int64_t{now.time_since_epoch().count()});
   Context().AddScreenContext(parameters);
   TrackService("ApplicationFocus", parameters.Build());
 }

@@ -7,10 +7,10 @@
 #include "game/Analytics/AppsFlyerConnector.h"
 #include "game/Analytics/FPSAnalyzed.h"
 #include "game/Analytics/Families/AdvertisingEvents.h"
-#include "game/Analytics/GameAnalyticsContext.h"
 #include "game/Analytics/Families/EconomyEvents.h"
 #include "game/Analytics/Families/LevelFlowEvents.h"
 #include "game/Analytics/Families/SessionEvents.h"
+#include "game/Analytics/GameAnalyticsContext.h"
 #include "game/Analytics/GameAnalyticsEventRouter.h"
 #include "game/Analytics/LevelPlayCounters.h"
 #include "game/Analytics/NotificationsAnalyticsEventRouter.h"
@@ -47,7 +47,11 @@ void GameAnalyticsInstaller::BindRouters() const {
 void GameAnalyticsInstaller::BindMainRouter() const {
   engine::DiContainer& container = Container();
   container.Bind<GameAnalyticsContext>().AsSingle();
-  container.BindInterfacesAndSelfTo<GameAnalyticsEventRouter, engine::IInitializable>().AsSingle().NonLazy();
+  container
+      .BindInterfacesAndSelfTo<GameAnalyticsEventRouter, Corvath::Analytics::AnalyticEventsRouter,
+                               engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
 }
 
 void GameAnalyticsInstaller::BindLevelPlayCounters() const {

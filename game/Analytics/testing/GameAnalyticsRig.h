@@ -167,9 +167,7 @@ class GameAnalyticsRig {
   // The parameters of the last "firebase" event of that name, as "key=value" texts in order.
   std::vector<std::string> Last(const std::string& name) const;
   std::vector<std::string> ServiceNames() const { return analytics->Names(Corvath::Analytics::kServiceTag); }
-  std::vector<std::string> AttributionNames() const {
-    return analytics->Names(Corvath::Analytics::kAttributionTag);
-  }
+  std::vector<std::string> AttributionNames() const { return analytics->Names(Corvath::Analytics::kAttributionTag); }
 
   Corvath::Core::testing::TestApp app;
   std::shared_ptr<engine::SignalBus> signals;
