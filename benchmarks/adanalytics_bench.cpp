@@ -49,11 +49,17 @@ BENCHMARK(BM_FrameTimeSampleWholePass);
 // A rewarded ad's paid impression at home, as the first mediation service reports it.
 void BM_PaidImpression(benchmark::State& state) {
   static bench::HeadlessGame game;
-  const Corvath::Ads::AdRevenueReceived impression{
-      Corvath::Ads::AdType::Rewarded,
-      {.AdMediator = "AppLovinMax", .AdUnitIdentifier = "rewarded-unit", .AdFormat = Corvath::Ads::AdType::Rewarded,
-       .NetworkName = "SimulatedNetwork", .NetworkPlacement = "rewarded-placement", .Placement = "SortAddBottle",
-       .CreativeIdentifier = "creative-1", .Revenue = 0.025, .Currency = "USD", .Country = "DE"}};
+  const Corvath::Ads::AdRevenueReceived impression{Corvath::Ads::AdType::Rewarded,
+                                                   {.AdMediator = "AppLovinMax",
+                                                    .AdUnitIdentifier = "rewarded-unit",
+                                                    .AdFormat = Corvath::Ads::AdType::Rewarded,
+                                                    .NetworkName = "SimulatedNetwork",
+                                                    .NetworkPlacement = "rewarded-placement",
+                                                    .Placement = "SortAddBottle",
+                                                    .CreativeIdentifier = "creative-1",
+                                                    .Revenue = 0.025,
+                                                    .Currency = "USD",
+                                                    .Country = "DE"}};
   int sinceFrame = 0;
   for (auto _ : state) {
     game.Signals().Fire(impression);

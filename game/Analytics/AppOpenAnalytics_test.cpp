@@ -108,16 +108,21 @@ TEST_F(AppOpenAnalyticsTest, EachAppOpenSignalIsReportedUnderItsOwnNameWithTheAd
   signals_->Fire(Corvath::Ads::AppOpenAdClicked{ad});
   signals_->Fire(Corvath::Ads::AppOpenAdHidden{ad});
   signals_->Fire(Corvath::Ads::AppOpenDisplayFailed{ad});
-  signals_->Fire(Corvath::Ads::AppOpenAdLoadFailed{.Message = "not reported", .AdLoadFailureInfo = "No fill",
-                                                   .ErrorCode = "204", .MediatedNetworkErrorCode = 3,
+  signals_->Fire(Corvath::Ads::AppOpenAdLoadFailed{.Message = "not reported",
+                                                   .AdLoadFailureInfo = "No fill",
+                                                   .ErrorCode = "204",
+                                                   .MediatedNetworkErrorCode = 3,
                                                    .AdType = "AppLovinAppOpen"});
 
   EXPECT_EQ(analytics_->Names("firebase"),
             (std::vector<std::string>{"AppOpenAdLoaded", "AppOpenAdDisplayed", "AppOpenAdClicked", "AppOpenAdHidden",
                                       "AppOpenDisplayFailed", "AppOpenAdLoadFailed"}));
-  const Entries adEntries{{"placement", std::string("SortLevel")}, {"level", std::int32_t{7}},
-                          {"adType", std::string("AppLovinAppOpen")}, {"adFormat", std::string("APPOPEN")},
-                          {"adUnitId", std::string("unit-1")},      {"networkName", std::string("")},
+  const Entries adEntries{{"placement", std::string("SortLevel")},
+                          {"level", std::int32_t{7}},
+                          {"adType", std::string("AppLovinAppOpen")},
+                          {"adFormat", std::string("APPOPEN")},
+                          {"adUnitId", std::string("unit-1")},
+                          {"networkName", std::string("")},
                           {"adProviderPlacement", std::string("AppReturn")}};
   for (std::size_t i = 0; i < 5; ++i) {
     const auto& event = analytics_->Events()[i];

@@ -44,12 +44,12 @@ void AppsFlyerConnector::OnAdRevenueReceived(const Corvath::Ads::AdRevenueReceiv
                                                     .currency = info.Currency,
                                                     .revenue = info.Revenue};
   attribution_->LogAdRevenue(record, additional);
-  engine::Log::Debug("<color=blue>[Appsflyer Connector] OnAdRevenueReceived : Revenue = " +
-                     Corvath::Analytics::ToText(info.Revenue) + " " + engine::LogText(info.Currency) +
-                     ", MonetizationNetwork = " + engine::LogText(info.NetworkName) +
-                     ", MediationNetwork = " + MediationNetworkName(record.mediationNetwork) + "AdFormat = " + format +
-                     ", adUnitId = " + engine::LogText(info.AdUnitIdentifier) +
-                     ", Placement = " + engine::LogText(info.Placement) + "</color>");
+  engine::Log::Debug(
+      "<color=blue>[Appsflyer Connector] OnAdRevenueReceived : Revenue = " + Corvath::Analytics::ToText(info.Revenue) +
+      " " + engine::LogText(info.Currency) + ", MonetizationNetwork = " + engine::LogText(info.NetworkName) +
+      ", MediationNetwork = " + MediationNetworkName(record.mediationNetwork) + "AdFormat = " + format +
+      ", adUnitId = " + engine::LogText(info.AdUnitIdentifier) + ", Placement = " + engine::LogText(info.Placement) +
+      "</color>");
 }
 
 }  // namespace Game

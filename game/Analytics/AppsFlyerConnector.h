@@ -14,8 +14,8 @@ namespace Game {
 // unit, format, placements and country.
 class AppsFlyerConnector final : public engine::IInitializable {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<engine::SignalBus>,
-                                     std::shared_ptr<platform::analytics::IAttributionClient>>;
+  using Inject =
+      engine::Constructor<std::shared_ptr<engine::SignalBus>, std::shared_ptr<platform::analytics::IAttributionClient>>;
   AppsFlyerConnector(std::shared_ptr<engine::SignalBus> signalBus,
                      std::shared_ptr<platform::analytics::IAttributionClient> attribution)
       : signalBus_(std::move(signalBus)), attribution_(std::move(attribution)) {}

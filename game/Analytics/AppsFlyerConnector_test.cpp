@@ -20,14 +20,22 @@ class AppsFlyerConnectorTest : public ::testing::Test {
     connector_.Initialize();
   }
   void Impression(std::string mediator, Corvath::Ads::AdType format, double revenue) {
-    signals_->Fire(Corvath::Ads::AdRevenueReceived{
-        format, {.AdMediator = std::move(mediator), .AdUnitIdentifier = "unit-7", .AdFormat = format,
-                 .NetworkName = "SimNet", .NetworkPlacement = "net-3", .Placement = "ExtraBottle",
-                 .CreativeIdentifier = "creative-1", .Revenue = revenue, .Currency = "USD", .Country = "DE"}});
+    signals_->Fire(Corvath::Ads::AdRevenueReceived{format,
+                                                   {.AdMediator = std::move(mediator),
+                                                    .AdUnitIdentifier = "unit-7",
+                                                    .AdFormat = format,
+                                                    .NetworkName = "SimNet",
+                                                    .NetworkPlacement = "net-3",
+                                                    .Placement = "ExtraBottle",
+                                                    .CreativeIdentifier = "creative-1",
+                                                    .Revenue = revenue,
+                                                    .Currency = "USD",
+                                                    .Country = "DE"}});
   }
 
   std::shared_ptr<engine::SignalBus> signals_ = std::make_shared<engine::SignalBus>();
-  std::shared_ptr<testing::RecordingAttributionClient> client_ = std::make_shared<testing::RecordingAttributionClient>();
+  std::shared_ptr<testing::RecordingAttributionClient> client_ =
+      std::make_shared<testing::RecordingAttributionClient>();
   AppsFlyerConnector connector_{signals_, client_};
 };
 
@@ -50,8 +58,10 @@ TEST_F(AppsFlyerConnectorTest, EachImpressionIsLoggedWithItsMediationServicesIdA
     EXPECT_EQ(record.mediationNetwork, c.network);
     EXPECT_EQ(record.currency, "USD");
     EXPECT_EQ(record.revenue, 0.02);
-    EXPECT_EQ(additional, (AttributionParameters{{"adUnitId", "unit-7"}, {"adFormat", c.formatName},
-                                                 {"networkPlacement", "net-3"}, {"placement", "ExtraBottle"},
+    EXPECT_EQ(additional, (AttributionParameters{{"adUnitId", "unit-7"},
+                                                 {"adFormat", c.formatName},
+                                                 {"networkPlacement", "net-3"},
+                                                 {"placement", "ExtraBottle"},
                                                  {"country", "DE"}}));
   }
 }

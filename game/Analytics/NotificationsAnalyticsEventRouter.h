@@ -15,9 +15,9 @@ namespace Game {
 // ("NotificationDelivered"); the show time is given in UTC seconds and in the device's local time.
 class NotificationsAnalyticsEventRouter final : public Corvath::Analytics::AnalyticEventsRouter {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>,
-                                     std::shared_ptr<engine::SignalBus>,
-                                     std::shared_ptr<platform::notifications::IDeviceClock>>;
+  using Inject =
+      engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<engine::SignalBus>,
+                          std::shared_ptr<platform::notifications::IDeviceClock>>;
   NotificationsAnalyticsEventRouter(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics,
                                     std::shared_ptr<engine::SignalBus> signalBus,
                                     std::shared_ptr<platform::notifications::IDeviceClock> clock)

@@ -50,12 +50,11 @@ TEST_F(NotificationsAnalyticsTest, BothKindsCarryTheNotificationAndItsShowTimeIn
   EXPECT_EQ(analytics_->Names("firebase"), (std::vector<std::string>{"NotificationIntended", "NotificationDelivered"}));
   for (const auto& event : analytics_->Events()) {
     std::vector<std::pair<std::string, ParameterValue>> parameters(event.Parameters.begin(), event.Parameters.end());
-    const std::vector<std::pair<std::string, ParameterValue>> expected{
-        {"id", std::int32_t{7}},
-        {"title", std::string("Come back")},
-        {"text", std::string("Your puzzle waits")},
-        {"timestamp", std::int64_t{unix}},
-        {"showTime", DateTime{unix, 7200}}};
+    const std::vector<std::pair<std::string, ParameterValue>> expected{{"id", std::int32_t{7}},
+                                                                       {"title", std::string("Come back")},
+                                                                       {"text", std::string("Your puzzle waits")},
+                                                                       {"timestamp", std::int64_t{unix}},
+                                                                       {"showTime", DateTime{unix, 7200}}};
     EXPECT_EQ(parameters, expected) << event.Name;
   }
   EXPECT_EQ(Corvath::Analytics::ToText(*analytics_->Events()[0].Parameters.Find("showTime")), "12/28/2026 14:00:00");

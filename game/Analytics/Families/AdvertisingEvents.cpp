@@ -56,8 +56,8 @@ void AdvertisingEvents::Subscribe() {
 }
 
 bool AdvertisingEvents::IsShiftedPlacement(std::string_view placement) {
-  return std::ranges::any_of(kShiftedPlacements,
-                             [placement](std::string_view shifted) { return placement.find(shifted) != placement.npos; });
+  return std::ranges::any_of(
+      kShiftedPlacements, [placement](std::string_view shifted) { return placement.find(shifted) != placement.npos; });
 }
 
 bool AdvertisingEvents::IsSpecialPlacement(std::string_view placement) {
@@ -229,8 +229,9 @@ void AdvertisingEvents::OnBannerRequested(const Corvath::Ads::BannerRequested& r
                               .Add("ad_source", loaded.AdSource)
                               .Add("placement", request.placement);
   AddPlace(parameters, Context().GetPlayContext());
-  TrackService("ShowBanner",
-               parameters.Add("isAdAvailable", request.isAdAvailable).Add("isAdsRemoved", request.isAdsRemoved).Build());
+  TrackService(
+      "ShowBanner",
+      parameters.Add("isAdAvailable", request.isAdAvailable).Add("isAdsRemoved", request.isAdsRemoved).Build());
 }
 
 void AdvertisingEvents::OnMRecRequested(const Corvath::Ads::MRecRequested& request) {

@@ -39,19 +39,20 @@ class NoChallengesSaved final : public IChallengesSaver {
 class AdvertisingEventsTest : public ::testing::Test {
  protected:
   AdvertisingEventsTest() {
-    for (auto declare : {&engine::SignalBus::DeclareSignal<LevelStarted>, &engine::SignalBus::DeclareSignal<LevelCompleting>,
-                         &engine::SignalBus::DeclareSignal<LevelFailing>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::PotentialShowAd>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::AdMediatorSelected>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::AdDisplayed>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::InterstitialAdOnCooldown>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::InterstitialAdWatched>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::AdClicked>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::AppOpenAdWatched>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::RewardedAdWatched>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::BannerRequested>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::MRecRequested>,
-                         &engine::SignalBus::DeclareSignal<Corvath::Ads::AdRevenueReceived>}) {
+    for (auto declare :
+         {&engine::SignalBus::DeclareSignal<LevelStarted>, &engine::SignalBus::DeclareSignal<LevelCompleting>,
+          &engine::SignalBus::DeclareSignal<LevelFailing>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::PotentialShowAd>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::AdMediatorSelected>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::AdDisplayed>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::InterstitialAdOnCooldown>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::InterstitialAdWatched>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::AdClicked>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::AppOpenAdWatched>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::RewardedAdWatched>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::BannerRequested>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::MRecRequested>,
+          &engine::SignalBus::DeclareSignal<Corvath::Ads::AdRevenueReceived>}) {
       (signals_.get()->*declare)();
     }
     signals_->DeclareSignal<GameStatusChanged>().OptionalSubscriber();
@@ -84,15 +85,22 @@ class AdvertisingEventsTest : public ::testing::Test {
     return none;
   }
   static Corvath::Ads::AdRevenueInfo Revenue(AdType format, std::string placement, double revenue) {
-    return {.AdMediator = "AppLovinMax", .AdUnitIdentifier = "unit-7", .AdFormat = format, .NetworkName = "SimNet",
-            .NetworkPlacement = "net-3", .Placement = std::move(placement), .CreativeIdentifier = "creative-1",
-            .Revenue = revenue, .Currency = "USD", .Country = "DE"};
+    return {.AdMediator = "AppLovinMax",
+            .AdUnitIdentifier = "unit-7",
+            .AdFormat = format,
+            .NetworkName = "SimNet",
+            .NetworkPlacement = "net-3",
+            .Placement = std::move(placement),
+            .CreativeIdentifier = "creative-1",
+            .Revenue = revenue,
+            .Currency = "USD",
+            .Country = "DE"};
   }
 
   testing::LevelProviderParts parts_;
   std::shared_ptr<engine::SignalBus> signals_ = parts_.signals;
-  std::shared_ptr<LevelProvider> levels_ =
-      parts_.Make(Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
+  std::shared_ptr<LevelProvider> levels_ = parts_.Make(
+      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
   engine::DiContainer container_;
   std::shared_ptr<GameStatusProvider> status_ = std::make_shared<GameStatusProvider>(container_, signals_);
   std::shared_ptr<InGamePlayerData> player_ =
@@ -137,9 +145,14 @@ TEST_F(AdvertisingEventsTest, ARewardedAdReportsItsOutcomeWithTheLevelItBelongsT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     analytics_->Clear();
-    signals_->Fire(Corvath::Ads::RewardedAdWatched{.Placement = c.placement, .Result = c.result, .ADSource = "SimNet",
-                                                   .ADProvider = "AppLovinMax", .ADDuration = 30, .Revenue = 0.02,
-                                                   .CreativeName = "creative-1", .ADUnitName = "unit-7"});
+    signals_->Fire(Corvath::Ads::RewardedAdWatched{.Placement = c.placement,
+                                                   .Result = c.result,
+                                                   .ADSource = "SimNet",
+                                                   .ADProvider = "AppLovinMax",
+                                                   .ADDuration = 30,
+                                                   .Revenue = 0.02,
+                                                   .CreativeName = "creative-1",
+                                                   .ADUnitName = "unit-7"});
     const Event& service = Only("firebase");
     EXPECT_EQ(service.Name, "ShowAdRewarded");
     EXPECT_EQ(TextOf(service, "level"), c.level);
@@ -150,29 +163,43 @@ TEST_F(AdvertisingEventsTest, ARewardedAdReportsItsOutcomeWithTheLevelItBelongsT
     EXPECT_EQ(TextOf(attribution, "level"), c.level);
     EXPECT_EQ(TextOf(attribution, "mode"), c.mode);
     if (!c.reason.empty()) {
-      EXPECT_EQ(EntriesOf(attribution),
-                (Entries{{"level", std::stoi(c.level)}, {"mode", c.mode}, {"placement", c.placement},
-                         {"RC_Reason", c.reason}}));
+      EXPECT_EQ(
+          EntriesOf(attribution),
+          (Entries{
+              {"level", std::stoi(c.level)}, {"mode", c.mode}, {"placement", c.placement}, {"RC_Reason", c.reason}}));
     }
   }
 }
 
 TEST_F(AdvertisingEventsTest, AWatchedRewardedAdSendsEveryFieldInOrderToBothServices) {
-  signals_->Fire(Corvath::Ads::RewardedAdWatched{.Placement = "ExtraBottle", .Result = "Watched", .ADSource = "SimNet",
-                                                 .ADProvider = "AppLovinMax", .ADDuration = 30, .Revenue = 0.02,
-                                                 .CreativeName = "creative-1", .ADUnitName = "unit-7",
+  signals_->Fire(Corvath::Ads::RewardedAdWatched{.Placement = "ExtraBottle",
+                                                 .Result = "Watched",
+                                                 .ADSource = "SimNet",
+                                                 .ADProvider = "AppLovinMax",
+                                                 .ADDuration = 30,
+                                                 .Revenue = 0.02,
+                                                 .CreativeName = "creative-1",
+                                                 .ADUnitName = "unit-7",
                                                  .IsAdsRemoved = false});
-  EXPECT_EQ(EntriesOf(Only("firebase")),
-            (Entries{{"placement", std::string("ExtraBottle")}, {"result", std::string("Watched")},
-                     {"ad_source", std::string("SimNet")}, {"ad_provider", std::string("AppLovinMax")},
-                     {"time", 30.0f}, {"creative_name", std::string("creative-1")},
-                     {"ad_unit_name", std::string("unit-7")}, {"level", 12}, {"mode", std::string("Sort")},
-                     {"isAdsRemoved", false}, {"revenue", 0.02}}));
+  EXPECT_EQ(EntriesOf(Only("firebase")), (Entries{{"placement", std::string("ExtraBottle")},
+                                                  {"result", std::string("Watched")},
+                                                  {"ad_source", std::string("SimNet")},
+                                                  {"ad_provider", std::string("AppLovinMax")},
+                                                  {"time", 30.0f},
+                                                  {"creative_name", std::string("creative-1")},
+                                                  {"ad_unit_name", std::string("unit-7")},
+                                                  {"level", 12},
+                                                  {"mode", std::string("Sort")},
+                                                  {"isAdsRemoved", false},
+                                                  {"revenue", 0.02}}));
   EXPECT_EQ(Only("appsflyer").Name, "reward_closed_ExtraBottle");
-  EXPECT_EQ(EntriesOf(Only("appsflyer")),
-            (Entries{{"level", 12}, {"mode", std::string("Sort")}, {"ad_provider", std::string("AppLovinMax")},
-                     {"ad_source", std::string("SimNet")}, {"revenue", 0.02},
-                     {"creative_name", std::string("creative-1")}, {"time", 30.0f}}));
+  EXPECT_EQ(EntriesOf(Only("appsflyer")), (Entries{{"level", 12},
+                                                   {"mode", std::string("Sort")},
+                                                   {"ad_provider", std::string("AppLovinMax")},
+                                                   {"ad_source", std::string("SimNet")},
+                                                   {"revenue", 0.02},
+                                                   {"creative_name", std::string("creative-1")},
+                                                   {"time", 30.0f}}));
 }
 
 TEST_F(AdvertisingEventsTest, AnInterstitialReportsTheSignalsLevelAndItsFailureReasonWithoutThePrefix) {
@@ -186,8 +213,8 @@ TEST_F(AdvertisingEventsTest, AnInterstitialReportsTheSignalsLevelAndItsFailureR
                         Case{"Watched", "inter_closed_LevelEnd", ""}}) {
     SCOPED_TRACE(c.result);
     analytics_->Clear();
-    signals_->Fire(Corvath::Ads::InterstitialAdWatched{.Level = 8, .Mode = "Mordane", .Placement = "LevelEnd",
-                                                       .Result = c.result, .Revenue = 0.01});
+    signals_->Fire(Corvath::Ads::InterstitialAdWatched{
+        .Level = 8, .Mode = "Mordane", .Placement = "LevelEnd", .Result = c.result, .Revenue = 0.01});
     const Event& service = Only("firebase");
     EXPECT_EQ(service.Name, "ShowAdInt");
     EXPECT_EQ(TextOf(service, "level"), "8");
@@ -201,8 +228,8 @@ TEST_F(AdvertisingEventsTest, AnInterstitialReportsTheSignalsLevelAndItsFailureR
 }
 
 TEST_F(AdvertisingEventsTest, AShowAttemptOfAFullScreenAdGoesToBothServicesAndOfAnyOtherTypeToNeither) {
-  signals_->Fire(Corvath::Ads::PotentialShowAd{.AdType = AdType::Rewarded, .Level = 99, .Mode = "x",
-                                               .Placement = "StageGiftBox"});
+  signals_->Fire(
+      Corvath::Ads::PotentialShowAd{.AdType = AdType::Rewarded, .Level = 99, .Mode = "x", .Placement = "StageGiftBox"});
   EXPECT_EQ(EntriesOf(Only("firebase")),
             (Entries{{"level", 11}, {"mode", std::string("Sort")}, {"placement", std::string("StageGiftBox")}}));
   EXPECT_EQ(Only("firebase").Name, "PotentialShowAdRewarded");
@@ -219,15 +246,22 @@ TEST_F(AdvertisingEventsTest, AShowAttemptOfAFullScreenAdGoesToBothServicesAndOf
   EXPECT_TRUE(analytics_->Events().empty());
 }
 
-TEST_F(AdvertisingEventsTest, AnImpressionGoesToTheServiceAndAFullScreenOnesAlsoToAttributionUnlessItsRevenueIsNegative) {
+TEST_F(AdvertisingEventsTest,
+       AnImpressionGoesToTheServiceAndAFullScreenOnesAlsoToAttributionUnlessItsRevenueIsNegative) {
   signals_->Fire(Corvath::Ads::AdRevenueReceived{AdType::Banner, Revenue(AdType::Banner, "LevelBanner", 0.001)});
   EXPECT_EQ(Only("firebase").Name, "ad_impression");
-  EXPECT_EQ(EntriesOf(Only("firebase")),
-            (Entries{{"ad_provider", std::string("AppLovinMax")}, {"ad_source", std::string("SimNet")},
-                     {"ad_unit_name", std::string("unit-7")}, {"ad_format", EnumName{"Banner"}}, {"value", 0.001},
-                     {"currency", std::string("USD")}, {"creative_name", std::string("creative-1")},
-                     {"placement", std::string("LevelBanner")}, {"level", 12}, {"mode", std::string("Sort")},
-                     {"location", std::string("DE")}, {"network_placement", std::string("net-3")}}));
+  EXPECT_EQ(EntriesOf(Only("firebase")), (Entries{{"ad_provider", std::string("AppLovinMax")},
+                                                  {"ad_source", std::string("SimNet")},
+                                                  {"ad_unit_name", std::string("unit-7")},
+                                                  {"ad_format", EnumName{"Banner"}},
+                                                  {"value", 0.001},
+                                                  {"currency", std::string("USD")},
+                                                  {"creative_name", std::string("creative-1")},
+                                                  {"placement", std::string("LevelBanner")},
+                                                  {"level", 12},
+                                                  {"mode", std::string("Sort")},
+                                                  {"location", std::string("DE")},
+                                                  {"network_placement", std::string("net-3")}}));
   EXPECT_TRUE(analytics_->WithTag("appsflyer").empty());
 
   struct Case {
@@ -239,8 +273,7 @@ TEST_F(AdvertisingEventsTest, AnImpressionGoesToTheServiceAndAFullScreenOnesAlso
   engine::testing::LogCapture warnings(engine::LogLevel::Warning);
   for (const Case& c : {Case{AdType::Rewarded, 0.02, {"ad_impression"}, {"reward_impression_ShopItemRw"}},
                         Case{AdType::Interstitial, 0, {"ad_impression"}, {"inter_impression_ShopItemRw"}},
-                        Case{AdType::Mrec, 0.01, {"ad_impression"}, {}},
-                        Case{AdType::Rewarded, -0.5, {}, {}}}) {
+                        Case{AdType::Mrec, 0.01, {"ad_impression"}, {}}, Case{AdType::Rewarded, -0.5, {}, {}}}) {
     analytics_->Clear();
     signals_->Fire(Corvath::Ads::AdRevenueReceived{c.type, Revenue(c.type, "ShopItemRw_x", c.revenue)});
     EXPECT_EQ(analytics_->Names("firebase"), c.service);
@@ -250,20 +283,26 @@ TEST_F(AdvertisingEventsTest, AnImpressionGoesToTheServiceAndAFullScreenOnesAlso
 }
 
 TEST_F(AdvertisingEventsTest, BannerRequestsReportTheLoadedAdsTextsEmptyAsTheyCome) {
-  signals_->Fire(Corvath::Ads::BannerRequested{.placement = "Level", .isAdAvailable = false, .isAdsRemoved = false,
+  signals_->Fire(Corvath::Ads::BannerRequested{.placement = "Level",
+                                               .isAdAvailable = false,
+                                               .isAdsRemoved = false,
                                                .loadedAdInfo = Corvath::Ads::AdInfo::Empty("AppLovinMax")});
   EXPECT_EQ(Only("firebase").Name, "ShowBanner");
-  EXPECT_EQ(EntriesOf(Only("firebase")),
-            (Entries{{"ad_provider", std::string("AppLovinMax")}, {"creative_name", std::string("")},
-                     {"ad_unit_name", std::string("")}, {"ad_source", std::string("")},
-                     {"placement", std::string("Level")}, {"level", 12}, {"mode", std::string("Sort")},
-                     {"isAdAvailable", false}, {"isAdsRemoved", false}}));
+  EXPECT_EQ(EntriesOf(Only("firebase")), (Entries{{"ad_provider", std::string("AppLovinMax")},
+                                                  {"creative_name", std::string("")},
+                                                  {"ad_unit_name", std::string("")},
+                                                  {"ad_source", std::string("")},
+                                                  {"placement", std::string("Level")},
+                                                  {"level", 12},
+                                                  {"mode", std::string("Sort")},
+                                                  {"isAdAvailable", false},
+                                                  {"isAdsRemoved", false}}));
   analytics_->Clear();
   signals_->Fire(Corvath::Ads::BannerRequested{});
   EXPECT_EQ(TextOf(Only("firebase"), "placement"), "N/A");
   analytics_->Clear();
-  signals_->Fire(Corvath::Ads::MRecRequested{.placement = "LevelEnd", .isSuccessfully = true,
-                                             .loadedAdInfo = {"LevelPlay", 0.03, "c", "u", "s", ""}});
+  signals_->Fire(Corvath::Ads::MRecRequested{
+      .placement = "LevelEnd", .isSuccessfully = true, .loadedAdInfo = {"LevelPlay", 0.03, "c", "u", "s", ""}});
   EXPECT_EQ(Only("firebase").Name, "ShowMRec");
   EXPECT_EQ(TextOf(Only("firebase"), "revenue"), "0.03");
   EXPECT_EQ(TextOf(Only("firebase"), "isSuccessfully"), "True");
@@ -280,12 +319,24 @@ TEST_F(AdvertisingEventsTest, ADisplayedAdAndAnAppOpenAdEachCountTheLevelTheirOw
   };
   const std::vector<Case> cases{
       {"sort level", std::nullopt, "Interstitial", {{"level", 12}, {"mode", EnumName{"Sort"}}}, "11", "Sort"},
-      {"shifted", std::nullopt, "BonusRouletteCoinsLevelReward", {{"level", 11}, {"mode", EnumName{"Sort"}}}, "11",
+      {"shifted",
+       std::nullopt,
+       "BonusRouletteCoinsLevelReward",
+       {{"level", 11}, {"mode", EnumName{"Sort"}}},
+       "11",
        "Sort"},
-      {"time attack", ChallengeLevelInfo{.LevelNumber = 2, .IsTimeAttack = true}, "Interstitial",
-       {{"level", 3}, {"mode", std::string("TimeAttack")}}, "3", "TimeAttack"},
-      {"challenge", ChallengeLevelInfo{.LevelNumber = 6, .Mission = ChallengeType::LimitedTime}, "Interstitial",
-       {{"level", 6}, {"mode", std::string("Challenges")}, {"mission", EnumName{"LimitedTime"}}}, "6", "Challenges"},
+      {"time attack",
+       ChallengeLevelInfo{.LevelNumber = 2, .IsTimeAttack = true},
+       "Interstitial",
+       {{"level", 3}, {"mode", std::string("TimeAttack")}},
+       "3",
+       "TimeAttack"},
+      {"challenge",
+       ChallengeLevelInfo{.LevelNumber = 6, .Mission = ChallengeType::LimitedTime},
+       "Interstitial",
+       {{"level", 6}, {"mode", std::string("Challenges")}, {"mission", EnumName{"LimitedTime"}}},
+       "6",
+       "Challenges"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -310,10 +361,12 @@ TEST_F(AdvertisingEventsTest, ADisplayedAdAndAnAppOpenAdEachCountTheLevelTheirOw
 
 TEST_F(AdvertisingEventsTest, TheMediatorChoiceIsReportedAsItCame) {
   signals_->Fire(Corvath::Ads::AdMediatorSelected{"ByRevenue", "LevelPlay", "Interstitial", 0.4, 7, "Sort"});
-  EXPECT_EQ(EntriesOf(Only("firebase")),
-            (Entries{{"selectionType", std::string("ByRevenue")}, {"selectedAdMediator", std::string("LevelPlay")},
-                     {"adType", std::string("Interstitial")}, {"revenue", 0.4}, {"level", 7},
-                     {"mode", std::string("Sort")}}));
+  EXPECT_EQ(EntriesOf(Only("firebase")), (Entries{{"selectionType", std::string("ByRevenue")},
+                                                  {"selectedAdMediator", std::string("LevelPlay")},
+                                                  {"adType", std::string("Interstitial")},
+                                                  {"revenue", 0.4},
+                                                  {"level", 7},
+                                                  {"mode", std::string("Sort")}}));
   EXPECT_TRUE(analytics_->WithTag("appsflyer").empty());
 }
 
