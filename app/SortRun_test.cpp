@@ -1368,7 +1368,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, SortMasterBundleRun, ::testing::Values(Screen{
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-
 // What the analytics and attribution services were told in a run, as their stand-ins recorded it: each call
 // {"call", "name", "params": [{"key", "type", "value"}...]}.
 using RecordedCall = nlohmann::json;
@@ -1426,8 +1425,12 @@ class SortAdAnalyticsRun : public SortRun {
   }
   bool WithInterstitials() const override { return true; }
 
-  std::vector<RecordedCall> Service() { return ReadRecordedCalls(data_.Path() / "analytics" / "analytics-service.jsonl"); }
-  std::vector<RecordedCall> Attribution() { return ReadRecordedCalls(data_.Path() / "analytics" / "attribution.jsonl"); }
+  std::vector<RecordedCall> Service() {
+    return ReadRecordedCalls(data_.Path() / "analytics" / "analytics-service.jsonl");
+  }
+  std::vector<RecordedCall> Attribution() {
+    return ReadRecordedCalls(data_.Path() / "analytics" / "attribution.jsonl");
+  }
   static std::vector<const RecordedCall*> AllOf(const std::vector<RecordedCall>& calls, const std::string& label) {
     std::vector<const RecordedCall*> found;
     for (const RecordedCall& call : calls) {
@@ -1447,14 +1450,16 @@ class SortAdAnalyticsRun : public SortRun {
   }
   // The extra bottle's rewarded ad, until its outcome; closed at once when `closeEarly`.
   std::string WatchExtraBottleAd(bool closeEarly) {
-    testing::RunUntil(*host_, [this] { return Container().Resolve<Corvath::Ads::IAdvertiser>()->IsRewardedAdReady(); },
-                      std::chrono::seconds(20));
+    testing::RunUntil(
+        *host_, [this] { return Container().Resolve<Corvath::Ads::IAdvertiser>()->IsRewardedAdReady(); },
+        std::chrono::seconds(20));
     std::optional<std::string> result;
     engine::Subscription watched = Signals().Subscribe<Corvath::Ads::RewardedAdWatched>(
         [&](const Corvath::Ads::RewardedAdWatched& ad) { result = ad.Result; });
     TapUi("SortProgressWindow/Safe/AdditionalBottleButton");
     if (closeEarly) TapUi("AdPlaceholder/Close");
-    testing::RunUntil(*host_, [&] { return result.has_value(); }, std::chrono::seconds(20));
+    testing::RunUntil(
+        *host_, [&] { return result.has_value(); }, std::chrono::seconds(20));
     return result.value_or("");
   }
 };
@@ -1468,7 +1473,8 @@ TEST_F(SortAdAnalyticsRun, EachAdOfALevelIsReportedToBothServicesInTheOrderItHap
   engine::Subscription watched = Signals().Subscribe<Corvath::Ads::InterstitialAdWatched>(
       [&](const Corvath::Ads::InterstitialAdWatched& ad) { interstitial = ad.Placement + " " + ad.Result; });
   Win();
-  testing::RunUntil(*host_, [&] { return interstitial.has_value(); }, std::chrono::seconds(30));
+  testing::RunUntil(
+      *host_, [&] { return interstitial.has_value(); }, std::chrono::seconds(30));
   EXPECT_EQ(interstitial, "SortLevelComplete Watched");
   Quit();
 
@@ -1481,25 +1487,24 @@ TEST_F(SortAdAnalyticsRun, EachAdOfALevelIsReportedToBothServicesInTheOrderItHap
 
   // The watched ad, the one closed early and the interstitial: each attempt, display, paid impression and
   // outcome, to each service in order.
-  EXPECT_THAT(LabelsFrom(service, "PotentialShowAdRewarded",
-                         {"PotentialShowAdRewarded", "PotentialShowAdInt", "AdDisplayed", "ad_impression:Rewarded",
-                          "ad_impression:Interstitial", "ShowAdRewarded", "ShowAdInt"}),
-              ::testing::ElementsAre("PotentialShowAdRewarded", "AdDisplayed", "ad_impression:Rewarded",
-                                     "ShowAdRewarded", "PotentialShowAdRewarded", "AdDisplayed",
-                                     "ad_impression:Rewarded", "ShowAdRewarded", "PotentialShowAdInt", "AdDisplayed",
-                                     "ad_impression:Interstitial", "ShowAdInt"));
+  EXPECT_THAT(
+      LabelsFrom(service, "PotentialShowAdRewarded",
+                 {"PotentialShowAdRewarded", "PotentialShowAdInt", "AdDisplayed", "ad_impression:Rewarded",
+                  "ad_impression:Interstitial", "ShowAdRewarded", "ShowAdInt"}),
+      ::testing::ElementsAre("PotentialShowAdRewarded", "AdDisplayed", "ad_impression:Rewarded", "ShowAdRewarded",
+                             "PotentialShowAdRewarded", "AdDisplayed", "ad_impression:Rewarded", "ShowAdRewarded",
+                             "PotentialShowAdInt", "AdDisplayed", "ad_impression:Interstitial", "ShowAdInt"));
   const std::string failed = "reward_failed_" + skipped;
-  EXPECT_THAT(LabelsFrom(attribution, "potential_show_reward_SortAddBottle",
-                         {"potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle",
-                          "logAdRevenue:Rewarded", "reward_closed_SortAddBottle", failed,
-                          "potential_show_inter_SortLevelComplete", "inter_impression_SortLevelComplete",
-                          "logAdRevenue:Interstitial", "inter_closed_SortLevelComplete"}),
-              ::testing::ElementsAre("potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle",
-                                     "logAdRevenue:Rewarded", "reward_closed_SortAddBottle",
-                                     "potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle",
-                                     "logAdRevenue:Rewarded", failed, "potential_show_inter_SortLevelComplete",
-                                     "inter_impression_SortLevelComplete", "logAdRevenue:Interstitial",
-                                     "inter_closed_SortLevelComplete"));
+  EXPECT_THAT(
+      LabelsFrom(attribution, "potential_show_reward_SortAddBottle",
+                 {"potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle", "logAdRevenue:Rewarded",
+                  "reward_closed_SortAddBottle", failed, "potential_show_inter_SortLevelComplete",
+                  "inter_impression_SortLevelComplete", "logAdRevenue:Interstitial", "inter_closed_SortLevelComplete"}),
+      ::testing::ElementsAre(
+          "potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle", "logAdRevenue:Rewarded",
+          "reward_closed_SortAddBottle", "potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle",
+          "logAdRevenue:Rewarded", failed, "potential_show_inter_SortLevelComplete",
+          "inter_impression_SortLevelComplete", "logAdRevenue:Interstitial", "inter_closed_SortLevelComplete"));
 
   const std::vector<const RecordedCall*> rewarded = AllOf(service, "ShowAdRewarded");
   ASSERT_EQ(rewarded.size(), 2u);
@@ -1509,8 +1514,9 @@ TEST_F(SortAdAnalyticsRun, EachAdOfALevelIsReportedToBothServicesInTheOrderItHap
                                      ::testing::StartsWith("time:double:"), ::testing::StartsWith("creative_name:"),
                                      ::testing::StartsWith("ad_unit_name:"), "level:long:7", "mode:string:Sort",
                                      "isAdsRemoved:string:False", "revenue:double:0.025"));
-  EXPECT_THAT(ParamsOf(*rewarded[1]), ::testing::IsSupersetOf(std::vector<std::string>{
-                                          "result:string:" + skipped, "level:long:7", "potential_revenue:double:0.025"}));
+  EXPECT_THAT(ParamsOf(*rewarded[1]),
+              ::testing::IsSupersetOf(std::vector<std::string>{"result:string:" + skipped, "level:long:7",
+                                                               "potential_revenue:double:0.025"}));
   const RecordedCall* closed = Find(attribution, "reward_closed_SortAddBottle");
   ASSERT_NE(closed, nullptr);
   EXPECT_THAT(ParamsOf(*closed),
@@ -1531,8 +1537,9 @@ TEST_F(SortAdAnalyticsRun, EachAdOfALevelIsReportedToBothServicesInTheOrderItHap
   // The interstitial of the won level: the level it was shown for.
   const std::vector<const RecordedCall*> interstitials = AllOf(service, "ShowAdInt");
   ASSERT_FALSE(interstitials.empty());
-  EXPECT_THAT(ParamsOf(*interstitials.back()), ::testing::IsSupersetOf({"placement:string:SortLevelComplete", "result:string:Watched",
-                                                         "level:long:7", "mode:string:Sort", "revenue:double:0.01"}));
+  EXPECT_THAT(ParamsOf(*interstitials.back()),
+              ::testing::IsSupersetOf({"placement:string:SortLevelComplete", "result:string:Watched", "level:long:7",
+                                       "mode:string:Sort", "revenue:double:0.01"}));
 }
 
 // The frame-time sample of a level: 1200 frames of it, reported on the next.
@@ -1552,7 +1559,6 @@ TEST_F(SortRun, TwelveHundredAndOneFramesOnALevelGiveOneFrameTimeReport) {
   // The fixed clock's frames are 1/60 s each.
   EXPECT_NEAR(ParameterOf(reports[0], "avgFrameLength").get<double>(), 1000.0 / testing::kTestFps, 0.01);
 }
-
 
 // The home start reports the reminders that came while the game was closed: reminders due a second after the
 // start, at any hour, and a second run once they are. (The desktop's notification centre never names a
@@ -1596,11 +1602,12 @@ TEST_F(SortRemindersRun, TheNextHomeStartReportsTheRemindersDeliveredInBetween) 
   for (int id = 0; id < 2; ++id) {
     const RecordedCall& reminder = *reminders[static_cast<std::size_t>(id)];
     EXPECT_EQ(NameOf(reminder), "NotificationDelivered");
-    EXPECT_THAT(ParamsOf(reminder),
-                ::testing::ElementsAre("id:long:" + std::to_string(id),
-                                       id == 0 ? "title:string:Your puzzles miss you" : "title:string:A fresh level is waiting",
-                                       ::testing::StartsWith("text:string:"), ::testing::StartsWith("timestamp:long:"),
-                                       ::testing::StartsWith("showTime:string:")));
+    EXPECT_THAT(
+        ParamsOf(reminder),
+        ::testing::ElementsAre("id:long:" + std::to_string(id),
+                               id == 0 ? "title:string:Your puzzles miss you" : "title:string:A fresh level is waiting",
+                               ::testing::StartsWith("text:string:"), ::testing::StartsWith("timestamp:long:"),
+                               ::testing::StartsWith("showTime:string:")));
   }
 }
 

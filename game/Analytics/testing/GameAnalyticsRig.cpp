@@ -98,10 +98,9 @@ GameAnalyticsRig::GameAnalyticsRig() : app(RigFiles()) {
                     Corvath::Ads::InterstitialAdOnCooldown, Corvath::Ads::InterstitialAdWatched,
                     Corvath::Ads::AdClicked, Corvath::Ads::AppOpenAdWatched, Corvath::Ads::RewardedAdWatched,
                     Corvath::Ads::BannerRequested, Corvath::Ads::MRecRequested, Corvath::Ads::AdRevenueReceived,
-                    Corvath::Ads::AppOpenAdLoaded, Corvath::Ads::AppOpenAdDisplayed,
-                    Corvath::Ads::AppOpenDisplayFailed, Corvath::Ads::AppOpenAdClicked,
-                    Corvath::Ads::AppOpenAdHidden, Corvath::Ads::AppOpenAdLoadFailed, NotificationDelivered,
-                    NotificationIntended>(*signals);
+                    Corvath::Ads::AppOpenAdLoaded, Corvath::Ads::AppOpenAdDisplayed, Corvath::Ads::AppOpenDisplayFailed,
+                    Corvath::Ads::AppOpenAdClicked, Corvath::Ads::AppOpenAdHidden, Corvath::Ads::AppOpenAdLoadFailed,
+                    NotificationDelivered, NotificationIntended>(*signals);
 
   analytics = std::make_shared<Corvath::Analytics::testing::RecordingAnalytics>();
   levelParts.signals = signals;
@@ -120,7 +119,8 @@ GameAnalyticsRig::GameAnalyticsRig() : app(RigFiles()) {
   container.Bind<LevelProvider, ILevelProvider>().FromInstance(levels);
   container.Bind<InGamePlayerData>().FromInstance(
       std::make_shared<InGamePlayerData>(signals, levels, levelParts.challenges, status, levelParts.challenges));
-  container.Bind<platform::analytics::IAttributionClient>().FromInstance(std::make_shared<RecordingAttributionClient>());
+  container.Bind<platform::analytics::IAttributionClient>().FromInstance(
+      std::make_shared<RecordingAttributionClient>());
   container.Bind<IGameStatusProvider>().FromInstance(status);
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().FromInstance(levelParts.challenges);
   container.Bind<IChallengesSaver>().FromInstance(challengesSave);
