@@ -10,11 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "ads/Advertiser/AdSignals.h"
+#include "ads/Advertiser/IAdvertiser.h"
 #include "app/GameHost.h"
 #include "app/UiDump.h"
 #include "app/testing/GameRunSteps.h"
@@ -70,6 +72,7 @@
 #include "game/SortGame/Views/CubeHider.h"
 #include "game/SortGame/Views/LevelInitialization.h"
 #include "game/SortGame/Views/VantrelLevel.h"
+#include "platform/analytics/testing/RecordedCalls.h"
 #include "platform/http/testing/DateHeaderServer.h"
 #include "tools/levelgen/SortSolver.h"
 
@@ -1364,5 +1367,248 @@ INSTANTIATE_TEST_SUITE_P(Screens, SortMasterBundleRun, ::testing::Values(Screen{
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// What the analytics and attribution services were told in a run, as their stand-ins recorded it: each call
+// {"call", "name", "params": [{"key", "type", "value"}...]}.
+using RecordedCall = nlohmann::json;
+using platform::analytics::testing::ParameterOf;
+using platform::analytics::testing::ReadRecordedCalls;
+
+std::string NameOf(const RecordedCall& call) { return call.at("name").get<std::string>(); }
+
+// The text of a call's parameter, or empty.
+std::string ParamText(const RecordedCall& call, const std::string& key) {
+  const nlohmann::json value = ParameterOf(call, key);
+  return value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
+}
+
+// An event by its name; the ad revenue, named after its network, by its call; both of them and a paid
+// impression with the ad's format.
+std::string LabelOf(const RecordedCall& call) {
+  if (call.at("call") == "logAdRevenue") return "logAdRevenue:" + ParamText(call, "adFormat");
+  if (NameOf(call) == "ad_impression") return "ad_impression:" + ParamText(call, "ad_format");
+  return NameOf(call);
+}
+
+// The labels of the calls from the first one labelled `from` on, leaving out the calls of other labels.
+std::vector<std::string> LabelsFrom(const std::vector<RecordedCall>& calls, const std::string& from,
+                                    const std::vector<std::string>& labels) {
+  std::vector<std::string> found;
+  for (const RecordedCall& call : calls) {
+    if (found.empty() && LabelOf(call) != from) continue;
+    if (std::find(labels.begin(), labels.end(), LabelOf(call)) != labels.end()) found.push_back(LabelOf(call));
+  }
+  return found;
+}
+
+// The parameters of a call as "key:type:value" texts.
+std::vector<std::string> ParamsOf(const RecordedCall& call) {
+  std::vector<std::string> params;
+  for (const auto& param : call.at("params")) {
+    const nlohmann::json& value = param.at("value");
+    params.push_back(param.at("key").get<std::string>() + ":" + param.at("type").get<std::string>() + ":" +
+                     (value.is_string() ? value.get<std::string>() : value.dump()));
+  }
+  return params;
+}
+
+// The ads of sort level 7 as the services see them: the level banner, the extra bottle's rewarded ad watched
+// and then closed early, and the interstitial after the win. Short ads, and no capping between them.
+class SortAdAnalyticsRun : public SortRun {
+ protected:
+  void SetUp() override {
+    data_.Write("preferences.json", R"({"local:StoredAdditionalBottlesCount": "0"})");
+    overlay_.Write("Configs/interstitials_capping.json",
+                   R"({"ShouldUseGlobalCapping": false, "BetweenInterstitialsCapping": 0,
+                       "BetweenRewardedAndInterstitialCapping": 0})");
+    SortRun::SetUp();
+  }
+  bool WithInterstitials() const override { return true; }
+
+  std::vector<RecordedCall> Service() {
+    return ReadRecordedCalls(data_.Path() / "analytics" / "analytics-service.jsonl");
+  }
+  std::vector<RecordedCall> Attribution() {
+    return ReadRecordedCalls(data_.Path() / "analytics" / "attribution.jsonl");
+  }
+  static std::vector<const RecordedCall*> AllOf(const std::vector<RecordedCall>& calls, const std::string& label) {
+    std::vector<const RecordedCall*> found;
+    for (const RecordedCall& call : calls) {
+      if (LabelOf(call) == label) found.push_back(&call);
+    }
+    return found;
+  }
+  // The first call of that label from the first of `from` on, or none.
+  static const RecordedCall* Find(const std::vector<RecordedCall>& calls, const std::string& label,
+                                  const std::string& from = {}) {
+    bool reached = from.empty();
+    for (const RecordedCall& call : calls) {
+      reached = reached || LabelOf(call) == from;
+      if (reached && LabelOf(call) == label) return &call;
+    }
+    return nullptr;
+  }
+  // The extra bottle's rewarded ad, until its outcome; closed at once when `closeEarly`.
+  std::string WatchExtraBottleAd(bool closeEarly) {
+    testing::RunUntil(
+        *host_, [this] { return Container().Resolve<Corvath::Ads::IAdvertiser>()->IsRewardedAdReady(); },
+        std::chrono::seconds(20));
+    std::optional<std::string> result;
+    engine::Subscription watched = Signals().Subscribe<Corvath::Ads::RewardedAdWatched>(
+        [&](const Corvath::Ads::RewardedAdWatched& ad) { result = ad.Result; });
+    TapUi("SortProgressWindow/Safe/AdditionalBottleButton");
+    if (closeEarly) TapUi("AdPlaceholder/Close");
+    testing::RunUntil(
+        *host_, [&] { return result.has_value(); }, std::chrono::seconds(20));
+    return result.value_or("");
+  }
+};
+
+TEST_F(SortAdAnalyticsRun, EachAdOfALevelIsReportedToBothServicesInTheOrderItHappened) {
+  EnterSortAt(7);
+  ASSERT_EQ(WatchExtraBottleAd(false), "Watched");
+  const std::string skipped = WatchExtraBottleAd(true);
+  ASSERT_NE(skipped, "Watched");
+  std::optional<std::string> interstitial;
+  engine::Subscription watched = Signals().Subscribe<Corvath::Ads::InterstitialAdWatched>(
+      [&](const Corvath::Ads::InterstitialAdWatched& ad) { interstitial = ad.Placement + " " + ad.Result; });
+  Win();
+  testing::RunUntil(
+      *host_, [&] { return interstitial.has_value(); }, std::chrono::seconds(30));
+  EXPECT_EQ(interstitial, "SortLevelComplete Watched");
+  Quit();
+
+  const std::vector<RecordedCall> service = Service();
+  const std::vector<RecordedCall> attribution = Attribution();
+  // The level's banner, on the level.
+  const RecordedCall* banner = Find(service, "ShowBanner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_THAT(ParamsOf(*banner), ::testing::IsSupersetOf({"level:long:7", "mode:string:Sort"}));
+
+  // The watched ad, the one closed early and the interstitial: each attempt, display, paid impression and
+  // outcome, to each service in order.
+  EXPECT_THAT(
+      LabelsFrom(service, "PotentialShowAdRewarded",
+                 {"PotentialShowAdRewarded", "PotentialShowAdInt", "AdDisplayed", "ad_impression:Rewarded",
+                  "ad_impression:Interstitial", "ShowAdRewarded", "ShowAdInt"}),
+      ::testing::ElementsAre("PotentialShowAdRewarded", "AdDisplayed", "ad_impression:Rewarded", "ShowAdRewarded",
+                             "PotentialShowAdRewarded", "AdDisplayed", "ad_impression:Rewarded", "ShowAdRewarded",
+                             "PotentialShowAdInt", "AdDisplayed", "ad_impression:Interstitial", "ShowAdInt"));
+  const std::string failed = "reward_failed_" + skipped;
+  EXPECT_THAT(
+      LabelsFrom(attribution, "potential_show_reward_SortAddBottle",
+                 {"potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle", "logAdRevenue:Rewarded",
+                  "reward_closed_SortAddBottle", failed, "potential_show_inter_SortLevelComplete",
+                  "inter_impression_SortLevelComplete", "logAdRevenue:Interstitial", "inter_closed_SortLevelComplete"}),
+      ::testing::ElementsAre(
+          "potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle", "logAdRevenue:Rewarded",
+          "reward_closed_SortAddBottle", "potential_show_reward_SortAddBottle", "reward_impression_SortAddBottle",
+          "logAdRevenue:Rewarded", failed, "potential_show_inter_SortLevelComplete",
+          "inter_impression_SortLevelComplete", "logAdRevenue:Interstitial", "inter_closed_SortLevelComplete"));
+
+  const std::vector<const RecordedCall*> rewarded = AllOf(service, "ShowAdRewarded");
+  ASSERT_EQ(rewarded.size(), 2u);
+  EXPECT_THAT(ParamsOf(*rewarded[0]),
+              ::testing::ElementsAre("placement:string:SortAddBottle", "result:string:Watched",
+                                     ::testing::StartsWith("ad_source:string:"), "ad_provider:string:AppLovinMax",
+                                     ::testing::StartsWith("time:double:"), ::testing::StartsWith("creative_name:"),
+                                     ::testing::StartsWith("ad_unit_name:"), "level:long:7", "mode:string:Sort",
+                                     "isAdsRemoved:string:False", "revenue:double:0.025"));
+  EXPECT_THAT(ParamsOf(*rewarded[1]),
+              ::testing::IsSupersetOf(std::vector<std::string>{"result:string:" + skipped, "level:long:7",
+                                                               "potential_revenue:double:0.025"}));
+  const RecordedCall* closed = Find(attribution, "reward_closed_SortAddBottle");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_THAT(ParamsOf(*closed),
+              ::testing::ElementsAre("level:string:7", "mode:string:Sort", "ad_provider:string:AppLovinMax",
+                                     ::testing::StartsWith("ad_source:string:"), "revenue:string:0.025",
+                                     ::testing::StartsWith("creative_name:"), ::testing::StartsWith("time:string:")));
+  const RecordedCall* failedAttribution = Find(attribution, failed);
+  ASSERT_NE(failedAttribution, nullptr);
+  EXPECT_THAT(ParamsOf(*failedAttribution),
+              ::testing::ElementsAre("level:string:7", "mode:string:Sort", "placement:string:SortAddBottle",
+                                     "RC_Reason:string:" + skipped));
+  const RecordedCall* revenue = Find(attribution, "logAdRevenue:Rewarded");
+  ASSERT_NE(revenue, nullptr);
+  EXPECT_THAT(ParamsOf(*revenue), ::testing::IsSupersetOf({"mediationNetwork:string:AppLovinMax", "currency:string:USD",
+                                                           "revenue:double:0.025", "adFormat:string:Rewarded",
+                                                           "placement:string:SortAddBottle"}));
+
+  // The interstitial of the won level: the level it was shown for.
+  const std::vector<const RecordedCall*> interstitials = AllOf(service, "ShowAdInt");
+  ASSERT_FALSE(interstitials.empty());
+  EXPECT_THAT(ParamsOf(*interstitials.back()),
+              ::testing::IsSupersetOf({"placement:string:SortLevelComplete", "result:string:Watched", "level:long:7",
+                                       "mode:string:Sort", "revenue:double:0.01"}));
+}
+
+// The frame-time sample of a level: 1200 frames of it, reported on the next.
+TEST_F(SortRun, TwelveHundredAndOneFramesOnALevelGiveOneFrameTimeReport) {
+  EnterSortAt(2);
+  testing::RunFrames(*host_, 1201);
+  Quit();
+  const std::vector<RecordedCall> reports = platform::analytics::testing::CallsOf(
+      ReadRecordedCalls(data_.Path() / "analytics" / "analytics-service.jsonl"), "logEvent", "FPS");
+  ASSERT_EQ(reports.size(), 1u);
+  std::vector<std::string> keys;
+  for (const auto& param : reports[0].at("params")) {
+    keys.push_back(param.at("key").get<std::string>() + ":" + param.at("type").get<std::string>());
+  }
+  EXPECT_THAT(keys, ::testing::ElementsAre("avgFrameLength:double", "maxFrameLenght:double", "medFrameLenght:double",
+                                           "percentile_80:double", "percentile_95:double"));
+  // The fixed clock's frames are 1/60 s each.
+  EXPECT_NEAR(ParameterOf(reports[0], "avgFrameLength").get<double>(), 1000.0 / testing::kTestFps, 0.01);
+}
+
+// The home start reports the reminders that came while the game was closed: reminders due a second after the
+// start, at any hour, and a second run once they are. (The desktop's notification centre never names a
+// notification the game was opened from, so no "NotificationIntended" follows.)
+class SortRemindersRun : public SortRun {
+ protected:
+  void SetUp() override {
+    overlay_.Write("Configs/notification_time_rule.json", R"({"startTime": "00:00:00", "endTime": "23:59:59"})");
+    overlay_.Write("Configs/retention_notifications.json",
+                   R"([{"TitleKey": "retention_title_1", "TextKey": "retention_text_1", "TimeInterval": "00:00:01",
+                        "SmallIcon": "icon_small", "LargeIcon": "icon_large"},
+                       {"TitleKey": "retention_title_2", "TextKey": "retention_text_2", "TimeInterval": "00:00:01",
+                        "SmallIcon": "icon_small", "LargeIcon": "icon_large"}])");
+    // The championship's reminders would be scheduled after these, and only the last one scheduled can be the
+    // one the game was opened from.
+    overlay_.Write("Configs/daily_championship_notifications.json", "[]");
+    started_ = std::chrono::system_clock::now();
+    SortRun::SetUp();
+  }
+  // Until the reminders are due on the device's calendar, which went on with the run's frames from its start.
+  void WaitUntilTheRemindersAreDue() {
+    const auto ranFor = std::chrono::duration<double>(host_->Engine().GetTime().unscaledTime);
+    std::this_thread::sleep_until(started_ + std::chrono::duration_cast<std::chrono::milliseconds>(ranFor) +
+                                  std::chrono::seconds(2));
+  }
+
+  std::chrono::system_clock::time_point started_;
+};
+
+TEST_F(SortRemindersRun, TheNextHomeStartReportsTheRemindersDeliveredInBetween) {
+  WaitUntilTheRemindersAreDue();
+  Quit();
+  StartGame();
+  Quit();
+  const std::vector<RecordedCall> service = ReadRecordedCalls(data_.Path() / "analytics" / "analytics-service.jsonl");
+  std::vector<const RecordedCall*> reminders;
+  for (const RecordedCall& call : service) {
+    if (NameOf(call).starts_with("Notification")) reminders.push_back(&call);
+  }
+  ASSERT_EQ(reminders.size(), 2u);
+  for (int id = 0; id < 2; ++id) {
+    const RecordedCall& reminder = *reminders[static_cast<std::size_t>(id)];
+    EXPECT_EQ(NameOf(reminder), "NotificationDelivered");
+    EXPECT_THAT(
+        ParamsOf(reminder),
+        ::testing::ElementsAre("id:long:" + std::to_string(id),
+                               id == 0 ? "title:string:Your puzzles miss you" : "title:string:A fresh level is waiting",
+                               ::testing::StartsWith("text:string:"), ::testing::StartsWith("timestamp:long:"),
+                               ::testing::StartsWith("showTime:string:")));
+  }
+}
 
 }  // namespace app

@@ -1,13 +1,21 @@
 #include "game/Analytics/Install/GameAnalyticsInstaller.h"
 
 #include "engine/di/IInitializable.h"
+#include "framework/Game/Flow/GameScenes.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "game/Analytics/AppOpenAnalytics.h"
+#include "game/Analytics/AppsFlyerConnector.h"
+#include "game/Analytics/FPSAnalyzed.h"
+#include "game/Analytics/Families/AdvertisingEvents.h"
 #include "game/Analytics/Families/EconomyEvents.h"
 #include "game/Analytics/Families/LevelFlowEvents.h"
 #include "game/Analytics/Families/SessionEvents.h"
 #include "game/Analytics/GameAnalyticsContext.h"
 #include "game/Analytics/GameAnalyticsEventRouter.h"
 #include "game/Analytics/LevelPlayCounters.h"
+#include "game/Analytics/NotificationsAnalyticsEventRouter.h"
+#include "game/Analytics/PerformanceEventsRouter.h"
+#include "game/Analytics/PerformanceSceneComponents.h"
 #include "game/Challenges/Missions/MissionStars.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 
@@ -18,9 +26,22 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> GameAnalyticsInstall
 }
 
 void GameAnalyticsInstaller::InstallBindings() {
+  DeclareSignal<FPSAnalyzed>();
   BindMainRouter();
   BindLevelPlayCounters();
   BindFamilies();
+  BindRouters();
+}
+
+// The routers beside the main one, in their order.
+void GameAnalyticsInstaller::BindRouters() const {
+  engine::DiContainer& container = Container();
+  container.BindInterfacesTo<AppOpenAnalytics, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesTo<PerformanceEventsRouter, engine::IInitializable>().AsSingle().NonLazy();
+  // Every level of both modes is sampled.
+  container.Bind<Flow::IGameSceneComponents>().To<PerformanceSceneComponents>().AsSingle();
+  container.BindInterfacesTo<NotificationsAnalyticsEventRouter, engine::IInitializable>().AsSingle().NonLazy();
+  container.BindInterfacesTo<AppsFlyerConnector, engine::IInitializable>().AsSingle().NonLazy();
 }
 
 void GameAnalyticsInstaller::BindMainRouter() const {
@@ -61,6 +82,7 @@ void GameAnalyticsInstaller::BindFamilies() const {
   BindFamily<LevelFlowEvents>();
   BindFamily<SessionEvents>();
   BindFamily<EconomyEvents>();
+  BindFamily<AdvertisingEvents>();
 }
 
 }  // namespace Game

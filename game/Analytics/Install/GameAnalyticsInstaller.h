@@ -22,6 +22,7 @@ class GameAnalyticsInstaller final : public Corvath::Core::Modules::ModuleInstal
   void BindFamilies() const;
   void BindMainRouter() const;
   void BindLevelPlayCounters() const;
+  void BindRouters() const;
 
   template <class TFamily>
   void BindFamily() const {

@@ -1,5 +1,6 @@
 #include "game/Analytics/testing/GameAnalyticsRig.h"
 
+#include "ads/Advertiser/AdSignals.h"
 #include "engine/objects/GameObject.h"
 #include "framework/Game/Flow/FlowSignals.h"
 #include "framework/Game/Flow/StartupSignals.h"
@@ -13,11 +14,14 @@
 #include "framework/Shared/Ui/testing/PackagedFiles.h"
 #include "framework/Shared/Wallet/Transaction.h"
 #include "game/Analytics/Install/GameAnalyticsInstaller.h"
+#include "game/Analytics/testing/RecordingAttributionClient.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawTutorialSignals.h"
 #include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Tutorials/ShapesTutorialSignals.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/Currencies/Coin.h"
+#include "game/Shared/InGamePlayerData.h"
+#include "game/Shared/Notifications/NotificationSignals.h"
 #include "game/Shared/Rank/RankSaver.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/TimeAttackSignals.h"
@@ -89,6 +93,14 @@ GameAnalyticsRig::GameAnalyticsRig() : app(RigFiles()) {
       ChallengesPageTutorialStarted, ChallengesPageTutorialEnded, Revive, VelloricGames::PlatformSpecific::GameRated,
       Flow::InitializeHome>(*signals);
   signals->DeclareSignal<GameStatusChanged>().OptionalSubscriber();
+  // What the ad, app-open and notification routers of the module follow.
+  DeclareRigSignals<Corvath::Ads::PotentialShowAd, Corvath::Ads::AdMediatorSelected, Corvath::Ads::AdDisplayed,
+                    Corvath::Ads::InterstitialAdOnCooldown, Corvath::Ads::InterstitialAdWatched,
+                    Corvath::Ads::AdClicked, Corvath::Ads::AppOpenAdWatched, Corvath::Ads::RewardedAdWatched,
+                    Corvath::Ads::BannerRequested, Corvath::Ads::MRecRequested, Corvath::Ads::AdRevenueReceived,
+                    Corvath::Ads::AppOpenAdLoaded, Corvath::Ads::AppOpenAdDisplayed, Corvath::Ads::AppOpenDisplayFailed,
+                    Corvath::Ads::AppOpenAdClicked, Corvath::Ads::AppOpenAdHidden, Corvath::Ads::AppOpenAdLoadFailed,
+                    NotificationDelivered, NotificationIntended>(*signals);
 
   analytics = std::make_shared<Corvath::Analytics::testing::RecordingAnalytics>();
   levelParts.signals = signals;
@@ -104,7 +116,11 @@ GameAnalyticsRig::GameAnalyticsRig() : app(RigFiles()) {
       std::make_shared<MordaneRateUsProvider>(saves, nullptr, signals, configs, nullptr, levels, levelParts.challenges);
 
   container.Bind<Corvath::Analytics::IAnalytics>().FromInstance(analytics);
-  container.Bind<LevelProvider>().FromInstance(levels);
+  container.Bind<LevelProvider, ILevelProvider>().FromInstance(levels);
+  container.Bind<InGamePlayerData>().FromInstance(
+      std::make_shared<InGamePlayerData>(signals, levels, levelParts.challenges, status, levelParts.challenges));
+  container.Bind<platform::analytics::IAttributionClient>().FromInstance(
+      std::make_shared<RecordingAttributionClient>());
   container.Bind<IGameStatusProvider>().FromInstance(status);
   container.Bind<IChallengesLevelProvider, ITimeAttackLevelProvider>().FromInstance(levelParts.challenges);
   container.Bind<IChallengesSaver>().FromInstance(challengesSave);
