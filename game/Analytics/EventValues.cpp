@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace Game::Analytics {
+namespace Game {
 
 std::string PercentText(double fraction) {
   const double percent = fraction * 100;
@@ -45,4 +45,4 @@ Corvath::Analytics::Decimal PriceDecimal(double price) {
   return {price < 0 ? -units : units, scale};
 }
 
-}  // namespace Game::Analytics
+}  // namespace Game

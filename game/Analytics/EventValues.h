@@ -5,7 +5,7 @@
 #include "framework/analytics/ParameterValue.h"
 
 // Value forms that several of the game's events share.
-namespace Game::Analytics {
+namespace Game {
 
 // A fraction as a percentage in the form "00.00": at least two integer digits and exactly two decimals
 // (0.5 gives "50.00", 0.05 "05.00", 1 "100.00").
@@ -15,4 +15,4 @@ std::string PercentText(double fraction);
 // 2.9900000000000002); a value that is not finite gives 0.
 Corvath::Analytics::Decimal PriceDecimal(double price);
 
-}  // namespace Game::Analytics
+}  // namespace Game

@@ -4,6 +4,12 @@
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "game/Analytics/GameAnalyticsContext.h"
 #include "game/Analytics/GameAnalyticsEventRouter.h"
+#include "game/Analytics/Families/ChallengeJigsawEvents.h"
+#include "game/Analytics/Families/LiveEventEvents.h"
+#include "game/Analytics/Families/StoreOfferEvents.h"
+#include "game/Analytics/ProposalsLaddersAnalytics.h"
+#include "game/Analytics/RouletteAnalytics.h"
+#include "game/Analytics/ShopGameAnalytics.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 
 namespace Game {
@@ -15,6 +21,9 @@ std::shared_ptr<Corvath::Core::Modules::IModuleInitializer> GameAnalyticsInstall
 void GameAnalyticsInstaller::InstallBindings() {
   BindMainRouter();
   BindFamilies();
+  BindRouter<ShopGameAnalytics>();
+  BindRouter<RouletteAnalytics>();
+  BindRouter<ProposalsLaddersAnalytics>();
 }
 
 void GameAnalyticsInstaller::BindMainRouter() const {
@@ -24,6 +33,9 @@ void GameAnalyticsInstaller::BindMainRouter() const {
 }
 
 void GameAnalyticsInstaller::BindFamilies() const {
+  BindFamily<ChallengeJigsawEvents>();
+  BindFamily<LiveEventEvents>();
+  BindFamily<StoreOfferEvents>();
 }
 
 }  // namespace Game
