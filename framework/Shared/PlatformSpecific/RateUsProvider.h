@@ -32,6 +32,8 @@ class RateUsProvider : public Corvath::Saves::SaveableComponent<RateSaveData>, p
 
   engine::Task<std::optional<bool>> TryShow() override;
   void UpdateAskAbility(bool ability) override;
+  // How many times the rate-us window has been shown.
+  int ShowCounter() const { return showCounter_; }
 
   RateSaveData Serialize() override;
   void Deserialize(const RateSaveData& save, Corvath::Saves::UtcTime) override;

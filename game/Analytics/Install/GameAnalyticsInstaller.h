@@ -22,6 +22,7 @@ class GameAnalyticsInstaller final : public Corvath::Core::Modules::ModuleInstal
   // Every family of the main router, one line each; the router subscribes them in this order.
   void BindFamilies() const;
   void BindMainRouter() const;
+  void BindLevelPlayCounters() const;
 
   template <class TFamily>
   void BindFamily() const {

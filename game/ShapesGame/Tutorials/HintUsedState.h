@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/EnumNames.h"
+
 namespace Game::Shapes {
 
 // How the player used the hint button while the hint tutorial's hand pointed at it.
@@ -17,3 +19,8 @@ inline HintUsedState HintUsedStateOf(bool hasFreeHints, std::optional<bool> used
 }
 
 }  // namespace Game::Shapes
+
+MORDANE_ENUM_NAMES(Game::Shapes::HintUsedState, {Game::Shapes::HintUsedState::Used, "Used"},
+                   {Game::Shapes::HintUsedState::AdCompleted, "AdCompleted"},
+                   {Game::Shapes::HintUsedState::AdUncompleted, "AdUncompleted"},
+                   {Game::Shapes::HintUsedState::No, "No"});

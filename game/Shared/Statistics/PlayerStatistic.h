@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/EnumNames.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injection.h"
 #include "engine/signals/SignalBus.h"
@@ -65,3 +66,6 @@ class SetNewLevelStartTypeInStatistic final : public engine::IInitializable {
 };
 
 }  // namespace Game
+
+MORDANE_ENUM_NAMES(Game::LevelStartType, {Game::LevelStartType::New, "New"},
+                   {Game::LevelStartType::Continue, "Continue"});
