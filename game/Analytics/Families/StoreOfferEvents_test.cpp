@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "framework/Game/Flow/FlowSignals.h"
 #include "game/Analytics/EventValues.h"
 #include "game/Analytics/testing/AnalyticsContextRig.h"
 #include "game/Shared/ShellSignals.h"
@@ -48,6 +52,31 @@ TEST_F(StoreOfferEventsTest, TheRemoveAdsOfferBeforeAnyLevelReportsNoInfo) {
                                        "firebase RemoveAdsButtonPressed {mode=no info:string, level=-1:int}",
                                        "firebase RemoveAdsOfferClosed {isOfferUsed=True:bool, mode=no info:string, "
                                        "level=-1:int}"));
+}
+
+TEST_F(StoreOfferEventsTest, ABundleShownOnALevelReportsThatLevelAndItsMode) {
+  struct Case {
+    std::function<void(testing::AnalyticsContextRig&)> place;
+    std::string context;
+  };
+  const Case cases[] = {
+      {[](auto& rig) {
+         rig.signals->Fire(Flow::SwitchToSort{});
+         rig.levels->CurrentSortLevelNumber().SetTo(7);
+       },
+       "placement=level:string, level=7:int, mode=Sort:enum"},
+      {[](auto& rig) {
+         rig.challenges->Start(ChallengeLevelInfo{.LevelNumber = 4, .IsTimeAttack = true});
+         rig.challenges->timeAttackLevel = 3;
+       },
+       "placement=level:string, level=3:int, mode=TimeAttack:string"},
+  };
+  for (const Case& c : cases) {
+    rig_.analytics->Clear();
+    c.place(rig_);
+    rig_.signals->Fire(ShowBundleOffer{"bundle_1"});
+    EXPECT_THAT(rig_.Sent(), ElementsAre("firebase ShowBundleOffer {productId=bundle_1:string, " + c.context + "}"));
+  }
 }
 
 TEST_F(StoreOfferEventsTest, ABundleAndTheOwnershipCheckDuringAChallengeReportTheChallengesLevel) {
