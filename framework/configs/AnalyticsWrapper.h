@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/analytics/IAnalyticsServiceClient.h"
 
 namespace Corvath::Configs {
 
@@ -17,10 +21,19 @@ class IAnalyticsWrapper {
   virtual void SendEvent(std::string_view eventName, const EventParameters& parameters) = 0;
 };
 
-// Until the analytics service stand-in exists, events go to the log, parameters in order.
+// Logs each event with the analytics service client, every parameter as text, in order. The client is looked
+// up at each event; without one (a program without the analytics service) the event goes to the log.
 class AnalyticsWrapper final : public IAnalyticsWrapper {
  public:
+  using ClientSource = std::function<std::shared_ptr<platform::analytics::IAnalyticsServiceClient>()>;
+
+  AnalyticsWrapper() = default;
+  explicit AnalyticsWrapper(ClientSource client) : client_(std::move(client)) {}
+
   void SendEvent(std::string_view eventName, const EventParameters& parameters) override;
+
+ private:
+  ClientSource client_;
 };
 
 }  // namespace Corvath::Configs

@@ -7,6 +7,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/templates/TemplateStore.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
+#include "framework/analytics/AnalyticsClientBindings.h"
 #include "framework/configs/AutoConfigurableRegistry.h"
 #include "framework/configs/CacheSettings.h"
 #include "framework/configs/ConfigsStartup.h"
@@ -41,6 +42,8 @@ void ConfigsModuleInstaller::InstallBindings() {
   auto resources = container.Resolve<engine::ResourceStore>();
   auto remoteSettings = platform::RemoteConfigSettings::Load(*resources, engine::GetEnv);
   auto client = std::make_shared<platform::RemoteConfigClient>(std::move(remoteSettings));
+  // The applied A/B-tested values are reported to the analytics service from the start-up, before consent.
+  Analytics::BindAnalyticsServiceClient(container);
 
   // The registry outlives installation: the configuration objects are filled during start-up.
   auto registry = std::make_shared<AutoConfigurableRegistry>();
@@ -55,6 +58,9 @@ void ConfigsModuleInstaller::InstallBindings() {
       .preferences = container.Resolve<engine::PreferencesStore>().get(),
       .applicationVersion = std::string(engine::kApplicationVersion),
       .registry = registry.get(),
+      .analyticsWrapper = std::make_shared<AnalyticsWrapper>([&container] {
+        return container.TryResolve<platform::analytics::IAnalyticsServiceClient>();
+      }),
   });
   system.BindInto(container);
   // The level checks load the area templates that the level records name.

@@ -18,15 +18,15 @@ void SortByDiscoveryOrder(std::vector<AutoInstalledModuleAttribute>& registratio
   }
 }
 
-bool IsMeantForThisBuild(const IModuleInstaller& module) {
-  return HasFlag(module.SupportedBuildType(), BuildType::Release) &&
+bool IsMeantForThisBuild(const IModuleInstaller& module, BuildType build) {
+  return HasFlag(module.SupportedBuildType(), build) &&
          HasFlag(module.SupportedPlatformType(), PlatformType::Android);
 }
 
 }  // namespace
 
-ModuleSearcher::ModuleSearcher(std::vector<AutoInstalledModuleAttribute> registrations)
-    : registrations_(std::move(registrations)) {
+ModuleSearcher::ModuleSearcher(std::vector<AutoInstalledModuleAttribute> registrations, BuildType build)
+    : registrations_(std::move(registrations)), build_(build) {
   SortByDiscoveryOrder(registrations_);
 }
 
@@ -36,7 +36,7 @@ std::vector<std::shared_ptr<IModuleInstaller>> ModuleSearcher::FindActiveModules
   for (const AutoInstalledModuleAttribute& registration : registrations_) modules.push_back(registration.Create());
   std::stable_sort(modules.begin(), modules.end(),
                    [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
-  std::erase_if(modules, [](const auto& module) { return !IsMeantForThisBuild(*module); });
+  std::erase_if(modules, [this](const auto& module) { return !IsMeantForThisBuild(*module, build_); });
   return modules;
 }
 

@@ -78,12 +78,27 @@ TEST(ModuleSearcherTest, ProgramModulesHoldTheDeclaredModulesInDiscoveryOrder) {
                           "Test.IOS", "Test.Editor", "Test.Android", "Test.Mobile", "Test.Highest"));
 }
 
-// Debug-only, iOS-only and Editor-only modules are dropped; equal priorities keep their discovery order,
-// never the alphabetical one.
+// In the release configuration Debug-only, iOS-only and Editor-only modules are dropped; equal priorities
+// keep their discovery order, never the alphabetical one.
 TEST(ModuleSearcherTest, KeepsTheShippedBuildsModulesOrderedStablyByPriority) {
-  EXPECT_THAT(NamesOf(ModuleSearcher(ProgramModules()).FindActiveModules()),
+  EXPECT_THAT(NamesOf(ModuleSearcher(ProgramModules(), BuildType::Release).FindActiveModules()),
               ElementsAre("Corvath.Core", "Test.Highest", "Corvath.Utils", "Test.B", "Test.A", "Test.Release",
                           "Test.Android", "Test.Mobile", "Test.Low"));
+}
+
+// The development configuration installs the Debug-only modules and drops the Release-only ones.
+TEST(ModuleSearcherTest, DevelopmentBuildKeepsDebugModulesAndDropsReleaseOnlyOnes) {
+  EXPECT_THAT(NamesOf(ModuleSearcher(ProgramModules(), BuildType::Debug).FindActiveModules()),
+              ElementsAre("Corvath.Core", "Test.Highest", "Corvath.Utils", "Test.B", "Test.A", "Test.Debug",
+                          "Test.Android", "Test.Mobile", "Test.Low"));
+}
+
+TEST(ModuleSearcherTest, TheRunningBuildTypeFollowsTheDevelopmentConfiguration) {
+#ifdef MORDANE_DEVELOPMENT
+  EXPECT_EQ(RunningBuildType(), BuildType::Debug);
+#else
+  EXPECT_EQ(RunningBuildType(), BuildType::Release);
+#endif
 }
 
 TEST(ModuleSearcherTest, DiscoveryOrderComesFromTheRegistrationNotTheListPosition) {
