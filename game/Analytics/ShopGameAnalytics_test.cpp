@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
-#include <stdexcept>
 #include <string>
 
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Analytics/testing/AnalyticsContextRig.h"
+#include "game/Analytics/testing/OffersAnalyticsStandIns.h"
 #include "game/Shared/testing/TestWallet.h"
 #include "game/Shop/Logic/ShopSignals.h"
 
@@ -20,17 +19,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Shop::BuyingSource;
 using Shop::PurchaseType;
-
-class PricedItems final : public Shop::IItemPurchaseDataProvider {
- public:
-  PurchaseType GetPurchaseType(std::string_view id) const override { return items.at(std::string(id)).first; }
-  bool TryGetPrice(std::string_view id, std::int32_t& price) const override {
-    const auto& [type, coins] = items.at(std::string(id));
-    price = type == PurchaseType::Coins ? coins : 0;
-    return type == PurchaseType::Coins;
-  }
-  std::map<std::string, std::pair<PurchaseType, std::int32_t>> items;
-};
 
 class ShopGameAnalyticsTest : public ::testing::Test {
  protected:
@@ -48,7 +36,7 @@ class ShopGameAnalyticsTest : public ::testing::Test {
   }
 
   testing::AnalyticsContextRig rig_;
-  std::shared_ptr<PricedItems> items_ = std::make_shared<PricedItems>();
+  std::shared_ptr<testing::PricedItems> items_ = std::make_shared<testing::PricedItems>();
   std::shared_ptr<testing::TestWallet> wallet_ = std::make_shared<testing::TestWallet>();
   std::shared_ptr<GiftBoxSaver> giftBoxes_ = std::make_shared<GiftBoxSaver>(
       Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()),

@@ -8,6 +8,7 @@
 
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Analytics/testing/AnalyticsContextRig.h"
+#include "game/Analytics/testing/OffersAnalyticsStandIns.h"
 #include "game/JigsawPuzzle/JigsawSignals.h"
 #include "game/Shared/Challenges/ChallengeSignals.h"
 #include "game/Shared/TimeAttackSignals.h"
@@ -16,17 +17,6 @@ namespace Game {
 namespace {
 
 using ::testing::ElementsAre;
-
-class HeldChips final : public IJigsawPuzzleChipProvider {
- public:
-  int ChipsCount() const override { return count; }
-  void SetChipsCount(int value) override { count = value; }
-  bool AbleToPutChip() const override { return count > 0; }
-  void TakeChip() override { --count; }
-  void AddChips(int added) override { count += added; }
-  engine::Task<void> WatchAdToGetChip() override { co_return; }
-  int count = 0;
-};
 
 class ChallengeJigsawEventsTest : public ::testing::Test {
  protected:
@@ -38,7 +28,7 @@ class ChallengeJigsawEventsTest : public ::testing::Test {
   }
 
   testing::AnalyticsContextRig rig_;
-  std::shared_ptr<HeldChips> chips_ = std::make_shared<HeldChips>();
+  std::shared_ptr<testing::HeldChips> chips_ = std::make_shared<testing::HeldChips>();
   ChallengeJigsawEvents family_{rig_.context, chips_};
 };
 

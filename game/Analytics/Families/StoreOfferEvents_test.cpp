@@ -9,11 +9,14 @@
 #include "framework/Game/Flow/FlowSignals.h"
 #include "game/Analytics/EventValues.h"
 #include "game/Analytics/testing/AnalyticsContextRig.h"
+#include "game/Analytics/testing/GameAnalyticsRig.h"
+#include "game/Shared/Roulette/RouletteSignals.h"
 #include "game/Shared/ShellSignals.h"
 
 namespace Game {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 // No home window is open in the rig, so every purchase here is made on a level.
@@ -88,6 +91,28 @@ TEST_F(StoreOfferEventsTest, ABundleAndTheOwnershipCheckDuringAChallengeReportTh
                                        "firebase NoAdsCheck {isAdsDisabled=True:bool, countNoAdsReceipts=1:int, "
                                        "iapManagerInitState=Initialized:string, placement=level:string, level=12:int, "
                                        "mode=Challenges:string}"));
+}
+
+// Through the analytics module's own bindings, with a home window that is shown or hidden.
+TEST(StoreOfferEventsOnScreensTest, APurchaseFromTheHomePageIsNotOnALevelAndOneDuringALevelIs) {
+  struct Case {
+    bool homeShown;
+    const char* flag;
+    const char* text;
+    const char* wheel;
+  };
+  for (const Case& c : {Case{true, "isOnLevel=False", "isOnLevel=false", "placement=home"},
+                        Case{false, "isOnLevel=True", "isOnLevel=true", "placement=level"}}) {
+    testing::GameAnalyticsRig rig;
+    rig.OpenHomeWindow();
+    rig.SetHomeWindowShown(c.homeShown);
+    rig.Fire(ProductPurchased{"no_ads", false, 4.99});
+    rig.Fire(ProductPurchaseFailed{"no_ads", "UserCancelled", 4.99});
+    rig.Fire(CloseRouletteWindow{1});
+    EXPECT_THAT(rig.Last("ProductPurchased"), Contains(c.flag));
+    EXPECT_THAT(rig.Last("ProductPurchaseFailed"), Contains(c.text));
+    EXPECT_THAT(rig.Last("CloseWheel"), Contains(c.wheel)) << "the roulette asks the same home window";
+  }
 }
 
 TEST(PriceDecimalTest, KeepsTheDigitsAStorePriceWasWrittenWith) {

@@ -13,6 +13,7 @@
 #include "framework/Shared/Ui/testing/PackagedFiles.h"
 #include "framework/Shared/Wallet/Transaction.h"
 #include "game/Analytics/Install/GameAnalyticsInstaller.h"
+#include "game/Analytics/testing/OffersAnalyticsStandIns.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawTutorialSignals.h"
 #include "game/ShapesGame/Signals/ShapesSignals.h"
 #include "game/ShapesGame/Tutorials/ShapesTutorialSignals.h"
@@ -124,6 +125,7 @@ GameAnalyticsRig::GameAnalyticsRig() : app(RigFiles()) {
   app.Engine().Frame();
   levelTime->SetIsPaused(true);
 
+  BindOffersAnalyticsStandIns(container, signals, saves, levels);
   GameAnalyticsInstaller().InstallInto(container);
   container.Rebind<ILevelPlayCounters>().FromInstance(counters);
   router = container.Resolve<GameAnalyticsEventRouter>();
