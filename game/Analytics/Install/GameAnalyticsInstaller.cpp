@@ -72,3 +72,5 @@ void GameAnalyticsInstaller::BindFamilies() const {
 }
 
 }  // namespace Game
+
+MORDANE_AUTO_INSTALLED_MODULE(Game::GameAnalyticsInstaller, 90)

@@ -71,7 +71,8 @@ class NoAdsOfferWindowTest : public ::testing::Test {
     for (auto declare :
          {&NoAdsOfferWindowTest::Traced<BlockInput>, &NoAdsOfferWindowTest::Traced<ResumeInput>,
           &NoAdsOfferWindowTest::Traced<NoAdsOfferOpened>, &NoAdsOfferWindowTest::Traced<ShowChallengeUnlockedWindow>,
-          &NoAdsOfferWindowTest::Traced<RemoveAdsButtonPressed>}) {
+          &NoAdsOfferWindowTest::Traced<RemoveAdsButtonPressed>,
+          &NoAdsOfferWindowTest::Traced<TryOpenLevelStartEventWindow>}) {
       (this->*declare)();
     }
     app.Declare<NoAdsOfferClosed>();
@@ -138,15 +139,17 @@ class NoAdsOfferWindowTest : public ::testing::Test {
   engine::Task<void> task;
 };
 
-// An offer the ad panel does not allow now counts no show and opens nothing over the starting level, and its
-// window, opened by the panel's button, closes at once giving back neither input nor the challenge clock.
+// An offer the ad panel does not allow now counts no show and opens nothing over the starting level (the level
+// start goes on to the championship's step), and its window, opened by the panel's button, closes at once
+// giving back neither input nor the challenge clock.
 TEST_F(NoAdsOfferWindowTest, AnOfferThePanelDoesNotAllowCountsNoShowAndResumesNothing) {
   panel->SetAllowNoAdsOfferToBeShown(false);
   TryShowAtLevelStart();
   EXPECT_EQ(parameters->Save().NoAdsOfferCount, 0);
   EXPECT_EQ(offer->saved, 0);
   EXPECT_EQ(app.Windows().FindWindow<NoAdsOfferWindow>(), nullptr);
-  EXPECT_TRUE(app.trace.empty());
+  EXPECT_THAT(app.trace, ElementsAre("TryOpenLevelStartEventWindow"));
+  app.trace.clear();
   EXPECT_TRUE(task.IsDone());  // the level-start sequence goes on
 
   app.Windows().CreateWindow<NoAdsOfferWindow>(Corvath::Ui::UiRootType::Global);

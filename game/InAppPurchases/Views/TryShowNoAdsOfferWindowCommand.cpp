@@ -19,15 +19,19 @@ void TryShowNoAdsOfferWindowCommand::Inject(std::shared_ptr<engine::SignalBus> s
 }
 
 // The step runs as a level starts: a skipped offer leaves that level to the player, so it opens no
-// challenge-unlocked notice over it (the home page's challenges mark still tells of a new challenge).
-void TryShowNoAdsOfferWindowCommand::Skip() { Unlock(); }
+// challenge-unlocked notice over it (the home page's challenges mark still tells of a new challenge). The
+// level start still goes on to its last step, the championship's, which ends it (and tells analytics).
+void TryShowNoAdsOfferWindowCommand::Skip() {
+  signals_->Fire(TryOpenLevelStartEventWindow{});
+  Unlock();
+}
 
 void TryShowNoAdsOfferWindowCommand::Perform() {
   Lock();
   if (!offer_->CanBeShown() || !panel_->AllowNoAdsOfferToBeShown()) return Skip();
   if (!store_->IsInitialized()) {
     signals_->Fire(CheckConnection{});
-    return Unlock();
+    return Skip();
   }
   ++parameters_->Save().NoAdsOfferCount;
   parameters_->SaveData();

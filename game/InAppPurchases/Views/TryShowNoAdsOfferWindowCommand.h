@@ -16,7 +16,8 @@ class NoAdsOfferWindow;
 
 // At a level start: opens the remove-ads offer when its rule allows, counting the opening, and holds its
 // sequence while the window is open. An offer the ad panel does not allow now is not opened, so it counts
-// no show (the window would only close at once). A skipped offer opens nothing in its place.
+// no show (the window would only close at once). A skipped offer opens nothing in its place: the level
+// start goes on to the championship's step.
 class TryShowNoAdsOfferWindowCommand final : public Corvath::Commands::LockableCommand {
  public:
   void Inject(std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<INoAdsOfferProvider> offer,
