@@ -13,6 +13,7 @@
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "game/Analytics/GameAnalyticsContext.h"
 #include "game/Analytics/GameAnalyticsEventRouter.h"
+#include "game/Analytics/testing/GameAnalyticsRig.h"
 #include "game/Shared/testing/TestLevelParts.h"
 
 namespace Game::testing {
@@ -32,15 +33,9 @@ class SettableGameStatus final : public IGameStatusProvider {
   std::shared_ptr<const GameStatus> status_ = std::make_shared<GameStatus>(GameStatus{GameState::AtHomeScreen});
 };
 
-class TestChallengesSave final : public IChallengesSaver {
- public:
-  std::vector<ChallengeSaveData>& Challenges() override { return challenges; }
-  void SaveLastExistedSaveChallenge() override {}
-  std::vector<ChallengeSaveData> challenges;
-};
-
-// The main router's shared context over doubles, with no window open (so no home window is shown) and a
-// recording analytics facade; the main router itself for the routers that read its last played mode.
+// The main router's shared context alone over doubles, for a family or router made by hand (GameAnalyticsRig
+// makes the whole module): no window is open, so no home window is shown; the events land in a recording
+// facade; the main router is there for the routers that read its last played mode.
 struct AnalyticsContextRig {
   LevelProviderParts parts;
   std::shared_ptr<engine::SignalBus> signals = parts.signals;
@@ -48,7 +43,7 @@ struct AnalyticsContextRig {
   std::shared_ptr<LevelProvider> levels =
       parts.Make(Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
   std::shared_ptr<SettableGameStatus> status = std::make_shared<SettableGameStatus>();
-  std::shared_ptr<TestChallengesSave> challengesSave = std::make_shared<TestChallengesSave>();
+  std::shared_ptr<RigChallengesSaver> challengesSave = std::make_shared<RigChallengesSaver>();
   std::shared_ptr<Corvath::Analytics::testing::RecordingAnalytics> analytics =
       std::make_shared<Corvath::Analytics::testing::RecordingAnalytics>();
   engine::ResourceStore resources{engine::ResourceStore::PackagedRoot()};
