@@ -17,11 +17,11 @@
 namespace app {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
 using platform::analytics::testing::CallsOf;
 using platform::analytics::testing::ParameterOf;
 using platform::analytics::testing::ReadRecordedCalls;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class AnalyticsRun : public ::testing::Test {
  protected:

@@ -33,7 +33,9 @@ const std::vector<std::pair<int, int>> kSortLevelThreePours = {{0, 3}, {1, 4}, {
 
 class GameAnalyticsRun : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { std::filesystem::create_directories(overlay_); }
+
+  void OverlayForTheSortRun() {
     // No tutorial guides the taps; the same solved level is played three times; no offer takes the taps.
     Write("Configs/tutorials_config.json",
           R"({"homePageTutorialConfig": {"isGameStartTutorialEnabled": false, "isHomePageTutorialEnabled": false},
@@ -115,6 +117,7 @@ class GameAnalyticsRun : public ::testing::Test {
 };
 
 TEST_F(GameAnalyticsRun, ANewPlayersSortLevelsAreReportedFromStartToQuit) {
+  OverlayForTheSortRun();
   Line("wait-for 60 log AppOpeningDone");
   // Level 1, won; the interstitial after it; the gift box declined.
   Tap(3, 540, 1217);
@@ -202,6 +205,30 @@ TEST_F(GameAnalyticsRun, ANewPlayersSortLevelsAreReportedFromStartToQuit) {
   EXPECT_EQ(ParameterOf(ended[3], "result"), "uncompleted");
   EXPECT_EQ(ParameterOf(ended[3], "isApplicationQuit"), "True");
   EXPECT_EQ(ParameterOf(ended[3], "undo"), 1);
+}
+
+// With the packaged configuration the first-launch tutorial points at the Sort button; its tap ends it and starts the first sort level's tutorial,
+// which the quit leaves unfinished.
+TEST_F(GameAnalyticsRun, TheFirstLaunchTutorialsReportTheirStartAndEnd) {
+  Line("wait-for 60 log AppOpeningDone");
+  Line("wait-for 30 log StartStartTutorial");
+  Tap(3, 540, 1217);
+  Line("wait-for 30 ui SortProgressWindow");
+  After(3, "quit");
+  const std::string log = Run();
+  service_ = ReadRecordedCalls(data_ / "analytics" / "analytics-service.jsonl");
+  std::vector<std::string> tutorials;
+  for (const std::string& name : EventNames()) {
+    if (name.find("Tutorial") != std::string::npos) tutorials.push_back(name);
+  }
+  EXPECT_THAT(tutorials, ElementsAre("StartStartTutorial", "EndStartTutorial", "StartSortTutorial", "EndSortTutorial"))
+      << log;
+  ASSERT_EQ(Events("EndStartTutorial").size(), 1u);
+  EXPECT_EQ(ParameterOf(Events("EndStartTutorial")[0], "result"), "Completed");
+  ASSERT_EQ(Events("EndSortTutorial").size(), 1u);
+  EXPECT_EQ(ParameterOf(Events("EndSortTutorial")[0], "level"), 1);
+  EXPECT_EQ(ParameterOf(Events("EndSortTutorial")[0], "result"), "Uncompleted");
+  EXPECT_GT(ParameterOf(Events("EndSortTutorial")[0], "playTime").get<double>(), 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/signals/SignalBus.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Scripts/Context/StartApp.h"
+#include "framework/Scripts/Modules/BuildConfiguration.h"
 #include "platform/net/testing/LocalTcpServer.h"
 
 namespace app {
@@ -54,22 +55,29 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
 
   EXPECT_EQ(host.Run(), 0);
   EXPECT_THAT(loaded, ElementsAre("Splash", "Loader", "Home"));
-  EXPECT_THAT(log.Lines(),
-              Contains("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
-                       "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
-                       "LevelPlayInstaller, AppLovinMaxInstaller, Corvath.Configs, Mordane.AdLoadCheckerInstaller, "
-                       "GetType, "
-                       "VelloricGames.Shop, GetType, GetType, GetType, "
-                       "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, GetType, Game.Mordane.InAppPurchases, "
-                       "Corvath.Saves, Game.Flow, "
-                       "VelloricGames.Input, "
-                       "Corvath.Ui, Corvath.Utils, Corvath.Wallet, VelloricGames.Reporting, Corvath.Sound, "
-                       "VelloricGames.PlatformSpecific, "
-                       "Corvath.Notifications.Android, Game.Mordane, Game.Mordane.JigsawPuzzle, Game.Mordane.TimeAttack, "
-                       "Game.Mordane.Sort, "
-                       "Roulette, "
-                       "Game.Mordane.Shapes, Game.Mordane.InGameEvents, Game.Mordane.DailyEvent, "
-                       "Game.Mordane.DailyChampionship, Game.Mordane.Challenges</color>"));
+  EXPECT_THAT(
+      log.Lines(),
+      Contains(
+          std::string("<color=green>Active modules ordered by priority: VersionDataChecker, Corvath.Core, Game.Gdpr, "
+                      "Corvath.Device.Identification, Mordane.GlobalDateTimeInstaller, CorvathAdsCustomInstaller, "
+                      "LevelPlayInstaller, AppLovinMaxInstaller, Game.Analytics, Corvath.Configs, "
+                      "Corvath.Analytics.AppsFlyer, Corvath.Analytics.Firebase, Corvath.Analytics, "
+                      "Mordane.AdLoadCheckerInstaller, "
+                      "GetType, "
+                      "VelloricGames.Shop, GetType, GetType, GetType, "
+                      "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, GetType, Game.Mordane.InAppPurchases, "
+                      "Corvath.Saves, Game.Flow, "
+                      "VelloricGames.Input, "
+                      "Corvath.Ui, Corvath.Utils, Corvath.Wallet, VelloricGames.Reporting, Corvath.Sound, "
+                      "VelloricGames.PlatformSpecific, "
+                      "Corvath.Notifications.Android, ") +
+          // the debug-log analytics platform of development builds
+          (Corvath::Core::IsDevelopmentBuild() ? "Corvath.Analytics.DebugLog, " : "") +
+          "Game.Mordane, Game.Mordane.JigsawPuzzle, Game.Mordane.TimeAttack, "
+          "Game.Mordane.Sort, "
+          "Roulette, "
+          "Game.Mordane.Shapes, Game.Mordane.InGameEvents, Game.Mordane.DailyEvent, "
+          "Game.Mordane.DailyChampionship, Game.Mordane.Challenges</color>"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(host.Engine().Scenes().GetSceneByName("Splash"), nullptr);
 }

@@ -79,8 +79,10 @@ BENCHMARK(BM_LevelEndedMainThreadShare)->Unit(benchmark::kMicrosecond);
 void BM_LevelEndedRecordLine(benchmark::State& state) {
   using platform::analytics::AnalyticsCallLog;
   const platform::analytics::RecordedCall call{
-      "logEvent", "LevelEnded", std::vector<platform::analytics::RecordedParameter>(17, {"overallPassedLevels", "long", 3})};
-  for (auto _ : state) benchmark::DoNotOptimize(AnalyticsCallLog::FormatLine(call, platform::analytics::UtcTimestamp()));
+      "logEvent", "LevelEnded",
+      std::vector<platform::analytics::RecordedParameter>(17, {"overallPassedLevels", "long", 3})};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(AnalyticsCallLog::FormatLine(call, platform::analytics::UtcTimestamp()));
 }
 BENCHMARK(BM_LevelEndedRecordLine)->Unit(benchmark::kMicrosecond);
 

@@ -3,9 +3,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -55,8 +54,8 @@ DateTime DateOf(const Json& value) {
   const bool fractionOnly = consumed > 0 && IsFractionOfSeconds(std::string_view(text).substr(consumed));
   const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
-  if (read != 7 || (separator != ' ' && separator != 'T') || !fractionOnly || !date.ok() || hour > 23 ||
-      minute > 59 || second > 59) {
+  if (read != 7 || (separator != ' ' && separator != 'T') || !fractionOnly || !date.ok() || hour > 23 || minute > 59 ||
+      second > 59) {
     throw std::invalid_argument("not a date: " + text);
   }
   const auto seconds = std::chrono::sys_days(date).time_since_epoch() + std::chrono::hours(hour) +

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
-#include "framework/analytics/AnalyticsClientBindings.h"
 #include "framework/analytics.attribution/AppsFlyerAnalyticsStateProvider.h"
 #include "framework/analytics.attribution/AppsFlyerPlatform.h"
 #include "framework/analytics.attribution/AppsFlyerSettings.h"
 #include "framework/analytics.attribution/InitializeAppsFlyerAnalyticsCommand.h"
+#include "framework/analytics/AnalyticsClientBindings.h"
 
 namespace Corvath::Analytics {
 namespace {

@@ -30,7 +30,8 @@ TEST(AppsFlyerPlatformTest, EventsGoOutAsTextMapsAndTotalSecondsNever) {
   platform.TrackGameEvent("level", "level", 12);
   platform.TrackGameEvent("won", Parameters::Value().Add("b", true).Add("m", EnumName{"Sort"}).Add("r", 0.5).Build());
   platform.TrackBusinessEvent({});
-  EXPECT_THAT(client->calls, ElementsAre("event start {}", "event level {level=12}", "event won {b=True, m=Sort, r=0.5}"));
+  EXPECT_THAT(client->calls,
+              ElementsAre("event start {}", "event level {level=12}", "event won {b=True, m=Sort, r=0.5}"));
   EXPECT_THROW(platform.TrackGameEvent("x", Parameters::Value().Add("gone", std::monostate{}).Build()),
                std::invalid_argument);
 }
@@ -54,8 +55,9 @@ class AppsFlyerConversionTest : public ::testing::Test {
 TEST_F(AppsFlyerConversionTest, AFirstLaunchWithACampaignReportsTheOpenTheCampaignAndItsCategory) {
   Receive(R"({"is_first_launch": true, "campaign": "0|a|b|Puzzle_Install", "media_source": "ads",
               "af_status": "Non-organic", "cost_cents_USD": 12.5, "orig_cost": "0.25", "af_channel": "ch"})");
-  EXPECT_EQ(service_->calls[0],
-            R"(event af_first_open {campaign="0|a|b|Puzzle_Install", source="ads", status="Non-organic", cost_cents_usd=12.5D, orig_cost=0.25D})");
+  EXPECT_EQ(
+      service_->calls[0],
+      R"(event af_first_open {campaign="0|a|b|Puzzle_Install", source="ads", status="Non-organic", cost_cents_usd=12.5D, orig_cost=0.25D})");
   EXPECT_EQ(service_->calls[1], R"(event campaign_details {campaign="0|a|b|Puzzle_Install", source="ads"})");
   EXPECT_THAT(Properties(), ElementsAre("af_campaign", "af_campaign_id", "af_cost_cents", "af_orig_cost",
                                         "af_media_source", "af_status", "af_adgroup_id", "af_adset", "af_adset_id",

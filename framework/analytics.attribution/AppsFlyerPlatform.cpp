@@ -13,8 +13,7 @@ void AppsFlyerPlatform::TrackGameEvent(std::string_view eventName, std::string_v
   TrackGameEvent(eventName, Parameters::Value().Add(std::string(paramName), param).Build());
 }
 
-void AppsFlyerPlatform::TrackGameEvent(std::string_view eventName, std::string_view paramName,
-                                       std::string_view param) {
+void AppsFlyerPlatform::TrackGameEvent(std::string_view eventName, std::string_view paramName, std::string_view param) {
   TrackGameEvent(eventName, Parameters::Value().Add(std::string(paramName), std::string(param)).Build());
 }
 

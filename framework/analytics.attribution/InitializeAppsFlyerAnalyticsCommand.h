@@ -30,12 +30,12 @@ class InitializeAppsFlyerAnalyticsCommand final : public Commands::Command {
     std::shared_ptr<Game::Gdpr::IUserConsentProvider> consent;
   };
 
-  using Inject = engine::Constructor<std::shared_ptr<AppsFlyerAnalyticsStateProvider>,
-                                     std::shared_ptr<engine::ResourceStore>,
-                                     std::shared_ptr<platform::analytics::IAttributionClient>,
-                                     std::shared_ptr<platform::analytics::IAnalyticsServiceClient>,
-                                     std::shared_ptr<Device::ResettableDeviceId>,
-                                     std::shared_ptr<Game::Gdpr::IUserConsentProvider>>;
+  using Inject =
+      engine::Constructor<std::shared_ptr<AppsFlyerAnalyticsStateProvider>, std::shared_ptr<engine::ResourceStore>,
+                          std::shared_ptr<platform::analytics::IAttributionClient>,
+                          std::shared_ptr<platform::analytics::IAnalyticsServiceClient>,
+                          std::shared_ptr<Device::ResettableDeviceId>,
+                          std::shared_ptr<Game::Gdpr::IUserConsentProvider>>;
   InitializeAppsFlyerAnalyticsCommand(std::shared_ptr<AppsFlyerAnalyticsStateProvider> state,
                                       std::shared_ptr<engine::ResourceStore> resources,
                                       std::shared_ptr<platform::analytics::IAttributionClient> attribution,

@@ -2,11 +2,11 @@
 
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
 #include "framework/Shared/Gdpr/GdprSignals.h"
-#include "framework/analytics/AnalyticsClientBindings.h"
 #include "framework/analytics.service/FirebaseAnalyticsPlatform.h"
 #include "framework/analytics.service/FirebaseAnalyticsStateProvider.h"
 #include "framework/analytics.service/FirebaseIoWorker.h"
 #include "framework/analytics.service/InitializeFirebaseAnalyticsCommand.h"
+#include "framework/analytics/AnalyticsClientBindings.h"
 
 namespace Corvath::Analytics {
 namespace {

@@ -32,8 +32,9 @@ TEST_F(FirebaseAnalyticsPlatformTest, MapValuesAreSentAsTheServicesKindsInMapOrd
                                     .Add("mode", EnumName{"Sort"})
                                     .Add("s", "text")
                                     .Build());
-  EXPECT_THAT(client_->calls,
-              ElementsAre(R"(event e {i=7L, l=-9000000000L, f=1.5D, d=2.25D, price=0.99D, b="True", mode="Sort", s="text"})"));
+  EXPECT_THAT(
+      client_->calls,
+      ElementsAre(R"(event e {i=7L, l=-9000000000L, f=1.5D, d=2.25D, price=0.99D, b="True", mode="Sort", s="text"})"));
   EXPECT_EQ(std::get<double>(FirebaseAnalyticsPlatform::Convert({"price", Decimal{99, 2}}).value), 0.99);
 }
 

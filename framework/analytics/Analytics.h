@@ -36,8 +36,7 @@ class Analytics final : public IAnalytics, public engine::IInitializable {
                              std::int32_t param) override;
   void TrackGameEventWithTag(std::string_view tag, std::string_view eventName, std::string_view paramName,
                              std::string_view param) override;
-  void TrackGameEventWithTag(std::string_view tag, std::string_view eventName,
-                             const ParameterMap& parameters) override;
+  void TrackGameEventWithTag(std::string_view tag, std::string_view eventName, const ParameterMap& parameters) override;
   void TrackBusinessEventWithTag(std::string_view tag, const BusinessEvent& event) override;
 
   const std::vector<std::shared_ptr<IAnalyticsPlatform>>& Platforms() const { return platforms_; }

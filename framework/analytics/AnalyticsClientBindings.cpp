@@ -11,10 +11,11 @@ namespace Corvath::Analytics {
 namespace {
 
 std::shared_ptr<platform::analytics::AnalyticsCallLog> NewCallLog(engine::DiContainer& container,
-                                                                   std::string_view fileName) {
+                                                                  std::string_view fileName) {
   const auto settings =
       platform::analytics::AnalyticsRecordSettings::Load(*container.Resolve<engine::ResourceStore>(), engine::GetEnv);
-  const auto folder = container.Resolve<engine::DataFolder>()->PathOf(platform::analytics::AnalyticsRecordSettings::FolderName);
+  const auto folder =
+      container.Resolve<engine::DataFolder>()->PathOf(platform::analytics::AnalyticsRecordSettings::FolderName);
   return std::make_shared<platform::analytics::AnalyticsCallLog>(folder / fileName, settings);
 }
 
@@ -23,8 +24,7 @@ std::shared_ptr<platform::analytics::AnalyticsCallLog> NewCallLog(engine::DiCont
 void BindAnalyticsServiceClient(engine::DiContainer& container) {
   using platform::analytics::AnalyticsServiceStandIn;
   if (container.HasBinding<platform::analytics::IAnalyticsServiceClient>()) return;
-  container
-      .Bind<platform::analytics::IAnalyticsServiceClient, platform::analytics::IAppInstanceIdSource>()
+  container.Bind<platform::analytics::IAnalyticsServiceClient, platform::analytics::IAppInstanceIdSource>()
       .FromMethod([](engine::DiContainer& c) {
         return std::make_shared<AnalyticsServiceStandIn>(NewCallLog(c, AnalyticsServiceStandIn::FileName),
                                                          *c.Resolve<engine::PreferencesStore>());

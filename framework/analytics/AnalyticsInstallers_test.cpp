@@ -26,11 +26,11 @@
 namespace Corvath::Analytics {
 namespace {
 
+using platform::analytics::testing::CallsOf;
+using platform::analytics::testing::ReadRecordedCalls;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using platform::analytics::testing::CallsOf;
-using platform::analytics::testing::ReadRecordedCalls;
 
 class OutsideTheConsentRegion final : public Game::Gdpr::IUserConsentProvider {
  public:
@@ -93,7 +93,8 @@ TEST_F(AnalyticsModulesTest, ThePlatformsAreAttributionServiceAndDebugLogInInsta
 TEST_F(AnalyticsModulesTest, TheEndOfTheConsentStepStartsBothClientsOnce) {
   InstallAll();
   signals_->Fire<Game::Gdpr::ConsentFlowCompleted>();
-  ASSERT_TRUE(frames_.RunUntil([&] { return container_->Resolve<AppsFlyerAnalyticsStateProvider>()->IsInitialized(); }, 200));
+  ASSERT_TRUE(
+      frames_.RunUntil([&] { return container_->Resolve<AppsFlyerAnalyticsStateProvider>()->IsInitialized(); }, 200));
   EXPECT_TRUE(container_->Resolve<FirebaseAnalyticsStateProvider>()->IsInitialized());
   signals_->Fire<Game::Gdpr::ConsentFlowCompleted>();
   frames_.RunFrame();

@@ -59,9 +59,12 @@ struct RoutingCase {
 };
 
 TEST_F(AnalyticsRoutingTest, ATagReachesThePlatformsListingItExactlyAndTheDebugLog) {
-  const std::vector<RoutingCase> cases{
-      {"firebase", {"fr:x", "dl:x"}}, {"appsflyer", {"af:x", "dl:x"}}, {"", {"af:x", "fr:x", "dl:x"}},
-      {"FIREBASE", {"dl:x"}},         {"fire", {"dl:x"}},              {"dl", {"dl:x"}}};
+  const std::vector<RoutingCase> cases{{"firebase", {"fr:x", "dl:x"}},
+                                       {"appsflyer", {"af:x", "dl:x"}},
+                                       {"", {"af:x", "fr:x", "dl:x"}},
+                                       {"FIREBASE", {"dl:x"}},
+                                       {"fire", {"dl:x"}},
+                                       {"dl", {"dl:x"}}};
   for (const RoutingCase& routing : cases) {
     notes_.clear();
     Analytics analytics = Facade();

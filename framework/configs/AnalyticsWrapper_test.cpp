@@ -17,13 +17,16 @@ TEST(AnalyticsWrapperTest, EventsReachTheServiceClientWithTextParametersInOrder)
   auto client = std::make_shared<Analytics::testing::RecordingServiceClient>();
   AnalyticsWrapper wrapper([client] { return client; });
   wrapper.SendEvent("ab_test_config_applied", kAppliedTest);
-  EXPECT_THAT(client->calls, ElementsAre(R"(event ab_test_config_applied {config_name="rank_system", ab_test_name="rank", variant="b"})"));
+  EXPECT_THAT(
+      client->calls,
+      ElementsAre(R"(event ab_test_config_applied {config_name="rank_system", ab_test_name="rank", variant="b"})"));
 }
 
 TEST(AnalyticsWrapperTest, WithoutAServiceClientTheEventGoesToTheLog) {
   engine::testing::LogCapture infos(engine::LogLevel::Info);
-  AnalyticsWrapper([] { return std::shared_ptr<platform::analytics::IAnalyticsServiceClient>(); })
-      .SendEvent("ab_test_config_applied", kAppliedTest);
+  AnalyticsWrapper([] {
+    return std::shared_ptr<platform::analytics::IAnalyticsServiceClient>();
+  }).SendEvent("ab_test_config_applied", kAppliedTest);
   EXPECT_THAT(infos.Lines(),
               ElementsAre("[Analytics] ab_test_config_applied config_name=rank_system ab_test_name=rank variant=b"));
 }

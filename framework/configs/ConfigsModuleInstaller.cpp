@@ -58,9 +58,8 @@ void ConfigsModuleInstaller::InstallBindings() {
       .preferences = container.Resolve<engine::PreferencesStore>().get(),
       .applicationVersion = std::string(engine::kApplicationVersion),
       .registry = registry.get(),
-      .analyticsWrapper = std::make_shared<AnalyticsWrapper>([&container] {
-        return container.TryResolve<platform::analytics::IAnalyticsServiceClient>();
-      }),
+      .analyticsWrapper = std::make_shared<AnalyticsWrapper>(
+          [&container] { return container.TryResolve<platform::analytics::IAnalyticsServiceClient>(); }),
   });
   system.BindInto(container);
   // The level checks load the area templates that the level records name.

@@ -48,7 +48,8 @@ std::size_t Utf8SequenceLength(std::string_view text) {
   std::size_t length = 0;
   unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
   if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
   else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
     if (lead == 0xE0) low = 0xA0;
@@ -154,7 +155,8 @@ void AnalyticsCallLog::State::Append(const std::string& batch) {
     out.flush();
     if (!out) throw std::runtime_error("the write did not complete");
   } catch (const std::exception& error) {
-    if (!writeFailureLogged) engine::Log::Warning("Analytics record " + file.filename().string() + " not written: " + error.what());
+    if (!writeFailureLogged)
+      engine::Log::Warning("Analytics record " + file.filename().string() + " not written: " + error.what());
     writeFailureLogged = true;
   }
 }

@@ -38,9 +38,10 @@ TEST(AnalyticsCallLogTest, ALineHoldsTheCallWithItsParametersInOrder) {
 
 // Every line reads back as JSON, whatever the text holds.
 TEST(AnalyticsCallLogTest, TextsAreEscapedAndValuesKeepTheirKinds) {
-  const RecordedCall call{"logEvent",
-                          "quote\" back\\ tab\t nul" + std::string(1, '\0') + " bad\xff\xc3 \xc3\xa9",
-                          {{"r", "double", 2.0}, {"e", "double", 1e20}, {"n", "double", std::nan("")}, {"b", "bool", true}}};
+  const RecordedCall call{
+      "logEvent",
+      "quote\" back\\ tab\t nul" + std::string(1, '\0') + " bad\xff\xc3 \xc3\xa9",
+      {{"r", "double", 2.0}, {"e", "double", 1e20}, {"n", "double", std::nan("")}, {"b", "bool", true}}};
   const auto line = nlohmann::json::parse(AnalyticsCallLog::FormatLine(call, "t"));
   EXPECT_EQ(line.at("name"), "quote\" back\\ tab\t nul" + std::string(1, '\0') + " bad\uFFFD\uFFFD \u00e9");
   EXPECT_TRUE(line.at("params")[0].at("value").is_number_float());

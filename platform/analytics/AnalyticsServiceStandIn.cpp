@@ -12,9 +12,12 @@ RecordedParameter RecordOf(const ServiceParameter& parameter) {
   return std::visit(
       [&](const auto& value) -> RecordedParameter {
         using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, std::string>) return {parameter.name, "string", value};
-        else if constexpr (std::is_same_v<T, std::int64_t>) return {parameter.name, "long", value};
-        else return {parameter.name, "double", value};
+        if constexpr (std::is_same_v<T, std::string>)
+          return {parameter.name, "string", value};
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+          return {parameter.name, "long", value};
+        else
+          return {parameter.name, "double", value};
       },
       parameter.value);
 }

@@ -12,9 +12,9 @@
 namespace platform::analytics {
 namespace {
 
+using testing::CallsOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::CallsOf;
 using testing::ParameterOf;
 using testing::ReadRecordedCalls;
 
@@ -105,7 +105,8 @@ TEST(AnalyticsServiceStandInTest, RecordsEachCallWithTheServicesParameterKinds) 
   StandInRig rig;
   const auto file = rig.folder / "service.jsonl";
   {
-    AnalyticsServiceStandIn service(std::make_shared<AnalyticsCallLog>(file, AnalyticsRecordSettings{}), rig.preferences);
+    AnalyticsServiceStandIn service(std::make_shared<AnalyticsCallLog>(file, AnalyticsRecordSettings{}),
+                                    rig.preferences);
     service.SetUserId("user");
     service.SetUserProperty("build_is_debug", "True");
     service.LogEvent("app_open");
@@ -117,9 +118,10 @@ TEST(AnalyticsServiceStandInTest, RecordsEachCallWithTheServicesParameterKinds) 
   EXPECT_EQ(calls[0].at("name"), "user");
   EXPECT_EQ(ParameterOf(calls[1], "value"), "True");
   EXPECT_EQ(calls[2].at("name"), "app_open");
-  EXPECT_EQ(calls[3].at("params"),
-            nlohmann::json::parse(R"([{"key":"level","type":"long","value":7},{"key":"time","type":"double","value":1.5},)"
-                                  R"({"key":"mode","type":"string","value":"Sort"}])"));
+  EXPECT_EQ(
+      calls[3].at("params"),
+      nlohmann::json::parse(R"([{"key":"level","type":"long","value":7},{"key":"time","type":"double","value":1.5},)"
+                            R"({"key":"mode","type":"string","value":"Sort"}])"));
 }
 
 // The id is made once, kept in the preferences, and answered on a later frame.

@@ -59,7 +59,9 @@ void AttributionStandIn::Initialize(std::string_view developerKey, std::string_v
                  TextParameter("appId", std::string(appId))}});
 }
 
-void AttributionStandIn::SetIsDebug(bool isDebug) { log_->Record({"setIsDebug", "", {FlagParameter("isDebug", isDebug)}}); }
+void AttributionStandIn::SetIsDebug(bool isDebug) {
+  log_->Record({"setIsDebug", "", {FlagParameter("isDebug", isDebug)}});
+}
 
 void AttributionStandIn::SetCustomerUserId(std::string_view userId) {
   log_->Record({"setCustomerUserId", std::string(userId), {}});
@@ -101,7 +103,8 @@ void AttributionStandIn::Log(std::string_view methodTag, std::string_view text) 
 }
 
 std::string AttributionStandIn::ConversionData() {
-  if (const char* file = getEnv_(AttributionStandInSettings::ConversionDataVariable); file != nullptr && *file != '\0') {
+  if (const char* file = getEnv_(AttributionStandInSettings::ConversionDataVariable);
+      file != nullptr && *file != '\0') {
     if (auto text = engine::files::TryReadAllText(file)) return *text;
     engine::Log::Warning(std::string("Attribution stand-in: no conversion data file at ") + file);
   }

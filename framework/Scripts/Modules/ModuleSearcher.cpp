@@ -19,8 +19,7 @@ void SortByDiscoveryOrder(std::vector<AutoInstalledModuleAttribute>& registratio
 }
 
 bool IsMeantForThisBuild(const IModuleInstaller& module, BuildType build) {
-  return HasFlag(module.SupportedBuildType(), build) &&
-         HasFlag(module.SupportedPlatformType(), PlatformType::Android);
+  return HasFlag(module.SupportedBuildType(), build) && HasFlag(module.SupportedPlatformType(), PlatformType::Android);
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ class RecordingAttributionClient final : public platform::analytics::IAttributio
   void SetIsDebug(bool isDebug) override { calls.push_back(std::string("debug ") + (isDebug ? "on" : "off")); }
   void SetCustomerUserId(std::string_view userId) override { calls.push_back("user " + std::string(userId)); }
   void SetConsentData(const platform::analytics::AttributionConsent& consent) override {
-    calls.push_back(consent.isUserSubjectToGdpr ? std::string("consent gdpr data=") +
-                                                      (consent.hasConsentForDataUsage ? "yes" : "no") +
-                                                      " ads=" + (consent.hasConsentForAdsPersonalization ? "yes" : "no")
-                                                : std::string("consent non-gdpr"));
+    calls.push_back(consent.isUserSubjectToGdpr
+                        ? std::string("consent gdpr data=") + (consent.hasConsentForDataUsage ? "yes" : "no") +
+                              " ads=" + (consent.hasConsentForAdsPersonalization ? "yes" : "no")
+                        : std::string("consent non-gdpr"));
   }
   void Start() override { calls.push_back("start"); }
   void SendEvent(std::string_view name, const platform::analytics::AttributionParameters& parameters) override {

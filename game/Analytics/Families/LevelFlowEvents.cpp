@@ -170,6 +170,7 @@ void LevelFlowEvents::ChallengeEnd(std::string_view result, bool isApplicationQu
   const std::int32_t passed = GetOverallPassedLevels();
   const float totalPlayTime = AddLevelTimeToTotal();
   GameAnalyticsContext& context = Context();
+  // Before a challenge was started there is none to read: its mission reads as the first kind.
   const auto challenge = context.Challenges().CurrentChallenge();
   const ChallengeType mission = challenge ? challenge->Mission : ChallengeType::LimitedMoves;
   const bool sortChallenge = challenge && challenge->Mode == GameMode::Sort;

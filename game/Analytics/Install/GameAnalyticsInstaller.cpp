@@ -35,7 +35,10 @@ void GameAnalyticsInstaller::InstallBindings() {
 void GameAnalyticsInstaller::BindMainRouter() const {
   engine::DiContainer& container = Container();
   container.Bind<GameAnalyticsContext>().AsSingle();
-  container.BindInterfacesAndSelfTo<GameAnalyticsEventRouter, engine::IInitializable>().AsSingle().NonLazy();
+  container
+      .BindInterfacesAndSelfTo<GameAnalyticsEventRouter, Corvath::Analytics::AnalyticEventsRouter, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
 }
 
 void GameAnalyticsInstaller::BindLevelPlayCounters() const {
