@@ -15,8 +15,8 @@ namespace Game {
 // Every event ends with the main router's last played level and mode.
 class ProposalsLaddersAnalytics final : public SignalsAnalyticsRouter {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<engine::SignalBus>,
-                                     std::shared_ptr<GameAnalyticsEventRouter>>;
+  using Inject = engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>,
+                                     std::shared_ptr<engine::SignalBus>, std::shared_ptr<GameAnalyticsEventRouter>>;
   ProposalsLaddersAnalytics(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics,
                             std::shared_ptr<engine::SignalBus> signals,
                             std::shared_ptr<GameAnalyticsEventRouter> mainRouter);

@@ -15,10 +15,12 @@ namespace Game {
 // last played level and mode.
 class RouletteAnalytics final : public SignalsAnalyticsRouter {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<engine::SignalBus>,
-                                     std::shared_ptr<Corvath::Ui::UiBuilder>, std::shared_ptr<GameAnalyticsEventRouter>>;
-  RouletteAnalytics(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics, std::shared_ptr<engine::SignalBus> signals,
-                    std::shared_ptr<Corvath::Ui::UiBuilder> windows, std::shared_ptr<GameAnalyticsEventRouter> mainRouter);
+  using Inject =
+      engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<engine::SignalBus>,
+                          std::shared_ptr<Corvath::Ui::UiBuilder>, std::shared_ptr<GameAnalyticsEventRouter>>;
+  RouletteAnalytics(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics,
+                    std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<Corvath::Ui::UiBuilder> windows,
+                    std::shared_ptr<GameAnalyticsEventRouter> mainRouter);
 
   // The home window is open and hidden: a level is on screen.
   bool IsCurrentlyOnLevel() const;

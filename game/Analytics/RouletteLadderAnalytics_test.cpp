@@ -35,7 +35,8 @@ TEST(ProposalsLaddersAnalyticsTest, EveryLadderEventEndsWithTheLastPlayedLevelAn
           "ladderStartTimestamp=1700000000:long, level=3:int, mode=TimeAttack:string}",
           "firebase ProposalsLadderWindowClosed {ladderStartTimestamp=1700000000:long, collectedProposalsCount=1:int, "
           "level=3:int, mode=TimeAttack:string}",
-          "firebase ProposalsLadderCompleted {ladderStartTimestamp=1700000000:long, ladderEndTimestamp=1700090000:long, "
+          "firebase ProposalsLadderCompleted {ladderStartTimestamp=1700000000:long, "
+          "ladderEndTimestamp=1700090000:long, "
           "level=3:int, mode=TimeAttack:string}",
           "firebase ProposalsLadderDeactivated {ladderStartTimestamp=1700000000:long, "
           "ladderEndTimestamp=1700090000:long, collectedProposalsCount=2:int, level=3:int, mode=TimeAttack:string}"));
@@ -51,11 +52,12 @@ TEST(RouletteAnalyticsTest, TheWheelReportsItsSpinsWithWhereThePlayerIsAndTheLas
   rig.signals->Fire(SpinUsed{SpinType::Rewarded, RouletteGiftType::CoinsMedium, 50, ProbabilityType::Medium, 1});
   rig.signals->Fire(CloseRouletteWindow{1});
   EXPECT_FALSE(router->IsCurrentlyOnLevel()) << "no home window at all";
-  EXPECT_THAT(rig.Sent(),
-              ElementsAre("firebase OpenWheel {spinCount=0:int, placement=level:string, level=-1:int, mode=no info:string}",
-                          "firebase SpinWheel {isItFree=False:bool, prize=CoinsMedium:enum, amount=50:float, "
-                          "value=Medium:enum, spinNumber=1:int, placement=home:string, level=7:int, mode=Sort:string}",
-                          "firebase CloseWheel {spinCount=1:int, placement=home:string, level=7:int, mode=Sort:string}"));
+  EXPECT_THAT(
+      rig.Sent(),
+      ElementsAre("firebase OpenWheel {spinCount=0:int, placement=level:string, level=-1:int, mode=no info:string}",
+                  "firebase SpinWheel {isItFree=False:bool, prize=CoinsMedium:enum, amount=50:float, "
+                  "value=Medium:enum, spinNumber=1:int, placement=home:string, level=7:int, mode=Sort:string}",
+                  "firebase CloseWheel {spinCount=1:int, placement=home:string, level=7:int, mode=Sort:string}"));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using Shop::BuyingSource;
 using Shop::PurchaseType;
 
 ShopGameAnalytics::ShopGameAnalytics(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics,
-                                     std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<GiftBoxSaver> giftBoxes,
+                                     std::shared_ptr<engine::SignalBus> signals,
+                                     std::shared_ptr<GiftBoxSaver> giftBoxes,
                                      std::shared_ptr<Corvath::Wallet::IWallet> wallet,
                                      std::shared_ptr<GameAnalyticsEventRouter> mainRouter,
                                      std::shared_ptr<Shop::IItemPurchaseDataProvider> purchaseData)
@@ -29,8 +30,8 @@ ShopGameAnalytics::ShopGameAnalytics(std::shared_ptr<Corvath::Analytics::IAnalyt
 
 std::int32_t ShopGameAnalytics::GetLevelInfo(std::string_view mode) const {
   const std::array<std::string, 4> known{std::string(GameAnalyticsContext::kTimeAttackMode),
-                                         std::string(GameAnalyticsContext::kChallengesMode), ToString(GameMode::Mordane),
-                                         ToString(GameMode::Sort)};
+                                         std::string(GameAnalyticsContext::kChallengesMode),
+                                         ToString(GameMode::Mordane), ToString(GameMode::Sort)};
   if (std::ranges::find(known, mode) != known.end()) return mainRouter_->GetLevelInfo(mode);
   return mainRouter_->Context().IsLevelCompletedStatus() ? 0 : 1;
 }
@@ -62,10 +63,8 @@ void ShopGameAnalytics::SubscribeItems() {
   });
   On<Shop::ShopItemBought>([this](const Shop::ShopItemBought& signal) {
     if (signal.BuyingSource == BuyingSource::Gift) {
-      TrackService("ItemDrop", ItemParameters(signal.Id, "lastMode")
-                                   .Add("box", RankUpBoxCounter())
-                                   .Add("result", "take")
-                                   .Build());
+      TrackService("ItemDrop",
+                   ItemParameters(signal.Id, "lastMode").Add("box", RankUpBoxCounter()).Add("result", "take").Build());
       return;
     }
     TrackService("ItemBought", ItemParameters(signal.Id, "lastMode").Add("price", Price(signal.Id)).Build());
@@ -73,10 +72,8 @@ void ShopGameAnalytics::SubscribeItems() {
   On<Shop::ShopItemFailedToBuy>([this](const Shop::ShopItemFailedToBuy& signal) {
     if (signal.BuyingSource == BuyingSource::Gift) {
       // A declined gift counts the box it would have been.
-      TrackService("ItemDrop", ItemParameters(signal.Id, "mode")
-                                   .Add("box", RankUpBoxCounter() + 1)
-                                   .Add("result", "skip")
-                                   .Build());
+      TrackService("ItemDrop",
+                   ItemParameters(signal.Id, "mode").Add("box", RankUpBoxCounter() + 1).Add("result", "skip").Build());
       return;
     }
     auto parameters = Parameters::Value()

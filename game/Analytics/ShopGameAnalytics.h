@@ -22,12 +22,13 @@ namespace Game {
 // router's last played mode.
 class ShopGameAnalytics final : public SignalsAnalyticsRouter {
  public:
-  using Inject = engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<engine::SignalBus>,
-                                     std::shared_ptr<GiftBoxSaver>, std::shared_ptr<Corvath::Wallet::IWallet>,
-                                     std::shared_ptr<GameAnalyticsEventRouter>,
-                                     std::shared_ptr<Shop::IItemPurchaseDataProvider>>;
-  ShopGameAnalytics(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics, std::shared_ptr<engine::SignalBus> signals,
-                    std::shared_ptr<GiftBoxSaver> giftBoxes, std::shared_ptr<Corvath::Wallet::IWallet> wallet,
+  using Inject =
+      engine::Constructor<std::shared_ptr<Corvath::Analytics::IAnalytics>, std::shared_ptr<engine::SignalBus>,
+                          std::shared_ptr<GiftBoxSaver>, std::shared_ptr<Corvath::Wallet::IWallet>,
+                          std::shared_ptr<GameAnalyticsEventRouter>, std::shared_ptr<Shop::IItemPurchaseDataProvider>>;
+  ShopGameAnalytics(std::shared_ptr<Corvath::Analytics::IAnalytics> analytics,
+                    std::shared_ptr<engine::SignalBus> signals, std::shared_ptr<GiftBoxSaver> giftBoxes,
+                    std::shared_ptr<Corvath::Wallet::IWallet> wallet,
                     std::shared_ptr<GameAnalyticsEventRouter> mainRouter,
                     std::shared_ptr<Shop::IItemPurchaseDataProvider> purchaseData);
 

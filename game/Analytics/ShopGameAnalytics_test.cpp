@@ -15,17 +15,18 @@
 namespace Game {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using Shop::BuyingSource;
 using Shop::PurchaseType;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class ShopGameAnalyticsTest : public ::testing::Test {
  protected:
   ShopGameAnalyticsTest() {
     rig_.Declare<Shop::OpenShopWindow, Shop::ShopClosed, Shop::ShopItemUnlocked, Shop::ShopItemBought,
                  Shop::ShopItemFailedToBuy, Shop::ShopItemSelected, Shop::GetMoreShopCoins, Shop::ShopTutorial>();
-    items_->items = {{"cube_1", {PurchaseType::Coins, 500}}, {"cube_2", {PurchaseType::Rewarded, 0}},
+    items_->items = {{"cube_1", {PurchaseType::Coins, 500}},
+                     {"cube_2", {PurchaseType::Rewarded, 0}},
                      {"cube_3", {PurchaseType::None, 0}}};
     router_->Initialize();
   }
@@ -56,7 +57,9 @@ TEST_F(ShopGameAnalyticsTest, EachShopSignalSendsItsRow) {
       {[](auto& bus) { bus.Fire(Shop::OpenShopWindow{Shop::OpenShopButtonPlacement::PauseShopButton}); },
        "firebase OpenShop {source=PauseShopButton:string, mode=Sort:string, level=7:int}"},
       {[](auto& bus) { bus.Fire(Shop::ShopClosed{}); }, "firebase CloseShop {}"},
-      {[](auto& bus) { bus.Fire(Shop::ShopItemUnlocked{"cube_1", "ReachLevel"}); },
+      {[](auto& bus) {
+         bus.Fire(Shop::ShopItemUnlocked{"cube_1", "ReachLevel"});
+       },
        "firebase ItemUnlock {id=cube_1:string, mode=Sort:string, level=7:int, source=ReachLevel:string}"},
       {[](auto& bus) { bus.Fire(Shop::ShopItemBought{"cube_1"}); },
        "firebase ItemBought {id=cube_1:string, lastMode=Sort:string, level=7:int, price=500:int}"},
@@ -64,15 +67,26 @@ TEST_F(ShopGameAnalyticsTest, EachShopSignalSendsItsRow) {
        "firebase ItemBought {id=cube_2:string, lastMode=Sort:string, level=7:int, price=RewardedVideo:string}"},
       {[](auto& bus) { bus.Fire(Shop::ShopItemBought{"cube_3"}); },
        "firebase ItemBought {id=cube_3:string, lastMode=Sort:string, level=7:int, price=0:int}"},
-      {[](auto& bus) { bus.Fire(Shop::ShopItemBought{"cube_3", Shop::ShopGroup::SortCubes, BuyingSource::Gift}); },
+      {[](auto& bus) {
+         bus.Fire(Shop::ShopItemBought{"cube_3", Shop::ShopGroup::SortCubes, BuyingSource::Gift});
+       },
        "firebase ItemDrop {id=cube_3:string, lastMode=Sort:string, level=7:int, box=4:int, result=take:string}"},
-      {[](auto& bus) { bus.Fire(Shop::ShopItemFailedToBuy{"cube_3", BuyingSource::Gift, PurchaseType::None}); },
+      {[](auto& bus) {
+         bus.Fire(Shop::ShopItemFailedToBuy{"cube_3", BuyingSource::Gift, PurchaseType::None});
+       },
        "firebase ItemDrop {id=cube_3:string, mode=Sort:string, level=7:int, box=5:int, result=skip:string}"},
-      {[](auto& bus) { bus.Fire(Shop::ShopItemFailedToBuy{"cube_2", BuyingSource::Shop, PurchaseType::Coins}); },
+      {[](auto& bus) {
+         bus.Fire(Shop::ShopItemFailedToBuy{"cube_2", BuyingSource::Shop, PurchaseType::Coins});
+       },
        "firebase ItemFailedToBuy {id=cube_2:string, purchaseType=Rewarded:enum, lastMode=Sort:string, level=7:int}"},
-      {[](auto& bus) { bus.Fire(Shop::ShopItemSelected{"cube_1", Shop::ShopGroup::SortCubes, true}); },
+      {[](auto& bus) {
+         bus.Fire(Shop::ShopItemSelected{"cube_1", Shop::ShopGroup::SortCubes, true});
+       },
        "firebase ItemSelected {id=cube_1:string, lastMode=Sort:string, level=7:int}"},
-      {[](auto& bus) { bus.Fire(Shop::ShopItemSelected{"cube_1", Shop::ShopGroup::SortCubes, false}); }, ""},
+      {[](auto& bus) {
+         bus.Fire(Shop::ShopItemSelected{"cube_1", Shop::ShopGroup::SortCubes, false});
+       },
+       ""},
       {[](auto& bus) { bus.Fire(Shop::GetMoreShopCoins{25}); },
        "firebase ShopCoinButton {mode=Sort:string, level=7:int, addCoins=25:int, account=120:amount}"},
       {[](auto& bus) { bus.Fire(Shop::ShopTutorial{}); },

@@ -19,7 +19,8 @@ ChallengeJigsawEvents::ChallengeJigsawEvents(std::shared_ptr<GameAnalyticsContex
 
 void ChallengeJigsawEvents::Subscribe() {
   On<ChallengeUnlocked>([this](const ChallengeUnlocked& signal) {
-    TrackService("ChallengeUnlocked", Parameters::Value().Add("SwitchedToChallenges", signal.SwitchedToChallenges).Build());
+    TrackService("ChallengeUnlocked",
+                 Parameters::Value().Add("SwitchedToChallenges", signal.SwitchedToChallenges).Build());
   });
   On<TimeAttackExtraBottleOfferWindowOpened>([this](const TimeAttackExtraBottleOfferWindowOpened& signal) {
     TrackService("TimeAttackExtraBottleWindowOpened", Parameters::Value()
@@ -41,8 +42,9 @@ void ChallengeJigsawEvents::Subscribe() {
                                             .Build());
   });
   On<GetJigsawPuzzle>([this](const GetJigsawPuzzle& signal) {
-    TrackService("GetJigsawPuzzle",
-                 Parameters::Value().Add("mode", signal.Mode).Add("level", signal.Level).Add("button", signal.Button).Build());
+    TrackService(
+        "GetJigsawPuzzle",
+        Parameters::Value().Add("mode", signal.Mode).Add("level", signal.Level).Add("button", signal.Button).Build());
   });
   On<OpenJigsawPuzzle>([this](const OpenJigsawPuzzle& signal) {
     TrackService("OpenJigsawPuzzle", Parameters::Value()

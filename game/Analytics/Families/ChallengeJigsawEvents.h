@@ -12,8 +12,7 @@ namespace Game {
 // opening it, chips received, tiles opened, pictures completed and the chips-for-ads proposal closed.
 class ChallengeJigsawEvents final : public GameAnalyticsFamily {
  public:
-  using Inject =
-      engine::Constructor<std::shared_ptr<GameAnalyticsContext>, std::shared_ptr<IJigsawPuzzleChipProvider>>;
+  using Inject = engine::Constructor<std::shared_ptr<GameAnalyticsContext>, std::shared_ptr<IJigsawPuzzleChipProvider>>;
   ChallengeJigsawEvents(std::shared_ptr<GameAnalyticsContext> context,
                         std::shared_ptr<IJigsawPuzzleChipProvider> chips);
 

@@ -38,22 +38,32 @@ TEST_F(ChallengeJigsawEventsTest, EachSignalSendsItsEventWithItsParametersInOrde
     std::string sent;
   };
   const Case cases[] = {
-      {[](auto& bus) { bus.Fire(ChallengeUnlocked{true}); }, "firebase ChallengeUnlocked {SwitchedToChallenges=True:bool}"},
+      {[](auto& bus) { bus.Fire(ChallengeUnlocked{true}); },
+       "firebase ChallengeUnlocked {SwitchedToChallenges=True:bool}"},
       {[](auto& bus) { bus.Fire(TimeAttackExtraBottleOfferWindowOpened{2}); },
        "firebase TimeAttackExtraBottleWindowOpened {level=3:int, windowNumber=2:int}"},
-      {[](auto& bus) { bus.Fire(TimeAttackExtraBottleOfferWindowClosed{2, false}); },
+      {[](auto& bus) {
+         bus.Fire(TimeAttackExtraBottleOfferWindowClosed{2, false});
+       },
        "firebase TimeAttackExtraBottleWindowClosed {level=3:int, windowNumber=2:int, isExtraBottleUsed=False:bool}"},
       {[](auto& bus) { bus.Fire(Flow::SwitchToJigsawGallery{Flow::SwitchSource::HomeWindow}); },
        "firebase JigsawGalleryOpened {window=HomeWindow:string, available_puzzles=4:int}"},
       {[](auto& bus) { bus.Fire(Flow::SwitchToJigsawGallery{Flow::SwitchSource::GIftBoxWindow}); },
        "firebase JigsawGalleryOpened {window=GIftBoxWindow:string, available_puzzles=4:int}"},
-      {[](auto& bus) { bus.Fire(GetJigsawPuzzle{"Rewarded", "", ""}); },
+      {[](auto& bus) {
+         bus.Fire(GetJigsawPuzzle{"Rewarded", "", ""});
+       },
        "firebase GetJigsawPuzzle {mode=Rewarded:string, level=:string, button=:string}"},
-      {[](auto& bus) { bus.Fire(OpenJigsawPuzzle{5, 2, "Opened"}); },
+      {[](auto& bus) {
+         bus.Fire(OpenJigsawPuzzle{5, 2, "Opened"});
+       },
        "firebase OpenJigsawPuzzle {picture_num=2:int, puzzle_count=5:int, result=Opened:string}"},
       {[](auto& bus) { bus.Fire(CompletedJigsawPuzzle{2}); }, "firebase CompletedJigsawPuzzle {picture_num=2:int}"},
-      {[](auto& bus) { bus.Fire(JigsawChipsAdsProposalClosed{1, 2, 3}); },
-       "firebase JigsawChipsAdsProposalClosed {proposalIndex=1:int, watchedAdsCount=2:int, dismissProposalCounter=3:int}"},
+      {[](auto& bus) {
+         bus.Fire(JigsawChipsAdsProposalClosed{1, 2, 3});
+       },
+       "firebase JigsawChipsAdsProposalClosed {proposalIndex=1:int, watchedAdsCount=2:int, "
+       "dismissProposalCounter=3:int}"},
   };
   chips_->count = 4;
   rig_.challenges->timeAttackLevel = 3;

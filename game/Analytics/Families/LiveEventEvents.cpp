@@ -47,12 +47,12 @@ void LiveEventEvents::SubscribeDailyEvent() {
                                                 .Build());
   });
   On<DailySignals::DailyTaskNotCompleted>([this](const DailySignals::DailyTaskNotCompleted& signal) {
-    TrackService("DailyTasksTaskNotCompleted", Parameters::Value()
-                                                   .Add("taskId", signal.TaskId)
-                                                   .Add("eventId", signal.EventId)
-                                                   .Add("taskCompletionPercentage",
-                                                        PercentText(signal.TaskCompletionPercentage))
-                                                   .Build());
+    TrackService("DailyTasksTaskNotCompleted",
+                 Parameters::Value()
+                     .Add("taskId", signal.TaskId)
+                     .Add("eventId", signal.EventId)
+                     .Add("taskCompletionPercentage", PercentText(signal.TaskCompletionPercentage))
+                     .Build());
   });
   On<DailySignals::DailyTaskCompleted>([this](const DailySignals::DailyTaskCompleted& signal) {
     TrackService("DailyTasksTaskCompleted",
@@ -74,11 +74,12 @@ void LiveEventEvents::SubscribeDailyEvent() {
                                               .Build());
   });
   On<DailySignals::DailyEventTaskRewardClaimed>([this](const DailySignals::DailyEventTaskRewardClaimed& signal) {
-    TrackService("DailyTasksTaskRewardClaimed", Parameters::Value()
-                                                    .Add("taskId", signal.TaskId)
-                                                    .Add("eventId", signal.EventId)
-                                                    .Add("claimMethod", EnumName{engine::EnumToName(signal.TaskClaimMethod)})
-                                                    .Build());
+    TrackService("DailyTasksTaskRewardClaimed",
+                 Parameters::Value()
+                     .Add("taskId", signal.TaskId)
+                     .Add("eventId", signal.EventId)
+                     .Add("claimMethod", EnumName{engine::EnumToName(signal.TaskClaimMethod)})
+                     .Build());
   });
 }
 

@@ -64,12 +64,13 @@ TEST_F(LiveEventEventsTest, AClosedTasksShareIsWrittenWithTwoIntegerDigitsAndTwo
     float fraction;
     std::string text;
   };
-  for (const Case& c : {Case{0.333f, "33.30"}, Case{0, "00.00"}, Case{0.05f, "05.00"}, Case{0.5f, "50.00"},
-                        Case{1, "100.00"}}) {
+  for (const Case& c :
+       {Case{0.333f, "33.30"}, Case{0, "00.00"}, Case{0.05f, "05.00"}, Case{0.5f, "50.00"}, Case{1, "100.00"}}) {
     rig_.analytics->Clear();
     rig_.signals->Fire(DailySignals::DailyTaskNotCompleted{"t1", "day_1", c.fraction});
     EXPECT_THAT(rig_.Sent(), ElementsAre("firebase DailyTasksTaskNotCompleted {taskId=t1:string, eventId=day_1:string, "
-                                         "taskCompletionPercentage=" + c.text + ":string}"));
+                                         "taskCompletionPercentage=" +
+                                         c.text + ":string}"));
   }
   EXPECT_EQ(PercentText(-0.05), "-05.00");
 }
@@ -77,11 +78,12 @@ TEST_F(LiveEventEventsTest, AClosedTasksShareIsWrittenWithTwoIntegerDigitsAndTwo
 TEST_F(LiveEventEventsTest, TheSignUpWindowReachesTheAttributionServiceWithoutItsResult) {
   rig_.signals->Fire(SignUpPopupShown{12, "level_reached", "Closed"});
   rig_.signals->Fire(SignUpButtonClicked{12, "settings_button"});
-  EXPECT_THAT(rig_.Sent(),
-              ElementsAre("appsflyer SignUpPopupShown {level=12:int, trigger=level_reached:string}",
-                          "firebase SignUpPopupShown {level=12:int, trigger=level_reached:string, result=Closed:string}",
-                          "firebase SignUpButtonClicked {level=12:int, trigger=settings_button:string}",
-                          "appsflyer SignUpButtonClicked {level=12:int, trigger=settings_button:string}"));
+  EXPECT_THAT(
+      rig_.Sent(),
+      ElementsAre("appsflyer SignUpPopupShown {level=12:int, trigger=level_reached:string}",
+                  "firebase SignUpPopupShown {level=12:int, trigger=level_reached:string, result=Closed:string}",
+                  "firebase SignUpButtonClicked {level=12:int, trigger=settings_button:string}",
+                  "appsflyer SignUpButtonClicked {level=12:int, trigger=settings_button:string}"));
 }
 
 TEST_F(LiveEventEventsTest, TheRunningChampionshipIsReportedWithItsTaskAndLeaderboard) {

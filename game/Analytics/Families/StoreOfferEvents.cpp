@@ -30,9 +30,12 @@ void StoreOfferEvents::Subscribe() {
 }
 
 void StoreOfferEvents::SubscribeBundles() {
-  On<BundleOfferStarted>([this](const BundleOfferStarted& signal) { TrackBundle("BundleOfferStarted", signal.IapBundleProduct); });
-  On<BundleOfferEnded>([this](const BundleOfferEnded& signal) { TrackBundle("BundleOfferEnded", signal.IapBundleProduct); });
-  On<ShowBundleOffer>([this](const ShowBundleOffer& signal) { TrackBundle("ShowBundleOffer", signal.IapBundleProduct); });
+  On<BundleOfferStarted>(
+      [this](const BundleOfferStarted& signal) { TrackBundle("BundleOfferStarted", signal.IapBundleProduct); });
+  On<BundleOfferEnded>(
+      [this](const BundleOfferEnded& signal) { TrackBundle("BundleOfferEnded", signal.IapBundleProduct); });
+  On<ShowBundleOffer>(
+      [this](const ShowBundleOffer& signal) { TrackBundle("ShowBundleOffer", signal.IapBundleProduct); });
 }
 
 void StoreOfferEvents::SubscribePurchases() {

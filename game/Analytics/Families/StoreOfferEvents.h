@@ -12,8 +12,7 @@ namespace Game {
 // store purchase and failed purchase.
 class StoreOfferEvents final : public GameAnalyticsFamily {
  public:
-  using Inject =
-      engine::Constructor<std::shared_ptr<GameAnalyticsContext>, std::shared_ptr<Corvath::Ui::UiBuilder>>;
+  using Inject = engine::Constructor<std::shared_ptr<GameAnalyticsContext>, std::shared_ptr<Corvath::Ui::UiBuilder>>;
   StoreOfferEvents(std::shared_ptr<GameAnalyticsContext> context, std::shared_ptr<Corvath::Ui::UiBuilder> windows);
 
   void Subscribe() override;

@@ -86,11 +86,12 @@ TEST_F(StoreOfferEventsTest, ABundleAndTheOwnershipCheckDuringAChallengeReportTh
   rig_.challenges->Start(ChallengeLevelInfo{.LevelNumber = 12});
   rig_.signals->Fire(BundleOfferStarted{"bundle_1"});
   rig_.signals->Fire(NoAdsCheck{true, 1, "Initialized"});
-  EXPECT_THAT(rig_.Sent(), ElementsAre("firebase BundleOfferStarted {productId=bundle_1:string, placement=level:string, "
-                                       "level=12:int, mode=Challenges:string}",
-                                       "firebase NoAdsCheck {isAdsDisabled=True:bool, countNoAdsReceipts=1:int, "
-                                       "iapManagerInitState=Initialized:string, placement=level:string, level=12:int, "
-                                       "mode=Challenges:string}"));
+  EXPECT_THAT(rig_.Sent(),
+              ElementsAre("firebase BundleOfferStarted {productId=bundle_1:string, placement=level:string, "
+                          "level=12:int, mode=Challenges:string}",
+                          "firebase NoAdsCheck {isAdsDisabled=True:bool, countNoAdsReceipts=1:int, "
+                          "iapManagerInitState=Initialized:string, placement=level:string, level=12:int, "
+                          "mode=Challenges:string}"));
 }
 
 // Through the analytics module's own bindings, with a home window that is shown or hidden.
@@ -120,8 +121,8 @@ TEST(PriceDecimalTest, KeepsTheDigitsAStorePriceWasWrittenWith) {
     double price;
     std::string text;
   };
-  for (const Case& c : {Case{2.99, "2.99"}, Case{0.1 + 0.2, "0.3"}, Case{19.0, "19"}, Case{0, "0"},
-                        Case{-1.5, "-1.5"}, Case{1e-7, "0"}}) {
+  for (const Case& c : {Case{2.99, "2.99"}, Case{0.1 + 0.2, "0.3"}, Case{19.0, "19"}, Case{0, "0"}, Case{-1.5, "-1.5"},
+                        Case{1e-7, "0"}}) {
     EXPECT_EQ(PriceDecimal(c.price).ToString(), c.text) << c.price;
   }
 }

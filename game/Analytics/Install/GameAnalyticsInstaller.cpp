@@ -2,14 +2,14 @@
 
 #include "engine/di/IInitializable.h"
 #include "framework/Scripts/Modules/AutoInstalledModuleAttribute.h"
-#include "game/Analytics/GameAnalyticsContext.h"
+#include "game/Analytics/Families/ChallengeJigsawEvents.h"
 #include "game/Analytics/Families/EconomyEvents.h"
 #include "game/Analytics/Families/LevelFlowEvents.h"
-#include "game/Analytics/Families/SessionEvents.h"
-#include "game/Analytics/GameAnalyticsEventRouter.h"
-#include "game/Analytics/Families/ChallengeJigsawEvents.h"
 #include "game/Analytics/Families/LiveEventEvents.h"
+#include "game/Analytics/Families/SessionEvents.h"
 #include "game/Analytics/Families/StoreOfferEvents.h"
+#include "game/Analytics/GameAnalyticsContext.h"
+#include "game/Analytics/GameAnalyticsEventRouter.h"
 #include "game/Analytics/LevelPlayCounters.h"
 #include "game/Analytics/ProposalsLaddersAnalytics.h"
 #include "game/Analytics/RouletteAnalytics.h"
@@ -36,7 +36,8 @@ void GameAnalyticsInstaller::BindMainRouter() const {
   engine::DiContainer& container = Container();
   container.Bind<GameAnalyticsContext>().AsSingle();
   container
-      .BindInterfacesAndSelfTo<GameAnalyticsEventRouter, Corvath::Analytics::AnalyticEventsRouter, engine::IInitializable>()
+      .BindInterfacesAndSelfTo<GameAnalyticsEventRouter, Corvath::Analytics::AnalyticEventsRouter,
+                               engine::IInitializable>()
       .AsSingle()
       .NonLazy();
 }

@@ -40,8 +40,8 @@ struct AnalyticsContextRig {
   LevelProviderParts parts;
   std::shared_ptr<engine::SignalBus> signals = parts.signals;
   std::shared_ptr<TestChallenges> challenges = parts.challenges;
-  std::shared_ptr<LevelProvider> levels =
-      parts.Make(Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
+  std::shared_ptr<LevelProvider> levels = parts.Make(
+      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>()));
   std::shared_ptr<SettableGameStatus> status = std::make_shared<SettableGameStatus>();
   std::shared_ptr<RigChallengesSaver> challengesSave = std::make_shared<RigChallengesSaver>();
   std::shared_ptr<Corvath::Analytics::testing::RecordingAnalytics> analytics =
@@ -69,7 +69,8 @@ struct AnalyticsContextRig {
       std::string parameters;
       for (const auto& [key, value] : event.Parameters) {
         if (!parameters.empty()) parameters += ", ";
-        parameters += key + "=" + Corvath::Analytics::ToText(value) + ":" + std::string(Corvath::Analytics::KindName(value));
+        parameters +=
+            key + "=" + Corvath::Analytics::ToText(value) + ":" + std::string(Corvath::Analytics::KindName(value));
       }
       sent.push_back(event.Tag + " " + event.Name + " {" + parameters + "}");
     }

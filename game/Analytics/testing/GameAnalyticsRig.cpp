@@ -74,35 +74,35 @@ GameAnalyticsRig::GameAnalyticsRig() : app(RigFiles()) {
   app.Services().Templates.Instantiate("UI/GlobalUiRoot");
   engine::DiContainer& container = app.Container();
   signals = container.Resolve<engine::SignalBus>();
-  DeclareRigSignals<Flow::SwitchToMordane, Flow::SwitchToSort, LevelCompleted, LevelStarted, LevelRestarted, LevelEnded,
-                    LevelStartedAnalyticsSignal, LevelRestarting, LevelCompleting, ChallengeCompleted,
-                    TimeAttackLevelCompleting, LevelFailing, SwitchingToHome, LevelEndedCoins,
-                    TryAnotherModeButtonPressed, RankUpdated, Flow::AppOpeningDone, Gdpr::ConsentFlowCompleted,
-                    SessionCountIncremented, Flow::UserUpdatedVersion, ConnectionErrorWindowOpen, AdsErrorWindowOpen,
-                    DnsErrorWindowOpen, SupportMessage, RateUsWindowLowRatingPressed, RateUsWindowHighRatingPressed,
-                    RateUsWindowClosed, RateUsFeedbackSubmitted, RateUsFeedbackCancelled,
-                    Corvath::Wallet::TransactionCompleted, AdditionalCoinsOfferAccepted, Shapes::ShapesHintUsed,
-                    SortUndoUsed, AdditionalBottleUsed, ColorHintOpened, GameStartTutorialStarted,
-                    GameStartTutorialEnded, HomePageTutorialStarted, HomePageTutorialEnded, SortTutorialStarted,
-                    SortTutorialEnded, AdditionalFlaskTutorialSignal, Shapes::HintTutorialSignal,
-                    GiftBoxJigsawTutorialStarted, GiftBoxJigsawTutorialEnded, Shapes::ShapesLevelTutorialStarted,
-                    Shapes::ShapesLevelTutorialEnded, TimeAttackTutorialStarted, TimeAttackTutorialEnded,
-                    ChallengeLevelTutorialStarted, ChallengeLevelTutorialEnded, ChallengesPageTutorialStarted,
-                    ChallengesPageTutorialEnded, Revive, VelloricGames::PlatformSpecific::GameRated,
-                    Flow::InitializeHome>(*signals);
+  DeclareRigSignals<
+      Flow::SwitchToMordane, Flow::SwitchToSort, LevelCompleted, LevelStarted, LevelRestarted, LevelEnded,
+      LevelStartedAnalyticsSignal, LevelRestarting, LevelCompleting, ChallengeCompleted, TimeAttackLevelCompleting,
+      LevelFailing, SwitchingToHome, LevelEndedCoins, TryAnotherModeButtonPressed, RankUpdated, Flow::AppOpeningDone,
+      Gdpr::ConsentFlowCompleted, SessionCountIncremented, Flow::UserUpdatedVersion, ConnectionErrorWindowOpen,
+      AdsErrorWindowOpen, DnsErrorWindowOpen, SupportMessage, RateUsWindowLowRatingPressed,
+      RateUsWindowHighRatingPressed, RateUsWindowClosed, RateUsFeedbackSubmitted, RateUsFeedbackCancelled,
+      Corvath::Wallet::TransactionCompleted, AdditionalCoinsOfferAccepted, Shapes::ShapesHintUsed, SortUndoUsed,
+      AdditionalBottleUsed, ColorHintOpened, GameStartTutorialStarted, GameStartTutorialEnded, HomePageTutorialStarted,
+      HomePageTutorialEnded, SortTutorialStarted, SortTutorialEnded, AdditionalFlaskTutorialSignal,
+      Shapes::HintTutorialSignal, GiftBoxJigsawTutorialStarted, GiftBoxJigsawTutorialEnded,
+      Shapes::ShapesLevelTutorialStarted, Shapes::ShapesLevelTutorialEnded, TimeAttackTutorialStarted,
+      TimeAttackTutorialEnded, ChallengeLevelTutorialStarted, ChallengeLevelTutorialEnded,
+      ChallengesPageTutorialStarted, ChallengesPageTutorialEnded, Revive, VelloricGames::PlatformSpecific::GameRated,
+      Flow::InitializeHome>(*signals);
   signals->DeclareSignal<GameStatusChanged>().OptionalSubscriber();
 
   analytics = std::make_shared<Corvath::Analytics::testing::RecordingAnalytics>();
   levelParts.signals = signals;
-  const auto saves = Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>());
+  const auto saves =
+      Corvath::Saves::testing::DetachedServices(std::make_shared<Corvath::Saves::testing::CountingScheduler>());
   levels = levelParts.Make(saves);
   levels->PrepareInitial();
   status = std::make_shared<GameStatusProvider>(container, signals);
   statistic = std::make_shared<PlayerStatistic>(signals, nullptr);
   coins = std::make_shared<Corvath::Wallet::Account>(Coin::Instance(), 0, 0, signals);
   clock = std::make_shared<ManualDeviceClock>(platform::notifications::UtcTime(std::chrono::seconds(1'798'000'000)));
-  rateUs = std::make_shared<MordaneRateUsProvider>(saves, nullptr, signals, configs, nullptr, levels,
-                                                   levelParts.challenges);
+  rateUs =
+      std::make_shared<MordaneRateUsProvider>(saves, nullptr, signals, configs, nullptr, levels, levelParts.challenges);
 
   container.Bind<Corvath::Analytics::IAnalytics>().FromInstance(analytics);
   container.Bind<LevelProvider>().FromInstance(levels);

@@ -33,19 +33,19 @@ void BindOffersAnalyticsStandIns(engine::DiContainer& container, const std::shar
                                  std::shared_ptr<Corvath::Saves::SaveableServices> saves,
                                  std::shared_ptr<ILevelProvider> levels) {
   namespace Daily = DailyEventAnalyticsSignals;
-  DeclareOffersSignals<ChallengeUnlocked, TimeAttackExtraBottleOfferWindowOpened, TimeAttackExtraBottleOfferWindowClosed,
-                       Flow::SwitchToJigsawGallery, GetJigsawPuzzle, OpenJigsawPuzzle, CompletedJigsawPuzzle,
-                       JigsawChipsAdsProposalClosed, DailyEventRewardClaimed, Daily::DailyTaskNotCompleted,
-                       Daily::DailyTaskCompleted, Daily::DailyTasksEventPassed, Daily::DailyEventTaskRewardClaimed,
-                       DCEventStarted, DCEventEnded, DCLeaderboardOpened, PlayerJoinedDCEvent,
-                       DCEventStartedWindowClosed, SignUpButtonClicked, GameReturnAfterSignUp, SignUpPopupShown,
-                       SignUpRewardClaimed, NoAdsCheck, BundleOfferStarted, BundleOfferEnded, ShowBundleOffer,
-                       ProductPurchased, ProductPurchaseFailed, NoAdsOfferOpened, NoAdsOfferClosed,
-                       RemoveAdsButtonPressed, Shop::OpenShopWindow, Shop::ShopClosed, Shop::ShopItemUnlocked,
-                       Shop::ShopItemBought, Shop::ShopItemFailedToBuy, Shop::ShopItemSelected, Shop::GetMoreShopCoins,
-                       Shop::ShopTutorial, SpinUsed, OpenRouletteWindow, CloseRouletteWindow, ProposalsLadderActivated,
-                       ProposalsLadderDeactivated, ProposalsLadderRewardCollected, ProposalsLadderCompleted,
-                       ProposalsLadderWindowOpened, ProposalsLadderWindowClosed, GiftBoxStatusUpdated>(*signals);
+  DeclareOffersSignals<
+      ChallengeUnlocked, TimeAttackExtraBottleOfferWindowOpened, TimeAttackExtraBottleOfferWindowClosed,
+      Flow::SwitchToJigsawGallery, GetJigsawPuzzle, OpenJigsawPuzzle, CompletedJigsawPuzzle,
+      JigsawChipsAdsProposalClosed, DailyEventRewardClaimed, Daily::DailyTaskNotCompleted, Daily::DailyTaskCompleted,
+      Daily::DailyTasksEventPassed, Daily::DailyEventTaskRewardClaimed, DCEventStarted, DCEventEnded,
+      DCLeaderboardOpened, PlayerJoinedDCEvent, DCEventStartedWindowClosed, SignUpButtonClicked, GameReturnAfterSignUp,
+      SignUpPopupShown, SignUpRewardClaimed, NoAdsCheck, BundleOfferStarted, BundleOfferEnded, ShowBundleOffer,
+      ProductPurchased, ProductPurchaseFailed, NoAdsOfferOpened, NoAdsOfferClosed, RemoveAdsButtonPressed,
+      Shop::OpenShopWindow, Shop::ShopClosed, Shop::ShopItemUnlocked, Shop::ShopItemBought, Shop::ShopItemFailedToBuy,
+      Shop::ShopItemSelected, Shop::GetMoreShopCoins, Shop::ShopTutorial, SpinUsed, OpenRouletteWindow,
+      CloseRouletteWindow, ProposalsLadderActivated, ProposalsLadderDeactivated, ProposalsLadderRewardCollected,
+      ProposalsLadderCompleted, ProposalsLadderWindowOpened, ProposalsLadderWindowClosed, GiftBoxStatusUpdated>(
+      *signals);
 
   const auto network = std::make_shared<KnownNetworkTime>();
   const auto configs = std::make_shared<DCConfigs>();

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/core/EnumNames.h"
-
 #include "framework/saves/SaveTime.h"
 #include "game/Shared/ShellSignals.h"
 

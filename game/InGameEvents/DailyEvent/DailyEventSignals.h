@@ -76,7 +76,8 @@ struct DailyEventTaskRewardClaimed {
 }  // namespace Game
 
 // Analytics reports the methods by name.
-MORDANE_ENUM_NAMES(Game::TaskCompletionMethod, {Game::TaskCompletionMethod::CompletedWithRewardAd, "CompletedWithRewardAd"},
+MORDANE_ENUM_NAMES(Game::TaskCompletionMethod,
+                   {Game::TaskCompletionMethod::CompletedWithRewardAd, "CompletedWithRewardAd"},
                    {Game::TaskCompletionMethod::CompletedByPlaying, "CompletedByPlaying"});
 MORDANE_ENUM_NAMES(Game::TaskClaimMethod, {Game::TaskClaimMethod::ClaimedWithRewardAd, "ClaimedWithRewardAd"},
                    {Game::TaskClaimMethod::ClaimedByTaskCompletingDailyTasksWindow,
