@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumNames.h"
+
 namespace Game::Flow {
 
 // Where a switch to the jigsaw gallery came from.
@@ -24,3 +26,9 @@ struct SwitchOffSaves {};
 struct SetContinueLevelTypeInStatistics {};
 
 }  // namespace Game::Flow
+
+// Analytics reports the source by name.
+MORDANE_ENUM_NAMES(Game::Flow::SwitchSource, {Game::Flow::SwitchSource::Undefined, "Undefined"},
+                   {Game::Flow::SwitchSource::LevelCompletedWindow, "LevelCompletedWindow"},
+                   {Game::Flow::SwitchSource::GIftBoxWindow, "GIftBoxWindow"},
+                   {Game::Flow::SwitchSource::HomeWindow, "HomeWindow"});

@@ -7,15 +7,21 @@
 #include "game/Analytics/AppsFlyerConnector.h"
 #include "game/Analytics/FPSAnalyzed.h"
 #include "game/Analytics/Families/AdvertisingEvents.h"
+#include "game/Analytics/Families/ChallengeJigsawEvents.h"
 #include "game/Analytics/Families/EconomyEvents.h"
 #include "game/Analytics/Families/LevelFlowEvents.h"
+#include "game/Analytics/Families/LiveEventEvents.h"
 #include "game/Analytics/Families/SessionEvents.h"
+#include "game/Analytics/Families/StoreOfferEvents.h"
 #include "game/Analytics/GameAnalyticsContext.h"
 #include "game/Analytics/GameAnalyticsEventRouter.h"
 #include "game/Analytics/LevelPlayCounters.h"
 #include "game/Analytics/NotificationsAnalyticsEventRouter.h"
 #include "game/Analytics/PerformanceEventsRouter.h"
 #include "game/Analytics/PerformanceSceneComponents.h"
+#include "game/Analytics/ProposalsLaddersAnalytics.h"
+#include "game/Analytics/RouletteAnalytics.h"
+#include "game/Analytics/ShopGameAnalytics.h"
 #include "game/Challenges/Missions/MissionStars.h"
 #include "game/Shared/EmptyModuleInitializer.h"
 
@@ -35,13 +41,15 @@ void GameAnalyticsInstaller::InstallBindings() {
 
 // The routers beside the main one, in their order.
 void GameAnalyticsInstaller::BindRouters() const {
-  engine::DiContainer& container = Container();
-  container.BindInterfacesTo<AppOpenAnalytics, engine::IInitializable>().AsSingle().NonLazy();
-  container.BindInterfacesTo<PerformanceEventsRouter, engine::IInitializable>().AsSingle().NonLazy();
+  BindRouter<ShopGameAnalytics>();
+  BindRouter<RouletteAnalytics>();
+  BindRouter<AppOpenAnalytics>();
+  BindRouter<PerformanceEventsRouter>();
   // Every level of both modes is sampled.
-  container.Bind<Flow::IGameSceneComponents>().To<PerformanceSceneComponents>().AsSingle();
-  container.BindInterfacesTo<NotificationsAnalyticsEventRouter, engine::IInitializable>().AsSingle().NonLazy();
-  container.BindInterfacesTo<AppsFlyerConnector, engine::IInitializable>().AsSingle().NonLazy();
+  Container().Bind<Flow::IGameSceneComponents>().To<PerformanceSceneComponents>().AsSingle();
+  BindRouter<ProposalsLaddersAnalytics>();
+  BindRouter<NotificationsAnalyticsEventRouter>();
+  BindRouter<AppsFlyerConnector>();
 }
 
 void GameAnalyticsInstaller::BindMainRouter() const {
@@ -83,6 +91,9 @@ void GameAnalyticsInstaller::BindFamilies() const {
   BindFamily<SessionEvents>();
   BindFamily<EconomyEvents>();
   BindFamily<AdvertisingEvents>();
+  BindFamily<ChallengeJigsawEvents>();
+  BindFamily<LiveEventEvents>();
+  BindFamily<StoreOfferEvents>();
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/di/IInitializable.h"
 #include "framework/Scripts/Modules/ModuleInstaller.h"
 #include "game/Analytics/GameAnalyticsFamily.h"
 
@@ -27,6 +28,11 @@ class GameAnalyticsInstaller final : public Corvath::Core::Modules::ModuleInstal
   template <class TFamily>
   void BindFamily() const {
     Container().Bind<GameAnalyticsFamily>().To<TFamily>().AsSingle();
+  }
+  // A router of its own, subscribed when the container initialises it.
+  template <class TRouter>
+  void BindRouter() const {
+    Container().BindInterfacesTo<TRouter, engine::IInitializable>().AsSingle().NonLazy();
   }
 };
 

@@ -14,6 +14,7 @@
 #include "framework/Shared/Ui/testing/PackagedFiles.h"
 #include "framework/Shared/Wallet/Transaction.h"
 #include "game/Analytics/Install/GameAnalyticsInstaller.h"
+#include "game/Analytics/testing/OffersAnalyticsStandIns.h"
 #include "game/Analytics/testing/RecordingAttributionClient.h"
 #include "game/JigsawPuzzle/Tutorials/JigsawTutorialSignals.h"
 #include "game/ShapesGame/Signals/ShapesSignals.h"
@@ -140,6 +141,7 @@ GameAnalyticsRig::GameAnalyticsRig() : app(RigFiles()) {
   app.Engine().Frame();
   levelTime->SetIsPaused(true);
 
+  BindOffersAnalyticsStandIns(container, signals, saves, levels);
   GameAnalyticsInstaller().InstallInto(container);
   container.Rebind<ILevelPlayCounters>().FromInstance(counters);
   router = container.Resolve<GameAnalyticsEventRouter>();

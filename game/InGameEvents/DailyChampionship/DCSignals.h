@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumNames.h"
 #include "framework/saves/SaveTime.h"
 #include "game/Shared/ShellSignals.h"
 
@@ -50,3 +51,9 @@ struct DCLeaderboardClosed {};
 // TryOpenLevelStartEventWindow (a level is starting: the started window may open first) is the shell's.
 
 }  // namespace Game
+
+// Analytics reports both by name.
+MORDANE_ENUM_NAMES(Game::JoinDCEventResource, {Game::JoinDCEventResource::EventStartScreen, "EventStartScreen"},
+                   {Game::JoinDCEventResource::EventCard, "EventCard"});
+MORDANE_ENUM_NAMES(Game::ClosedWindowButtonType, {Game::ClosedWindowButtonType::Join, "Join"},
+                   {Game::ClosedWindowButtonType::Later, "Later"});

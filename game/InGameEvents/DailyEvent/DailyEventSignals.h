@@ -74,3 +74,13 @@ struct DailyEventTaskRewardClaimed {
 }  // namespace DailyEventAnalyticsSignals
 
 }  // namespace Game
+
+// Analytics reports the methods by name.
+MORDANE_ENUM_NAMES(Game::TaskCompletionMethod,
+                   {Game::TaskCompletionMethod::CompletedWithRewardAd, "CompletedWithRewardAd"},
+                   {Game::TaskCompletionMethod::CompletedByPlaying, "CompletedByPlaying"});
+MORDANE_ENUM_NAMES(Game::TaskClaimMethod, {Game::TaskClaimMethod::ClaimedWithRewardAd, "ClaimedWithRewardAd"},
+                   {Game::TaskClaimMethod::ClaimedByTaskCompletingDailyTasksWindow,
+                    "ClaimedByTaskCompletingDailyTasksWindow"},
+                   {Game::TaskClaimMethod::ClaimedByTaskCompletingLevelCompletedWindow,
+                    "ClaimedByTaskCompletingLevelCompletedWindow"});

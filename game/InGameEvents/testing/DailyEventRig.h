@@ -28,6 +28,7 @@ class TestNetworkClock final : public IGlobalDateTimeProvider {
     ++asked;
     return now;
   }
+  std::optional<Corvath::Saves::UtcTime> KnownGlobalDateTime() const override { return now; }
   std::optional<Corvath::Saves::UtcTime> now;
   int asked = 0;
 };

@@ -27,9 +27,7 @@ void GlobalDateTimeProvider::Initialize() {
 }
 
 std::optional<Corvath::Saves::UtcTime> GlobalDateTimeProvider::TryGetCurrentGlobalDateTime() {
-  if (!isInitialized_ || checkConnectionRoutine_.IsValid() || waitingForConnection_ || fetchInProgress_) {
-    return std::nullopt;
-  }
+  if (IsBusy()) return std::nullopt;
   if (globalDateTimeAtAppStart_) return CurrentFromStart();
   waitingForConnection_ = true;
   checkConnectionRoutine_ = services_.routines->StartRoutine(services_.connectionChecker->CheckConnectionRoutine(
@@ -37,6 +35,15 @@ std::optional<Corvath::Saves::UtcTime> GlobalDateTimeProvider::TryGetCurrentGlob
         if (alive) OnConnectionChecked(hasConnection);
       }));
   return std::nullopt;
+}
+
+std::optional<Corvath::Saves::UtcTime> GlobalDateTimeProvider::KnownGlobalDateTime() const {
+  if (IsBusy() || !globalDateTimeAtAppStart_) return std::nullopt;
+  return CurrentFromStart();
+}
+
+bool GlobalDateTimeProvider::IsBusy() const {
+  return !isInitialized_ || checkConnectionRoutine_.IsValid() || waitingForConnection_ || fetchInProgress_;
 }
 
 Corvath::Saves::UtcTime GlobalDateTimeProvider::CurrentFromStart() const {

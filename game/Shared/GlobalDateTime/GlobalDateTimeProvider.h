@@ -51,10 +51,13 @@ class GlobalDateTimeProvider final : public IGlobalDateTimeProvider, public engi
 
   void Initialize() override;
   std::optional<Corvath::Saves::UtcTime> TryGetCurrentGlobalDateTime() override;
+  std::optional<Corvath::Saves::UtcTime> KnownGlobalDateTime() const override;
 
  private:
   using UtcTime = Corvath::Saves::UtcTime;
 
+  // Not started yet, or a connection check or a fetch is under way: no time is answered.
+  bool IsBusy() const;
   // The known network time at start plus the time since.
   UtcTime CurrentFromStart() const;
   double GetMillisecondsFromAppStart() const;

@@ -189,6 +189,26 @@ TEST_F(GlobalDateTimeProviderTest, AskedFromAWebHostsDateHeaderAfterOneConnectio
   EXPECT_EQ(checker_->checks, 1);
 }
 
+TEST_F(GlobalDateTimeProviderTest, TheKnownTimeIsReadWithoutEverStartingACheck) {
+  platform::testing::LocalHttpServer web;
+  web.Server().Get("/", [](const httplib::Request&, httplib::Response& response) {
+    response.set_header("DATE", "Sat, 26 Dec 2026 15:39:29 GMT");
+  });
+  Make(TimeSources::FromSettings({.FirstWebAddress = web.Url()}, std::make_shared<platform::HttpClient>(),
+                                 std::make_shared<platform::TcpClient>()));
+  provider_->Initialize();
+  EXPECT_FALSE(provider_->KnownGlobalDateTime());
+  EXPECT_FALSE(provider_->KnownGlobalDateTime());
+  EXPECT_EQ(checker_->checks, 0) << "reading what is known starts nothing";
+  EXPECT_FALSE(provider_->TryGetCurrentGlobalDateTime());
+  checker_->Complete(true);
+  EXPECT_FALSE(provider_->KnownGlobalDateTime()) << "the fetch is in progress";
+  RunUntilFetched();
+  bootClock_->milliseconds = bootClock_->milliseconds + 5'000;
+  EXPECT_EQ(provider_->KnownGlobalDateTime(), At(2026, 12, 26, 15h + 39min + 29s) + 5s);
+  EXPECT_EQ(checker_->checks, 1);
+}
+
 TEST_F(GlobalDateTimeProviderTest, ASourceFailingTwiceWaitsBetweenTriesAndTheNextSourceAnswers) {
   platform::testing::LocalHttpServer web;
   web.Server().Get("/", [](const httplib::Request&, httplib::Response& response) { response.status = 500; });

@@ -24,6 +24,7 @@ namespace Game::InAppPurchases::testing {
 class SettableNetworkClock final : public IGlobalDateTimeProvider {
  public:
   std::optional<Corvath::Saves::UtcTime> TryGetCurrentGlobalDateTime() override { return now; }
+  std::optional<Corvath::Saves::UtcTime> KnownGlobalDateTime() const override { return now; }
   std::optional<Corvath::Saves::UtcTime> now;
 };
 
