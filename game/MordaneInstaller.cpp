@@ -18,6 +18,7 @@
 #include "game/Shared/Connection/ConnectionChecker.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
+#include "game/Shared/Debug/DebugServices.h"
 #include "game/Shared/GameActionPointsController/GameActionPointsController.h"
 #include "game/Shared/GameStatusProvider.h"
 #include "game/Shared/InGamePlayerData.h"
@@ -229,6 +230,7 @@ void MordaneInstaller::BindLevelLoopServices() const {
   container.BindInterfacesAndSelfTo<ConnectionChecker, IConnectionChecker, engine::IInitializable>()
       .AsSingle()
       .NonLazy();
+  Debug::BindGameDebugServices(container);
 }
 
 // The shell's designer settings arrive with the features that read them.
