@@ -12,6 +12,12 @@ void MoneyFactory::Register(std::type_index type, const ICurrencyType& instance)
   namesInOrder_.push_back(name);
 }
 
+std::vector<const ICurrencyType*> MoneyFactory::RegisteredTypes() const {
+  std::vector<const ICurrencyType*> types;
+  for (const std::string& name : namesInOrder_) types.push_back(currenciesByName_.at(name));
+  return types;
+}
+
 const ICurrencyType& MoneyFactory::TypeOf(const std::string& typeName) const {
   const auto found = currenciesByName_.find(typeName);
   if (found == currenciesByName_.end()) ThrowNotFound();

@@ -30,6 +30,8 @@ class MoneyFactory {
 
   // Throws CurrencyNotFoundError naming the registered currencies.
   const ICurrencyType& TypeOf(const std::string& typeName) const;
+  // Every registered currency type, in registration order.
+  std::vector<const ICurrencyType*> RegisteredTypes() const;
 
   // Throws CurrencyNotFoundError for an unregistered type, std::invalid_argument for an instance that is
   // not the registered one.

@@ -16,6 +16,7 @@ class ConfigsModuleInstaller final : public Core::Modules::ModuleInstaller {
   Core::Priority Priority() const override { return Core::Priority::High; }
   std::shared_ptr<Core::Modules::IModuleInitializer> ModuleInitializer() override;
   void InstallBindings() override;
+  bool DeclaresModuleErrors() const override { return true; }
 
  protected:
   // An error when the cache settings asset cannot be loaded.

@@ -12,6 +12,7 @@ class SavesInstaller final : public Core::Modules::ModuleInstaller {
  public:
   void InstallBindings() override;
   std::string Name() const override { return "Corvath.Saves"; }
+  bool DeclaresModuleErrors() const override { return true; }
 
  protected:
   // The packaged "Settings/SerializationVersion": missing, current below minimum, or not positive.

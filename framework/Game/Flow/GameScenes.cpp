@@ -33,6 +33,8 @@ void BuildLoader(const Corvath::Core::EngineServices& services,
   engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   services.Templates.Instantiate("UI/GlobalUiRoot");
   services.Templates.Instantiate("UI/Splash");
+  // The debug panel's canvas, over every window and fader; the panel module registers its type.
+  if (services.Components.HasComponent("DebugPanelRoot")) services.Templates.Instantiate("UI/DebugPanel/DebugPanelRoot");
 }
 
 // The home window arrives with its feature; until then the home screen is its UI root's backdrop.

@@ -1,5 +1,6 @@
 #include "framework/Scripts/Context/AppContext.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/Failures.h"
@@ -96,9 +97,11 @@ void AppContext::VerifyModules() {
   for (const auto& module : modules_) {
     if (Installer* installer = module->ContextInstaller()) installer->AttachTo(*container_);
   }
-  Modules::ModulesVerifier verifier;
-  verifier.Verify(modules_);
-  verifier.PrintMessages(Modules::LogFormat::Engine);
+  auto verifier = std::make_shared<Modules::ModulesVerifier>();
+  verifier->Verify(modules_);
+  verifier->PrintMessages(Modules::LogFormat::Engine);
+  // Kept for the debug panel's validation view; its modules live as long as this context.
+  container_->Bind<Modules::ModulesVerifier>().FromInstance(verifier);
 }
 
 void AppContext::InstallModules() {

@@ -23,6 +23,9 @@ class IModuleVerifier {
  public:
   virtual ~IModuleVerifier() = default;
   virtual ModuleVerificationResult Verify() = 0;
+  // True when the module checks itself (overrides FindModuleErrors); the debug panel's validation view lists
+  // only such modules. A module that adds its own checks overrides this too.
+  virtual bool DeclaresModuleErrors() const { return false; }
 };
 
 // What the application context knows of a module.

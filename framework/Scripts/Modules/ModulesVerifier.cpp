@@ -14,7 +14,7 @@ bool ModulesVerifier::Verify(const std::vector<std::shared_ptr<IModuleInstaller>
   return areModulesValid_;
 }
 
-void ModulesVerifier::Store(const IModuleInstaller& module, ModuleVerificationResult result) {
+void ModulesVerifier::Store(IModuleInstaller& module, ModuleVerificationResult result) {
   const auto it = std::find(verifiedModules_.begin(), verifiedModules_.end(), &module);
   if (it != verifiedModules_.end()) {
     moduleVerification_[static_cast<std::size_t>(it - verifiedModules_.begin())].second = std::move(result);

@@ -19,16 +19,18 @@ class ModulesVerifier {
   // name (all tutorial modules do); verifying the same module again replaces its result in place.
   const std::vector<Entry>& ModuleVerification() const { return moduleVerification_; }
   bool AreModulesValid() const { return areModulesValid_; }
+  // The modules verified, in the order of ModuleVerification.
+  const std::vector<IModuleInstaller*>& VerifiedModules() const { return verifiedModules_; }
 
   bool Verify(const std::vector<std::shared_ptr<IModuleInstaller>>& modules);
   void PrintMessages(LogFormat format) const;
 
  private:
-  void Store(const IModuleInstaller& module, ModuleVerificationResult result);
+  void Store(IModuleInstaller& module, ModuleVerificationResult result);
 
   std::vector<Entry> moduleVerification_;
   // The module of each entry, in the same order.
-  std::vector<const IModuleInstaller*> verifiedModules_;
+  std::vector<IModuleInstaller*> verifiedModules_;
   bool areModulesValid_ = true;
 };
 
