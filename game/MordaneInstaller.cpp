@@ -18,6 +18,7 @@
 #include "game/Shared/Connection/ConnectionChecker.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
+#include "game/Shared/Debug/DebugComponentTemplateTypes.h"
 #include "game/Shared/Debug/DebugServices.h"
 #include "game/Shared/GameActionPointsController/GameActionPointsController.h"
 #include "game/Shared/GameStatusProvider.h"
@@ -96,6 +97,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   RegisterShellViews(registry);
   Ads::RegisterAdTemplates(registry);
   RegisterSignupRewardTemplates(registry);
+  Debug::RegisterDebugComponentTypes(registry);
 }
 
 using Corvath::Core::BindProvider;
