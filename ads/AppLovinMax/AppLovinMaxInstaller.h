@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/Scripts/Modules/ModuleInstaller.h"
@@ -12,6 +13,8 @@ class AppLovinMaxInstaller final : public Core::Modules::ModuleInstaller {
   void InstallBindings() override;
   std::string Name() const override { return "AppLovinMaxInstaller"; }
   Core::Priority Priority() const override { return Core::Priority::High; }
+  // Declares the service's debugger as a debug option.
+  std::shared_ptr<Core::Modules::IModuleInitializer> ModuleInitializer() override;
 };
 
 }  // namespace Corvath::Ads

@@ -1,5 +1,6 @@
 #include "ads/LevelPlay/LevelPlayInstaller.h"
 
+#include "ads/Advertiser/MediationDebuggerOption.h"
 #include "ads/LevelPlay/LevelPlayAdMediator.h"
 #include "ads/LevelPlay/LevelPlayCustom.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,11 @@ void LevelPlayInstaller::InstallBindings() {
   DeclareSignal<LevelPlayInitializationFailed>().OptionalSubscriber();
   Container().Bind<IAdMediator>().To<LevelPlayAdMediator>().AsSingle();
   Container().Bind<Game::Flow::IHomeSceneComponents>().To<LevelPlayHomeSceneComponents>().AsSingle();
+}
+
+std::shared_ptr<Core::Modules::IModuleInitializer> LevelPlayInstaller::ModuleInitializer() {
+  return std::make_shared<MediationDebuggerOptionInitializer>("LevelPlay SDK Debugger", "Open LevelPlay SDK Debugger",
+                                                              Name());
 }
 
 }  // namespace Corvath::Ads

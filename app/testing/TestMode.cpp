@@ -69,7 +69,8 @@ TestModeKeys Install(engine::DiContainer& container, engine::TemplateStore& temp
   return TestModeKeyTable({.view = view,
                            .signals = container.Resolve<engine::SignalBus>(),
                            .builder = container.Resolve<Corvath::Ui::UiBuilder>(),
-                           .templates = &templates});
+                           .templates = &templates,
+                           .debugPanels = container.Resolve<Corvath::DebugPanel::IDebugPanelFactory>()});
 }
 
 }  // namespace
@@ -97,6 +98,9 @@ TestModeKeys TestModeKeyTable(const TestModeServices& services) {
       {"e", [signals, pressed = std::make_shared<int>(0)] { ClaimNextDailyEventMilestone(*signals, *pressed); }},
       // What the ad panel's no-ads button fires.
       {"b", [signals] { signals->Fire<Game::ShowNoAdsOffer>(); }},
+      {"k", [panels = services.debugPanels] {
+         if (panels) panels->Create();
+       }},
   };
 }
 

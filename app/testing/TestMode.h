@@ -8,6 +8,7 @@
 #include "app/GameHost.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/SignalBus.h"
+#include "framework/debugpanel/IDebugPanelFactory.h"
 #include "game/Shared/LevelFlow/LevelViewProvider.h"
 #include "game/Shared/LevelFlow/ModeLevelParts.h"
 
@@ -54,6 +55,7 @@ struct TestModeServices {
   std::shared_ptr<engine::SignalBus> signals;
   std::shared_ptr<Corvath::Ui::UiBuilder> builder;
   engine::TemplateStore* templates = nullptr;
+  std::shared_ptr<Corvath::DebugPanel::IDebugPanelFactory> debugPanels;
 };
 TestModeKeys TestModeKeyTable(const TestModeServices& services);
 
@@ -64,8 +66,8 @@ std::string AreaWithTestLevel(const std::string& id);
 // the shapes mode's and the keys Ctrl+Alt+P (play the shapes mode), W (win), O (out of moves) and
 // G (a rank-up box and a stage box pending, as after a level that earned both), S (the settings
 // button: the pause window), M (the medium-rectangle debug panel), U (the rate-us window), N (a purchase
-// short of coins), J (a finished jigsaw picture's gift box and its window) and B (the remove-ads offer, as the
-// ad panel's no-ads button opens it).
+// short of coins), J (a finished jigsaw picture's gift box and its window), B (the remove-ads offer, as the
+// ad panel's no-ads button opens it) and K (the debug panel, as its button would open it).
 void InstallTestMode(GameHost& host);
 
 }  // namespace app::testing

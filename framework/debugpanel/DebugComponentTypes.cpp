@@ -71,7 +71,8 @@ std::vector<DebugComponentTemplate> FindDebugComponentTemplates(const engine::Re
 std::string DebugComponentHeaderText(std::string_view componentName) {
   static constexpr std::string_view marker = "DebugComponent";
   std::string header(componentName);
-  for (auto at = header.find(marker); at != std::string::npos; at = header.find(marker, at)) header.erase(at, marker.size());
+  for (auto at = header.find(marker); at != std::string::npos; at = header.find(marker, at))
+    header.erase(at, marker.size());
   return header;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -33,13 +33,13 @@ class DebugComponentTypes {
                        engine::ComponentRegistry::Configure<T> configure = {}) {
     static_assert(std::is_base_of_v<DebugComponent, T>, "debug components derive from DebugComponent");
     Remember(typeName);
-    registry.Register<T>(std::move(typeName), [configure = std::move(configure)](
-                                                  T& component, const nlohmann::json& properties,
-                                                  const engine::TemplateContext& context) {
-      ReadFields(component, properties);
-      if (configure) configure(component, properties, context);
-      Utils::TemplateProperties::InjectFromApplication(component);
-    });
+    registry.Register<T>(std::move(typeName),
+                         [configure = std::move(configure)](T& component, const nlohmann::json& properties,
+                                                            const engine::TemplateContext& context) {
+                           ReadFields(component, properties);
+                           if (configure) configure(component, properties, context);
+                           Utils::TemplateProperties::InjectFromApplication(component);
+                         });
   }
 
   static bool IsDebugComponentType(std::string_view typeName);

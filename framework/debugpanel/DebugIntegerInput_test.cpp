@@ -1,9 +1,9 @@
 #include "framework/debugpanel/DebugIntegerInput.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace Corvath::DebugPanel {
 namespace {

@@ -36,7 +36,8 @@ void DebugPage::SetNewComponents(const std::vector<DebugComponentTemplate>& comp
   if (!content || templates_ == nullptr) return;
   for (const DebugComponentTemplate& component : components) {
     engine::GameObject& header = templates_->Instantiate(headerTemplate, content.Get());
-    if (auto* named = header.GetComponent<DebugComponentHeader>()) named->SetName(DebugComponentHeaderText(component.name));
+    if (auto* named = header.GetComponent<DebugComponentHeader>())
+      named->SetName(DebugComponentHeaderText(component.name));
     templates_->Instantiate(component.path, content.Get());
     templates_->Instantiate(lineTemplate, content.Get());
   }
@@ -104,7 +105,8 @@ std::vector<DebugComponentTemplate> DebugPanel::WithUnknownTab() const {
   for (const DebugComponentTemplate& component : components_) {
     if (std::find(ids_.begin(), ids_.end(), component.tabId) == ids_.end()) unknown.push_back(component);
   }
-  std::stable_sort(unknown.begin(), unknown.end(), [](const auto& a, const auto& b) { return a.priority < b.priority; });
+  std::stable_sort(unknown.begin(), unknown.end(),
+                   [](const auto& a, const auto& b) { return a.priority < b.priority; });
   return unknown;
 }
 

@@ -24,8 +24,16 @@ namespace Corvath::DebugPanel {
 
 class DebugPanel;
 class DebugButton;
-class DebugPanelAlphaController final : public DebugViewParameterController<DebugPanel, float> {};
-class DebugButtonVisibilityController final : public DebugViewParameterController<DebugButton, bool> {};
+// Both start at the defaults of the options that set them ("Panel alpha" 1, "Visible debug button" on): those
+// options are registered nowhere and never run, and a panel at alpha 0 would be drawn invisible.
+class DebugPanelAlphaController final : public DebugViewParameterController<DebugPanel, float> {
+ public:
+  DebugPanelAlphaController() : DebugViewParameterController(1.0f) {}
+};
+class DebugButtonVisibilityController final : public DebugViewParameterController<DebugButton, bool> {
+ public:
+  DebugButtonVisibilityController() : DebugViewParameterController(true) {}
+};
 
 // The name shown above a component on a page.
 class DebugComponentHeader final : public engine::Component {
@@ -112,7 +120,8 @@ class DebugButton final : public DebugViewParameter<bool> {
  public:
   engine::WeakRef<engine::CanvasGroup> canvasGroup;
 
-  void Inject(std::shared_ptr<IDebugPanelFactory> factory, std::shared_ptr<DebugButtonVisibilityController> visibility) {
+  void Inject(std::shared_ptr<IDebugPanelFactory> factory,
+              std::shared_ptr<DebugButtonVisibilityController> visibility) {
     factory_ = std::move(factory);
     visibility_ = std::move(visibility);
   }

@@ -38,7 +38,8 @@ class DebugPanelInitializer final : public Core::Modules::IModuleInitializer {
   void InjectMembers(engine::DiContainer& container) override { container.Inject(*this); }
 
   void Prepare() override {
-    router_->AddOption(NewRuntimeOption("Time Scale", 0.0f, 3.0f, 1.0f, [](float scale) { engine::Time::SetTimeScale(scale); }));
+    router_->AddOption(
+        NewRuntimeOption("Time Scale", 0.0f, 3.0f, 1.0f, [](float scale) { engine::Time::SetTimeScale(scale); }));
     router_->AddOption(NewRuntimeOption("Panel alpha", 0.01f, 1.0f, 1.0f,
                                         [alpha = alpha_](float value) { alpha->SetNewAlpha(value); }));
     auto visible = std::make_shared<ToggleOption>();
@@ -66,7 +67,10 @@ void DebugPanelInstaller::InstallBindings() {
   Container().Bind<IDebugPanelFactory>().To<DebugPanelFactoryProxy>().AsSingle();
   Commands::BinderExtensions::FromResourceSettings<DebugTabSettings>(Container());
   Container().Bind<DebugOptionsRouter>().AsSingle();
-  Container().BindInterfacesAndSelfTo<DebugModuleVerifier, IDebugModuleVerifier, engine::IInitializable>().AsSingle().NonLazy();
+  Container()
+      .BindInterfacesAndSelfTo<DebugModuleVerifier, IDebugModuleVerifier, engine::IInitializable>()
+      .AsSingle()
+      .NonLazy();
   engine::ComponentRegistry& registry = *Container().Resolve<engine::ComponentRegistry>();
   DebugPanelTemplateTypes::Register(registry);
   Tools::FrameworkDebugViewTypes::Register(registry);

@@ -17,10 +17,10 @@
 namespace Corvath::DebugPanel {
 namespace {
 
+using Core::Modules::MessageSeverity;
 using nlohmann::json;
 using Ui::UiTemplateTypes;
 using Utils::TemplateProperties;
-using Core::Modules::MessageSeverity;
 
 MessageSeverity SeverityNamed(const json& entry, const engine::TemplateContext& context) {
   const std::string name = entry.value("severity", std::string("Log"));
@@ -40,7 +40,8 @@ void ConfigureDebugPanel(DebugPanel& panel, const json& p, const engine::Templat
   }
   panel.debugPage = TemplateProperties::ComponentAt<DebugPage>(p, "debugPage", c);
   panel.canvasGroup = TemplateProperties::ComponentAt<engine::CanvasGroup>(p, "canvasGroup", c);
-  if (p.contains("closeButton")) Ui::OnTemplateButtonClick(c, p, "closeButton", panel, [](DebugPanel& t) { t.Close(); });
+  if (p.contains("closeButton"))
+    Ui::OnTemplateButtonClick(c, p, "closeButton", panel, [](DebugPanel& t) { t.Close(); });
 }
 
 void ConfigureDebugTab(DebugTab& tab, const json& p, const engine::TemplateContext& c) {
@@ -59,43 +60,47 @@ void ConfigureDebugPage(DebugPage& page, const json& p, const engine::TemplateCo
 
 void ConfigureDebugButton(DebugButton& button, const json& p, const engine::TemplateContext& c) {
   button.canvasGroup = TemplateProperties::ComponentAt<engine::CanvasGroup>(p, "canvasGroup", c);
-  if (p.contains("button")) Ui::OnTemplateButtonClick(c, p, "button", button, [](DebugButton& t) { t.ShowDebugPanel(); });
+  if (p.contains("button"))
+    Ui::OnTemplateButtonClick(c, p, "button", button, [](DebugButton& t) { t.ShowDebugPanel(); });
 }
 
 template <class TPanel>
 void RegisterOptionsPanel(engine::ComponentRegistry& registry, std::string typeName) {
-  UiTemplateTypes::RegisterInjected<TPanel>(registry, std::move(typeName),
-                                            [](TPanel& panel, const json& p, const engine::TemplateContext& c) {
-                                              panel.rowTemplate = p.value("rowTemplate", std::string());
-                                              panel.footer = TemplateProperties::ComponentAt<engine::Transform>(p, "footer", c);
-                                            });
+  UiTemplateTypes::RegisterInjected<TPanel>(
+      registry, std::move(typeName), [](TPanel& panel, const json& p, const engine::TemplateContext& c) {
+        panel.rowTemplate = p.value("rowTemplate", std::string());
+        panel.footer = TemplateProperties::ComponentAt<engine::Transform>(p, "footer", c);
+      });
 }
 
 void RegisterOptionTypes(engine::ComponentRegistry& registry) {
   RegisterOptionsPanel<RuntimeOptionsPanel>(registry, "RuntimeOptionsPanel");
   RegisterOptionsPanel<ToggleOptionsPanel>(registry, "ToggleOptionsPanel");
   RegisterOptionsPanel<InvokableOptionsPanel>(registry, "InvokableOptionsPanel");
-  registry.Register<RuntimeOptionView>("RuntimeOptionView", [](RuntimeOptionView& view, const json& p, const engine::TemplateContext& c) {
-    view.optionNameText = TemplateProperties::ComponentAt<engine::Text>(p, "optionNameText", c);
-    view.slider = TemplateProperties::ComponentAt<engine::Slider>(p, "slider", c);
-    view.optionValue = TemplateProperties::ComponentAt<engine::Text>(p, "optionValue", c);
-    view.min = TemplateProperties::ComponentAt<engine::Text>(p, "min", c);
-    view.max = TemplateProperties::ComponentAt<engine::Text>(p, "max", c);
-  });
-  registry.Register<ToggleOptionView>("ToggleOptionView", [](ToggleOptionView& view, const json& p, const engine::TemplateContext& c) {
-    view.optionNameText = TemplateProperties::ComponentAt<engine::Text>(p, "optionNameText", c);
-    view.toggle = TemplateProperties::ComponentAt<engine::Toggle>(p, "toggle", c);
-  });
+  registry.Register<RuntimeOptionView>(
+      "RuntimeOptionView", [](RuntimeOptionView& view, const json& p, const engine::TemplateContext& c) {
+        view.optionNameText = TemplateProperties::ComponentAt<engine::Text>(p, "optionNameText", c);
+        view.slider = TemplateProperties::ComponentAt<engine::Slider>(p, "slider", c);
+        view.optionValue = TemplateProperties::ComponentAt<engine::Text>(p, "optionValue", c);
+        view.min = TemplateProperties::ComponentAt<engine::Text>(p, "min", c);
+        view.max = TemplateProperties::ComponentAt<engine::Text>(p, "max", c);
+      });
+  registry.Register<ToggleOptionView>(
+      "ToggleOptionView", [](ToggleOptionView& view, const json& p, const engine::TemplateContext& c) {
+        view.optionNameText = TemplateProperties::ComponentAt<engine::Text>(p, "optionNameText", c);
+        view.toggle = TemplateProperties::ComponentAt<engine::Toggle>(p, "toggle", c);
+      });
   UiTemplateTypes::RegisterInjected<InvokableOptionView>(
       registry, "InvokableOptionView", [](InvokableOptionView& view, const json& p, const engine::TemplateContext& c) {
         view.optionNameText = TemplateProperties::ComponentAt<engine::Text>(p, "optionNameText", c);
         view.namedButtonTemplate = p.value("namedButtonTemplate", std::string());
         view.buttonsParent = TemplateProperties::ComponentAt<engine::Transform>(p, "buttonsParent", c);
       });
-  registry.Register<NamedButton>("NamedButton", [](NamedButton& named, const json& p, const engine::TemplateContext& c) {
-    named.namePlaceholder = TemplateProperties::ComponentAt<engine::Text>(p, "namePlaceholder", c);
-    named.button = TemplateProperties::ComponentAt<engine::Button>(p, "button", c);
-  });
+  registry.Register<NamedButton>(
+      "NamedButton", [](NamedButton& named, const json& p, const engine::TemplateContext& c) {
+        named.namePlaceholder = TemplateProperties::ComponentAt<engine::Text>(p, "namePlaceholder", c);
+        named.button = TemplateProperties::ComponentAt<engine::Button>(p, "button", c);
+      });
 }
 
 void ConfigureVerificationView(VerificationView& view, const json& p, const engine::TemplateContext& c) {
@@ -115,11 +120,13 @@ void RegisterValidationTypes(engine::ComponentRegistry& registry) {
         page.rowTemplate = p.value("rowTemplate", std::string());
         page.footer = TemplateProperties::ComponentAt<engine::Transform>(p, "footer", c);
         page.panelRect = TemplateProperties::ComponentAt<engine::RectTransform>(p, "panelRect", c);
-        page.layoutGroup = TemplateProperties::ComponentAt<engine::HorizontalOrVerticalLayoutGroup>(p, "layoutGroup", c);
+        page.layoutGroup =
+            TemplateProperties::ComponentAt<engine::HorizontalOrVerticalLayoutGroup>(p, "layoutGroup", c);
       });
   registry.Register<VerificationView>("VerificationView", ConfigureVerificationView);
   UiTemplateTypes::RegisterInjected<ValidationIndicator>(
-      registry, "ValidationIndicator", [](ValidationIndicator& indicator, const json& p, const engine::TemplateContext& c) {
+      registry, "ValidationIndicator",
+      [](ValidationIndicator& indicator, const json& p, const engine::TemplateContext& c) {
         indicator.scaleAmount = p.value("scaleAmount", indicator.scaleAmount);
         indicator.duration = p.value("duration", indicator.duration);
         indicator.debugButton = TemplateProperties::ComponentAt<engine::Button>(p, "debugButton", c);
@@ -132,9 +139,10 @@ void DebugPanelTemplateTypes::Register(engine::ComponentRegistry& registry) {
   UiTemplateTypes::RegisterInjected<DebugPanel>(registry, "DebugPanel", ConfigureDebugPanel);
   registry.Register<DebugTab>("DebugTab", ConfigureDebugTab);
   UiTemplateTypes::RegisterInjected<DebugPage>(registry, "DebugPage", ConfigureDebugPage);
-  registry.Register<DebugComponentHeader>("DebugComponentHeader", [](DebugComponentHeader& h, const json& p, const engine::TemplateContext& c) {
-    h.header = TemplateProperties::ComponentAt<engine::Text>(p, "header", c);
-  });
+  registry.Register<DebugComponentHeader>("DebugComponentHeader",
+                                          [](DebugComponentHeader& h, const json& p, const engine::TemplateContext& c) {
+                                            h.header = TemplateProperties::ComponentAt<engine::Text>(p, "header", c);
+                                          });
   UiTemplateTypes::RegisterInjected<DebugButton>(registry, "DebugButton", ConfigureDebugButton);
   registry.Register<DebugPanelRoot>("DebugPanelRoot");
   DebugComponentTypes::Register<BuildVersionDebug>(

@@ -1,10 +1,10 @@
 #include "framework/debugpanel/DebugPanel.h"
 
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
@@ -24,8 +24,9 @@ class PanelTestTool final : public DebugComponent {};
 
 std::string ToolTemplate(const std::string& name, const std::string& tabId, int priority, bool needToShow = true) {
   return R"({"name": ")" + name + R"(", "transform": {"type": "RectTransform", "sizeDelta": [960, 100]},
-             "components": [{"type": "PanelTestTool", "tabId": ")" + tabId + R"(", "priority": )" +
-         std::to_string(priority) + R"(, "needToShow": )" + (needToShow ? "true" : "false") + "}]}";
+             "components": [{"type": "PanelTestTool", "tabId": ")" +
+         tabId + R"(", "priority": )" + std::to_string(priority) + R"(, "needToShow": )" +
+         (needToShow ? "true" : "false") + "}]}";
 }
 
 // Tools on the first and last tabs, one hidden, one of a tab the settings do not name, and a file of the
@@ -68,6 +69,8 @@ TEST_F(DebugPanelTest, TheFirstTabShowsItsToolsByPriorityEachBetweenItsHeaderAnd
   EXPECT_THAT(Names(*panel.tabs[3].Get()), ElementsAre("SystemToolDebugComponent", "StrayDebugComponent"));
   // Drawn over everything under its root.
   EXPECT_EQ(&panel.GetTransform(), panel.GetTransform().Parent()->Children().back());
+  // Opaque: the alpha option that would set it never runs.
+  EXPECT_EQ(panel.canvasGroup->Alpha(), 1.0f);
 }
 
 TEST_F(DebugPanelTest, ATabRemembersItselfAndTheNextPanelReopensIt) {
@@ -114,14 +117,16 @@ std::string TwoTabPanel() {
     const std::string path = "Tabs/Tab" + std::to_string(i);
     return R"({"name": "Tab)" + std::to_string(i) + R"(", "transform": {"type": "RectTransform"},
                "components": [{"type": "Image"}, {"type": "Button"},
-                              {"type": "DebugTab", "TabButton": ")" + path + R"(", "background": ")" + path + R"("}]})";
+                              {"type": "DebugTab", "TabButton": ")" +
+           path + R"(", "background": ")" + path + R"("}]})";
   };
   return R"({"name": "Debug Panel", "transform": {"type": "RectTransform"},
              "components": [{"type": "DebugPanel", "tabs": ["Tabs/Tab0", "Tabs/Tab1"], "debugPage": "Page"}],
              "children": [{"name": "Tabs", "transform": {"type": "RectTransform"}, "children": [)" +
          tab(0) + ", " + tab(1) + R"(]},
                           {"name": "Page", "transform": {"type": "RectTransform"},
-                           "components": [{"type": "DebugPage", "headerTemplate": "UI/DebugPanel/DebugComponentHeader",
+                           "components": [{"type": "DebugPage",
+                                           "headerTemplate": "UI/DebugPanel/DebugComponentHeader",
                                            "lineTemplate": "UI/DebugPanel/DebugSeparationLine", "content": "Page"}]}]})";
 }
 

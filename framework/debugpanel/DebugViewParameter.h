@@ -17,6 +17,8 @@ class DebugViewParameter : public engine::Component {
 template <class TInstance, class TValue>
 class DebugViewParameterController {
  public:
+  explicit DebugViewParameterController(TValue initial = TValue{}) : value_(initial) {}
+
   void SetInstance(TInstance* instance) {
     instance_ = engine::MakeWeak(instance);
     Synchronise();
@@ -33,7 +35,7 @@ class DebugViewParameterController {
   }
 
   engine::WeakRef<TInstance> instance_;
-  TValue value_{};
+  TValue value_;
 };
 
 }  // namespace Corvath::DebugPanel

@@ -24,7 +24,8 @@ using Wallet::WalletDebug;
 void ConfigureCurrencyDebugLine(CurrencyDebugLine& line, const json& p, const engine::TemplateContext& c) {
   line.currencyIndicator = TemplateProperties::ComponentAt<DebugCurrencyIndicator>(p, "currencyIndicator", c);
   line.field = TemplateProperties::ComponentAt<engine::InputField>(p, "field", c);
-  if (p.contains("addButton")) Ui::OnTemplateButtonClick(c, p, "addButton", line, [](CurrencyDebugLine& t) { t.Add(); });
+  if (p.contains("addButton"))
+    Ui::OnTemplateButtonClick(c, p, "addButton", line, [](CurrencyDebugLine& t) { t.Add(); });
   if (p.contains("retrieveButton")) {
     Ui::OnTemplateButtonClick(c, p, "retrieveButton", line, [](CurrencyDebugLine& t) { t.Retrieve(); });
   }
@@ -40,7 +41,8 @@ void FrameworkDebugViewTypes::Register(engine::ComponentRegistry& registry) {
       });
   Ui::UiTemplateTypes::RegisterInjected<CurrencyDebugLine>(registry, "CurrencyDebugLine", ConfigureCurrencyDebugLine);
   Ui::UiTemplateTypes::RegisterInjected<DebugCurrencyIndicator>(
-      registry, "DebugCurrencyIndicator", [](DebugCurrencyIndicator& indicator, const json& p, const engine::TemplateContext& c) {
+      registry, "DebugCurrencyIndicator",
+      [](DebugCurrencyIndicator& indicator, const json& p, const engine::TemplateContext& c) {
         indicator.counter = TemplateProperties::ComponentAt<engine::Text>(p, "counter", c);
       });
   DebugPanel::DebugComponentTypes::Register<QualitySettingsDropdownSelector>(
@@ -49,10 +51,12 @@ void FrameworkDebugViewTypes::Register(engine::ComponentRegistry& registry) {
         selector.dropdownList = TemplateProperties::ComponentAt<engine::Dropdown>(p, "dropdownList", c);
       });
   DebugPanel::DebugComponentTypes::Register<VibrationsTesterComponent>(
-      registry, "VibrationsTesterComponent", [](VibrationsTesterComponent& tester, const json& p, const engine::TemplateContext& c) {
+      registry, "VibrationsTesterComponent",
+      [](VibrationsTesterComponent& tester, const json& p, const engine::TemplateContext& c) {
         tester.dropdownList = TemplateProperties::ComponentAt<engine::Dropdown>(p, "dropdownList", c);
         if (p.contains("invokeButton")) {
-          Ui::OnTemplateButtonClick(c, p, "invokeButton", tester, [](VibrationsTesterComponent& t) { t.InvokeSelectedHaptic(); });
+          Ui::OnTemplateButtonClick(c, p, "invokeButton", tester,
+                                    [](VibrationsTesterComponent& t) { t.InvokeSelectedHaptic(); });
         }
       });
 }

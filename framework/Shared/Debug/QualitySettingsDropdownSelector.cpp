@@ -10,7 +10,8 @@ namespace {
 
 std::string QualityLevelText(int index) {
   const auto& names = platform::QualityLevels::Names();
-  const std::string name = index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : "";
+  const std::string name =
+      index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : "";
   return "\"" + name + "\" (" + std::to_string(index) + ")";
 }
 

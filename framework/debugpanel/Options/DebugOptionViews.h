@@ -137,7 +137,6 @@ class DebugOptionsPanel : public engine::Component {
 
 class RuntimeOptionsPanel final : public DebugOptionsPanel<RuntimeOption, RuntimeOptions, RuntimeOptionView> {};
 class ToggleOptionsPanel final : public DebugOptionsPanel<ToggleOption, ToggleOptions, ToggleOptionView> {};
-class InvokableOptionsPanel final
-    : public DebugOptionsPanel<InvokableOption, InvokableOptions, InvokableOptionView> {};
+class InvokableOptionsPanel final : public DebugOptionsPanel<InvokableOption, InvokableOptions, InvokableOptionView> {};
 
 }  // namespace Corvath::DebugPanel

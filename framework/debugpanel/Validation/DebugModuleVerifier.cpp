@@ -24,7 +24,8 @@ void DebugModuleVerifier::ConvertToVerification(const std::vector<Core::Modules:
   for (Core::Modules::IModuleInstaller* module : modules) {
     if (module == nullptr || !module->Verifier().DeclaresModuleErrors()) continue;
     const std::string name = module->Name();
-    const auto found = std::find_if(results.begin(), results.end(), [&](const auto& entry) { return entry.first == name; });
+    const auto found =
+        std::find_if(results.begin(), results.end(), [&](const auto& entry) { return entry.first == name; });
     verifications_.push_back(found != results.end() ? Verification::HasErrors(name, found->second.Messages)
                                                     : Verification::Valid(name));
   }

@@ -29,7 +29,8 @@ std::string HexRgb(const engine::Color& color) {
 }  // namespace
 
 const engine::Color* VerificationView::ColorOf(MessageSeverity severity) const {
-  const auto found = std::find_if(colors.begin(), colors.end(), [&](const auto& each) { return each.severity == severity; });
+  const auto found =
+      std::find_if(colors.begin(), colors.end(), [&](const auto& each) { return each.severity == severity; });
   return found == colors.end() ? nullptr : &found->color;
 }
 
@@ -39,7 +40,8 @@ void VerificationView::Init(const Verification& verification) {
   for (const VerificationImage& each : images) {
     if (each.image) each.image->GetGameObject().SetActive(false);
   }
-  const auto shown = std::find_if(images.begin(), images.end(), [&](const auto& each) { return each.severity == severity; });
+  const auto shown =
+      std::find_if(images.begin(), images.end(), [&](const auto& each) { return each.severity == severity; });
   if (shown != images.end() && shown->image) shown->image->GetGameObject().SetActive(true);
   if (const engine::Color* color = ColorOf(severity); color != nullptr && nameText) nameText->SetColor(*color);
   if (!verification.HasMessages() || !messageText) return;
@@ -99,9 +101,10 @@ void ModuleValidation::Resize() {
   engine::Transform* parent = panelRect->Parent();
   engine::Transform* grandparent = parent != nullptr ? parent->Parent() : nullptr;
   if (grandparent == nullptr) return;
+  const int place = GetTransform().GetSiblingIndex();
   panelRect->SetParent(grandparent, false);
   panelRect->SetParent(parent, false);
-  panelRect->SetSiblingIndex(GetTransform().GetSiblingIndex());
+  panelRect->SetSiblingIndex(place);
 }
 
 void ValidationIndicator::Start() {

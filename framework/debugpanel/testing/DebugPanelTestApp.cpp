@@ -28,8 +28,9 @@ std::vector<Core::Modules::AutoInstalledModuleAttribute> WithPanelModules(
 }  // namespace
 
 Core::testing::TestApp::ResourceFiles DebugPanelTestApp::PanelFiles() {
-  return Ui::testing::PackagedFiles({"Debug Panel", "UI/DebugPanel/DebugPanelRoot", "UI/DebugPanel/DebugComponentHeader",
-                                     "UI/DebugPanel/DebugSeparationLine", "Settings/DebugTabSettings"});
+  return Ui::testing::PackagedFiles({"Debug Panel", "UI/DebugPanel/DebugPanelRoot",
+                                     "UI/DebugPanel/DebugComponentHeader", "UI/DebugPanel/DebugSeparationLine",
+                                     "Settings/DebugTabSettings"});
 }
 
 DebugPanelTestApp::DebugPanelTestApp(const Core::testing::TestApp::ResourceFiles& extraFiles,
