@@ -17,15 +17,23 @@
 #include "app/testing/GameRunSteps.h"
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Toggle.h"
 #include "framework/Scripts/Context/AppContext.h"
 #include "framework/Shared/Ui/UiBuilder.h"
+#include "framework/debugpanel/DebugPanel.h"
+#include "framework/debugpanel/IDebugPanelFactory.h"
+#include "framework/debugpanel/testing/DebugPanelTestApp.h"
+#include "game/Shared/Debug/ProgressDebugTools.h"
 #include "game/Shared/IGameStatusProvider.h"
 #include "game/Shared/LevelProvider.h"
+#include "game/Shared/Rank/RankSave.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shared/Views/Windows/LevelFailedWindow.h"
+#include "game/Shared/testing/StoredRecord.h"
 
 namespace app {
 namespace {
@@ -91,11 +99,43 @@ class DebugToolsRun : public ::testing::Test {
         *host_, [this] { return Status() == Game::GameState::LevelStarted; }, std::chrono::seconds(20));
   }
 
+  // A panel made as the panel's button would make it, and its first frames.
+  Corvath::DebugPanel::DebugPanel& OpenPanel() {
+    Corvath::DebugPanel::DebugPanel* panel = Container().Resolve<Corvath::DebugPanel::IDebugPanelFactory>()->Create();
+    EXPECT_NE(panel, nullptr);
+    panel_ = engine::MakeWeak(panel);
+    testing::RunFrames(*host_, 3);
+    return *panel;
+  }
+  bool PanelOpen() const { return static_cast<bool>(panel_); }
+  void ShowTab(Corvath::DebugPanel::DebugPanel& panel, int index) {
+    panel.tabs[index]->TabButton->OnClick().Invoke();
+    testing::RunFrames(*host_, 3);
+  }
+  // Taps the page element whose path ends so, once it takes input.
+  void TapUi(const std::string& pathEnd) { testing::TapUiWhenReady(*host_, pathEnd); }
+  // The focused field emptied, the text typed and the edit ended with Enter.
+  void TypeInto(const std::string& fieldPath, const std::string& text) {
+    TapUi(fieldPath);
+    engine::InputSink& keys = host_->Input().Sink();
+    for (int i = 0; i < 12; ++i) {
+      keys.KeyDown("backspace");
+      keys.KeyUp("backspace");
+      testing::RunFrames(*host_, 1);
+    }
+    keys.TextInput(text);
+    testing::RunFrames(*host_, 1);
+    keys.KeyDown("return");
+    keys.KeyUp("return");
+    testing::RunFrames(*host_, 2);
+  }
+
   engine::testing::TempDir data_;
   engine::testing::TempDir overlay_;
   std::unique_ptr<GameHost> host_;
   std::shared_ptr<Game::IGameStatusProvider> status_;
   std::shared_ptr<Game::LevelProvider> levels_;
+  engine::WeakRef<Corvath::DebugPanel::DebugPanel> panel_;
 };
 
 TEST_F(DebugToolsRun, AtHomeTheLevelHotKeysLogAndChangeNothing) {
@@ -153,6 +193,69 @@ TEST_F(DebugToolsRun, InALevelFailOffersTheRevive) {
   testing::RunUntil(
       *host_, [this] { return IsOpen<Game::LevelFailedWindow>(); }, std::chrono::seconds(10));
   EXPECT_EQ(Status(), Game::GameState::ReviveOffered);
+}
+
+TEST_F(DebugToolsRun, OverTheHomeScreenThePanelShowsEveryToolOfItsFourTabs) {
+  engine::testing::LogCapture errors(engine::LogLevel::Error);
+  Corvath::DebugPanel::DebugPanel& panel = OpenPanel();
+  using Page = std::vector<std::string>;
+  const std::vector<Page> headers = {
+      {"header:ChooseLevel", "header:LevelTools", "header:LevelConfig", "header:SortToggles",
+       "header:TimeAttackExtraBottle"},
+      {"header:RankSettings", "header:ScorePoints", "header:Wallet", "header:Stages", "header:Shop"},
+      {"header:InterstitialConfig", "header:SortLevelsOrderConfig", "header:Notifications", "header:MrecConfigs",
+       "header:BuildVersion"},
+  };
+
+  for (int tab = 0; tab < 3; ++tab) {
+    ShowTab(panel, tab);
+    std::vector<std::string> shown;
+    for (const std::string& item : Corvath::DebugPanel::testing::DebugPanelTestApp::PageItems(panel)) {
+      if (item.rfind("header:", 0) == 0) shown.push_back(item);
+    }
+    EXPECT_EQ(shown, headers[static_cast<std::size_t>(tab)]) << panel.tabs[tab]->TabLabel->GetText();
+  }
+  ShowTab(panel, 3);
+  EXPECT_THAT(Corvath::DebugPanel::testing::DebugPanelTestApp::PageItems(panel), Contains("header:Roulette"));
+  EXPECT_THAT(errors.Lines(), ::testing::IsEmpty());
+}
+
+TEST_F(DebugToolsRun, InALevelTheChooserMovesToTheTypedLevelOfThatModeAndClosesThePanel) {
+  PlaySortLevel();
+  Corvath::DebugPanel::DebugPanel& panel = OpenPanel();
+  ShowTab(panel, 0);
+  TypeInto("ChooseLevelDebugComponent/Field", "5");
+  EXPECT_EQ(engine::Preferences::Current().GetInt("debug_level", -1), 5);
+  TapUi("ChooseLevelDebugComponent/Move");
+
+  EXPECT_FALSE(PanelOpen());
+  testing::RunUntil(
+      *host_, [this] { return Status() == Game::GameState::LevelStarted; }, std::chrono::seconds(10));
+  EXPECT_EQ(levels_->CurrentLevelNumber(), 5);
+  EXPECT_EQ(levels_->CurrentMode(), Game::GameMode::Sort);
+}
+
+TEST_F(DebugToolsRun, TheRankSwitchTurnedOffStaysOffAfterARestart) {
+  Corvath::DebugPanel::DebugPanel& panel = OpenPanel();
+  ShowTab(panel, 1);
+  TapUi("RankSettingsDebugComponent/Toggle");
+  testing::RunFrames(*host_, testing::kTestFps);
+  TearDown();
+
+  const auto stored = Game::testing::StoredRecord<Game::RankSave>(data_.Path());
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_TRUE(stored->UseDebugRankSystemSettings);
+  EXPECT_FALSE(stored->IsRankSystemEnabledDebug);
+
+  SetUp();
+  panel_ = {};
+  Corvath::DebugPanel::DebugPanel& reopened = OpenPanel();
+  EXPECT_EQ(Corvath::DebugPanel::testing::DebugPanelTestApp::TabIndex(reopened), 1) << "the remembered tab";
+  auto* rank = reopened.GetGameObject().GetComponentInChildren<Game::Debug::RankSettingsDebug>();
+  ASSERT_NE(rank, nullptr);
+  auto* toggle = rank->GetGameObject().GetComponentInChildren<engine::Toggle>();
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->IsOn());
 }
 
 }  // namespace
