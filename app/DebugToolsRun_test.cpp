@@ -215,6 +215,10 @@ TEST_F(DebugToolsRun, OverTheHomeScreenThePanelShowsEveryToolOfItsFourTabs) {
     }
     EXPECT_EQ(shown, headers[static_cast<std::size_t>(tab)]) << panel.tabs[tab]->TabLabel->GetText();
   }
+  // The stages window opens over the panel's page from the two modes' records.
+  ShowTab(panel, 1);
+  TapUi("StagesDebugComponent/Open");
+  testing::RunUntil(*host_, [this] { return IsOpen<Game::Debug::StagesSettingsDebug>(); });
   ShowTab(panel, 3);
   EXPECT_THAT(Corvath::DebugPanel::testing::DebugPanelTestApp::PageItems(panel), Contains("header:Roulette"));
   EXPECT_THAT(errors.Lines(), ::testing::IsEmpty());

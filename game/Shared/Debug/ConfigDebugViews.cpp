@@ -17,10 +17,6 @@ std::string ConfigLine(const std::string& name, const nlohmann::json& value) {
   return name + ": <b>" + value.dump(4) + "</b>";
 }
 
-nlohmann::ordered_json LevelsOrderJson(const ModeLevelsOrder& order) {
-  return {{"TutorialLevelsOrder", order.TutorialLevelsOrder}, {"MainLevelsOrder", order.MainLevelsOrder}};
-}
-
 // The platform's general date-and-time form, month/day/year
 // hours:minutes:seconds, in local time.
 std::string LocalGeneralDateTime(Corvath::Saves::UtcTime time) {
@@ -83,13 +79,6 @@ std::string AdsConfigsText(const Corvath::Ads::AdsConfigs& configs) {
 void InterstitialConfigDebug::Start() {
   if (text_) text_->SetText(AdsConfigsText(*InterstitialConfig));
 }
-
-std::string SortLevelsOrderText(const SortLevelsOrder& order, std::size_t limit) {
-  const std::string text = nlohmann::ordered_json{{"Vantrel", LevelsOrderJson(order.Vantrel)}}.dump();
-  return text.substr(0, std::min(limit, text.size()));
-}
-
-void SortLevelsOrderConfigDebug::Start() { engine::Log::Info(SortLevelsOrderText(configs_->LevelsOrder, LogLimit)); }
 
 std::string NotificationsListText(const std::vector<Corvath::Notifications::Notification>& notifications) {
   std::string text;

@@ -15,7 +15,6 @@
 #include "game/Shared/Debug/IAppInstanceIdSource.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/LevelConfig.h"
-#include "game/SortGame/SortModeConfigs.h"
 
 namespace Game::Debug {
 
@@ -81,23 +80,6 @@ class InterstitialConfigDebug final : public Corvath::DebugPanel::DebugComponent
 
  private:
   engine::WeakRef<engine::Text> text_;
-};
-
-// The compact JSON text of the sort levels order, cut at `limit` characters.
-std::string SortLevelsOrderText(const SortLevelsOrder& order, std::size_t limit);
-
-// Writes the sort mode's levels order to the log when it starts (its first
-// 1,000 characters).
-class SortLevelsOrderConfigDebug final : public Corvath::DebugPanel::DebugComponent {
- public:
-  static constexpr std::size_t LogLimit = 1000;
-  void Inject(std::shared_ptr<SortModeConfigs> configs) { configs_ = std::move(configs); }
-
- protected:
-  void Start() override;
-
- private:
-  std::shared_ptr<SortModeConfigs> configs_;
 };
 
 // "Id: 3 Time: 12/28/2026 09:00:00 \n" for each notification, its time in the

@@ -134,7 +134,6 @@ void RegisterDebugComponentTypes(engine::ComponentRegistry& registry) {
       [](InterstitialConfigDebug& view, const json& p, const TemplateContext& context) {
         view.SetText(TemplateParts::Optional<engine::Text>(context, p, "Text"));
       });
-  DebugComponentTypes::Register<SortLevelsOrderConfigDebug>(registry, "SortLevelsOrderConfigDebug");
   DebugComponentTypes::Register<NotificationsDebug>(registry, "NotificationsDebug", ConfigureNotifications);
   DebugComponentTypes::Register<UserIdDebug>(registry, "UserIdDebug");
   DebugComponentTypes::Register<ToolPageDebug>(registry, "ToolPageDebug");

@@ -39,8 +39,6 @@ class GameDebugComponentsTest : public ::testing::Test {
     }
     configs_->RankSystemConfig.IsEnabled = true;
     configs_->ScoreSystemConfig.IsEnabled = true;
-    configs_->StagedProgressConfig.SortStagedProgressStep = 7;
-    configs_->StagedProgressConfig.MordaneStagedProgressStep = 4;
   }
 
   engine::InputField& Field(const std::string& name) {
@@ -198,19 +196,32 @@ TEST_F(GameDebugComponentsTest, TheRankSwitchSetsBothDebugFlagsAndFromThenOnOver
   EXPECT_FALSE(saver->CurrentSave().IsRankSystemEnabledDebug);
 }
 
+// A mode's stage record that counts its saves.
+class TestStageRecord final : public IStageLengthRecord {
+ public:
+  explicit TestStageRecord(std::int32_t configured) : configured_(configured) {}
+  StageGoals& Goals() override { return goals; }
+  std::int32_t ConfiguredStep() const override { return configured_; }
+  void Save() override { ++saves; }
+
+  StageGoals goals;
+  int saves = 0;
+
+ private:
+  std::int32_t configured_;
+};
+
 TEST_F(GameDebugComponentsTest, TheStagesWindowShowsTheConfiguredStepUntilACustomOneIsOnAndKeepsItForNoNumber) {
-  auto sort =
-      std::make_shared<SortStageProgressSaver>(Corvath::Saves::testing::DetachedServices(saves_), nullptr, configs_);
-  auto mordane = std::make_shared<Shapes::MordaneStageProgressSaver>(Corvath::Saves::testing::DetachedServices(saves_),
-                                                                     nullptr, configs_);
-  mordane->CurrentSave().UseCustomStep = true;
-  mordane->CurrentSave().CustomStep = 3;
+  auto sort = std::make_shared<TestStageRecord>(7);
+  auto mordane = std::make_shared<TestStageRecord>(4);
+  mordane->goals.UseCustomStep = true;
+  mordane->goals.CustomStep = 3;
   auto& window = scene_.AddWith<StagesSettingsDebug>("Stages", {0, 0, 960, 600});
   engine::InputField& sortInput = Field("SortInput");
   engine::InputField& mordaneInput = Field("MordaneInput");
   engine::Toggle& sortToggle = Switch("SortToggle");
   engine::Toggle& mordaneToggle = Switch("MordaneToggle");
-  window.Inject(configs_, sort, mordane);
+  window.Inject(std::make_shared<StageLengthRecords>(StageLengthRecords{.Sort = sort, .Mordane = mordane}));
   window.SetControls({&sortInput, &mordaneInput, &sortToggle, &mordaneToggle});
   Frame();
   EXPECT_FALSE(sortToggle.IsOn());
@@ -221,36 +232,20 @@ TEST_F(GameDebugComponentsTest, TheStagesWindowShowsTheConfiguredStepUntilACusto
   sortToggle.SetIsOn(true);
   sortInput.SetText("x");
   window.UpdateSort();
-  EXPECT_TRUE(sort->CurrentSave().UseCustomStep) << "the switch applies";
-  EXPECT_EQ(sort->CurrentSave().CustomStep, 0) << "no number: the step stays";
-  EXPECT_EQ(saves_->requests, 1) << "and the record is saved";
+  EXPECT_TRUE(sort->goals.UseCustomStep) << "the switch applies";
+  EXPECT_EQ(sort->goals.CustomStep, 0) << "no number: the step stays";
+  EXPECT_EQ(sort->saves, 1) << "and the record is saved";
 
   sortInput.SetText("0");
   window.UpdateSort();
-  EXPECT_EQ(sort->CurrentSave().CustomStep, 1);
+  EXPECT_EQ(sort->goals.CustomStep, 1);
   mordaneToggle.SetIsOn(false);
   mordaneInput.SetText("9");
   window.UpdateMordane();
-  EXPECT_FALSE(mordane->CurrentSave().UseCustomStep);
-  EXPECT_EQ(mordane->CurrentSave().CustomStep, 9);
-  EXPECT_EQ(saves_->requests, 3);
-}
-
-TEST_F(GameDebugComponentsTest, TheSortLevelsOrderIsLoggedAsCompactJsonCutAt1000Characters) {
-  auto configs = std::make_shared<SortModeConfigs>();
-  configs->LevelsOrder.Vantrel.TutorialLevelsOrder = {"T1"};
-  configs->LevelsOrder.Vantrel.MainLevelsOrder = {"A", "B"};
-  EXPECT_EQ(SortLevelsOrderText(configs->LevelsOrder, 1000),
-            R"({"Vantrel":{"TutorialLevelsOrder":["T1"],"MainLevelsOrder":["A","B"]}})");
-
-  for (int i = 0; i < 200; ++i) configs->LevelsOrder.Vantrel.MainLevelsOrder.push_back("Level_" + std::to_string(i));
-  const std::string whole = SortLevelsOrderText(configs->LevelsOrder, std::string::npos);
-  ASSERT_GT(whole.size(), 1000u);
-  engine::testing::LogCapture log(engine::LogLevel::Info);
-  auto& viewer = scene_.AddWith<SortLevelsOrderConfigDebug>("Order", {0, 0, 960, 100});
-  viewer.Inject(configs);
-  Frame();
-  EXPECT_THAT(log.Lines(), ElementsAre(whole.substr(0, 1000)));
+  EXPECT_FALSE(mordane->goals.UseCustomStep);
+  EXPECT_EQ(mordane->goals.CustomStep, 9);
+  EXPECT_EQ(mordane->saves, 1);
+  EXPECT_EQ(sort->saves, 2);
 }
 
 TEST_F(GameDebugComponentsTest, TheLevelConfigurationShowsOneLinePerPropertyAsJson) {

@@ -61,14 +61,6 @@ void OpenStagesWindow::OpenStagesSettingsWindow() {
   uiBuilder_->CreateWindow<StagesSettingsDebug>(Corvath::Ui::UiRootType::Global);
 }
 
-void StagesSettingsDebug::Inject(std::shared_ptr<MordaneConfigs> configs,
-                                 std::shared_ptr<SortStageProgressSaver> sortSaver,
-                                 std::shared_ptr<Shapes::MordaneStageProgressSaver> mordaneSaver) {
-  configs_ = std::move(configs);
-  sortSaver_ = std::move(sortSaver);
-  mordaneSaver_ = std::move(mordaneSaver);
-}
-
 void StagesSettingsDebug::SetControls(const Controls& controls) {
   inputSort_ = engine::MakeWeak(controls.inputFieldSort);
   inputMordane_ = engine::MakeWeak(controls.inputFieldMordane);
@@ -77,37 +69,35 @@ void StagesSettingsDebug::SetControls(const Controls& controls) {
 }
 
 void StagesSettingsDebug::Start() {
-  Show(sortSaver_->CurrentSave(), configs_->StagedProgressConfig.SortStagedProgressStep, toggleSort_.Get(),
-       inputSort_.Get());
-  Show(mordaneSaver_->CurrentSave(), configs_->StagedProgressConfig.MordaneStagedProgressStep, toggleMordane_.Get(),
-       inputMordane_.Get());
+  Show(*records_->Sort, toggleSort_.Get(), inputSort_.Get());
+  Show(*records_->Mordane, toggleMordane_.Get(), inputMordane_.Get());
 }
 
-void StagesSettingsDebug::Show(const StageGoals& goals, std::int32_t configuredStep, engine::Toggle* toggle,
-                               engine::InputField* input) {
-  // The switch raises its change event: a template that saves on change saves
-  // the shown state.
+void StagesSettingsDebug::Show(IStageLengthRecord& record, engine::Toggle* toggle, engine::InputField* input) {
+  const StageGoals& goals = record.Goals();
+  // The switch raises its change event: a template that saves on change saves the shown state.
   if (toggle != nullptr) toggle->SetIsOn(goals.UseCustomStep);
-  if (input != nullptr)
-    input->SetTextWithoutNotify(std::to_string(goals.UseCustomStep ? goals.CustomStep : configuredStep));
-}
-
-void StagesSettingsDebug::Update(StageGoals& goals, const engine::Toggle* toggle, const engine::InputField* input) {
-  goals.UseCustomStep = toggle != nullptr && toggle->IsOn();
-  if (input == nullptr) return;
-  if (const std::optional<int> typed = Corvath::DebugPanel::ReadTypedIntegerAtLeast(input->GetText(), 1)) {
-    goals.CustomStep = *typed;
+  if (input != nullptr) {
+    input->SetTextWithoutNotify(std::to_string(goals.UseCustomStep ? goals.CustomStep : record.ConfiguredStep()));
   }
 }
 
-void StagesSettingsDebug::UpdateSort() {
-  Update(sortSaver_->CurrentSave(), toggleSort_.Get(), inputSort_.Get());
-  sortSaver_->Save();
+void StagesSettingsDebug::ApplyToRecord(IStageLengthRecord& record, const engine::Toggle* toggle,
+                                        const engine::InputField* input) {
+  StageGoals& goals = record.Goals();
+  goals.UseCustomStep = toggle != nullptr && toggle->IsOn();
+  if (input != nullptr) {
+    if (const std::optional<int> typed = Corvath::DebugPanel::ReadTypedIntegerAtLeast(input->GetText(), 1)) {
+      goals.CustomStep = *typed;
+    }
+  }
+  record.Save();
 }
 
+void StagesSettingsDebug::UpdateSort() { ApplyToRecord(*records_->Sort, toggleSort_.Get(), inputSort_.Get()); }
+
 void StagesSettingsDebug::UpdateMordane() {
-  Update(mordaneSaver_->CurrentSave(), toggleMordane_.Get(), inputMordane_.Get());
-  mordaneSaver_->Save();
+  ApplyToRecord(*records_->Mordane, toggleMordane_.Get(), inputMordane_.Get());
 }
 
 }  // namespace Game::Debug

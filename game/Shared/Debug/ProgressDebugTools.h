@@ -15,11 +15,10 @@
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/Shared/Ui/Window.h"
 #include "framework/debugpanel/DebugComponent.h"
-#include "game/ShapesGame/Stages/MordaneStageProgressSaver.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
+#include "game/Shared/Debug/StageLengthRecords.h"
 #include "game/Shared/Rank/RankSaver.h"
 #include "game/Shared/Rank/RankSystem.h"
-#include "game/SortGame/Boosters/SortStageProgressSaver.h"
 
 namespace Game::Debug {
 
@@ -122,8 +121,7 @@ class OpenStagesWindow final : public Corvath::DebugPanel::DebugComponent {
   std::shared_ptr<Corvath::Ui::UiBuilder> uiBuilder_;
 };
 
-// The custom stage length of each mode: a switch and a length, written to the
-// mode's stage record.
+// The custom stage length of each mode: a switch and a length, written to the mode's stage record.
 class StagesSettingsDebug final : public Corvath::Ui::Window {
  public:
   struct Controls {
@@ -133,8 +131,7 @@ class StagesSettingsDebug final : public Corvath::Ui::Window {
     engine::Toggle* useCustomStageGapToggleMordane = nullptr;
   };
 
-  void Inject(std::shared_ptr<MordaneConfigs> configs, std::shared_ptr<SortStageProgressSaver> sortSaver,
-              std::shared_ptr<Shapes::MordaneStageProgressSaver> mordaneSaver);
+  void Inject(std::shared_ptr<StageLengthRecords> records) { records_ = std::move(records); }
   void SetControls(const Controls& controls);
 
   void UpdateSort();
@@ -144,15 +141,11 @@ class StagesSettingsDebug final : public Corvath::Ui::Window {
   void Start() override;
 
  private:
-  // The record's switch from the toggle and, when the input holds a whole
-  // number, its custom step.
-  static void Update(StageGoals& goals, const engine::Toggle* toggle, const engine::InputField* input);
-  static void Show(const StageGoals& goals, std::int32_t configuredStep, engine::Toggle* toggle,
-                   engine::InputField* input);
+  // The record's switch from the toggle and, when the input holds a whole number, its custom step; then a save.
+  static void ApplyToRecord(IStageLengthRecord& record, const engine::Toggle* toggle, const engine::InputField* input);
+  static void Show(IStageLengthRecord& record, engine::Toggle* toggle, engine::InputField* input);
 
-  std::shared_ptr<MordaneConfigs> configs_;
-  std::shared_ptr<SortStageProgressSaver> sortSaver_;
-  std::shared_ptr<Shapes::MordaneStageProgressSaver> mordaneSaver_;
+  std::shared_ptr<StageLengthRecords> records_;
   engine::WeakRef<engine::InputField> inputSort_;
   engine::WeakRef<engine::InputField> inputMordane_;
   engine::WeakRef<engine::Toggle> toggleSort_;
