@@ -62,6 +62,7 @@ TEST(GameHostTest, AHeadlessRunLoadsSplashThenLoaderInstallsTheModulesAndFiresSt
                        "VelloricGames.Shop, GetType, GetType, GetType, "
                        "Mordane.PrivateDnsCheckerInstaller, GetType, GetType, GetType, Game.Mordane.InAppPurchases, "
                        "Corvath.Saves, Game.Flow, "
+                       "Corvath.DebugPanel, "
                        "VelloricGames.Input, "
                        "Corvath.Ui, Corvath.Utils, Corvath.Wallet, VelloricGames.Reporting, Corvath.Sound, "
                        "VelloricGames.PlatformSpecific, "

@@ -11,6 +11,7 @@
 #include "engine/objects/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/Scripts/Context/ContextInstallersHolder.h"
 #include "framework/Scripts/Context/LoadedScenes.h"
 #include "framework/debugpanel/Options/DebugOptionViews.h"
@@ -96,6 +97,21 @@ TEST_F(DebugOptionsTest, RegisteredOptionsAreKeptNowhereAndTheirPanelsRemoveThem
   app_.Container().Inject(invokables);
   app_.Frames(2);
   EXPECT_THAT(holder.GetTransform().Children(), IsEmpty());
+}
+
+TEST_F(DebugOptionsTest, AnInvokableOptionWithoutInvocationsShowsOnlyItsName) {
+  engine::GameObject& row = engine::RectTransform::CreateObject("Row");
+  auto& label = engine::RectTransform::CreateObject("Name", &row.GetTransform()).AddComponent<engine::Text>();
+  engine::GameObject& buttons = engine::RectTransform::CreateObject("Buttons", &row.GetTransform());
+  auto& view = row.AddComponent<InvokableOptionView>();
+  app_.Container().Inject(view);
+  view.optionNameText = engine::MakeWeak(&label);
+  view.buttonsParent = engine::MakeWeak(&buttons.GetTransform());
+  auto option = std::make_shared<InvokableOption>();
+  option->SetName("Mediation");
+  view.Init(option);
+  EXPECT_EQ(label.GetText(), "Mediation");
+  EXPECT_THAT(buttons.GetTransform().Children(), IsEmpty());
 }
 
 }  // namespace

@@ -112,7 +112,10 @@ TEST_F(WalletDebugTest, ALineStartsOn5000WrittenAtOnceAndKeepsTypedAmountsOf0OrM
   EXPECT_EQ(line.Amount(), 0);
   EXPECT_EQ(line.field->GetText(), "0");
 
-  line.field->OnEndEdit().Invoke("5000");
+  line.field->OnEndEdit().Invoke("900");
+  line.Add();
+  EXPECT_EQ(Counter(line), "Coin : 1.00k");
+  line.field->OnEndEdit().Invoke("4100");
   line.Add();
   EXPECT_EQ(Counter(line), "Coin : 5.10k");
   line.field->OnEndEdit().Invoke("900");
