@@ -18,8 +18,10 @@
 #include "engine/async/testing/LogCapture.h"
 #include "engine/io/testing/TempDir.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/Scripts/Context/AppContext.h"
+#include "framework/Scripts/Context/LoadedScenes.h"
 #include "framework/Shared/Ui/UiBuilder.h"
 #include "framework/debugpanel/DebugPanel.h"
 #include "framework/debugpanel/IDebugPanelFactory.h"
@@ -30,6 +32,7 @@
 #include "game/Shared/Rank/RankSave.h"
 #include "game/Shared/ShellSignals.h"
 #include "game/Shared/Views/GiftBox/GiftBoxWindow.h"
+#include "game/Shared/Views/Helpers/MrecConfigsDebugPanel.h"
 #include "game/Shared/Views/Windows/HomeWindow.h"
 #include "game/Shared/Views/Windows/LevelCompletedWindow.h"
 #include "game/Shared/Views/Windows/LevelFailedWindow.h"
@@ -219,6 +222,11 @@ TEST_F(DebugToolsRun, OverTheHomeScreenThePanelShowsEveryToolOfItsFourTabs) {
   ShowTab(panel, 1);
   TapUi("StagesDebugComponent/Open");
   testing::RunUntil(*host_, [this] { return IsOpen<Game::Debug::StagesSettingsDebug>(); });
+  // The medium-rectangle panel opens from its page.
+  ShowTab(panel, 2);
+  TapUi("MrecConfigsDebugComponent/Open");
+  testing::RunFrames(*host_, 3);
+  EXPECT_FALSE(Corvath::Core::LoadedScenes::FindAll<Game::MrecConfigsDebugPanel>().empty());
   ShowTab(panel, 3);
   EXPECT_THAT(Corvath::DebugPanel::testing::DebugPanelTestApp::PageItems(panel), Contains("header:Roulette"));
   EXPECT_THAT(errors.Lines(), ::testing::IsEmpty());
@@ -237,6 +245,18 @@ TEST_F(DebugToolsRun, InALevelTheChooserMovesToTheTypedLevelOfThatModeAndClosesT
       *host_, [this] { return Status() == Game::GameState::LevelStarted; }, std::chrono::seconds(10));
   EXPECT_EQ(levels_->CurrentLevelNumber(), 5);
   EXPECT_EQ(levels_->CurrentMode(), Game::GameMode::Sort);
+}
+
+TEST_F(DebugToolsRun, TheWalletLinesAddPutsItsAmountOnTheCoinsAndShowsTheShortForm) {
+  Corvath::DebugPanel::DebugPanel& panel = OpenPanel();
+  ShowTab(panel, 1);
+  TapUi("CurrencyDebugLine/Add");
+  testing::RunFrames(*host_, 3);
+  std::vector<std::string> balances;
+  for (engine::Text* text : panel.GetGameObject().GetComponentsInChildren<engine::Text>()) {
+    if (text->GetGameObject().Name() == "Balance") balances.push_back(text->GetText());
+  }
+  EXPECT_THAT(balances, ::testing::ElementsAre("Coin : 5.10k")) << "100 coins and the line's 5000";
 }
 
 TEST_F(DebugToolsRun, TheRankSwitchTurnedOffStaysOffAfterARestart) {
