@@ -18,10 +18,12 @@
 #include "game/Shared/Connection/ConnectionChecker.h"
 #include "game/Shared/Currencies/Coin.h"
 #include "game/Shared/Currencies/StandardLevelReward.h"
+#include "game/Shared/Debug/DebugComponentTemplateTypes.h"
 #include "game/Shared/GameActionPointsController/GameActionPointsController.h"
 #include "game/Shared/GameStatusProvider.h"
 #include "game/Shared/InGamePlayerData.h"
 #include "game/Shared/Install/LevelFlowInstaller.h"
+#include "game/Shared/Install/DebugBindings.h"
 #include "game/Shared/Install/ServiceWindowsInstaller.h"
 #include "game/Shared/Install/ShellSystemsInstaller.h"
 #include "game/Shared/Install/ShellWindowsInstaller.h"
@@ -95,6 +97,7 @@ void RegisterTemplateTypes(engine::ComponentRegistry& registry) {
   RegisterShellViews(registry);
   Ads::RegisterAdTemplates(registry);
   RegisterSignupRewardTemplates(registry);
+  Debug::RegisterDebugComponentTypes(registry);
 }
 
 using Corvath::Core::BindProvider;
@@ -229,6 +232,7 @@ void MordaneInstaller::BindLevelLoopServices() const {
   container.BindInterfacesAndSelfTo<ConnectionChecker, IConnectionChecker, engine::IInitializable>()
       .AsSingle()
       .NonLazy();
+  Debug::BindGameDebugServices(container);
 }
 
 // The shell's designer settings arrive with the features that read them.

@@ -18,6 +18,7 @@
 #include "game/SortGame/Boosters/CubeHidingSystem.h"
 #include "game/SortGame/Boosters/SortAFKReminder.h"
 #include "game/SortGame/Boosters/SortDebugToggles.h"
+#include "game/SortGame/Debug/SortLevelsOrderConfigDebug.h"
 #include "game/SortGame/Boosters/SortFieldTapSource.h"
 #include "game/SortGame/Boosters/SortModeRestart.h"
 #include "game/SortGame/Boosters/SortRestartSystem.h"
@@ -79,6 +80,7 @@ void VantrelInstaller::InstallBindings() {
   BoosterViewTemplateTypes::Register(registry);
   RegisterColorHintTemplates(registry);
   SortDebugToggles::Register(registry);
+  SortLevelsOrderConfigDebug::Register(registry);
   DeclareVantrelSignals();
   BindSortSignalsToCommands();
   InstallVantrelBindings();
