@@ -93,8 +93,12 @@ void NotificationsDebug::Start() {
   if (intended_) intended_->SetText(NotificationsListText(notifications_->IntendedNotifications()));
 }
 
-void UserIdDebug::Start() {
-  source_->RequestAppInstanceId([](const std::string& id) { engine::Log::Info("Firebase ID: " + id); });
+void UserIdDebug::Start() { LogAppInstanceId(); }
+
+engine::Task<void> UserIdDebug::LogAppInstanceId() {
+  co_await engine::OwnedBy(Token());
+  const std::string id = co_await source_->GetAppInstanceIdAsync();
+  engine::Log::Info("Firebase ID: " + id);
 }
 
 }  // namespace Game::Debug

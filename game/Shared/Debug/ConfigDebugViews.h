@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "ads/Advertiser/AdsConfigs.h"
+#include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
 #include "engine/templates/TemplateStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/debugpanel/DebugComponent.h"
 #include "framework/notifications/INotificationsProvider.h"
-#include "game/Shared/Debug/IAppInstanceIdSource.h"
 #include "game/Shared/ILevelProvider.h"
 #include "game/Shared/LevelConfig.h"
+#include "platform/analytics/IAnalyticsServiceClient.h"
 
 namespace Game::Debug {
 
@@ -109,13 +110,15 @@ class NotificationsDebug final : public Corvath::DebugPanel::DebugComponent {
 // Writes the analytics service's app instance id to the log once it is known.
 class UserIdDebug final : public Corvath::DebugPanel::DebugComponent {
  public:
-  void Inject(std::shared_ptr<IAppInstanceIdSource> source) { source_ = std::move(source); }
+  void Inject(std::shared_ptr<platform::analytics::IAppInstanceIdSource> source) { source_ = std::move(source); }
 
  protected:
   void Start() override;
 
  private:
-  std::shared_ptr<IAppInstanceIdSource> source_;
+  engine::Task<void> LogAppInstanceId();
+
+  std::shared_ptr<platform::analytics::IAppInstanceIdSource> source_;
 };
 
 // A page that carries the controls of another tool in its children (the version

@@ -5,7 +5,6 @@
 #include "game/ShapesGame/Stages/MordaneStageProgressSaver.h"
 #include "game/Shared/Configs/MordaneConfigs.h"
 #include "game/Shared/Debug/HotKeyDebugTicker.h"
-#include "game/Shared/Debug/IAppInstanceIdSource.h"
 #include "game/Shared/Debug/StageLengthRecords.h"
 #include "game/SortGame/Boosters/SortStageProgressSaver.h"
 
@@ -33,7 +32,6 @@ class SaverStageLengthRecord final : public IStageLengthRecord {
 }  // namespace
 
 void BindGameDebugServices(engine::DiContainer& container) {
-  container.Bind<IAppInstanceIdSource>().To<NoAppInstanceIdSource>().AsSingle();
   // Made when the stages window first opens, from the modes' savers.
   container.Bind<StageLengthRecords>()
       .FromMethod([](engine::DiContainer& c) {
