@@ -149,10 +149,8 @@ void LiveEventEvents::OnChampionshipEnded(const DCEventEnded& signal) const {
   const auto taskId = ConfiguredTaskId(kEvent, *passed->EventId);
   if (!taskId) return;
   const auto& board = leaderboard_->GetSortedLeaderboard(signal.EventEndDateTime);
-  const std::optional<std::int32_t> firstPlaceProgress =
-      board.empty() ? std::nullopt : std::optional(board.front().Progress);
   const auto player = leaderboard_->GetPlayerRecord(signal.EventEndDateTime);
-  if (!firstPlaceProgress || !player) {
+  if (board.empty() || !player) {
     WarnLiveEventNotSent(kEvent, "no leaderboard record of the player");
     return;
   }
@@ -162,7 +160,7 @@ void LiveEventEvents::OnChampionshipEnded(const DCEventEnded& signal) const {
                            .Add("taskId", *taskId)
                            .Add("playerProgress", player->Progress)
                            .Add("playerPlace", player->Place)
-                           .Add("firstPlaceProgress", *firstPlaceProgress)
+                           .Add("firstPlaceProgress", board.front().Progress)
                            .Add("isPlayerParticipating", championship_->IsPlayerRegistered())
                            .Build());
 }
