@@ -33,6 +33,19 @@ std::string AdFailureReason(const std::string& result) {
 
 EnumName AdTypeName(AdType type) { return EnumName{std::string(engine::EnumToName(type))}; }
 
+// What a shown interstitial and a shown rewarded ad report first, in this order.
+template <class TWatched>
+Parameters WatchedAdParameters(const TWatched& watched) {
+  return Parameters::Value()
+      .Add("placement", watched.Placement)
+      .Add("result", watched.Result)
+      .Add("ad_source", watched.ADSource)
+      .Add("ad_provider", watched.ADProvider)
+      .Add("time", watched.ADDuration)
+      .Add("creative_name", watched.CreativeName)
+      .Add("ad_unit_name", watched.ADUnitName);
+}
+
 }  // namespace
 
 AdvertisingEvents::AdvertisingEvents(std::shared_ptr<GameAnalyticsContext> context,
@@ -139,16 +152,8 @@ void AdvertisingEvents::OnInterstitialAdOnCooldown(const Corvath::Ads::Interstit
 }
 
 void AdvertisingEvents::OnInterstitialAdWatched(const Corvath::Ads::InterstitialAdWatched& watched) {
-  Parameters parameters = Parameters::Value()
-                              .Add("placement", watched.Placement)
-                              .Add("result", watched.Result)
-                              .Add("ad_source", watched.ADSource)
-                              .Add("ad_provider", watched.ADProvider)
-                              .Add("time", watched.ADDuration)
-                              .Add("creative_name", watched.CreativeName)
-                              .Add("ad_unit_name", watched.ADUnitName)
-                              .Add("level", watched.Level)
-                              .Add("mode", watched.Mode);
+  Parameters parameters = WatchedAdParameters(watched);
+  parameters.Add("level", watched.Level).Add("mode", watched.Mode);
   AddShownAdRevenue(parameters, watched.Result, watched.Revenue);
   TrackService("ShowAdInt", parameters.Build());
   TrackShownAdAttribution({"inter_", watched.Placement, watched.Result, watched.ADSource, watched.ADProvider,
@@ -184,14 +189,7 @@ void AdvertisingEvents::OnAppOpenAdWatched(const Corvath::Ads::AppOpenAdWatched&
 void AdvertisingEvents::OnRewardedAdWatched(const Corvath::Ads::RewardedAdWatched& watched) {
   Place place = AdPlace(watched.Placement);
   if (IsSpecialPlacement(watched.Placement)) place = {player_->LastPlayedMode(), player_->LastPlayedLevelNum()};
-  Parameters parameters = Parameters::Value()
-                              .Add("placement", watched.Placement)
-                              .Add("result", watched.Result)
-                              .Add("ad_source", watched.ADSource)
-                              .Add("ad_provider", watched.ADProvider)
-                              .Add("time", watched.ADDuration)
-                              .Add("creative_name", watched.CreativeName)
-                              .Add("ad_unit_name", watched.ADUnitName);
+  Parameters parameters = WatchedAdParameters(watched);
   AddPlace(parameters, place);
   parameters.Add("isAdsRemoved", watched.IsAdsRemoved);
   AddShownAdRevenue(parameters, watched.Result, watched.Revenue);
