@@ -205,7 +205,8 @@ TEST_F(DebugToolsRun, OverTheHomeScreenThePanelShowsEveryToolOfItsFourTabs) {
   const std::vector<Page> headers = {
       {"header:ChooseLevel", "header:LevelTools", "header:LevelConfig", "header:SortToggles",
        "header:TimeAttackExtraBottle"},
-      {"header:RankSettings", "header:ScorePoints", "header:Wallet", "header:Stages", "header:Shop"},
+      {"header:RankSettings", "header:ScorePoints", "header:Wallet", "header:Stages", "header:Shop",
+       "header:Challenges"},
       {"header:InterstitialConfig", "header:SortLevelsOrderConfig", "header:Notifications", "header:MrecConfigs",
        "header:BuildVersion"},
   };

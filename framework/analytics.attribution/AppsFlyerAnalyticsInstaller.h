@@ -17,6 +17,7 @@ class AppsFlyerAnalyticsInstaller final : public Core::Modules::ModuleInstaller 
   Core::PlatformType SupportedPlatformType() const override { return Core::PlatformType::Mobile; }
   std::shared_ptr<Core::Modules::IModuleInitializer> ModuleInitializer() override;
   void InstallBindings() override;
+  bool DeclaresModuleErrors() const override { return true; }
 
  protected:
   // Errors when the settings asset or its developer key is missing.

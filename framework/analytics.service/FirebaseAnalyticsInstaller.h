@@ -17,6 +17,7 @@ class FirebaseAnalyticsInstaller final : public Core::Modules::ModuleInstaller {
   Core::PlatformType SupportedPlatformType() const override { return Core::PlatformType::Mobile; }
   std::shared_ptr<Core::Modules::IModuleInitializer> ModuleInitializer() override;
   void InstallBindings() override;
+  bool DeclaresModuleErrors() const override { return true; }
 
  protected:
   // An error when the client's configuration text is not in the resource store.
