@@ -1,15 +1,10 @@
 #pragma once
 
+#include "framework/analytics/PlatformStartState.h"
+
 namespace Corvath::Analytics {
 
-// Whether the attribution client has been started; only its start command uses it.
-class AppsFlyerAnalyticsStateProvider final {
- public:
-  bool IsInitialized() const { return isInitialized_; }
-  void SetInitialized() { isInitialized_ = true; }
-
- private:
-  bool isInitialized_ = false;
-};
+// Whether the attribution client has been started.
+using AppsFlyerAnalyticsStateProvider = PlatformStartState<struct AppsFlyerPlatformTag>;
 
 }  // namespace Corvath::Analytics
