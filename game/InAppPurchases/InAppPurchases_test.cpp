@@ -12,6 +12,7 @@
 #include "engine/loop/testing/TestEngine.h"
 #include "framework/Game/Flow/VersionData/VersionDataTypes.h"
 #include "framework/saves/SaveablesRegistry.h"
+#include "framework/saves/testing/RecordingSaveScheduler.h"
 #include "game/InAppPurchases/IapSignals.h"
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/Flow/StoreCommands.h"
@@ -30,23 +31,7 @@ using platform::store::InitializationOutcomeKind;
 using platform::store::PurchaseOutcome;
 using platform::store::PurchaseOutcomeKind;
 
-// The save system as far as the purchases use it: requests are counted, and the commit of the next save
-// is told when the test says.
-class TestSaves final : public Corvath::Saves::ISaveScheduler, public Corvath::Saves::ISaveCommits {
- public:
-  void ScheduleSave() override { ++requests; }
-  void ScheduleSaveThen(std::function<void(bool)> committed) override {
-    ++requests;
-    waiting.push_back(std::move(committed));
-  }
-  void Commit(bool committed) {
-    auto due = std::move(waiting);
-    waiting.clear();
-    for (const auto& notice : due) notice(committed);
-  }
-  int requests = 0;
-  std::vector<std::function<void(bool)>> waiting;
-};
+using TestSaves = Corvath::Saves::testing::RecordingSaveScheduler;
 
 class FixedUtcClock final : public Corvath::Saves::IUtcClock {
  public:
@@ -166,7 +151,8 @@ class StoreRig {
   engine::testing::TestEngine engine_{0.05};
   engine::testing::TempDir folder_;
   std::shared_ptr<engine::SignalBus> signals_ = std::make_shared<engine::SignalBus>();
-  std::shared_ptr<TestSaves> saves_ = std::make_shared<TestSaves>();
+  // Each commit waits for the test.
+  std::shared_ptr<TestSaves> saves_ = std::make_shared<TestSaves>(true);
   std::shared_ptr<MordaneConfigs> configs_ = std::make_shared<MordaneConfigs>();
   std::shared_ptr<Corvath::Ads::AdsConfigs> ads_ = std::make_shared<Corvath::Ads::AdsConfigs>();
   std::shared_ptr<IapConfigs> iap_ = std::make_shared<IapConfigs>();

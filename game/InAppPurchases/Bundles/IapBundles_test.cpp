@@ -17,6 +17,7 @@
 #include "framework/saves/SaveablesRegistry.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
 #include "framework/saves/testing/ManualUtcClock.h"
+#include "framework/saves/testing/RecordingSaveScheduler.h"
 #include "game/InAppPurchases/Bundles/IapBundlesController.h"
 #include "game/InAppPurchases/Bundles/OpenBundleButtonWindowLevelCreator.h"
 #include "game/InAppPurchases/Bundles/Views/BundleButton.h"
@@ -94,27 +95,7 @@ struct BundleWorld {
   bool adsRemoved = false;
 };
 
-// Commits at once, or, when deferred, when the test says.
-class CommittingSaves final : public Corvath::Saves::ISaveScheduler, public Corvath::Saves::ISaveCommits {
- public:
-  void ScheduleSave() override { ++requests; }
-  void ScheduleSaveThen(std::function<void(bool)> committed) override {
-    ++requests;
-    if (!deferred) {
-      committed(true);
-      return;
-    }
-    waiting.push_back(std::move(committed));
-  }
-  void Commit(bool committed) {
-    auto due = std::move(waiting);
-    waiting.clear();
-    for (const auto& notice : due) notice(committed);
-  }
-  int requests = 0;
-  bool deferred = false;
-  std::vector<std::function<void(bool)>> waiting;
-};
+using CommittingSaves = Corvath::Saves::testing::RecordingSaveScheduler;
 
 // One app lifetime: the real store gateway, products, purchase processor, action points and bundle
 // controller over test doubles of the services a grant reaches.

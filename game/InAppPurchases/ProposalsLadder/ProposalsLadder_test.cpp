@@ -15,6 +15,7 @@
 #include "framework/Scripts/Utils/RoutineProvider.h"
 #include "framework/configs/ConfigJson.h"
 #include "framework/saves/testing/DetachedSaveServices.h"
+#include "framework/saves/testing/RecordingSaveScheduler.h"
 #include "game/InAppPurchases/Flow/InAppPurchasesProcessor.h"
 #include "game/InAppPurchases/IapSignals.h"
 #include "game/InAppPurchases/ProposalsLadder/LadderProposalCollection.h"
@@ -122,27 +123,7 @@ class RecordingWindowOpener final : public IProposalsLadderWindowOpener {
   int broughtToFront = 0;
 };
 
-// Commits at once, or, when deferred, when the test says.
-class LadderSaves final : public Corvath::Saves::ISaveScheduler, public Corvath::Saves::ISaveCommits {
- public:
-  void ScheduleSave() override { ++requests; }
-  void ScheduleSaveThen(std::function<void(bool)> committed) override {
-    ++requests;
-    if (!deferred) {
-      committed(true);
-      return;
-    }
-    waiting.push_back(std::move(committed));
-  }
-  void Commit(bool committed) {
-    auto due = std::move(waiting);
-    waiting.clear();
-    for (const auto& notice : due) notice(committed);
-  }
-  int requests = 0;
-  bool deferred = false;
-  std::vector<std::function<void(bool)>> waiting;
-};
+using LadderSaves = Corvath::Saves::testing::RecordingSaveScheduler;
 
 // One app lifetime: the real ladder controller, reward provider and collection, the store gateway, product
 // list and purchase processor, over doubles of the bundles, the roulette and the ladder window.
