@@ -14,45 +14,42 @@ bool IsRunningAndUnseen(const InGameEventSaveModel& record) {
 
 }  // namespace
 
+void SavedEventsReminder::OnDestroy() {
+  saved_.Reset();
+  Reminder::OnDestroy();
+}
+
+bool SavedEventsReminder::FollowSaves(std::function<void()> onSaved) {
+  if (signalBus_ == nullptr) return false;
+  saved_ = signalBus_->Subscribe<InGameEventSaved>(std::move(onSaved));
+  return true;
+}
+
 void InGameEventShortcutReminder::Init(const std::string& eventId) {
   eventId_ = eventId;
   UpdateState();
 }
 
-// A template laid out outside the game has no services: its badges stay as drawn.
 void InGameEventShortcutReminder::Start() {
-  if (signalBus_ == nullptr) return;
-  saved_ = signalBus_->Subscribe<InGameEventSaved>([this] { UpdateState(); });
-  UpdateState();
-}
-
-void InGameEventShortcutReminder::OnDestroy() {
-  saved_.Reset();
-  Reminder::OnDestroy();
+  if (FollowSaves([this] { UpdateState(); })) UpdateState();
 }
 
 bool InGameEventShortcutReminder::NeedToRemind() {
   // A card not yet given its event shows no badge.
-  if (eventId_.empty() || events_ == nullptr) return false;
-  const InGameEventsSaveComponent::Record record = events_->GetEventById(eventId_);
+  if (eventId_.empty() || Events() == nullptr) return false;
+  const InGameEventsSaveComponent::Record record = Events()->GetEventById(eventId_);
   return record != nullptr && IsRunningAndUnseen(*record);
 }
 
 void InGameEventsPageReminder::Start() {
-  if (signalBus_ == nullptr) return;
-  saved_ = signalBus_->Subscribe<InGameEventSaved>([this] {
+  FollowSaves([this] {
     if (!NeedToRemind()) DisableReminder();
   });
 }
 
-void InGameEventsPageReminder::OnDestroy() {
-  saved_.Reset();
-  Reminder::OnDestroy();
-}
-
 bool InGameEventsPageReminder::NeedToRemind() {
-  if (events_ == nullptr) return false;
-  const auto& records = events_->InGameEvents();
+  if (Events() == nullptr) return false;
+  const auto& records = Events()->InGameEvents();
   return std::any_of(records.begin(), records.end(), [](const InGameEventsSaveComponent::Record& record) {
     return record->InGameEventType != InGameEventType::DailyTasksEvent && IsRunningAndUnseen(*record);
   });
